@@ -1,0 +1,9 @@
+#include "app/gui/programentry.h"
+
+#include <QApplication>
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}
