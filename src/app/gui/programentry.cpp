@@ -1,9 +1,54 @@
 #include "app/gui/programentry.h"
 
-#include <QApplication>
+#include <memory>
+
+#include "app/gui/signalcloser.h"
+#include "app/gui/tform5.h"
+#include "app/gui/zorvapplication.h"
+#include "app/interfacelanguage.h"
+#include "app/unitsequence.h"
+#include "platform/dialogservice.h"
+#include "platform/gui/qtdialogservice.h"
+#include "platform/pump.h"
+#include "platform/scripteddialogs.h"
+
+namespace {
+
+// The program's units in the order they prepare their global state; they
+// are finalised in reverse order after the message loop. Units that later
+// join the program (UI state, work trace and problem report locks, the
+// central object, the problems-window and screenshot hooks) take their
+// places after the language.
+void AddUnits(TUnitSequence& units)
+{
+    units.Add(QStringLiteral("dialogs"),
+              [] { SetDialogService(std::make_unique<TQtDialogService>()); },
+              [] { SetDialogService(std::make_unique<TScriptedDialogs>()); });
+    units.Add(QStringLiteral("pump"),
+              [] { SetPumpHook([] { QCoreApplication::processEvents(); }); },
+              [] { SetPumpHook(nullptr); });
+    units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+}
+
+// The program body: the main window, then the message loop until it closes.
+int RunMainWindow(TZorvApplication& app)
+{
+    TForm5 window;
+    new TSignalCloser(&window);
+    window.show();
+    return app.exec();
+}
+
+} // namespace
 
 int RunProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    InstallCloseSignals();
+    TZorvApplication app(argc, argv);
+    TUnitSequence units;
+    AddUnits(units);
+    units.InitializeAll();
+    const int exitCode = RunMainWindow(app);
+    units.FinalizeAll();
+    return exitCode;
 }

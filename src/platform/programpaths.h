@@ -1,0 +1,12 @@
+// Where the program lives and where its INI file is.
+#pragma once
+#include <QString>
+
+// The running program's file (absolute path). Tests may point it elsewhere.
+QString ProgramFilePath();
+void SetProgramFilePath(const QString& path);
+// The folder of the program's file.
+QString ProgramFolder();
+// "ZoRV.ini": in the program folder when it is there or the folder is
+// writable, otherwise in the user's configuration folder.
+QString IniFilePath();
