@@ -1,0 +1,78 @@
+#include "model/procedury.h"
+
+#include <limits>
+
+#include "model/ttermin.h"
+#include "platform/random.h"
+
+QString IfThenText(const QString& a, const QString& b, bool flag)
+{
+    return flag ? a : b;
+}
+
+QString YesNoText(bool value)
+{
+    return value ? QStringLiteral("Tak") : QStringLiteral("Nie");
+}
+
+bool TextsEqual(const QString& a, const QString& b)
+{
+    return a == b;
+}
+
+bool TextToBool(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0).toLower();
+    return first == u't' || first == u'y' || first == u'1';
+}
+
+int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t suma = static_cast<int64_t>(a) + b;
+    if (a > 0 && b > 0 && suma > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(static_cast<uint32_t>(suma));
+}
+
+int32_t CompareInt(int32_t a, int32_t b)
+{
+    if (a == b)
+        return 0;
+    return a > b ? 1 : -1;
+}
+
+int32_t CompareReal(double a, double b)
+{
+    if (a > b)
+        return 1;
+    if (a < b)
+        return -1;
+    return 0;
+}
+
+QString RandomColourText()
+{
+    const int32_t red = Random(256);
+    const int32_t green = Random(256);
+    const int32_t blue = Random(256);
+    return QStringLiteral("%1;%2;%3").arg(red).arg(green).arg(blue);
+}
+
+int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b)
+{
+    return CompareInt(a->Trozp, b->Trozp);
+}
+
+std::function<QString()>& InterfaceLanguageHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+bool InterfaceIsEnglish()
+{
+    const std::function<QString()>& hook = InterfaceLanguageHook();
+    return hook && hook() == QStringLiteral("ENG");
+}

@@ -1,0 +1,52 @@
+// Small procedures shared by the whole program: texts for Booleans, reading
+// Booleans back from grid texts, three-way comparisons and the list-sort
+// comparers built on them, a saturating addition and random colours.
+#pragma once
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "model/paletytonow.h"
+
+class TTermin;
+
+QString IfThenText(const QString& a, const QString& b, bool flag);
+// "Tak" / "Nie".
+QString YesNoText(bool value);
+bool TextsEqual(const QString& a, const QString& b);
+// True when the first character is t, T, y, Y or 1.
+bool TextToBool(const QString& text);
+
+// a + b with 32-bit wrap-around, except that a sum of two positive numbers
+// beyond the range sticks at the maximum.
+int32_t SaturatingAdd(int32_t a, int32_t b);
+
+// -1, 0 or 1.
+int32_t CompareInt(int32_t a, int32_t b);
+// -1, 0 or 1; 0 also when either value is not a number.
+int32_t CompareReal(double a, double b);
+
+// "red;green;blue", each drawn from 0-255 in that order.
+QString RandomColourText();
+
+// The list-sort comparers: three-way functions of two list items. Lists are
+// sorted with SortujListe, which keeps items with equal keys in their order.
+int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
+
+// Stable sort of a list of pointers (raw or unique_ptr) by a three-way
+// comparer of the pointed-to items.
+template <class Lista, class Porownanie>
+void SortujListe(Lista& lista, Porownanie porownaj)
+{
+    std::stable_sort(std::begin(lista), std::end(lista), [&](const auto& a, const auto& b) {
+        return porownaj(std::to_address(a), std::to_address(b)) < 0;
+    });
+}
+
+// The interface language as the central object knows it ("ENG" for English).
+// Empty until the application fills the hook.
+std::function<QString()>& InterfaceLanguageHook();
+bool InterfaceIsEnglish();

@@ -1,0 +1,75 @@
+#include "model/tbazowa.h"
+
+#include <mutex>
+#include <unordered_set>
+
+namespace {
+
+struct TRejestr {
+    std::mutex mutex;
+    std::unordered_set<const void*> obiekty;
+};
+
+// Never destroyed: objects still alive at exit unregister after every
+// static of this unit would be gone.
+TRejestr& Rejestr()
+{
+    static TRejestr* rejestr = new TRejestr;
+    return *rejestr;
+}
+
+} // namespace
+
+TWolnyNumer::TWolnyNumer(std::size_t count)
+    : zajete_(count + 2, false)
+{
+}
+
+void TWolnyNumer::Zajmij(int32_t nr)
+{
+    if (nr >= 1 && static_cast<std::size_t>(nr) < zajete_.size())
+        zajete_[static_cast<std::size_t>(nr)] = true;
+}
+
+int32_t TWolnyNumer::Najmniejszy() const
+{
+    std::size_t i = 1;
+    while (zajete_[i])
+        ++i;
+    return static_cast<int32_t>(i);
+}
+
+TBazowa::TBazowa()
+{
+    TRejestr& rejestr = Rejestr();
+    const std::lock_guard lock(rejestr.mutex);
+    rejestr.obiekty.insert(this);
+}
+
+TBazowa::~TBazowa()
+{
+    TRejestr& rejestr = Rejestr();
+    const std::lock_guard lock(rejestr.mutex);
+    rejestr.obiekty.erase(this);
+}
+
+bool TBazowa::IsLive(const void* p)
+{
+    if (p == nullptr)
+        return false;
+    TRejestr& rejestr = Rejestr();
+    const std::lock_guard lock(rejestr.mutex);
+    return rejestr.obiekty.contains(p);
+}
+
+int32_t TBazowa::PozycjaWArray(const QStringList& Tablica, const QString& Element)
+{
+    const qsizetype i = Tablica.indexOf(Element);
+    return i < 0 ? -1 : static_cast<int32_t>(i + 1);
+}
+
+void NadajIdentyfikator(TBazowa& obiekt, const QString& prefix, int32_t nr)
+{
+    obiekt.NrInstancji = nr;
+    obiekt.Id = prefix + QString::number(nr);
+}

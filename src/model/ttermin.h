@@ -1,0 +1,43 @@
+// Two plain records shared with the scheduling code: a time slot of one
+// resource, and the link of one Gantt chart item to the schedule object it
+// shows.
+#pragma once
+#include <cstdint>
+
+class THPole;
+class THPole_B;
+class THStanowisko;
+class THPracownik;
+class TUzupelnienieHPola;
+
+// A time slot of one resource. Owned by the list that holds it.
+class TTermin {
+public:
+    int32_t Trozp = 0;
+    int32_t Tzak = 0;
+    int32_t tjZuzyty = 0;
+    int32_t IdNaGancie = 0;
+    int32_t Pojemnosc = 0;
+    int32_t Poj_Wolna = 0;
+    int32_t Poj_Zajeta = 0;
+    double tjZuzytyR = 0.0;
+    // 0 not set, 1 processing, 2 set-up.
+    uint16_t Typ = 0;
+    // The busy interval the slot was taken from; not owned.
+    THPole_B* HPoleB_ZListyZaj = nullptr;
+    bool Flaga = true;
+};
+
+// The link of one Gantt chart item to what it shows. Nothing here is owned.
+class TWhpoWuzTermin {
+public:
+    THPole* whpo = nullptr;
+    TUzupelnienieHPola* wuz = nullptr;
+    TTermin* wt = nullptr;
+    THStanowisko* whs = nullptr;
+    THPracownik* whp = nullptr;
+    int32_t ValueIndex = 0;
+    // The chart series holding the item. Series belong to the window
+    // library, so the model keeps only an opaque handle the chart resolves.
+    void* SeriaDanychNaGancie = nullptr;
+};
