@@ -48,5 +48,8 @@ TDialogService& Dialogs()
 
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service)
 {
+    // Dialogs() must always have a service to answer.
+    if (!service)
+        service = std::make_unique<TScriptedDialogs>();
     return std::exchange(Current(), std::move(service));
 }

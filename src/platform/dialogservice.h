@@ -91,7 +91,8 @@ public:
 // The service in force. Until one is installed it is a scripted service with
 // an empty script (every question takes its default answer).
 TDialogService& Dialogs();
-// Installs a service and returns the previous one.
+// Installs a service and returns the previous one; null installs a scripted
+// service with an empty script.
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service);
 
 // Shorthands for the most common calls.

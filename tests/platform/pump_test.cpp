@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/pump.h"
+
+namespace {
+
+// Restores the hook in force before the test.
+class Pump : public testing::Test {
+protected:
+    void SetUp() override { previous_ = SetPumpHook({}); }
+    void TearDown() override { SetPumpHook(previous_); }
+
+private:
+    TPumpHook previous_;
+};
+
+TEST_F(Pump, WithoutHookNothingHappens)
+{
+    ProcessMessages();
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(Pump, CallsTheInstalledHookAndReturnsThePrevious)
+{
+    int first = 0;
+    int second = 0;
+    EXPECT_FALSE(SetPumpHook([&] { ++first; }));
+    ProcessMessages();
+    TPumpHook previous = SetPumpHook([&] { ++second; });
+    ProcessMessages();
+    ProcessMessages();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    ASSERT_TRUE(previous);
+    previous();
+    EXPECT_EQ(first, 2);
+}
+
+TEST_F(Pump, BusyGuardsNest)
+{
+    EXPECT_FALSE(IsBusy());
+    {
+        TBusyGuard outer;
+        {
+            TBusyGuard inner;
+            EXPECT_TRUE(IsBusy());
+        }
+        EXPECT_TRUE(IsBusy());
+    }
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(Pump, CommandStartedWhilePumpingIsRefused)
+{
+    // The scripted pump plays the user clicking a command mid-work.
+    bool ran = false;
+    bool accepted = true;
+    SetPumpHook([&] { accepted = RunIfIdle([&] { ran = true; }); });
+    {
+        TBusyGuard busy;
+        ProcessMessages();
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(ran);
+
+    EXPECT_TRUE(RunIfIdle([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Pump, HookMayReplaceItselfWhileRunning)
+{
+    int calls = 0;
+    SetPumpHook([&] {
+        ++calls;
+        SetPumpHook({});
+    });
+    ProcessMessages();
+    ProcessMessages();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Pump, EventLoopPumpDeliversPendingEvents)
+{
+    InstallEventLoopPump();
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    ProcessMessages();
+    EXPECT_TRUE(delivered);
+}
+
+} // namespace
