@@ -10,7 +10,6 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
-#include "platform/scripteddialogs.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
               [] { SetDialogService(std::make_unique<TQtDialogService>()); },
-              [] { SetDialogService(std::make_unique<TScriptedDialogs>()); });
+              [] { SetDialogService(nullptr); });
     units.Add(QStringLiteral("pump"),
-              [] { SetPumpHook([] { QCoreApplication::processEvents(); }); },
+              InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
 }

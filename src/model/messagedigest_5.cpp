@@ -1,4 +1,4 @@
-#include "model/md5.h"
+#include "model/messagedigest_5.h"
 
 #include <algorithm>
 #include <array>

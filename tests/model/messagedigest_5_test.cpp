@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
-#include "model/md5.h"
+#include "model/messagedigest_5.h"
 
 namespace {
 
