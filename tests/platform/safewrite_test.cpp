@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/safewrite.h"
+#include "support/filesizelimit.h"
 
 namespace {
 
@@ -90,6 +91,29 @@ TEST_F(SafeWriteTest, WriterThrowingKeepsOldFileAndLeavesNoTemporary)
                  std::runtime_error);
     EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("plik.txt")});
+}
+
+// A disk that fills up midway: the file system takes part of the data and
+// then refuses the rest. That must never count as a complete save.
+TEST_F(SafeWriteTest, ShortWriteFailsAndKeepsOldFile)
+{
+    PutOldFile();
+    const QByteArray big(4096, 'x');
+    const auto ignoringResults = [&big](QIODevice& device) {
+        device.write(big);
+        return true;
+    };
+    {
+        const zorv::test::FileSizeLimit limit(1024);
+        QString error;
+        EXPECT_FALSE(WriteFileSafely(target_, big, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(WriteFileSafely(target_, ignoringResults));
+    }
+    EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("plik.txt")});
+    EXPECT_TRUE(WriteFileSafely(target_, ignoringResults));
+    EXPECT_EQ(ReadAll(target_), big);
 }
 
 TEST_F(SafeWriteTest, UnwritableTargetsFailAndKeepWhatWasThere)
