@@ -9,8 +9,8 @@ TEST(UnitSequence, InitialisesInOrderAndFinalisesInReverseOnce)
     QStringList log;
     {
         TUnitSequence units;
-        for (const QString name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
-            units.Add(name, [&log, name] { log << "init " + name; }, [&log, name] { log << "fin " + name; });
+        for (const char* name : {"a", "b", "c"})
+            units.Add(name, [&log, name] { log << QString("init ") + name; }, [&log, name] { log << QString("fin ") + name; });
         units.Add(QStringLiteral("no steps"), nullptr, nullptr);
         units.InitializeAll();
         units.FinalizeAll();
