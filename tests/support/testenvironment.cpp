@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/regionalsettings.h"
+
 namespace zorv::test {
 namespace {
 
@@ -13,6 +15,7 @@ class TPerTestReset : public testing::EmptyTestEventListener {
         auto dialogs = std::make_unique<TScriptedDialogs>();
         g_dialogs = dialogs.get();
         SetDialogService(std::move(dialogs));
+        SetFormatSettings(PolishFormatSettings());
     }
 };
 

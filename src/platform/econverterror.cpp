@@ -1,0 +1,11 @@
+#include "platform/econverterror.h"
+
+EConvertError::EConvertError(const QString& message)
+    : std::invalid_argument(message.toStdString())
+{
+}
+
+QString EConvertError::Message() const
+{
+    return QString::fromUtf8(what());
+}

@@ -1,0 +1,12 @@
+// The conversion error of the platform: a text that is not a number, date or
+// time, a date or time that cannot be encoded, a format that does not match
+// its arguments. Callers that must not fail use the Try*/*Def forms instead.
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+class EConvertError : public std::invalid_argument {
+public:
+    explicit EConvertError(const QString& message);
+    QString Message() const;
+};
