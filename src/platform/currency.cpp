@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/regionalsettings.h"
+
 namespace {
 
 using Wide = __int128;
@@ -108,6 +110,11 @@ Currency operator-(Currency a, Currency b) { return a -= b; }
 Currency operator-(Currency a) { return Currency() - a; }
 Currency operator*(Currency a, Currency b) { return a *= b; }
 Currency operator/(Currency a, Currency b) { return a /= b; }
+
+QString CurrToStr(Currency value)
+{
+    return CurrToStr(value, FormatSettings().DecimalSeparator);
+}
 
 QString CurrToStr(Currency value, QChar decimalSeparator)
 {

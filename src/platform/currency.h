@@ -56,5 +56,6 @@ Currency operator*(Currency a, Currency b);
 Currency operator/(Currency a, Currency b);
 
 // Shortest text: up to four decimals, trailing zeros dropped, no thousands
-// separator ("100", "-0,0001", "12,5").
-QString CurrToStr(Currency value, QChar decimalSeparator = QLatin1Char(','));
+// separator ("100", "-0,0001", "12,5"), with the regional decimal separator.
+QString CurrToStr(Currency value);
+QString CurrToStr(Currency value, QChar decimalSeparator);

@@ -4,11 +4,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "platform/cp1250codec.h"
+#include "platform/formatfloat.h"
 #include "platform/safewrite.h"
+#include "platform/textparsing.h"
 
 namespace {
 
@@ -47,53 +48,6 @@ QString DecodeIniText(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? DecodeCp1250(bytes) : text;
-}
-
-// ASCII digits of the base only (no blanks, signs or prefixes), as a number.
-std::optional<qulonglong> ParseDigits(const QString& digits, int base)
-{
-    const auto isDigit = [base](QChar c) {
-        const char16_t u = c.unicode();
-        const bool decimal = u >= u'0' && u <= u'9';
-        const bool hex = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-        return decimal || (base == 16 && hex);
-    };
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return std::nullopt;
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, base);
-    return ok ? std::optional<qulonglong>(value) : std::nullopt;
-}
-
-// TODO(integration): replace with StrToIntDef of platform/textparsing.h.
-// The integer rules of the original: optional sign, then decimal digits or
-// "$"/"0x" and hexadecimal digits (up to 32 bits, wrapping to negative),
-// nothing else.
-std::optional<int32_t> ParseIniInteger(const QString& text)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    QString rest = text.mid(negative || text.startsWith(QLatin1Char('+')) ? 1 : 0);
-    int base = 10;
-    if (rest.startsWith(QLatin1Char('$'))) {
-        base = 16;
-        rest.remove(0, 1);
-    } else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        rest.remove(0, 2);
-    }
-    const std::optional<qulonglong> magnitude = ParseDigits(rest, base);
-    if (!magnitude)
-        return std::nullopt;
-    if (base == 16) {
-        if (*magnitude > 0xFFFFFFFFULL)
-            return std::nullopt;
-        const auto bits = static_cast<uint32_t>(*magnitude);
-        return static_cast<int32_t>(negative ? 0U - bits : bits);
-    }
-    if (*magnitude > (negative ? 2147483648ULL : 2147483647ULL))
-        return std::nullopt;
-    const auto value = static_cast<int64_t>(*magnitude);
-    return static_cast<int32_t>(negative ? -value : value);
 }
 
 struct TIniLine {
@@ -334,7 +288,12 @@ QString TIniFile::ReadString(const QString& section, const QString& ident,
 
 int32_t TIniFile::ReadInteger(const QString& section, const QString& ident, int32_t defaultValue) const
 {
-    return ParseIniInteger(ReadString(section, ident, QString())).value_or(defaultValue);
+    return StrToIntDef(ReadString(section, ident, QString()), defaultValue);
+}
+
+double TIniFile::ReadFloat(const QString& section, const QString& ident, double defaultValue) const
+{
+    return StrToFloatDef(ReadString(section, ident, QString()), defaultValue);
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& ident, bool defaultValue) const
@@ -362,6 +321,11 @@ bool TIniFile::WriteString(const QString& section, const QString& ident, const Q
 bool TIniFile::WriteInteger(const QString& section, const QString& ident, int32_t value)
 {
     return WriteString(section, ident, QString::number(value));
+}
+
+bool TIniFile::WriteFloat(const QString& section, const QString& ident, double value)
+{
+    return WriteString(section, ident, FloatToStr(value));
 }
 
 bool TIniFile::WriteBool(const QString& section, const QString& ident, bool value)

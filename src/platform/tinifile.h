@@ -36,9 +36,11 @@ public:
     // The trimmed value; defaultValue when the key is missing. A key present
     // with an empty value reads as empty.
     QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const;
-    // Decimal, or hexadecimal after "$" or "0x"; anything else, blanks
-    // included, gives defaultValue.
+    // Decimal, or hexadecimal after "$" or "0x"; anything else gives
+    // defaultValue.
     int32_t ReadInteger(const QString& section, const QString& ident, int32_t defaultValue) const;
+    // A real in the regional number format; defaultValue when unreadable.
+    double ReadFloat(const QString& section, const QString& ident, double defaultValue) const;
     // True for any non-zero integer; defaultValue when not an integer.
     bool ReadBool(const QString& section, const QString& ident, bool defaultValue) const;
 
@@ -48,6 +50,8 @@ public:
     // ";". Line breaks inside a value are written as spaces.
     bool WriteString(const QString& section, const QString& ident, const QString& value);
     bool WriteInteger(const QString& section, const QString& ident, int32_t value);
+    // In the regional number format, shortest text of 15 significant digits.
+    bool WriteFloat(const QString& section, const QString& ident, double value);
     bool WriteBool(const QString& section, const QString& ident, bool value);
 
     // Key names of a section in file order, as spelled in the file.

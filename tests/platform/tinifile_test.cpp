@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/regionalsettings.h"
 #include "platform/tinifile.h"
 #include "support/filesizelimit.h"
 
@@ -142,6 +143,24 @@ TEST_F(IniFileTest, IntegersFollowTheOriginalRules)
         const QString key = QStringLiteral("k%1").arg(i);
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("S"), key, -99), cases[i].expected) << cases[i].text;
     }
+}
+
+TEST_F(IniFileTest, RealsUseTheRegionalNumberFormat)
+{
+    const QString s = QStringLiteral("Scheduling Options");
+    const QString k = QStringLiteral("Wsp");
+    {
+        TIniFile ini(path_);
+        ASSERT_TRUE(ini.WriteFloat(s, k, 0.3));
+        EXPECT_TRUE(Bytes().contains("Wsp=0,3")) << Bytes().constData();
+        EXPECT_DOUBLE_EQ(ini.ReadFloat(s, k, 9.0), 0.3);
+    }
+    TScopedFormatSettings point(EnglishFormatSettings());
+    TIniFile ini(path_);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(s, k, 9.0), 9.0) << "a comma is no decimal point";
+    ASSERT_TRUE(ini.WriteFloat(s, k, -1.25));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(s, k, 9.0), -1.25);
+    EXPECT_TRUE(Bytes().contains("Wsp=-1.25")) << Bytes().constData();
 }
 
 TEST_F(IniFileTest, BooleansAreAnyNonZeroInteger)
