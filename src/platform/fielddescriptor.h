@@ -1,0 +1,106 @@
+// Field descriptor tables: the run-time description of a record's or model
+// class's data fields (name as spelled in files, declaring class, kind,
+// accessors, declaration order). The model and settings files are written
+// and read by walking these tables, so a table lists the fields in the order
+// they are declared.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/currency.h"
+#include "platform/tdatetime.h"
+
+enum class TFieldKind { Boolean, Integer, Word, Int64, Single, Double, Extended, Currency, DateTime, Text, Char };
+
+// A field's value: Booleans, integers of every width, reals of every width,
+// texts (characters too), currency and date-times.
+using TFieldValue = std::variant<bool, int64_t, long double, QString, Currency, TDateTime>;
+
+template <class Record>
+struct TFieldDescriptor {
+    QString Name;
+    QString DeclaringClass;
+    TFieldKind Kind;
+    std::function<TFieldValue(const Record&)> Get;
+    std::function<void(Record&, const TFieldValue&)> Set;
+};
+
+template <class Record>
+using TFieldTable = std::vector<TFieldDescriptor<Record>>;
+
+namespace fielddescriptor_detail {
+
+template <class M>
+constexpr TFieldKind KindOf()
+{
+    if constexpr (std::is_same_v<M, bool>) return TFieldKind::Boolean;
+    else if constexpr (std::is_same_v<M, int32_t>) return TFieldKind::Integer;
+    else if constexpr (std::is_same_v<M, uint16_t>) return TFieldKind::Word;
+    else if constexpr (std::is_same_v<M, int64_t>) return TFieldKind::Int64;
+    else if constexpr (std::is_same_v<M, float>) return TFieldKind::Single;
+    else if constexpr (std::is_same_v<M, double>) return TFieldKind::Double;
+    else if constexpr (std::is_same_v<M, long double>) return TFieldKind::Extended;
+    else if constexpr (std::is_same_v<M, Currency>) return TFieldKind::Currency;
+    else if constexpr (std::is_same_v<M, TDateTime>) return TFieldKind::DateTime;
+    else if constexpr (std::is_same_v<M, QString>) return TFieldKind::Text;
+    else if constexpr (std::is_same_v<M, QChar>) return TFieldKind::Char;
+    else static_assert(sizeof(M) == 0, "field type without a descriptor kind");
+}
+
+template <class M>
+TFieldValue ToValue(const M& v)
+{
+    if constexpr (std::is_same_v<M, bool>) return v;
+    else if constexpr (std::is_integral_v<M>) return static_cast<int64_t>(v);
+    else if constexpr (std::is_floating_point_v<M>) return static_cast<long double>(v);
+    else if constexpr (std::is_same_v<M, QChar>) return QString(v);
+    else return v;
+}
+
+// Converts between the numeric alternatives; a text or other mismatch
+// leaves the field as it was.
+template <class M>
+void FromValue(M& field, const TFieldValue& v)
+{
+    if constexpr (std::is_same_v<M, bool>) {
+        if (const bool* b = std::get_if<bool>(&v)) field = *b;
+        else if (const int64_t* i = std::get_if<int64_t>(&v)) field = *i != 0;
+    } else if constexpr (std::is_integral_v<M>) {
+        if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
+        else if (const bool* b = std::get_if<bool>(&v)) field = *b ? 1 : 0;
+    } else if constexpr (std::is_floating_point_v<M>) {
+        if (const long double* r = std::get_if<long double>(&v)) field = static_cast<M>(*r);
+        else if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
+    } else if constexpr (std::is_same_v<M, QChar>) {
+        if (const QString* s = std::get_if<QString>(&v)) field = s->isEmpty() ? QChar() : s->at(0);
+    } else {
+        if (const M* same = std::get_if<M>(&v)) field = *same;
+    }
+}
+
+} // namespace fielddescriptor_detail
+
+// The descriptor of member `member` of Record (or of one of its bases).
+template <class Record, class Owner, class M>
+TFieldDescriptor<Record> Field(const char* name, const char* declaringClass, M Owner::*member)
+{
+    static_assert(std::is_base_of_v<Owner, Record>);
+    return {QString::fromLatin1(name), QString::fromLatin1(declaringClass),
+            fielddescriptor_detail::KindOf<M>(),
+            [member](const Record& r) { return fielddescriptor_detail::ToValue<M>(r.*member); },
+            [member](Record& r, const TFieldValue& v) { fielddescriptor_detail::FromValue<M>(r.*member, v); }};
+}
+
+// The descriptor named `name` in a table (exact spelling), or nullptr.
+template <class Record>
+const TFieldDescriptor<Record>* FindField(const TFieldTable<Record>& table, const QString& name)
+{
+    for (const TFieldDescriptor<Record>& d : table)
+        if (d.Name == name)
+            return &d;
+    return nullptr;
+}
