@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 struct TStanOknaGlownego {
@@ -13,6 +14,8 @@ struct TStanOknaGlownego {
     std::array<QString, kLiczbaPaneli> StatusPanels = {
         QStringLiteral("Inf."), QStringLiteral("-"), QStringLiteral("-"),
         QStringLiteral("-"),    QStringLiteral("-"), QStringLiteral("-")};
+    // The page shown by the navigation panel's page control.
+    int32_t PageControl_PN_ActivePageIndex = 0;
     bool ZuqaADO1Visible = false;
     bool Polski1Checked = false;
     bool English1Checked = false;

@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "app/interfacelanguage.h"
-#include "platform/programpaths.h"
+#include "support/programfolder.h"
 #include "support/testenvironment.h"
 
 namespace {
@@ -20,42 +19,20 @@ const QString kNoWrite = QStringLiteral(
     "Nie udało się zapisać wyboru języka w pliku ZoRV.ini (brak uprawnień do folderu programu?).\r\n"
     "The language choice could not be saved in ZoRV.ini (no write access to the program folder?).");
 
-// A program folder of its own: the program file "zorv", its INI file and,
-// when asked, the English module built with the program.
-class InterfaceLanguage : public testing::Test {
+// A program folder of its own, with the English module built with the
+// program installed when a test asks for it.
+class InterfaceLanguage : public zorv::test::ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder_.isValid());
-        SetProgramFilePath(folder_.filePath(QStringLiteral("zorv")));
-    }
     void TearDown() override
     {
         ReleaseInterfaceLanguage();
-        SetProgramFilePath(QString());
-    }
-
-    QString IniPath() const { return folder_.filePath(QStringLiteral("ZoRV.ini")); }
-
-    void WriteIni(const QByteArray& text)
-    {
-        QFile file(IniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QByteArray ReadIni() const
-    {
-        QFile file(IniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        ProgramFolderTest::TearDown();
     }
 
     void InstallEnglishModule()
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_ENG_MODULE), folder_.filePath(QStringLiteral("zorv.ENG"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_ENG_MODULE), FolderPath(QStringLiteral("zorv.ENG"))));
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(InterfaceLanguage, SettingSelectsTheTextsAtStart)
@@ -74,7 +51,7 @@ TEST_F(InterfaceLanguage, SettingSelectsTheTextsAtStart)
         {"", true, "POL"},
     };
     for (const Case& c : cases) {
-        QFile::remove(folder_.filePath(QStringLiteral("zorv.ENG")));
+        QFile::remove(FolderPath(QStringLiteral("zorv.ENG")));
         if (c.module)
             InstallEnglishModule();
         WriteIni(c.ini);

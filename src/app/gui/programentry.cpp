@@ -6,6 +6,7 @@
 #include "app/gui/tform5.h"
 #include "app/gui/zorvapplication.h"
 #include "app/interfacelanguage.h"
+#include "app/obslugaT.h"
 #include "app/unitsequence.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
@@ -15,9 +16,9 @@ namespace {
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
-// join the program (UI state, work trace and problem report locks, the
-// central object, the problems-window and screenshot hooks) take their
-// places after the language.
+// join the program take their places: the UI state and the work trace and
+// problem report locks before the central object, the problems-window and
+// screenshot hooks after it.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -27,6 +28,7 @@ void AddUnits(TUnitSequence& units)
               InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+    units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
 }
 
 // The program body: the main window, then the message loop until it closes.

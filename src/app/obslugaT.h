@@ -1,0 +1,163 @@
+// The central object: stop flags, the identity of the open package and
+// model, the settings records, time zero and the time unit, progress texts
+// and the run log; it creates, empties and frees the model singletons.
+// One instance for the life of the process, reached through O_S.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "app/modelczasu.h"
+#include "app/oznaczeniaoperacji.h"
+#include "app/ustawienia.h"
+#include "platform/tdatetime.h"
+
+class INTERFEJS;
+class TDataExchange;
+class TDaneWejsciowe;
+class TRysunekGrafu;
+class THarm_RS;
+
+class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
+public:
+    INTERFEJS* GUI = nullptr;
+    TDataExchange* DataExchange = nullptr;
+    int32_t li = 0;
+    int32_t oldLi = 0;
+    // ListaOznaczenOperacji, ListaOznaczenOperacji_Wszystkie: TOznaczeniaOperacji.
+    bool Stop = false;
+    bool Next = true;
+    bool StopPrzedCzasem = false;
+    bool Zamykamy = false;
+    bool TrybTestowy = false;
+    bool ShowSetupTimes = false;
+    bool RPXZamkniety = true;
+    bool UstawieniaNadpisaneZDanychWejsciowych = false;
+    bool PlanowanieOperacjiPrzypietych = false;
+    bool PlanowanieOperacjiZablokowanych = false;
+    bool TrybOtwieraniaZParametrem = false;
+    bool Log_Rejestracja = false;
+    bool JsonWy_TylkoSkonczoneZlecenia = false;
+    bool bXLSWczytanyOK = false;
+    int32_t IndeksOstatniegoHPola = 20000;
+    int32_t IndeksOstatniegoUzupelnieniaHPola = 30000;
+    int32_t _count = 0;
+    int32_t _poz = 0;
+    int32_t WirtaLonDataStop = 0;
+    int32_t MaxCzasTworzeniaRozwiazania = 0;
+    TDateTime CzasRozpoczeciaObliczen;
+    uint16_t WyszukiwanieWariantow = 2;
+    uint16_t NumberOfResources = 0;
+    uint16_t NumberOfProcesses = 0;
+    uint16_t NumberOfOrders = 0;
+    uint16_t NumberOfOperationsMin = 0;
+    uint16_t NumberOfOperationsMax = 0;
+    uint16_t NumberOfGrupPracownikow = 0;
+    uint16_t NumberOfPracownikow = 0;
+    uint16_t RozmiarListyH = 0;
+    uint16_t ReschedulingOffset = 0;
+    uint16_t SchedulingStrategy = 0;
+    uint16_t indeksWybranejNazwyWWierszu = 0;
+    uint16_t i_ZmHStanowiska_SG_Cechy = 0;
+    uint16_t i_MozliwosciZmianyWariantu_SG_Cechy = 0;
+    uint16_t i_TRozp_SG_Cechy = 0;
+    uint16_t i_tRed_SG_Cechy = 0;
+    int32_t BC_IndeksOstatniegoBloku = 0;
+    int32_t BC_RangeT1 = 0;
+    int32_t BC_RangeT2 = 2147483647;
+    double BC_Range_vT1 = 0.3;
+    double BC_Range_vT2 = 1.0;
+    QString BC_Owner;
+    QString NazwaPakietu;
+    QString SymbolPakietu;
+    QString Language;
+    QString SciezkaDoTemp;
+    QString NazwaPlikuBazy;
+    QString NazwaBazyZeSciezka;
+    QString CoJestTerazWykonywane;
+    QString CoJestTerazWykonywane_szczegoly;
+    QString PlikIn;
+    QString PlikOut;
+    QString Komentarz;
+    QString Komentarz_krotki;
+    QString Uwagi;
+    QString Zakladka; // at most 40 characters
+    QStringList Log;
+    QStringList tslG;
+    TDateTime LogDT;
+    TDateTime StartSymulacji;
+    Ustawienia_INI_wykresy UstawieniaINI_wykresy;
+    Ustawienia_INI UstawieniaINI;
+    Ustawienia_INI_YV UstawieniaINI_YV;
+    Ustawienia_INI_Mrowki UstawieniaINI_Mrowki;
+    Ustawienia_Generator UstGenDanych;
+    Ustawienia_PlikZDanymi UstawieniaPlikZDanymi;
+    TDaneWejsciowe* wDaneWejsciowe = nullptr;
+    TRysunekGrafu* wRysunekGrafu = nullptr;
+    // The model comes from the ERP JSON input, the LEKIN data or a spreadsheet.
+    bool TrybJSON = false;
+
+    TO_S();
+    ~TO_S();
+    TO_S(const TO_S&) = delete;
+    TO_S& operator=(const TO_S&) = delete;
+
+    // Model singletons: created once, emptied, freed with the central object.
+    void KonstruktoryRPX();
+    bool RPX_LikwidacjaStrukturObiektowych();
+
+    // Settings in ZoRV.ini.
+    void OpenINI_0();
+    void INI_Open();
+    bool INI_Save();
+    bool SaveLangINI();
+
+    // Settings presets.
+    void UstawienieParametrowGeneratoraDanych(bool losowo);
+    void AlgMrowkowySetDefalutValues();
+
+    double KorektaCzasuZero() const;
+
+    QString NazwaBazy() const { return pNazwaBazy; }
+    void SetNazwaBazy(const QString& value);
+    QString Login() const { return PLogin; }
+    void SetLogin(const QString& value);
+    bool AlternativeMachines() const { return AltMach; }
+    void SetAlternativeMachines(bool value) { AltMach = value; }
+    bool FlowShop() const { return FlSh; }
+    void SetFlowShop(bool value) { FlSh = value; }
+    bool ZazebianieOperacji() const { return Zaz_Operacji; }
+    void SetZazebianieOperacji(bool value) { Zaz_Operacji = value; }
+    bool ForceBackward() const { return Force_backward; }
+    void SetForceBackward(bool value) { Force_backward = value; }
+    bool RandomSubProcesses() const { return pRandomSubProcesses; }
+    void SetRandomSubProcesses(bool value) { pRandomSubProcesses = value; }
+    uint16_t ShowResources() const { return pShowResources; }
+    void SetShowResources(uint16_t value) { pShowResources = value; }
+    QString ShowForm9_Wersja() const { return pWersjaForm9; }
+    void SetShowForm9_Wersja(const QString& value) { pWersjaForm9 = value; }
+
+private:
+    QString pWersjaForm9;
+    QString pNazwaBazy;
+    QString PLogin;
+    bool AltMach = true;
+    bool Zaz_Operacji = false;
+    bool FlSh = false;
+    bool Force_backward = false;
+    bool pRandomSubProcesses = false;
+    uint16_t pShowResources = 0;
+};
+
+// The central object while the program runs (and while a test holds one).
+extern TO_S* O_S;
+
+// Creates the central object (replacing none) and frees it.
+void UtworzO_S();
+void ZwolnijO_S();
+
+// Hooks the problems window fills: a schedule's problems are to be shown
+// (none: clear), and a generation run has ended.
+extern std::function<void(THarm_RS*)> OnScheduleProblems;
+extern std::function<void()> OnAfterGeneration;

@@ -1,0 +1,56 @@
+#include "support/programfolder.h"
+
+#include <QFile>
+
+#include "app/interfacelanguage.h"
+#include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
+#include "platform/programpaths.h"
+
+namespace zorv::test {
+
+void ProgramFolderTest::SetUp()
+{
+    ASSERT_TRUE(folder_.isValid());
+    SetProgramFilePath(folder_.filePath(QStringLiteral("zorv")));
+}
+
+void ProgramFolderTest::TearDown()
+{
+    SetProgramFilePath(QString());
+}
+
+QString ProgramFolderTest::IniPath() const
+{
+    return folder_.filePath(QStringLiteral("ZoRV.ini"));
+}
+
+void ProgramFolderTest::WriteIni(const QByteArray& text) const
+{
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray ProgramFolderTest::ReadIni() const
+{
+    QFile file(IniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void CentralObjectTest::SetUp()
+{
+    ProgramFolderTest::SetUp();
+    StanOknaGlownego() = TStanOknaGlownego();
+    CurrentInterfaceLanguage.clear();
+    UtworzO_S();
+}
+
+void CentralObjectTest::TearDown()
+{
+    ZwolnijO_S();
+    StanOknaGlownego() = TStanOknaGlownego();
+    ProgramFolderTest::TearDown();
+}
+
+} // namespace zorv::test
