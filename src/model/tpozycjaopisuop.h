@@ -1,0 +1,22 @@
+// One item of the configurable label of operation fields on the Gantt chart:
+// which datum it shows (NrOpcji), where (Pozycja) and what follows it.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "platform/fielddescriptor.h"
+
+class TPozycjaOpisuOp {
+public:
+    QString Nazwa;
+    QString symbol;
+    int32_t NrOpcji = 0;
+    int32_t Pozycja = 0;
+    QString Separator = QStringLiteral(" ");
+    bool NowaLinia = false;
+
+    // "<symbol>" and the separator, then CR LF when the item ends a line.
+    QString Opis() const;
+
+    static const TFieldTable<TPozycjaOpisuOp>& Pola();
+};
