@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/interfacelanguage.h"
+#include "platform/resourcestrings.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -67,9 +68,11 @@ TEST_F(InterfaceLanguage, PolishDropsEnglishTextsLoadedEarlier)
     WriteIni("[Main]\r\nInterfaceLanguage=ENG\r\n");
     SelectInterfaceLanguage();
     ASSERT_EQ(CurrentInterfaceLanguage, "ENG");
+    EXPECT_EQ(ResStr("Nazwa"), "Name") << "texts come from the English module";
     WriteIni("[Main]\r\nInterfaceLanguage=pol\r\n");
     SelectInterfaceLanguage();
     EXPECT_EQ(CurrentInterfaceLanguage, "POL");
+    EXPECT_EQ(ResStr("Nazwa"), "Nazwa");
 }
 
 TEST_F(InterfaceLanguage, MissingIniFileKeepsPolish)

@@ -167,7 +167,7 @@ TEST_F(IniFile, StartUpReadTakesOwnerTestTabAndLanguage)
     EXPECT_TRUE(O_S->TrybTestowy);
     EXPECT_EQ(O_S->Zakladka, "Zakładka");
     EXPECT_EQ(O_S->Language, "POL");
-    EXPECT_EQ(O_S->TrescOznaczenia(), "<idZl>.<idP>.<nrOp>.<f/b/c/d>");
+    EXPECT_EQ(O_S->TrescOznaczenia, "<idZl>.<idP>.<nrOp>.<f/b/c/d>");
 }
 
 TEST_F(IniFile, FullReadRewritesUserAndTestAndTakesTheInterfaceLanguage)
