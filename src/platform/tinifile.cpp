@@ -265,8 +265,10 @@ template <typename Change>
 bool TIniFile::Modify(Change&& change)
 {
     if (batch_) {
-        if (!batch_->Readable())
+        if (!batch_->Readable()) {
+            batchRefused_ = true;
             return false;
+        }
         batchDirty_ = change(*batch_) || batchDirty_;
         return true;
     }
@@ -394,6 +396,7 @@ void TIniFile::BeginUpdate()
     if (batchDepth_++ == 0) {
         batch_ = std::make_unique<TContent>(TContent::Load(fileName_));
         batchDirty_ = false;
+        batchRefused_ = false;
     }
 }
 
@@ -402,6 +405,8 @@ bool TIniFile::EndUpdate()
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return true;
     const std::unique_ptr<TContent> content = std::move(batch_);
+    if (batchRefused_)
+        return false;
     return !batchDirty_ || content->Save(fileName_);
 }
 

@@ -104,5 +104,7 @@ private:
     QString fileName_;
     int batchDepth_ = 0;
     bool batchDirty_ = false;
+    // A write inside the batch was refused: the batch must not report success.
+    bool batchRefused_ = false;
     std::unique_ptr<TContent> batch_;
 };

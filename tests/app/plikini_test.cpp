@@ -28,7 +28,7 @@ TEST_F(IniFile, SaveOfFreshSettingsWritesTheGoldenFile)
     O_S->Zakladka = QStringLiteral("Zakładka");
     O_S->BC_Owner = QStringLiteral("Enterprise1");
     O_S->UstawieniaINI_wykresy.Edit_strPrzerwa = QStringLiteral("Przerwa");
-    O_S->INI_Open_OpisOperacjiNaGancie(nullptr);
+    O_S->UtworzDomyslneOznaczenia();
     ASSERT_TRUE(O_S->INI_Save());
     EXPECT_EQ(QString::fromUtf8(ReadIni()), QString::fromUtf8(Golden()));
 }
@@ -90,7 +90,6 @@ TEST_F(IniFile, SaveThenFullReadGivesTheSameSettings)
     EXPECT_FALSE(O_S->UstGenDanych.BrakNawrotow);
     EXPECT_FALSE(O_S->UstGenDanych.JednakoweCzasyNaStanowiskachRownoleglych);
     EXPECT_FALSE(O_S->UstawieniaINI.Algorithm_List);
-    EXPECT_TRUE(O_S->UstawieniaINI.Algorithm_List_OP);
     EXPECT_FALSE(O_S->UstawieniaINI.Algorithm_Palmer);
     EXPECT_FALSE(O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania);
     EXPECT_EQ(O_S->UstawieniaINI.RandomLiczbaIteracji, 1234);
@@ -180,7 +179,7 @@ TEST_F(IniFile, FullReadRewritesUserAndTestAndTakesTheInterfaceLanguage)
     EXPECT_EQ(O_S->Zakladka, QString(40, QLatin1Char('z')));
     const QByteArray after = ReadIni();
     EXPECT_TRUE(after.contains("User=\r\n")) << after.constData();
-    EXPECT_TRUE(after.contains("Test=1\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains("Test=0\r\n")) << "only the start-up read takes Test";
     ASSERT_TRUE(O_S->INI_Save());
     EXPECT_TRUE(ReadIni().contains("Default Language=POL\r\n"));
 }

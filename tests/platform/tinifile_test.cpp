@@ -364,3 +364,16 @@ TEST_F(IniFileTest, FailedBatchReportsFalseAndKeepsFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniFileTest, BatchOnAFileThatCannotBeReadReportsFalse)
+{
+    ASSERT_TRUE(QDir().mkdir(path_));
+    TIniFile ini(path_);
+    TIniFile::TBatch batch(ini);
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("Main"), QStringLiteral("Owner"), QStringLiteral("x")));
+    EXPECT_FALSE(batch.Commit()) << "a refused write is no success";
+}
+
+} // namespace
