@@ -1,0 +1,3 @@
+#include "model/tokres.h"
+
+TOkres::TOkres() = default;
