@@ -1,7 +1,9 @@
 #include "model/procedury.h"
 
+#include <QStringList>
 #include <limits>
 
+#include "model/tkompetencja.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
 
@@ -60,9 +62,38 @@ QString RandomColourText()
     return QStringLiteral("%1;%2;%3").arg(red).arg(green).arg(blue);
 }
 
+TColor ColorFromRgbText(const QString& text)
+{
+    if (text.isEmpty())
+        return ColorFromRgbText(RandomColourText());
+    const QStringList czesci = text.split(u';');
+    if (czesci.size() != 3)
+        return clBlack;
+    uint8_t skladowe[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int wartosc = czesci.at(i).trimmed().toInt(&ok);
+        if (!ok || wartosc < 0 || wartosc > 255)
+            return clBlack;
+        skladowe[i] = static_cast<uint8_t>(wartosc);
+    }
+    return RGBToColor(skladowe[0], skladowe[1], skladowe[2]);
+}
+
+QString ColorToRgbText(TColor colour)
+{
+    const TColor rgb = ColorToRGB(colour);
+    return QStringLiteral("%1;%2;%3").arg(GetRValue(rgb)).arg(GetGValue(rgb)).arg(GetBValue(rgb));
+}
+
 int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b)
 {
     return CompareInt(a->Trozp, b->Trozp);
+}
+
+int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b)
+{
+    return CompareReal(static_cast<float>(b->LiczbaLubPriorytet), static_cast<float>(a->LiczbaLubPriorytet));
 }
 
 std::function<QString()>& InterfaceLanguageHook()

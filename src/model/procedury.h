@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "model/paletytonow.h"
+#include "platform/tcolor.h"
 
+class TKompetencja;
 class TTermin;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
@@ -32,9 +34,18 @@ int32_t CompareReal(double a, double b);
 // "red;green;blue", each drawn from 0-255 in that order.
 QString RandomColourText();
 
+// The colour of a "red;green;blue" text (each 0-255). An empty text gives a
+// random colour; any other text that is not three such numbers gives black,
+// so a damaged colour in a file never stops a reader.
+TColor ColorFromRgbText(const QString& text);
+// "red;green;blue" of a colour (system colours resolved first).
+QString ColorToRgbText(TColor colour);
+
 // The list-sort comparers: three-way functions of two list items. Lists are
 // sorted with SortujListe, which keeps items with equal keys in their order.
 int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
+// Highest LiczbaLubPriorytet first, compared as single-precision reals.
+int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b);
 
 // Stable sort of a list of pointers (raw or unique_ptr) by a three-way
 // comparer of the pointed-to items.

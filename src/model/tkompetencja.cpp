@@ -1,0 +1,50 @@
+#include "model/tkompetencja.h"
+
+#include "model/polamodelu.h"
+#include "model/procedury.h"
+#include "model/tgrupakompetencji.h"
+#include "model/zasob.h"
+
+TKompetencja::TKompetencja(const TListaGrupKompetencji* ListaGrupKompetencji)
+{
+    const int32_t nr = ListaGrupKompetencji ? NadajNrInstancji(*ListaGrupKompetencji) : 1;
+    NadajIdentyfikator(*this, QStringLiteral("Kp"), nr);
+}
+
+QString TKompetencja::Opis() const
+{
+    QString s = Nazwa + QStringLiteral(" grupa: ") + (wGrupyKompetencji ? wGrupyKompetencji->Nazwa : QString())
+        + QStringLiteral(", Liczba/Prior = ") + QString::number(LiczbaLubPriorytet)
+        + QStringLiteral(", min = ") + QString::number(LiczbaLubPriorytetMin)
+        + QStringLiteral(", max = ") + QString::number(LiczbaLubPriorytetMax)
+        + QStringLiteral(", tWlasny = ") + QString::number(tWlasny)
+        + QStringLiteral(", tpzWlasny = ") + QString::number(tpzWlasny)
+        + QStringLiteral(", Zamiana zasobów: ") + YesNoText(ZamianaZasobow)
+        + QStringLiteral(", czas proporcjonalny: ") + YesNoText(WydajnoscAuto);
+    if (!ListaZasobowZaleznych.empty()) {
+        s += QStringLiteral(", Zasoby zależne (") + QString::number(ListaZasobowZaleznych.size()) + QStringLiteral("):");
+        for (const ZASOB* z : ListaZasobowZaleznych)
+            s += (z ? z->Id : QString()) + QStringLiteral(", ");
+    }
+    return s;
+}
+
+#define POLE(field) ZORV_POLE_MODELU(TKompetencja, TKompetencja, field)
+
+const TFieldTable<TKompetencja>& TKompetencja::Pola()
+{
+    static const TFieldTable<TKompetencja> pola = TabelaPolModelu<TKompetencja>({
+        POLE(IdentyfikatorKompetencji),
+        POLE(LiczbaLubPriorytet),
+        POLE(LiczbaLubPriorytetMax),
+        POLE(LiczbaLubPriorytetMin),
+        POLE(tWlasny),
+        POLE(tpzWlasny),
+        POLE(korektaRozpoczecia),
+        POLE(IdGrupyZasobowOperacji),
+        POLE(ZamianaZasobow),
+        POLE(ZamianaZasobowWGrupieOperacjiZlecenia),
+        POLE(WydajnoscAuto),
+    });
+    return pola;
+}

@@ -1,0 +1,62 @@
+#include "model/tstanowisko.h"
+
+#include <limits>
+
+#include "model/tkalendarz.h"
+#include "platform/resourcestrings.h"
+
+TStanowisko::TStanowisko(const TListaStanowisk& ListaStanowisk)
+{
+    Pojemnosc = 1;
+    PojemnoscWsaduMin = 1;
+    PojemnoscWsaduMax = std::numeric_limits<int32_t>::max();
+    NadajIdentyfikator(*this, QStringLiteral("M"), NadajNrInstancji(ListaStanowisk));
+}
+
+void TStanowisko::KopiujZ(const TStanowisko& ws)
+{
+    Nazwa = ws.Nazwa;
+    Kod = ws.Kod;
+    Workcenter = ws.Workcenter;
+    wKalendarza = ws.wKalendarza;
+    Pojemnosc = ws.Pojemnosc;
+    PojemnoscWsaduMin = ws.PojemnoscWsaduMin;
+    PojemnoscWsaduMax = ws.PojemnoscWsaduMax;
+    BuforWyjsciowy = ws.BuforWyjsciowy;
+    BuforCzasowyPrzed = ws.BuforCzasowyPrzed;
+    BuforCzasowyPo = ws.BuforCzasowyPo;
+    Komentarz = ws.Komentarz;
+}
+
+void TStanowisko::WypiszLosowo(int32_t i)
+{
+    const QString n = QString::number(i + 1);
+    if (Nazwa.isEmpty())
+        Nazwa = ResStr("Stanowisko ") + n;
+    if (Kod.isEmpty())
+        Kod = QStringLiteral("RM") + n;
+    if (Workcenter.isEmpty())
+        Workcenter = QStringLiteral("WCR") + n;
+}
+
+QString TStanowisko::Opis() const
+{
+    return Id + QStringLiteral(", Nazwa: ") + Nazwa + QStringLiteral(", Kod: ") + Kod + QStringLiteral(", Gniazdo: ")
+        + Workcenter + QStringLiteral(", Kalendarz: ") + (wKalendarza ? wKalendarza->Id : QString())
+        + QStringLiteral(", Pojemność: ") + QString::number(Pojemnosc) + QStringLiteral(", Wydajność: ")
+        + QString::number(Wydajnosc);
+}
+
+#define POLE(field) ZORV_POLE_MODELU(TStanowisko, TStanowisko, field)
+
+const TFieldTable<TStanowisko>& TStanowisko::Pola()
+{
+    static const TFieldTable<TStanowisko> pola = TabelaPolModelu<TStanowisko>(PolaZASOB<TStanowisko>(), {
+        POLE(Kod),
+        POLE(Workcenter),
+        POLE(ReschedulingOffset),
+        POLE(Wydajnosc),
+        POLE(BuforWyjsciowy),
+    });
+    return pola;
+}

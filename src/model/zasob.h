@@ -1,0 +1,57 @@
+// The resource base of workstations and workers: own breaks, the merged
+// non-working periods, capacity, time buffers and batch limits.
+//
+// The break records and break fields made from the merged periods
+// (ListaPrzerw, ListaHPolP) and the reservation ledger (ListaBC_Historia)
+// belong to the schedule and ledger sides; they join this class, in that
+// order after ListaOkresowNZbiorcza, when those sides are built.
+#pragma once
+#include <cstdint>
+
+#include "model/polamodelu.h"
+#include "model/tbazowa.h"
+#include "model/tokres.h"
+
+class ZASOB : public TBazowa {
+public:
+    TListaOkresow ListaOkresowN;
+    TListaOkresow ListaOkresowNZbiorcza;
+    // Bound resource (assembly lines); not owned.
+    ZASOB* wZasoboPowiazanego = nullptr;
+    int32_t Pojemnosc = 0;
+    int32_t BuforCzasowyPrzed = 0;
+    int32_t BuforCzasowyPo = 0;
+    int32_t PojemnoscWsaduMin = 0;
+    int32_t PojemnoscWsaduMax = 0;
+
+    // A new period "Prz" + number appended to DoListy: a copy of wt0 (with
+    // its name) or, without wt0, a non-working period 0-0 named by the
+    // break-name setting + number. Needs the period routines (KopiujZ).
+    TOkres* DodajOkres(const TOkres* wt0, TListaOkresow& DoListy);
+    // Removes and destroys the period at the position; nothing for an empty
+    // list or a position outside it.
+    void UsunOkres(TListaOkresow& Lista, int32_t iTerminu);
+    // The calendar merge of periods, names joined with "/". Needs the
+    // calendar's merge routine.
+    void SumowanieOkresow(TListaOkresow& ListaOkr);
+
+    // The scalar fields ZASOB adds, for the tables of its descendants.
+    template <class Record>
+    static TFieldTable<Record> PolaZASOB();
+    static const TFieldTable<ZASOB>& Pola();
+
+protected:
+    ZASOB();
+};
+
+template <class Record>
+TFieldTable<Record> ZASOB::PolaZASOB()
+{
+    return {
+        ZORV_POLE_MODELU(Record, ZASOB, Pojemnosc),
+        ZORV_POLE_MODELU(Record, ZASOB, BuforCzasowyPrzed),
+        ZORV_POLE_MODELU(Record, ZASOB, BuforCzasowyPo),
+        ZORV_POLE_MODELU(Record, ZASOB, PojemnoscWsaduMin),
+        ZORV_POLE_MODELU(Record, ZASOB, PojemnoscWsaduMax),
+    };
+}
