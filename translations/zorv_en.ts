@@ -47,5 +47,21 @@
         <source>Kod</source>
         <translation>Code</translation>
     </message>
+    <message>
+        <source>Gr. Kompetencji</source>
+        <translation>Competence group</translation>
+    </message>
+    <message>
+        <source>Stanowisko </source>
+        <translation>Workstation </translation>
+    </message>
+    <message>
+        <source>Pracownik </source>
+        <translation>Worker </translation>
+    </message>
+    <message>
+        <source>Grupa </source>
+        <translation>Group </translation>
+    </message>
 </context>
 </TS>
