@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/tokres.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
 
@@ -63,6 +64,11 @@ QString RandomColourText()
 int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b)
 {
     return CompareInt(a->Trozp, b->Trozp);
+}
+
+int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
+{
+    return CompareInt(a->PoczatekInt(), b->PoczatekInt());
 }
 
 std::function<QString()>& InterfaceLanguageHook()

@@ -11,6 +11,7 @@
 
 #include "model/paletytonow.h"
 
+class TOkres;
 class TTermin;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
@@ -35,6 +36,8 @@ QString RandomColourText();
 // The list-sort comparers: three-way functions of two list items. Lists are
 // sorted with SortujListe, which keeps items with equal keys in their order.
 int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
+// By start in time units, ascending.
+int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b);
 
 // Stable sort of a list of pointers (raw or unique_ptr) by a three-way
 // comparer of the pointed-to items.

@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/fielddescriptor.h"
 #include "platform/random.h"
+#include "platform/tcolor.h"
 
 // Finds the smallest number >= 1 not taken by any of the marked numbers.
 // Only numbers up to count + 1 can matter, so a bitmap of that size does.
@@ -78,6 +80,36 @@ T* LiveAs(const void* p)
 
 // NrInstancji := nr and Id := prefix + nr in decimal.
 void NadajIdentyfikator(TBazowa& obiekt, const QString& prefix, int32_t nr);
+
+// The descriptors of TBazowa's fields, which open every model class's table.
+template <class Record>
+TFieldTable<Record> PolaTBazowa()
+{
+    return {
+        Field<Record>("Id", "TBazowa", &TBazowa::Id),
+        Field<Record>("Nazwa", "TBazowa", &TBazowa::Nazwa),
+        Field<Record>("Symbol", "TBazowa", &TBazowa::Symbol),
+        Field<Record>("Komentarz", "TBazowa", &TBazowa::Komentarz),
+        Field<Record>("idw", "TBazowa", &TBazowa::idw),
+        Field<Record>("NrInstancji", "TBazowa", &TBazowa::NrInstancji),
+    };
+}
+
+// The descriptor of a colour field. Colours go to files as the platform's
+// signed 32-bit integers.
+template <class Record, class Owner>
+TFieldDescriptor<Record> PoleKoloru(const char* name, const char* declaringClass, TColor Owner::*member)
+{
+    static_assert(std::is_base_of_v<Owner, Record>);
+    return {QString::fromLatin1(name), QString::fromLatin1(declaringClass), TFieldKind::Integer,
+            [member](const Record& r) {
+                return TFieldValue(static_cast<int64_t>(static_cast<int32_t>(r.*member)));
+            },
+            [member](Record& r, const TFieldValue& v) {
+                if (const int64_t* i = std::get_if<int64_t>(&v))
+                    r.*member = static_cast<TColor>(static_cast<uint32_t>(*i));
+            }};
+}
 
 template <class Lista>
 int32_t TBazowa::NadajNrInstancji(const Lista& ListaObiektow)
