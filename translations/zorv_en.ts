@@ -62,6 +62,32 @@
     <message>
         <source>Grupa </source>
         <translation>Group </translation>
+        <source>Kalendarz_</source>
+        <translation>Calendar_</translation>
+    </message>
+    <message>
+        <source>Zasób zawsze dostępny</source>
+        <translation>Resource always available</translation>
+    </message>
+    <message>
+        <source>Ogólny</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Okres Niecykl. </source>
+        <translation>Non-cyclic period </translation>
+    </message>
+    <message>
+        <source>Okres Cykliczny </source>
+        <translation>Cyclic period </translation>
+    </message>
+    <message>
+        <source>Nie ma kalendarza o podanym Id: </source>
+        <translation>There is no calendar with the given Id: </translation>
+    </message>
+    <message>
+        <source> Przyjęto kalendarz domyślny.</source>
+        <translation> The default calendar was assumed.</translation>
     </message>
 </context>
 </TS>

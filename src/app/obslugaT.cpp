@@ -3,6 +3,7 @@
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
 #include "app/ustawieniaoperacje.h"
+#include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
 #include "platform/resourcestrings.h"
 
@@ -22,7 +23,11 @@ TO_S::TO_S()
 // production system, calendar base; then the logs, the LEKIN data holder,
 // the graph drawing, the ERP input, the label lists and last the
 // assembly-line handler. Each singleton joins here when it is built.
-TO_S::~TO_S() = default;
+TO_S::~TO_S()
+{
+    delete BazaKalendarzy;
+    BazaKalendarzy = nullptr;
+}
 
 // Creates the singletons in the order calendar base, production system,
 // programme, schedule history, algorithm base, buffer, reaction base,
@@ -30,6 +35,8 @@ TO_S::~TO_S() = default;
 // joins here when it is built.
 void TO_S::KonstruktoryRPX()
 {
+    if (!BazaKalendarzy)
+        BazaKalendarzy = new TBazaKalendarzy();
 }
 
 // Empties the model: the problems window first, then the algorithm base,
@@ -40,6 +47,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (BazaKalendarzy)
+        BazaKalendarzy->Czyszczenie();
     return true;
 }
 

@@ -11,15 +11,22 @@
 // The descriptor of member `field` of Owner, in the table of Record.
 #define ZORV_POLE_MODELU(Record, Owner, field) Field<Record>(#field, #Owner, &Owner::field)
 
+// The six fields of TBazowa, first in every model class's table.
+template <class Record>
+TFieldTable<Record> PolaTBazowa()
+{
+    return {
+        ZORV_POLE_MODELU(Record, TBazowa, Id),        ZORV_POLE_MODELU(Record, TBazowa, Nazwa),
+        ZORV_POLE_MODELU(Record, TBazowa, Symbol),    ZORV_POLE_MODELU(Record, TBazowa, Komentarz),
+        ZORV_POLE_MODELU(Record, TBazowa, idw),       ZORV_POLE_MODELU(Record, TBazowa, NrInstancji),
+    };
+}
+
 template <class Record>
 void DodajPolaTBazowa(TFieldTable<Record>& pola)
 {
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, Id));
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, Nazwa));
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, Symbol));
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, Komentarz));
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, idw));
-    pola.push_back(ZORV_POLE_MODELU(Record, TBazowa, NrInstancji));
+    const TFieldTable<Record> bazowe = PolaTBazowa<Record>();
+    pola.insert(pola.end(), bazowe.begin(), bazowe.end());
 }
 
 template <class Record, class Owner>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/tkompetencja.h"
+#include "model/tokres.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
 
@@ -94,6 +95,11 @@ int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b)
 int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b)
 {
     return CompareReal(static_cast<float>(b->LiczbaLubPriorytet), static_cast<float>(a->LiczbaLubPriorytet));
+}
+
+int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
+{
+    return CompareInt(a->PoczatekInt(), b->PoczatekInt());
 }
 
 std::function<QString()>& InterfaceLanguageHook()

@@ -13,6 +13,7 @@
 #include "platform/tcolor.h"
 
 class TKompetencja;
+class TOkres;
 class TTermin;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
@@ -46,6 +47,8 @@ QString ColorToRgbText(TColor colour);
 int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
 // Highest LiczbaLubPriorytet first, compared as single-precision reals.
 int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b);
+// By start in time units, ascending.
+int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b);
 
 // Stable sort of a list of pointers (raw or unique_ptr) by a three-way
 // comparer of the pointed-to items.

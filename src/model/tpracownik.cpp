@@ -116,3 +116,8 @@ const TFieldTable<TPracownik>& TPracownik::Pola()
     });
     return pola;
 }
+
+void TPracownik::SumowanieKalendarzaZPrzerwami()
+{
+    ZbudujOkresyNZbiorcze(wKalendarza);
+}

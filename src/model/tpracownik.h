@@ -43,6 +43,9 @@ public:
     // position (from 0).
     void WypiszLosowo(int32_t i);
     QString Opis() const;
+    // Rebuilds the merged non-working periods from the calendar and the own
+    // periods (before a generation run or a rescheduling).
+    void SumowanieKalendarzaZPrzerwami();
 
     // Scalar and text fields; the links and the calendar are not described
     // here.

@@ -60,3 +60,8 @@ const TFieldTable<TStanowisko>& TStanowisko::Pola()
     });
     return pola;
 }
+
+void TStanowisko::SumowanieKalendarzaZPrzerwami()
+{
+    ZbudujOkresyNZbiorcze(wKalendarza);
+}

@@ -36,6 +36,9 @@ public:
     // position (from 0).
     void WypiszLosowo(int32_t i);
     QString Opis() const;
+    // Rebuilds the merged non-working periods from the calendar and the own
+    // periods (before a generation run or a rescheduling).
+    void SumowanieKalendarzaZPrzerwami();
 
     // Scalar and text fields; the calendar and set-up references are not
     // described here.

@@ -399,3 +399,12 @@ const TFieldTable<TSystemProdukcyjny>& TSystemProdukcyjny::Pola()
     });
     return pola;
 }
+
+bool TSystemProdukcyjny::TworzenieListyPrzerw()
+{
+    for (const auto& ws : ListaStanowisk)
+        ws->SumowanieKalendarzaZPrzerwami();
+    for (const auto& wp : ListaPracownikow)
+        wp->SumowanieKalendarzaZPrzerwami();
+    return true;
+}

@@ -73,6 +73,10 @@ public:
     void UsunZaznaczonegoPracownika(int32_t IndexPracownika);
     void UsunGrupeKompetencji(int32_t IndeksGrupy);
 
+    // Rebuilds the merged non-working periods of every workstation, then of
+    // every worker; always True.
+    bool TworzenieListyPrzerw();
+
     // Look-ups compare exactly; a failure shows its message only when
     // InfoOBraku is set.
     TStanowisko* StanowiskoById(const QString& IDentyfikator, bool InfoOBraku) const;

@@ -12,6 +12,8 @@
 #include "model/tbazowa.h"
 #include "model/tokres.h"
 
+class TKalendarz;
+
 class ZASOB : public TBazowa {
 public:
     TListaOkresow ListaOkresowN;
@@ -26,13 +28,12 @@ public:
 
     // A new period "Prz" + number appended to DoListy: a copy of wt0 (with
     // its name) or, without wt0, a non-working period 0-0 named by the
-    // break-name setting + number. Needs the period routines (KopiujZ).
+    // break-name setting + number.
     TOkres* DodajOkres(const TOkres* wt0, TListaOkresow& DoListy);
     // Removes and destroys the period at the position; nothing for an empty
     // list or a position outside it.
     void UsunOkres(TListaOkresow& Lista, int32_t iTerminu);
-    // The calendar merge of periods, names joined with "/". Needs the
-    // calendar's merge routine.
+    // The calendar merge of periods, names joined with "/".
     void SumowanieOkresow(TListaOkresow& ListaOkr);
 
     // The scalar fields ZASOB adds, for the tables of its descendants.
@@ -42,6 +43,14 @@ public:
 
 protected:
     ZASOB();
+
+    // Rebuilds ListaOkresowNZbiorcza: the calendar's negative periods and
+    // the own periods of positive length (working or not), merged. The
+    // break records are made from it on the schedule side.
+    void ZbudujOkresyNZbiorcze(const TKalendarz* kalendarz);
+
+private:
+    TOkres* DodajOkres(const TOkres* wt0, TListaOkresow& DoListy, int32_t nr);
 };
 
 template <class Record>

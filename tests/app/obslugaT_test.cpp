@@ -4,6 +4,7 @@
 
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
+#include "model/tbazakalendarzy.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -184,6 +185,22 @@ TEST_F(CentralObjectTest, EmptyingTheModelClearsTheProblemsWindowFirst)
     OnScheduleProblems = nullptr;
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shown, nullptr);
+}
+
+TEST_F(CentralObjectTest, SingletonsAreCreatedOnceAndEmptiedNeverRecreated)
+{
+    TBazaKalendarzy* const baza = BazaKalendarzy;
+    ASSERT_NE(baza, nullptr);
+    O_S->KonstruktoryRPX();
+    EXPECT_EQ(BazaKalendarzy, baza);
+    baza->DodajKalendarz(nullptr);
+    baza->LiczbaTygodni = 9;
+    EXPECT_TRUE(O_S->RPX_LikwidacjaStrukturObiektowych());
+    EXPECT_EQ(BazaKalendarzy, baza);
+    EXPECT_TRUE(baza->ListaKalendarzy.empty());
+    EXPECT_EQ(baza->LiczbaTygodni, 9) << "the horizon survives emptying";
+    ZwolnijO_S();
+    EXPECT_EQ(BazaKalendarzy, nullptr);
 }
 
 TEST_F(CentralObjectTest, AFreshObjectReplacesTheOldOne)

@@ -44,6 +44,7 @@ void CentralObjectTest::SetUp()
     StanOknaGlownego() = TStanOknaGlownego();
     CurrentInterfaceLanguage.clear();
     UtworzO_S();
+    O_S->KonstruktoryRPX();
 }
 
 void CentralObjectTest::TearDown()
