@@ -2,14 +2,13 @@
 // periods, efficiency periods) of 100 calendars over 52 weeks, with the
 // weekly pattern at 1x, 2x and 4x its number of periods. The build should
 // grow linearly with the number of periods.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include <QString>
 
 #include "app/obslugaT.h"
+#include "pomiar.h"
 #include "model/tbazakalendarzy.h"
 #include "platform/tdatetime.h"
 
@@ -44,22 +43,15 @@ void WypelnijKalendarz(TKalendarz& k, int32_t krotnosc, int32_t numer)
     }
 }
 
-struct TWynik {
-    double ms = 0;
-    std::size_t okresy = 0;
-};
-
 TWynik Zmierz(int32_t krotnosc)
 {
     TBazaKalendarzy baza;
     baza.LiczbaTygodni = kTygodnie;
     for (int32_t i = 0; i < kKalendarze; ++i)
         WypelnijKalendarz(*baza.DodajKalendarz(nullptr), krotnosc, i);
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = baza.TworzenieListyPrzerw();
-    const auto koniec = std::chrono::steady_clock::now();
+    bool ok = false;
     TWynik wynik;
-    wynik.ms = std::chrono::duration<double, std::milli>(koniec - start).count();
+    wynik.ms = Czas([&] { ok = baza.TworzenieListyPrzerw(); });
     for (const auto& k : baza.ListaKalendarzy) {
         wynik.okresy += k->TydzienRoboczy.size() + k->ListaOkresowNegatywnych.size()
                         + k->ListaOkresowPozytywnych_Wydajnosci.size();
@@ -80,16 +72,7 @@ int main()
     O_S->UstawieniaINI_wykresy.Edit_strPrzerwa = QStringLiteral("Przerwa");
 
     std::printf("%d calendars, %d weeks\n", kKalendarze, kTygodnie);
-    std::printf("%-6s %14s %12s %14s\n", "scale", "derived", "ms", "us/period");
-    double bazowy = 0;
-    for (int32_t krotnosc : {1, 2, 4}) {
-        const TWynik w = Zmierz(krotnosc);
-        if (krotnosc == 1)
-            bazowy = w.ms;
-        std::printf("%-6s %14zu %12.1f %14.3f   (%.2fx the 1x time)\n",
-                    (std::to_string(krotnosc) + "x").c_str(), w.okresy, w.ms,
-                    1000.0 * w.ms / static_cast<double>(w.okresy), w.ms / bazowy);
-    }
+    DrukujSkalowanie("derived", Zmierz);
     ZwolnijO_S();
     return 0;
 }

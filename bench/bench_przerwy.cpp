@@ -1,14 +1,13 @@
 // Times the merge of the non-working periods of 200 workstations (their
 // calendar's negative periods and their own breaks) at 1x, 2x and 4x the
 // number of periods. The merge should grow linearly with the periods.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "pomiar.h"
 #include "model/tkalendarz.h"
 #include "model/tsystemprodukcyjny.h"
 
@@ -38,11 +37,6 @@ void DodajPrzerwy(ZASOB& zasob, int32_t skala, int32_t numer)
     }
 }
 
-struct TWynik {
-    double ms = 0;
-    std::size_t okresy = 0;
-};
-
 TWynik Zmierz(int32_t skala)
 {
     std::vector<std::unique_ptr<TKalendarz>> kalendarze;
@@ -54,11 +48,8 @@ TWynik Zmierz(int32_t skala)
     for (int32_t i = 0; i < kZasoby; ++i)
         DodajPrzerwy(*system.DodajStanowisko(nullptr, kalendarze[static_cast<size_t>(i % kKalendarze)].get()),
                      skala, i);
-    const auto start = std::chrono::steady_clock::now();
-    system.TworzenieListyPrzerw();
-    const auto koniec = std::chrono::steady_clock::now();
     TWynik wynik;
-    wynik.ms = std::chrono::duration<double, std::milli>(koniec - start).count();
+    wynik.ms = Czas([&] { system.TworzenieListyPrzerw(); });
     for (const auto& ws : system.ListaStanowisk)
         wynik.okresy += kalendarze[0]->ListaOkresowNegatywnych.size() + ws->ListaOkresowN.size();
     return wynik;
@@ -72,15 +63,7 @@ int main()
     O_S->SetCzasZero(EncodeDate(2024, 1, 1));
     O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
     std::printf("%d workstations, %d weeks\n", kZasoby, kTygodnie);
-    std::printf("%-6s %14s %12s %14s\n", "scale", "periods in", "ms", "us/period");
-    double bazowy = 0;
-    for (int32_t skala : {1, 2, 4}) {
-        const TWynik w = Zmierz(skala);
-        if (skala == 1)
-            bazowy = w.ms;
-        std::printf("%-6s %14zu %12.1f %14.3f   (%.2fx the 1x time)\n", (std::to_string(skala) + "x").c_str(),
-                    w.okresy, w.ms, 1000.0 * w.ms / static_cast<double>(w.okresy), w.ms / bazowy);
-    }
+    DrukujSkalowanie("periods in", Zmierz);
     ZwolnijO_S();
     return 0;
 }

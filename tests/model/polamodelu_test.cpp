@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/nazwypol.h"
+
 #include <QStringList>
 
 #include "model/tsystemprodukcyjny.h"
 
 namespace {
 
-template <class Record>
-QStringList Nazwy()
-{
-    QStringList nazwy;
-    for (const TFieldDescriptor<Record>& d : Record::Pola())
-        nazwy << d.Name;
-    return nazwy;
-}
+using zorv::test::NazwyPol;
 
 const QStringList PolaTBazowa = {"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji"};
 const QStringList PolaZasobu = {"Pojemnosc", "BuforCzasowyPrzed", "BuforCzasowyPo", "PojemnoscWsaduMin",
@@ -21,24 +16,24 @@ const QStringList PolaZasobu = {"Pojemnosc", "BuforCzasowyPrzed", "BuforCzasowyP
 
 TEST(PolaModelu, TablesListTheBaseFieldsFirstThenTheClassFieldsInOrder)
 {
-    EXPECT_EQ(Nazwy<TStanowisko>(), (PolaTBazowa + PolaZasobu
+    EXPECT_EQ(NazwyPol<TStanowisko>(), (PolaTBazowa + PolaZasobu
                                      + QStringList{"Kod", "Workcenter", "ReschedulingOffset", "Wydajnosc",
                                                    "BuforWyjsciowy"}));
-    EXPECT_EQ(Nazwy<TPracownik>(), (PolaTBazowa + PolaZasobu + QStringList{"Kod", "Workcenter"}));
-    EXPECT_EQ(Nazwy<ZASOB>(), (PolaTBazowa + PolaZasobu));
-    EXPECT_EQ(Nazwy<TGrupaKompetencji>(),
+    EXPECT_EQ(NazwyPol<TPracownik>(), (PolaTBazowa + PolaZasobu + QStringList{"Kod", "Workcenter"}));
+    EXPECT_EQ(NazwyPol<ZASOB>(), (PolaTBazowa + PolaZasobu));
+    EXPECT_EQ(NazwyPol<TGrupaKompetencji>(),
               (PolaTBazowa
                + QStringList{"IdentyfikatorKompetencji", "Kod", "Id_zewnetrzny", "Zalezna", "KolorNaGancie"}));
-    EXPECT_EQ(Nazwy<TKompetencja>(),
+    EXPECT_EQ(NazwyPol<TKompetencja>(),
               (PolaTBazowa
                + QStringList{"IdentyfikatorKompetencji", "LiczbaLubPriorytet", "LiczbaLubPriorytetMax",
                              "LiczbaLubPriorytetMin", "tWlasny", "tpzWlasny", "korektaRozpoczecia",
                              "IdGrupyZasobowOperacji", "ZamianaZasobow", "ZamianaZasobowWGrupieOperacjiZlecenia",
                              "WydajnoscAuto"}));
-    EXPECT_EQ(Nazwy<TSystemProdukcyjny>(), (PolaTBazowa + QStringList{"DaneZ"}));
-    EXPECT_EQ(Nazwy<TMacierzTpz>(), PolaTBazowa);
-    EXPECT_EQ(Nazwy<TGrupaTpz>(), (PolaTBazowa + QStringList{"indeksGrupy"}));
-    EXPECT_EQ(Nazwy<TRelacjaTpz>(), (PolaTBazowa + QStringList{"Tpz"}));
+    EXPECT_EQ(NazwyPol<TSystemProdukcyjny>(), (PolaTBazowa + QStringList{"DaneZ"}));
+    EXPECT_EQ(NazwyPol<TMacierzTpz>(), PolaTBazowa);
+    EXPECT_EQ(NazwyPol<TGrupaTpz>(), (PolaTBazowa + QStringList{"indeksGrupy"}));
+    EXPECT_EQ(NazwyPol<TRelacjaTpz>(), (PolaTBazowa + QStringList{"Tpz"}));
 }
 
 TEST(PolaModelu, DescriptorsReadAndWriteTheFields)

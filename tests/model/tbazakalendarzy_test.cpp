@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/nazwypol.h"
+
 #include <stdexcept>
 
 #include "app/obslugaT.h"
@@ -220,10 +222,7 @@ TEST_F(TBazaKalendarzyTest, PeriodsAndEfficiencyListsCompareBySpan)
 
 TEST_F(TBazaKalendarzyTest, DescriptorTable)
 {
-    QStringList nazwy;
-    for (const auto& pole : TBazaKalendarzy::Pola())
-        nazwy << pole.Name;
-    EXPECT_EQ(nazwy, (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "LiczbaTygodni",
+    EXPECT_EQ(zorv::test::NazwyPol<TBazaKalendarzy>(), (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "LiczbaTygodni",
                                   "koniec"}));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/nazwypol.h"
+
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -496,10 +498,7 @@ TEST_F(TKalendarzTest, DescriptionsCountTheListsAndListTheEfficiencyPeriods)
 
 TEST_F(TKalendarzTest, DescriptorTable)
 {
-    QStringList nazwy;
-    for (const auto& pole : TKalendarz::Pola())
-        nazwy << pole.Name;
-    EXPECT_EQ(nazwy, (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "Kod",
+    EXPECT_EQ(zorv::test::NazwyPol<TKalendarz>(), (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "Kod",
                                   "KolorNaGancie"}));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/nazwypol.h"
+
 #include "app/obslugaT.h"
 #include "model/procedury.h"
 #include "model/tokres.h"
@@ -145,10 +147,7 @@ TEST_F(TOkresTest, PeriodsSortByStartKeepingEqualStartsInOrder)
 
 TEST_F(TOkresTest, DescriptorTableListsTheFieldsInDeclarationOrder)
 {
-    QStringList nazwy;
-    for (const auto& pole : TOkres::Pola())
-        nazwy << pole.Name;
-    EXPECT_EQ(nazwy, (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "Pozytywny",
+    EXPECT_EQ(zorv::test::NazwyPol<TOkres>(), (QStringList{"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji", "Pozytywny",
                                   "Cykliczny", "DzienTygodniaPocz", "DzienTygodniaKon", "Kod", "Wydajnosc",
                                   "KolorNaGancie", "BgnDate", "EndDate", "BgnDateDT", "EndDateDT", "TypOkr"}));
     EXPECT_EQ(TOkres::Pola().front().DeclaringClass, QStringLiteral("TBazowa"));

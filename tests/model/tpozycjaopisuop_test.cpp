@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/nazwypol.h"
+
 #include "model/tpozycjaopisuop.h"
 
 namespace {
@@ -26,10 +28,7 @@ TEST(PozycjaOpisuOp, OpisIsTheSymbolInAngleBracketsThenSeparatorThenOptionalLine
 TEST(PozycjaOpisuOp, DescriptorTableListsTheFieldsInDeclarationOrderAndReachesThem)
 {
     const auto& pola = TPozycjaOpisuOp::Pola();
-    QStringList nazwy;
-    for (const auto& d : pola)
-        nazwy << d.Name;
-    EXPECT_EQ(nazwy, QStringList({"Nazwa", "symbol", "NrOpcji", "Pozycja", "Separator", "NowaLinia"}));
+    EXPECT_EQ(zorv::test::NazwyPol<TPozycjaOpisuOp>(), QStringList({"Nazwa", "symbol", "NrOpcji", "Pozycja", "Separator", "NowaLinia"}));
 
     TPozycjaOpisuOp p;
     FindField(pola, QStringLiteral("Pozycja"))->Set(p, TFieldValue(int64_t{7}));
