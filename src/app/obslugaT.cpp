@@ -87,6 +87,13 @@ double TO_S::KorektaCzasuZero() const
     return TModelCzasu::KorektaCzasuZero(UstawieniaINI_wykresy.DateTimeFormat);
 }
 
+double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
+{
+    if (BC_RangeT1 >= BC_RangeT2)
+        return 0;
+    return BC_Range_vT1 + TEnd * (BC_Range_vT2 - BC_Range_vT1) / (double(BC_RangeT2) - double(BC_RangeT1));
+}
+
 void TO_S::SetNazwaBazy(const QString& value)
 {
     pNazwaBazy = value;

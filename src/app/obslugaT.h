@@ -118,6 +118,9 @@ public:
     void AlgMrowkowySetDefalutValues();
 
     double KorektaCzasuZero() const;
+    // The weight of a ledger period ending at TEnd: linear from BC_Range_vT1
+    // at time 0 with the slope of the range, unclipped; 0 for an empty range.
+    double BC_wspUtratyWartosciOkresu(int32_t TEnd) const;
 
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);

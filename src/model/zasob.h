@@ -2,13 +2,14 @@
 // non-working periods, capacity, time buffers and batch limits.
 //
 // The break records and break fields made from the merged periods
-// (ListaPrzerw, ListaHPolP) and the reservation ledger (ListaBC_Historia)
-// belong to the schedule and ledger sides; they join this class, in that
-// order after ListaOkresowNZbiorcza, when those sides are built.
+// (ListaPrzerw, ListaHPolP) belong to the schedule side; they join this
+// class between ListaOkresowNZbiorcza and ListaBC_Historia when that side
+// is built.
 #pragma once
 #include <cstdint>
 
 #include "model/polamodelu.h"
+#include "model/tbc_block.h"
 #include "model/tbazowa.h"
 #include "model/tokres.h"
 
@@ -18,6 +19,8 @@ class ZASOB : public TBazowa {
 public:
     TListaOkresow ListaOkresowN;
     TListaOkresow ListaOkresowNZbiorcza;
+    // The reservation ledger, in the order the blocks were added.
+    TListaBC_Blokow ListaBC_Historia;
     // Bound resource (assembly lines); not owned.
     ZASOB* wZasoboPowiazanego = nullptr;
     int32_t Pojemnosc = 0;

@@ -1,0 +1,3 @@
+#include "platform/arkusz.h"
+
+TArkusz::~TArkusz() = default;
