@@ -63,5 +63,21 @@
         <source>Grupa </source>
         <translation>Group </translation>
     </message>
+    <message>
+        <source>Operacja </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Zlecenie </source>
+        <translation>Order </translation>
+    </message>
+    <message>
+        <source>Proc.</source>
+        <translation>Proc.</translation>
+    </message>
+    <message>
+        <source>Proces T. </source>
+        <translation>Process T. </translation>
+    </message>
 </context>
 </TS>

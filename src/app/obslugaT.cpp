@@ -4,9 +4,21 @@
 #include "app/stanoknaglownego.h"
 #include "app/ustawieniaoperacje.h"
 #include "model/procedury.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"
 
 TO_S* O_S = nullptr;
+
+TSystemProdukcyjny* SystemProdukcyjny()
+{
+    return O_S ? O_S->SystemProdukcyjny() : nullptr;
+}
+
+TProgramProdukcji* ProgramProdukcji()
+{
+    return O_S ? O_S->ProgramProdukcji() : nullptr;
+}
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -22,7 +34,11 @@ TO_S::TO_S()
 // production system, calendar base; then the logs, the LEKIN data holder,
 // the graph drawing, the ERP input, the label lists and last the
 // assembly-line handler. Each singleton joins here when it is built.
-TO_S::~TO_S() = default;
+TO_S::~TO_S()
+{
+    programProdukcji_.reset();
+    systemProdukcyjny_.reset();
+}
 
 // Creates the singletons in the order calendar base, production system,
 // programme, schedule history, algorithm base, buffer, reaction base,
@@ -30,6 +46,11 @@ TO_S::~TO_S() = default;
 // joins here when it is built.
 void TO_S::KonstruktoryRPX()
 {
+    if (systemProdukcyjny_)
+        return;
+    systemProdukcyjny_ = std::make_unique<TSystemProdukcyjny>();
+    programProdukcji_ = std::make_unique<TProgramProdukcji>();
+    programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
 }
 
 // Empties the model: the problems window first, then the algorithm base,
@@ -40,6 +61,10 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (programProdukcji_)
+        programProdukcji_->Czyszczenie();
+    if (systemProdukcyjny_)
+        systemProdukcyjny_->Czyszczenie();
     return true;
 }
 
