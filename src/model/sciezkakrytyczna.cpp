@@ -164,18 +164,18 @@ void PrzebiegiWstecz(TZlecenieProd& z, int32_t n, int32_t c)
 
 // --- One pass in link order ------------------------------------------------
 
-// The instances ordered so that every instance comes after those named in
-// its links (self-links ignored); none when a link leaves the order or the
-// links form a cycle.
-std::optional<std::vector<TProcesZlec*>> KolejnoscWgLinkow(const TZlecenieProd& z, TLinki linki)
+using TIndeksy = std::vector<std::vector<std::size_t>>;
+
+// The links of every instance as positions in the order's list, without
+// self-links; none when a link leaves the order.
+std::optional<TIndeksy> Linki(const TZlecenieProd& z, TLinki linki)
 {
     const std::size_t n = z.ListaProcesowZ.size();
     std::unordered_map<const TProcesZlec*, std::size_t> indeks;
     indeks.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         indeks.emplace(z.ListaProcesowZ[i].get(), i);
-    std::vector<std::size_t> oczekuje(n, 0);
-    std::vector<std::vector<std::size_t>> zwalnia(n);
+    TIndeksy wynik(n);
     for (std::size_t i = 0; i < n; ++i) {
         const TProcesZlec* pz = z.ListaProcesowZ[i].get();
         for (const TProcesZlec* q : pz->*linki) {
@@ -184,54 +184,81 @@ std::optional<std::vector<TProcesZlec*>> KolejnoscWgLinkow(const TZlecenieProd& 
             const auto j = indeks.find(q);
             if (j == indeks.end())
                 return std::nullopt;
-            ++oczekuje[i];
-            zwalnia[j->second].push_back(i);
+            wynik[i].push_back(j->second);
         }
     }
-    std::vector<TProcesZlec*> kolejnosc;
+    return wynik;
+}
+
+// The positions ordered so that each comes after those it is linked to;
+// none when the links form a cycle.
+std::optional<std::vector<std::size_t>> Kolejnosc(const TIndeksy& linki)
+{
+    const std::size_t n = linki.size();
+    std::vector<std::size_t> oczekuje(n, 0);
+    TIndeksy zwalnia(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::size_t j : linki[i]) {
+            ++oczekuje[i];
+            zwalnia[j].push_back(i);
+        }
+    std::vector<std::size_t> kolejnosc;
     kolejnosc.reserve(n);
-    std::vector<std::size_t> gotowe;
     for (std::size_t i = 0; i < n; ++i)
         if (oczekuje[i] == 0)
-            gotowe.push_back(i);
-    while (!gotowe.empty()) {
-        const std::size_t i = gotowe.back();
-        gotowe.pop_back();
-        kolejnosc.push_back(z.ListaProcesowZ[i].get());
-        for (const std::size_t k : zwalnia[i])
-            if (--oczekuje[k] == 0)
-                gotowe.push_back(k);
-    }
+            kolejnosc.push_back(i);
+    for (std::size_t k = 0; k < kolejnosc.size(); ++k)
+        for (const std::size_t i : zwalnia[kolejnosc[k]])
+            if (--oczekuje[i] == 0)
+                kolejnosc.push_back(i);
     if (kolejnosc.size() != n)
         return std::nullopt;
     return kolejnosc;
 }
 
-void JedenPrzebiegWprzod(TZlecenieProd& z, const std::vector<TProcesZlec*>& kolejnosc)
+struct TSiec {
+    TIndeksy poprzednicy;
+    TIndeksy nastepnicy;
+    std::vector<std::size_t> wprzod;
+    std::vector<std::size_t> wstecz;
+};
+
+std::optional<TSiec> Siec(const TZlecenieProd& z)
 {
-    std::unordered_map<const TProcesZlec*, int32_t> koniec;
-    koniec.reserve(kolejnosc.size());
-    for (TProcesZlec* pz : kolejnosc) {
+    auto poprzednicy = Linki(z, &TProcesZlec::ListaPoprzednikowProcesuZ);
+    auto nastepnicy = Linki(z, &TProcesZlec::ListaNastepnikowProcesuZ);
+    if (!poprzednicy || !nastepnicy)
+        return std::nullopt;
+    auto wprzod = Kolejnosc(*poprzednicy);
+    auto wstecz = Kolejnosc(*nastepnicy);
+    if (!wprzod || !wstecz)
+        return std::nullopt;
+    return TSiec{std::move(*poprzednicy), std::move(*nastepnicy), std::move(*wprzod), std::move(*wstecz)};
+}
+
+void JedenPrzebiegWprzod(TZlecenieProd& z, const TSiec& siec)
+{
+    std::vector<int32_t> koniec(z.ListaProcesowZ.size(), 0);
+    for (const std::size_t i : siec.wprzod) {
+        TProcesZlec& pz = *z.ListaProcesowZ[i];
         int32_t s = 0;
-        for (const TProcesZlec* q : pz->ListaPoprzednikowProcesuZ)
-            if (q != pz)
-                s = std::max(s, koniec.at(q));
-        UstawWprzod(z, *pz, s);
-        koniec[pz] = pz->ListaOperacjiZ.empty() ? s : pz->ListaOperacjiZ.back()->EF;
+        for (const std::size_t j : siec.poprzednicy[i])
+            s = std::max(s, koniec[j]);
+        UstawWprzod(z, pz, s);
+        koniec[i] = pz.ListaOperacjiZ.empty() ? s : pz.ListaOperacjiZ.back()->EF;
     }
 }
 
-void JedenPrzebiegWstecz(TZlecenieProd& z, const std::vector<TProcesZlec*>& kolejnosc, int32_t c)
+void JedenPrzebiegWstecz(TZlecenieProd& z, const TSiec& siec, int32_t c)
 {
-    std::unordered_map<const TProcesZlec*, int32_t> start;
-    start.reserve(kolejnosc.size());
-    for (TProcesZlec* pz : kolejnosc) {
+    std::vector<int32_t> start(z.ListaProcesowZ.size(), c);
+    for (const std::size_t i : siec.wstecz) {
+        TProcesZlec& pz = *z.ListaProcesowZ[i];
         int32_t f = c;
-        for (const TProcesZlec* q : pz->ListaNastepnikowProcesuZ)
-            if (q != pz)
-                f = std::min(f, start.at(q));
-        UstawWstecz(z, *pz, f);
-        start[pz] = pz->ListaOperacjiZ.empty() ? f : pz->ListaOperacjiZ.front()->LS;
+        for (const std::size_t j : siec.nastepnicy[i])
+            f = std::min(f, start[j]);
+        UstawWstecz(z, pz, f);
+        start[i] = pz.ListaOperacjiZ.empty() ? f : pz.ListaOperacjiZ.front()->LS;
     }
 }
 
@@ -255,17 +282,16 @@ void ObliczSciezkeKrytyczna_i_Luzy(TZlecenieProd& zlecenie)
 {
     if (zlecenie.ListaProcesowZ.empty())
         return;
-    const auto wprzod = KolejnoscWgLinkow(zlecenie, &TProcesZlec::ListaPoprzednikowProcesuZ);
-    const auto wstecz = KolejnoscWgLinkow(zlecenie, &TProcesZlec::ListaNastepnikowProcesuZ);
-    if (!wprzod || !wstecz) {
+    const std::optional<TSiec> siec = Siec(zlecenie);
+    if (!siec) {
         ObliczSciezkeKrytyczna_i_LuzyPrzebiegami(zlecenie);
         return;
     }
     Zeruj(zlecenie);
-    JedenPrzebiegWprzod(zlecenie, *wprzod);
+    JedenPrzebiegWprzod(zlecenie, *siec);
     const int32_t c = DlugoscSciezki(zlecenie);
     zlecenie.CrPath = c;
     PoczatekWstecz(zlecenie, c);
-    JedenPrzebiegWstecz(zlecenie, *wstecz, c);
+    JedenPrzebiegWstecz(zlecenie, *siec, c);
     Luzy(zlecenie);
 }
