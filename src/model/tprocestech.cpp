@@ -159,7 +159,8 @@ bool TProcesTech::PrzesunOperacjeNaLiscie(bool wGore, int32_t& Wiersz)
     const int32_t cel = wGore ? poz - 1 : poz + 1;
     const auto liczba = static_cast<int32_t>(ListaOperacjiTechnol.size());
     if (poz >= 0 && poz < liczba && cel >= 0 && cel < liczba) {
-        std::swap(ListaOperacjiTechnol[static_cast<std::size_t>(poz)], ListaOperacjiTechnol[static_cast<std::size_t>(cel)]);
+        std::swap(ListaOperacjiTechnol[static_cast<std::size_t>(poz)],
+                  ListaOperacjiTechnol[static_cast<std::size_t>(cel)]);
         Wiersz = cel + 1;
     }
     return true;

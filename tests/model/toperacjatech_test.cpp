@@ -253,7 +253,8 @@ TEST_F(OperacjaTech, Descriptions)
     EXPECT_EQ(op->Opis(), QStringLiteral("Operacja : Cięcie, Kod: Op1, nr: 1, wariantów: 2, min: 1, max: 1, "
                                          "pmtn: Tak, resum: Nie"));
     EXPECT_EQ(op->Opis_zasoby(), QStringLiteral("M1,M3,GrPr1,"));
-    EXPECT_EQ(w->Opis(), QStringLiteral("M1, t: 4, tpz: 0, koszt: 0, %: 100, ID_zewn.: 12, Zasoby zależne (2):M2, M3, "));
+    EXPECT_EQ(w->Opis(),
+              QStringLiteral("M1, t: 4, tpz: 0, koszt: 0, %: 100, ID_zewn.: 12, Zasoby zależne (2):M2, M3, "));
     TRelacjaOperacji r;
     r.OperacjaPod = 2;
     r.OperacjaNad = 1;
