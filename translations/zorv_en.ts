@@ -89,5 +89,21 @@
         <source> Przyjęto kalendarz domyślny.</source>
         <translation> The default calendar was assumed.</translation>
     </message>
+    <message>
+        <source>Operacja </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Zlecenie </source>
+        <translation>Order </translation>
+    </message>
+    <message>
+        <source>Proc.</source>
+        <translation>Proc.</translation>
+    </message>
+    <message>
+        <source>Proces T. </source>
+        <translation>Process T. </translation>
+    </message>
 </context>
 </TS>

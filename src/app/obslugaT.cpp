@@ -5,9 +5,26 @@
 #include "app/ustawieniaoperacje.h"
 #include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"
 
 TO_S* O_S = nullptr;
+
+TBazaKalendarzy* BazaKalendarzy()
+{
+    return O_S ? O_S->BazaKalendarzy() : nullptr;
+}
+
+TSystemProdukcyjny* SystemProdukcyjny()
+{
+    return O_S ? O_S->SystemProdukcyjny() : nullptr;
+}
+
+TProgramProdukcji* ProgramProdukcji()
+{
+    return O_S ? O_S->ProgramProdukcji() : nullptr;
+}
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -25,8 +42,9 @@ TO_S::TO_S()
 // assembly-line handler. Each singleton joins here when it is built.
 TO_S::~TO_S()
 {
-    delete BazaKalendarzy;
-    BazaKalendarzy = nullptr;
+    programProdukcji_.reset();
+    systemProdukcyjny_.reset();
+    bazaKalendarzy_.reset();
 }
 
 // Creates the singletons in the order calendar base, production system,
@@ -35,8 +53,12 @@ TO_S::~TO_S()
 // joins here when it is built.
 void TO_S::KonstruktoryRPX()
 {
-    if (!BazaKalendarzy)
-        BazaKalendarzy = new TBazaKalendarzy();
+    if (bazaKalendarzy_)
+        return;
+    bazaKalendarzy_ = std::make_unique<TBazaKalendarzy>();
+    systemProdukcyjny_ = std::make_unique<TSystemProdukcyjny>();
+    programProdukcji_ = std::make_unique<TProgramProdukcji>();
+    programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
 }
 
 // Empties the model: the problems window first, then the algorithm base,
@@ -47,8 +69,12 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
-    if (BazaKalendarzy)
-        BazaKalendarzy->Czyszczenie();
+    if (programProdukcji_)
+        programProdukcji_->Czyszczenie();
+    if (systemProdukcyjny_)
+        systemProdukcyjny_->Czyszczenie();
+    if (bazaKalendarzy_)
+        bazaKalendarzy_->Czyszczenie();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "app/modelczasu.h"
 #include "app/oznaczeniaoperacji.h"
@@ -18,6 +19,9 @@ class TDataExchange;
 class TDaneWejsciowe;
 class TRysunekGrafu;
 class THarm_RS;
+class TBazaKalendarzy;
+class TSystemProdukcyjny;
+class TProgramProdukcji;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
@@ -106,6 +110,10 @@ public:
     // Model singletons: created once, emptied, freed with the central object.
     void KonstruktoryRPX();
     bool RPX_LikwidacjaStrukturObiektowych();
+    // nullptr until KonstruktoryRPX.
+    TBazaKalendarzy* BazaKalendarzy() const { return bazaKalendarzy_.get(); }
+    TSystemProdukcyjny* SystemProdukcyjny() const { return systemProdukcyjny_.get(); }
+    TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -151,10 +159,20 @@ private:
     bool Force_backward = false;
     bool pRandomSubProcesses = false;
     uint16_t pShowResources = 0;
+    std::unique_ptr<TBazaKalendarzy> bazaKalendarzy_;
+    std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
+    std::unique_ptr<TProgramProdukcji> programProdukcji_;
 };
 
 // The central object while the program runs (and while a test holds one).
 extern TO_S* O_S;
+
+// The model singletons of the central object, reached from everywhere as
+// BazaKalendarzy(), SystemProdukcyjny() and ProgramProdukcji(); nullptr
+// without a central object or before its KonstruktoryRPX.
+TBazaKalendarzy* BazaKalendarzy();
+TSystemProdukcyjny* SystemProdukcyjny();
+TProgramProdukcji* ProgramProdukcji();
 
 // Creates the central object (replacing none) and frees it.
 void UtworzO_S();

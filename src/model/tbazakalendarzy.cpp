@@ -8,8 +8,6 @@
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
 
-TBazaKalendarzy* BazaKalendarzy = nullptr;
-
 namespace {
 
 // Frees the calendars last to first.

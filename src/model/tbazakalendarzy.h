@@ -63,7 +63,3 @@ public:
 private:
     TListaKalendarzy odlaczone_;
 };
-
-// The calendar base of the process: created by O_S->KonstruktoryRPX, emptied
-// with the model, freed with the central object; null outside that time.
-extern TBazaKalendarzy* BazaKalendarzy;

@@ -198,6 +198,8 @@ void TSystemProdukcyjny::OdlaczZasob(const ZASOB* z)
     for (const auto& g : ListaGrupKompetencji)
         if (g->ZasobNadrzedny == z)
             g->ZasobNadrzedny = nullptr;
+    if (Program.OdlaczZasob)
+        Program.OdlaczZasob(z);
 }
 
 TStanowisko* TSystemProdukcyjny::StanowiskoById(const QString& IDentyfikator, bool InfoOBraku) const

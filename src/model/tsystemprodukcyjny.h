@@ -36,6 +36,8 @@ struct TPowiazaniaZProgramem {
     // Takes out and destroys every requirement of the group in every
     // operation.
     std::function<void(const TGrupaKompetencji* wgk)> UsunKompetencjeGrupy;
+    // Clears the programme's references to a resource that is about to go.
+    std::function<void(const ZASOB* z)> OdlaczZasob;
 };
 
 class TSystemProdukcyjny : public TBazowa {

@@ -189,18 +189,18 @@ TEST_F(CentralObjectTest, EmptyingTheModelClearsTheProblemsWindowFirst)
 
 TEST_F(CentralObjectTest, SingletonsAreCreatedOnceAndEmptiedNeverRecreated)
 {
-    TBazaKalendarzy* const baza = BazaKalendarzy;
+    TBazaKalendarzy* const baza = BazaKalendarzy();
     ASSERT_NE(baza, nullptr);
     O_S->KonstruktoryRPX();
-    EXPECT_EQ(BazaKalendarzy, baza);
+    EXPECT_EQ(BazaKalendarzy(), baza);
     baza->DodajKalendarz(nullptr);
     baza->LiczbaTygodni = 9;
     EXPECT_TRUE(O_S->RPX_LikwidacjaStrukturObiektowych());
-    EXPECT_EQ(BazaKalendarzy, baza);
+    EXPECT_EQ(BazaKalendarzy(), baza);
     EXPECT_TRUE(baza->ListaKalendarzy.empty());
     EXPECT_EQ(baza->LiczbaTygodni, 9) << "the horizon survives emptying";
     ZwolnijO_S();
-    EXPECT_EQ(BazaKalendarzy, nullptr);
+    EXPECT_EQ(BazaKalendarzy(), nullptr);
 }
 
 TEST_F(CentralObjectTest, AFreshObjectReplacesTheOldOne)

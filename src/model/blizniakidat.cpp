@@ -1,0 +1,20 @@
+#include "model/blizniakidat.h"
+
+#include <cmath>
+
+#include "app/obslugaT.h"
+
+TDateTime DataZJednostek(int32_t n)
+{
+    return O_S ? O_S->IncJednostkeCzasu(O_S->CzasZero(), n) : TDateTime();
+}
+
+int32_t JednostkiZDaty(TDateTime d)
+{
+    if (!O_S)
+        return 0;
+    const double jednostki = std::trunc(O_S->JednostekCzasuBetween(O_S->CzasZero(), d));
+    if (std::isnan(jednostki))
+        return 0;
+    return jednostki >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(jednostki);
+}

@@ -1,0 +1,172 @@
+// The production programme: the single container of the technological
+// processes, the production orders and the relations between operations,
+// with the counters that number processes and orders and the lower bounds
+// of the performance measures. One instance lives with the central object
+// (ProgramProdukcji()); it is emptied, never recreated, with the model.
+//
+// The operations are split by topic: life cycle and orders in
+// tprogramprodukcji.cpp, processes, operations and the cascades of the
+// production system in tprogramprodukcjiprocesy.cpp.
+//
+// Orders and processes that an operation takes out of their lists are kept
+// alive until the model is emptied: schedules, order instances and windows
+// may still refer to them.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/rzbiorwskaznikow.h"
+#include "model/tbazowa.h"
+#include "model/tprocestech.h"
+#include "model/trelacjaoperacji.h"
+#include "model/tstanowisko.h"
+#include "model/tzlecenieprod.h"
+#include "platform/fielddescriptor.h"
+
+class ZASOB;
+class TGrupaKompetencji;
+class TSystemProdukcyjny;
+class TWariantOperacji;
+
+using TListaZlecenP = std::vector<std::unique_ptr<TZlecenieProd>>;
+
+// What the programme needs of the schedule side. The schedule history and
+// the event table fill these while they exist; an empty slot stands for no
+// accepted schedule and no event time.
+struct TPowiazaniaZHarmonogramami {
+    // The current time of the disturbance event table, in time units.
+    std::function<int32_t()> CzasTablicyZdarzen;
+    // The order is being removed while the history holds an accepted
+    // schedule. True: it had not started and its scheduled order was taken
+    // out of that schedule, so it leaves the programme. False: it had
+    // started (the user was told, and only its planned operations were
+    // taken out), so it stays.
+    std::function<bool(TZlecenieProd*)> UsunZlecenieZHarmonogramu;
+};
+
+class TProgramProdukcji : public TBazowa {
+public:
+    TListaZlecenP ListaZlecenP;
+    // The orders chosen for scheduling (ListaZlecenDoHarmonogramowania)
+    // join here when they are built.
+    TListaProcesowT ListaProcesowT;
+    std::vector<std::unique_ptr<TRelacjaOperacji>> ListaRelacjiMiedzyOperacjami;
+    int32_t LiczbaInstancjiPrzerw = 0;
+    int32_t LiczbaInstancjiZlecen = 0;
+    int32_t IndexOstatniegoProcesu = 0;
+    int32_t LiczbaInstancjiOkresow = 0;
+    bool WywlaszczanieProcesow = false;
+    RZbiorWskaznikow WskMinMozliwe;
+    QString Opis;
+
+    TPowiazaniaZHarmonogramami Harmonogramy;
+
+    TProgramProdukcji();
+    ~TProgramProdukcji() override;
+
+    // Carries the production system's workstation copies and removals,
+    // workstation moves, group removals and resource removals into the
+    // programme until the programme goes.
+    void PolaczZSystemem(TSystemProdukcyjny& sp);
+
+    // --- Life cycle and orders ---
+
+    // Frees orders, processes and relations; the order and process
+    // counters keep their values.
+    void Czyszczenie();
+    // A new order at the end: "Z" + the next number (the counter restarts
+    // when there is no order) with NadajCechy; with a process, its
+    // instances; else, with an order given, a copy of it.
+    TZlecenieProd* DodajZlecenieP(TProcesTech* wProcesuT, const TZlecenieProd* wZleceniaDoSkopiowania,
+                                  bool NadajCechy);
+    // A copy of the order at the index (of the first process when there is
+    // no order), right after it unless nakoniecListy; nullptr without
+    // processes.
+    TZlecenieProd* KopiujZaznaczoneZlecenie(int32_t IndexZlecenia, bool nakoniecListy);
+    void UsunZlecenieP(int32_t indeksNaLiscie);
+    void UsunWszystkieZleceniaP();
+    // Takes the order at the index out of the programme (and out of the
+    // accepted schedule); the last order is never removed.
+    void UsunZaznaczoneZlecenie(int32_t IndeksZlecenia);
+    // Rebuilds each order's instances when needed; orders without a main
+    // instance are skipped.
+    void AktualizacjaStrukturProcesowWZleceniach(bool wymuszona);
+    // The same for the orders that hold an instance of wpt; false when none.
+    bool AktualizacjaStrukturProcesowWZleceniachZProcesemT(TProcesTech* wpt, bool wymuszona);
+    // Date-times again from the time units, and the reverse.
+    void PrzeliczDaty();
+    void PrzeliczDatyInt_bezZmianyDT();
+    TZlecenieProd* ZlecenieById(const QString& Id) const;
+    // The first order whose main instance is of wpt.
+    TZlecenieProd* ZlecenieByProcesT(const TProcesTech* wpt) const;
+    TProcesTech* ProcesById(const QString& Id, bool infoONil) const;
+
+    // --- Processes and operations ---
+
+    // A new process "P" + the next counter value (with NadajCechy); without
+    // a template a generated one, with a template a copy of its operations
+    // (NowaStruktura) or a parallel copy. See the placing rules inside.
+    TProcesTech* DodajProcesT(TProcesTech* wProcesuTdoSkopiowania, bool NadajCechy, bool NowaStruktura,
+                              bool NaKoniecListy, int32_t indeksPozycji);
+    // The process at the index with a copy of the structure below it, each
+    // shared predecessor copied once; nullptr without processes.
+    TProcesTech* KopiujProcesTZProcesamiPodrzednymi(int32_t IndexProcesuT);
+    // Frees the orders whose main instance is of wpt.
+    void UsunZleceniaDlaProcesu(const TProcesTech* wpt);
+    // Takes wpt0 out of every process's structure links.
+    void UsunSladProcesuTZeSrukturProcesow(const TProcesTech* wpt0);
+    TRelacjaOperacji* DodajRelacjeOperacji(const TRelacja& wr, TOperacjaTech* opp, TOperacjaTech* opn);
+    // An instance of wot in every instance of its process, at wot's index.
+    void DodajOperacjeZOdOperacjiTech(TOperacjaTech* wot);
+    // Frees every instance of wot.
+    void UsunOperacjeZOdOperacjiTech(const TOperacjaTech* wot);
+    // dodaj: every variant on wStanowiska0 gets a twin on wStanowiska.
+    // Otherwise the variants on wStanowiska0 go, with the operations left
+    // without variant by that. Then processes without operations go.
+    void KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj);
+
+    // --- References into the programme of objects about to go ---
+
+    // The variant instances made from ww.
+    void UsunInstancjeWariantu(const TWariantOperacji* ww);
+    // Relations stop referring to wot.
+    void OdlaczOperacje(const TOperacjaTech* wot);
+    // Variants, requirements and orders stop referring to the resource.
+    void OdlaczZasob(const ZASOB* z);
+    void UsunKompetencjeGrupy(const TGrupaKompetencji* wgk);
+    void PorzadkowanieWariantowWgListyStanowisk(const TListaStanowisk& ListaStanowisk);
+
+    static const TFieldTable<TProgramProdukcji>& Pola();
+
+private:
+    template <class F>
+    void ZaKazdymZleceniem(F f);
+    template <class F>
+    void ZaKazdaOperacja(F f);
+    void OdlaczProces(std::size_t indeks);
+    void OdlaczZlecenie(std::size_t indeks);
+
+    TSystemProdukcyjny* wSystemu_ = nullptr;
+    TListaZlecenP odlaczoneZlecenia_;
+    TListaProcesowT odlaczoneProcesy_;
+};
+
+template <class F>
+void TProgramProdukcji::ZaKazdymZleceniem(F f)
+{
+    for (auto* lista : {&ListaZlecenP, &odlaczoneZlecenia_})
+        for (const auto& z : *lista)
+            f(*z);
+}
+
+template <class F>
+void TProgramProdukcji::ZaKazdaOperacja(F f)
+{
+    for (auto* lista : {&ListaProcesowT, &odlaczoneProcesy_})
+        for (const auto& p : *lista)
+            for (const auto& op : p->ListaOperacjiTechnol)
+                f(*op);
+}

@@ -1,0 +1,78 @@
+#include "support/modelbuilder.h"
+
+#include "app/obslugaT.h"
+#include "model/usuwanieobiektow.h"
+
+namespace zorv::test {
+
+TProgramProdukcji& ModelTest::Program() const
+{
+    return *ProgramProdukcji();
+}
+
+TSystemProdukcyjny& ModelTest::System() const
+{
+    return *SystemProdukcyjny();
+}
+
+TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> czasy, TStanowisko* ws)
+{
+    TProcesTech* p = pp.DodajProcesT(nullptr, true, false, true, -1);
+    for (const int32_t t : czasy) {
+        TOperacjaTech* op = p->DodajOperacje(true);
+        if (ws)
+            op->DodajUsunWariant(ws, true)->t = t;
+    }
+    return p;
+}
+
+void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik)
+{
+    nastepnik->ListaPoprzednikowProcesu.push_back(poprzednik);
+    poprzednik->ListaNastepnikowProcesu.push_back(nastepnik);
+}
+
+std::vector<TProcesTech*> Lancuch(TProgramProdukcji& pp, int32_t n, TStanowisko* ws)
+{
+    std::vector<TProcesTech*> procesy;
+    for (int32_t i = 0; i < n; ++i) {
+        procesy.push_back(DodajProces(pp, {1}, ws));
+        if (i > 0)
+            Polacz(procesy[static_cast<std::size_t>(i - 1)], procesy.back());
+    }
+    return procesy;
+}
+
+Diament ZbudujDiament(TProgramProdukcji& pp, int32_t szerokosc, TStanowisko* ws)
+{
+    Diament d;
+    d.gora = DodajProces(pp, {1}, ws);
+    for (int32_t i = 0; i < szerokosc; ++i) {
+        d.srodek.push_back(DodajProces(pp, {1}, ws));
+        Polacz(d.gora, d.srodek.back());
+    }
+    d.dol = DodajProces(pp, {1}, ws);
+    for (TProcesTech* s : d.srodek)
+        Polacz(s, d.dol);
+    return d;
+}
+
+LicznikUsuwania::LicznikUsuwania()
+{
+    HakPrzedUsunieciemObiektuModelu() = [this] { ++liczba; };
+}
+
+LicznikUsuwania::~LicznikUsuwania()
+{
+    HakPrzedUsunieciemObiektuModelu() = nullptr;
+}
+
+QStringList ProcesyInstancji(const TZlecenieProd& z)
+{
+    QStringList ids;
+    for (const auto& pz : z.ListaProcesowZ)
+        ids << (pz->wProcesuT ? pz->wProcesuT->Id : QString());
+    return ids;
+}
+
+} // namespace zorv::test

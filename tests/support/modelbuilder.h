@@ -1,0 +1,70 @@
+// Small programme structures for tests: processes with operations of given
+// unit times, structure links, chains and diamonds, and a fixture with a
+// fresh central object whose model singletons exist.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
+#include "support/programfolder.h"
+
+namespace zorv::test {
+
+// A fresh central object with its production system and programme.
+class ModelTest : public CentralObjectTest {
+protected:
+    TProgramProdukcji& Program() const;
+    TSystemProdukcyjny& System() const;
+};
+
+// A new numbered process at the end of the programme with one operation
+// per time, each with one variant of that unit time on ws (no variant when
+// ws is nullptr).
+TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> czasy, TStanowisko* ws);
+
+// poprzednik becomes a predecessor of nastepnik (both links).
+void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik);
+
+// n processes of one operation each (unit time 1 on ws), each the
+// predecessor of the next; the last is the main process.
+std::vector<TProcesTech*> Lancuch(TProgramProdukcji& pp, int32_t n, TStanowisko* ws);
+
+// A top process needed by `szerokosc` middle processes, all of them needed
+// by the bottom (main) process; one operation each of unit time 1 on ws.
+struct Diament {
+    TProcesTech* gora = nullptr;
+    std::vector<TProcesTech*> srodek;
+    TProcesTech* dol = nullptr;
+};
+Diament ZbudujDiament(TProgramProdukcji& pp, int32_t szerokosc, TStanowisko* ws);
+
+// Counts the calls of the hook that empties the schedules before a model
+// object is deleted, while it lives.
+class LicznikUsuwania {
+public:
+    LicznikUsuwania();
+    ~LicznikUsuwania();
+    LicznikUsuwania(const LicznikUsuwania&) = delete;
+    LicznikUsuwania& operator=(const LicznikUsuwania&) = delete;
+
+    int liczba = 0;
+};
+
+// The Ids of the items of a list (raw or owning pointers).
+template <class Lista>
+QStringList Identyfikatory(const Lista& lista)
+{
+    QStringList ids;
+    for (const auto& obiekt : lista)
+        ids << obiekt->Id;
+    return ids;
+}
+
+// The Ids of the technological processes of an order's instances.
+QStringList ProcesyInstancji(const TZlecenieProd& z);
+
+} // namespace zorv::test
