@@ -2,6 +2,7 @@
 
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
+#include "app/stanyokien.h"
 #include "app/ustawieniaoperacje.h"
 #include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
@@ -85,6 +86,11 @@ void TO_S::AlgMrowkowySetDefalutValues()
 double TO_S::KorektaCzasuZero() const
 {
     return TModelCzasu::KorektaCzasuZero(UstawieniaINI_wykresy.DateTimeFormat);
+}
+
+bool TO_S::JestForma(const QString& className) const
+{
+    return ::JestForma(className);
 }
 
 void TO_S::SetNazwaBazy(const QString& value)

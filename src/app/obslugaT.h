@@ -119,6 +119,9 @@ public:
 
     double KorektaCzasuZero() const;
 
+    // Whether a window of this class is open (exact class name).
+    bool JestForma(const QString& className) const;
+
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);
     QString Login() const { return PLogin; }
