@@ -40,15 +40,27 @@ bool TStringGridView::JestZastosowaniem(const QKeyEvent& event)
     return enter || ctrlS;
 }
 
+// While a cell is edited, an apply key first ends the edit: Enter through
+// the delegate, which commits and closes the editor on its own, Ctrl+S
+// here; closing the editor then applies. Applying before the commit would
+// refill the grid under the editor and lose the text.
 void TStringGridView::keyPressEvent(QKeyEvent* event)
 {
     Zmiana();
-    if (JestZastosowaniem(*event)) {
-        event->accept();
+    if (!JestZastosowaniem(*event)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (state() != EditingState) {
         Zastosuj();
         return;
     }
-    QTableView::keyPressEvent(event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (QWidget* editor = indexWidget(currentIndex()); editor && !enter) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    }
 }
 
 void TStringGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
