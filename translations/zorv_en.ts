@@ -90,20 +90,134 @@
         <translation> The default calendar was assumed.</translation>
     </message>
     <message>
-        <source>Operacja </source>
-        <translation>Operation </translation>
-    </message>
-    <message>
-        <source>Zlecenie </source>
-        <translation>Order </translation>
-    </message>
-    <message>
         <source>Proc.</source>
         <translation>Proc.</translation>
     </message>
     <message>
         <source>Proces T. </source>
         <translation>Process T. </translation>
+        <source>System produkcyjny</source>
+        <translation>Production system</translation>
+    </message>
+    <message>
+        <source>Stanowiska</source>
+        <translation>Workstations</translation>
+    </message>
+    <message>
+        <source>Pracownicy</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Grupy pracowników</source>
+        <translation>Worker groups</translation>
+    </message>
+    <message>
+        <source>Kompetencje pracownika</source>
+        <translation>Competences of worker</translation>
+    </message>
+    <message>
+        <source>Pracownicy w grupie</source>
+        <translation>Workers in group</translation>
+    </message>
+    <message>
+        <source>Kalendarze</source>
+        <translation>Calendars</translation>
+    </message>
+    <message>
+        <source>Okresy cykliczne</source>
+        <translation>Cyclic periods</translation>
+    </message>
+    <message>
+        <source>Okresy niecykliczne</source>
+        <translation>Non-cyclic periods</translation>
+    </message>
+    <message>
+        <source>Gniazdo</source>
+        <translation>Work centre</translation>
+    </message>
+    <message>
+        <source>Id kalendarza</source>
+        <translation>Calendar Id</translation>
+    </message>
+    <message>
+        <source>Pojemność</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>Liczba osób</source>
+        <translation>Number of people</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Kompetencje</source>
+        <translation>Competences</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Tpz własny</source>
+        <translation>Own set-up time</translation>
+    </message>
+    <message>
+        <source>Tj własny</source>
+        <translation>Own unit time</translation>
+    </message>
+    <message>
+        <source>Lp</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Wartość kompetencji</source>
+        <translation>Competence value</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Pozytywny</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <source>Początek Int</source>
+        <translation>Start Int</translation>
+    </message>
+    <message>
+        <source>Początek Data</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Początek Czas</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Koniec Int</source>
+        <translation>End Int</translation>
+    </message>
+    <message>
+        <source>Koniec Data</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Koniec Czas</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Dzien tygodnia</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Wydajność</source>
+        <translation>Efficiency</translation>
     </message>
 </context>
 </TS>

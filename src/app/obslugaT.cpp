@@ -2,7 +2,9 @@
 
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
+#include "app/stanyokien.h"
 #include "app/ustawieniaoperacje.h"
+#include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
@@ -42,6 +44,7 @@ TO_S::TO_S()
 // assembly-line handler. Each singleton joins here when it is built.
 TO_S::~TO_S()
 {
+    PrzeliczanieCzasow() = TPrzeliczanieCzasow();
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
     bazaKalendarzy_.reset();
@@ -59,6 +62,10 @@ void TO_S::KonstruktoryRPX()
     systemProdukcyjny_ = std::make_unique<TSystemProdukcyjny>();
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
+    // A move of time zero re-anchors the own breaks and the programme's
+    // dates from their date-times.
+    PrzeliczanieCzasow().SystemProdukcyjny = [] { PrzeliczCzasyZasobow(*::SystemProdukcyjny()); };
+    PrzeliczanieCzasow().ProgramProdukcji = [] { ::ProgramProdukcji()->PrzeliczDatyInt_bezZmianyDT(); };
 }
 
 // Empties the model: the problems window first, then the algorithm base,
@@ -118,6 +125,11 @@ double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
     if (BC_RangeT1 >= BC_RangeT2)
         return 0;
     return BC_Range_vT1 + TEnd * (BC_Range_vT2 - BC_Range_vT1) / (double(BC_RangeT2) - double(BC_RangeT1));
+}
+
+bool TO_S::JestForma(const QString& className) const
+{
+    return ::JestForma(className);
 }
 
 void TO_S::SetNazwaBazy(const QString& value)

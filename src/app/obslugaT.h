@@ -130,6 +130,9 @@ public:
     // at time 0 with the slope of the range, unclipped; 0 for an empty range.
     double BC_wspUtratyWartosciOkresu(int32_t TEnd) const;
 
+    // Whether a window of this class is open (exact class name).
+    bool JestForma(const QString& className) const;
+
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);
     QString Login() const { return PLogin; }

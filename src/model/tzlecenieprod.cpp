@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "app/obslugaT.h"
-#include "app/oknoraportu.h"
+#include "app/stringgridroutines.h"
 #include "model/blizniakidat.h"
 #include "model/polamodelu.h"
 #include "model/sciezkakrytyczna.h"

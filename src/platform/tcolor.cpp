@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/textparsing.h"
+
 namespace {
 // The classic desktop scheme, by system colour index.
 constexpr std::array<TColor, 31> kSystemColours = {
@@ -46,4 +48,52 @@ TColor ColorToRGB(TColor c)
         return index < kSystemColours.size() ? kSystemColours[index] : clBlack;
     }
     return c & 0x00FFFFFFu;
+}
+
+namespace {
+struct TNazwaKoloru {
+    TColor kolor;
+    const char* nazwa;
+};
+
+constexpr std::array<TNazwaKoloru, 25> kNazwyKolorow = {{
+    {clBlack, "clBlack"},     {clMaroon, "clMaroon"},       {clGreen, "clGreen"},
+    {clOlive, "clOlive"},     {clNavy, "clNavy"},           {clPurple, "clPurple"},
+    {clTeal, "clTeal"},       {clGray, "clGray"},           {clSilver, "clSilver"},
+    {clRed, "clRed"},         {clLime, "clLime"},           {clYellow, "clYellow"},
+    {clBlue, "clBlue"},       {clFuchsia, "clFuchsia"},     {clAqua, "clAqua"},
+    {clWhite, "clWhite"},     {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"},
+    {clCream, "clCream"},     {clMedGray, "clMedGray"},     {clWindow, "clWindow"},
+    {clWindowText, "clWindowText"}, {clBtnFace, "clBtnFace"}, {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+}};
+} // namespace
+
+QString ColorToString(TColor c)
+{
+    for (const auto& n : kNazwyKolorow) {
+        if (n.kolor == c)
+            return QString::fromLatin1(n.nazwa);
+    }
+    return QStringLiteral("$%1").arg(c, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+bool IdentToColor(const QString& ident, TColor& c)
+{
+    for (const auto& n : kNazwyKolorow) {
+        if (ident.compare(QLatin1String(n.nazwa), Qt::CaseInsensitive) == 0) {
+            c = n.kolor;
+            return true;
+        }
+    }
+    return false;
+}
+
+TColor StringToColorDef(const QString& text, TColor defaultColor)
+{
+    TColor c = defaultColor;
+    if (IdentToColor(text.trimmed(), c))
+        return c;
+    int32_t wartosc = 0;
+    return TryStrToInt(text, wartosc) ? static_cast<TColor>(wartosc) : defaultColor;
 }

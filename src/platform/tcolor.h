@@ -1,6 +1,7 @@
 // Colours as the model stores them: 32-bit $00BBGGRR, red in the low byte.
 // Values with the high byte $FF name a system colour by its index.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 using TColor = uint32_t;
@@ -45,3 +46,12 @@ constexpr TColor clHighlightText = clSystemColor | 14;
 // Resolves a system colour to its plain value (the classic desktop scheme);
 // a plain colour is returned with its high byte cleared.
 TColor ColorToRGB(TColor c);
+
+// The colour's text: the name of its colour constant ("clRed") where it has
+// one, else "$" and eight hexadecimal digits ("$00123456").
+QString ColorToString(TColor c);
+// The colour of a constant's name (case ignored); False for another text.
+bool IdentToColor(const QString& ident, TColor& c);
+// A constant's name, or a whole number (decimal or "$"-hexadecimal); the
+// default for any other text.
+TColor StringToColorDef(const QString& text, TColor defaultColor);

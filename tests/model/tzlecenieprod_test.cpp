@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/obslugaT.h"
-#include "app/oknoraportu.h"
+#include "app/stanformreport.h"
+#include "app/stanyokien.h"
 #include "model/blizniakidat.h"
 #include "model/tprogramprodukcji.h"
 #include "support/modelbuilder.h"
@@ -24,18 +25,18 @@ protected:
         O_S->SetCzasZero(EncodeDateTime(2024, 1, 1, 0, 0, 0, 0));
         O_S->SetJednostkaCzasu(J_C{TModelCzasu::kMinuta, 1});
         ws = System().DodajStanowisko(nullptr, nullptr);
-        HakOknaRaportu() = [this](const QString& t) { raport << t; };
     }
-    void TearDown() override
+
+    // The lines the report window received; none while it never opened.
+    static QStringList Raport()
     {
-        HakOknaRaportu() = nullptr;
-        ModelTest::TearDown();
+        const TStanFormReport* okno = Okno<TStanFormReport>();
+        return okno ? okno->Memo1.Lines() : QStringList();
     }
 
     TDateTime Minuty(int32_t n) const { return O_S->CzasZero() + n / 1440.0; }
 
     TStanowisko* ws = nullptr;
-    QStringList raport;
 };
 
 // Equal to the millisecond: conversions may differ in the last bits.
@@ -268,7 +269,7 @@ TEST_F(Zlecenia, StructureOfAChainOrADiamondIsUnchangedWhenInstancesMatch)
     pp.AktualizacjaStrukturProcesowWZleceniach(false);
     for (const auto& z : pp.ListaZlecenP)
         EXPECT_EQ(z->ListaProcesowZ.back()->ReleaseDate(), 77) << z->Id.toStdString();
-    EXPECT_TRUE(raport.isEmpty());
+    EXPECT_TRUE(Raport().isEmpty());
     pp.AktualizacjaStrukturProcesowWZleceniach(true);
     EXPECT_EQ(pp.ListaZlecenP[0]->ListaProcesowZ.back()->ReleaseDate(), 0);
 }
@@ -282,7 +283,7 @@ TEST_F(Zlecenia, StructureChangeIsReportedAndRebuilt)
     TProcesTech* nowy = DodajProces(pp, {1}, ws);
     Polacz(nowy, lancuch[1]);
     EXPECT_TRUE(z->ZmienionaStruktura(lancuch.back()));
-    EXPECT_EQ(raport, QStringList{"Uwaga! została uaktualniona struktura procesów w zleceniu Z1(Wał). Daty w "
+    EXPECT_EQ(Raport(), QStringList{"Uwaga! została uaktualniona struktura procesów w zleceniu Z1(Wał). Daty w "
                                   "podprocesach zlecenia zostały zastąpione domyślnymi."});
     EXPECT_TRUE(pp.AktualizacjaStrukturProcesowWZleceniachZProcesemT(lancuch[0], false));
     EXPECT_EQ(ProcesyInstancji(*z), (QStringList{"P3", "P1", "P4", "P2"}));

@@ -25,3 +25,15 @@ TEST(TColor, ColorToRGBResolvesSystemColours)
 }
 
 } // namespace
+
+TEST(ColorText, ConstantsGoByNameOtherColoursAsHexAndBothComeBack)
+{
+    EXPECT_EQ(ColorToString(clRed), QStringLiteral("clRed"));
+    EXPECT_EQ(ColorToString(clBtnFace), QStringLiteral("clBtnFace"));
+    EXPECT_EQ(ColorToString(0x123456), QStringLiteral("$00123456"));
+    for (TColor c : {clRed, clWhite, clBtnFace, TColor{0x123456}, TColor{0}})
+        EXPECT_EQ(StringToColorDef(ColorToString(c), clGray), c);
+    EXPECT_EQ(StringToColorDef(QStringLiteral("CLBLUE"), clGray), clBlue);
+    EXPECT_EQ(StringToColorDef(QStringLiteral("255"), clGray), clRed);
+    EXPECT_EQ(StringToColorDef(QStringLiteral("niebieski"), clWhite), clWhite);
+}

@@ -5,6 +5,8 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
+#include "app/stanyokien.h"
+#include "model/czaszero.h"
 #include "platform/programpaths.h"
 
 namespace zorv::test {
@@ -49,6 +51,8 @@ void CentralObjectTest::SetUp()
 
 void CentralObjectTest::TearDown()
 {
+    ZamknijWszystkieOkna();
+    PrzeliczanieCzasow() = {};
     ZwolnijO_S();
     StanOknaGlownego() = TStanOknaGlownego();
     ProgramFolderTest::TearDown();

@@ -1,0 +1,77 @@
+#include "app/stanykontrolek.h"
+
+void TStanTekstu::SetText(const QString& text)
+{
+    text_ = text;
+    Changed();
+}
+
+TBazowa* TStanListy::Objects(int32_t index) const
+{
+    return index >= 0 && index < Count() ? objects_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TStanListy::Clear()
+{
+    items_.clear();
+    objects_.clear();
+    itemIndex_ = -1;
+    Changed();
+}
+
+int32_t TStanListy::Add(const QString& text, TBazowa* object)
+{
+    items_.append(text);
+    objects_.push_back(object);
+    Changed();
+    return Count() - 1;
+}
+
+void TStanListy::SetItemIndex(int32_t index)
+{
+    itemIndex_ = index >= 0 && index < Count() ? index : -1;
+    Changed();
+}
+
+void TStanMemo::Append(const QString& line)
+{
+    lines_.append(line);
+    Notify();
+}
+
+void TStanMemo::Clear()
+{
+    lines_.clear();
+    Notify();
+}
+
+void TStanMemo::EndUpdate()
+{
+    if (updating_ > 0)
+        --updating_;
+    if (updating_ == 0 && pending_) {
+        pending_ = false;
+        Changed();
+    }
+}
+
+void TStanMemo::Notify()
+{
+    if (updating_ > 0)
+        pending_ = true;
+    else
+        Changed();
+}
+
+QString TStanPaskaStanu::Panels(int32_t index) const
+{
+    return index >= 0 && index < Count() ? panels_[static_cast<std::size_t>(index)] : QString();
+}
+
+void TStanPaskaStanu::SetPanels(int32_t index, const QString& text)
+{
+    if (index < 0 || index >= Count())
+        return;
+    panels_[static_cast<std::size_t>(index)] = text;
+    Changed();
+}

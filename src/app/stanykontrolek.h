@@ -1,0 +1,91 @@
+// The core side of the simple controls that model operations write into: a
+// text (a label's caption, an edit box), the items of a list box or combo
+// box, and the lines of a memo. A window shows them and follows their
+// changes through the change hook; headless code and tests read them
+// directly.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TBazowa;
+
+class TStanKontrolki {
+public:
+    // Called after every change; an empty hook is fine.
+    void SetOnChange(std::function<void()> hook) { onChange_ = std::move(hook); }
+
+protected:
+    void Changed() const
+    {
+        if (onChange_)
+            onChange_();
+    }
+
+private:
+    std::function<void()> onChange_;
+};
+
+class TStanTekstu : public TStanKontrolki {
+public:
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+
+private:
+    QString text_;
+};
+
+// Items with an optional model object each, and the selected index (-1 for
+// none).
+class TStanListy : public TStanKontrolki {
+public:
+    const QStringList& Items() const { return items_; }
+    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    // Not owned; compare through LiveAs before use.
+    TBazowa* Objects(int32_t index) const;
+    void Clear();
+    // Returns the new item's index.
+    int32_t Add(const QString& text, TBazowa* object = nullptr);
+
+    int32_t ItemIndex() const { return itemIndex_; }
+    // An index outside the items selects nothing (-1).
+    void SetItemIndex(int32_t index);
+
+private:
+    QStringList items_;
+    std::vector<TBazowa*> objects_;
+    int32_t itemIndex_ = -1;
+};
+
+// Lines appended at the end; between BeginUpdate and EndUpdate the window
+// is told once, at the last EndUpdate.
+class TStanMemo : public TStanKontrolki {
+public:
+    const QStringList& Lines() const { return lines_; }
+    void Append(const QString& line);
+    void Clear();
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
+private:
+    void Notify();
+
+    QStringList lines_;
+    int32_t updating_ = 0;
+    bool pending_ = false;
+};
+
+// Status-bar panel texts.
+class TStanPaskaStanu : public TStanKontrolki {
+public:
+    explicit TStanPaskaStanu(int32_t panels) : panels_(static_cast<std::size_t>(panels)) {}
+    int32_t Count() const { return static_cast<int32_t>(panels_.size()); }
+    QString Panels(int32_t index) const;
+    // Indexes outside the panels are ignored.
+    void SetPanels(int32_t index, const QString& text);
+
+private:
+    std::vector<QString> panels_;
+};
