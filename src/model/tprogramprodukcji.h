@@ -25,9 +25,12 @@
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "platform/fielddescriptor.h"
+#include "platform/tcolor.h"
+#include "platform/tdatetime.h"
 
 class ZASOB;
 class TGrupaKompetencji;
+class TPracownik;
 class TSystemProdukcyjny;
 class TWariantOperacji;
 
@@ -125,8 +128,83 @@ public:
     void UsunOperacjeZOdOperacjiTech(const TOperacjaTech* wot);
     // dodaj: every variant on wStanowiska0 gets a twin on wStanowiska.
     // Otherwise the variants on wStanowiska0 go, with the operations left
-    // without variant by that. Then processes without operations go.
+    // without variant by that, and the processes this leaves without
+    // operations, with their orders. Empty processes from before stay.
     void KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj);
+
+    // --- Adding, copying, splitting and removing processes ---
+    // (tprogramprodukcjidodawanie.cpp)
+
+    // Splits the process in two: the operations from Operacja on (OdOperacji)
+    // or after it move, in order, to a new numbered process at the end.
+    // nullptr, and nothing changes, when either part would be empty or
+    // Operacja is not in the process.
+    TProcesTech* PodzielProcesT(TProcesTech* wProcesuTdoPodzielenia, TOperacjaTech* Operacja, bool OdOperacji);
+    // Id := "P" + the 1-based list position; the counter stays.
+    void NadajNoweNumeryProcesomT();
+    // A parallel copy of the process at the index (right after it unless
+    // NaKoniecListy); a new numbered process when there is none; nullptr
+    // for an index outside a non-empty list.
+    TProcesTech* KopiujProcesT(int32_t IndexProcesuT, bool NaKoniecListy);
+    // After the user's OK: the process's orders and structure links go and
+    // the process leaves the list. The counter restarts when no process is
+    // left, confirmed or not.
+    void UsunZaznaczonyProcesT(int32_t iProcesuT);
+    // Kept for its callers: the predecessor lists need no correction.
+    void KorektaListPoprzednichProcesow(int32_t PozycjaRuszona);
+    // Workers join operations only through competence groups: no effect.
+    void KopiujUsunPracownika(TPracownik* wPracownika0, TPracownik* wPracownika, bool dodaj);
+
+    // --- Look-ups, display names, ordering, colours and bulk changes ---
+    // (tprogramprodukcjiuslugi.cpp)
+
+    // First match in list order, case-sensitive; a message with infoONil
+    // when the programme has processes but none matches.
+    TProcesTech* ProcesByName(const QString& Nazwa, bool infoONil) const;
+    TProcesTech* ProcesBySymbol(const QString& Symbol, bool infoONil) const;
+    TOperacjaTech* OpTechById(const QString& Id, bool infoONil) const;
+    // 1 Nazwa, else Id, by the order-name setting.
+    QString WybranaNazwaZleceniaP(int32_t iZleceniaP) const;
+    // 1 Nazwa, 2 Symbol, else Id.
+    QString WybranaNazwaProcesuT(int32_t iWybranejNazwy, int32_t iProcesuT) const;
+    // Moves the order (process) of the selected grid row Wiersz one place;
+    // Wiersz follows it. Processes move only when there are two or more.
+    void PrzesunZlecenieNaLiscie(bool wGore, int32_t& Wiersz);
+    void PrzesunProcesNaLiscie(bool wGore, int32_t& Wiersz);
+    // Sorts the orders stably by the grid heading's key (see
+    // sortowaniezlecen.h); an unknown key changes nothing. Returns not AdoZ,
+    // the direction of the next click on the same heading.
+    bool SortowanieBabelkoweZlecenProdukcyjnych(const QString& kryterium, bool AdoZ);
+    // White for an index outside the list.
+    TColor KolorZleceniaByPozycjaNaLiscie(int32_t Indeks) const;
+    // 'b' red, 'n' silver, else black.
+    TColor KolorCzcionkiZleceniaByStatus(int32_t Indeks) const;
+    TColor KolorProcesuByPozycjaNaLiscie(int32_t Indeks) const;
+    // Colours from the tone's palette by position; random ones for tone 0.
+    void GenerateOrdersColors(int32_t Tonacja, TColor KolorBazowy);
+    void GenerateProcessesColors(int32_t Tonacja, TColor KolorBazowy);
+    void GenerateOrdersGrayColors();
+    void GenerateProcessesGrayColors();
+    void ZmianaStrategiiZlecen(bool naForward);
+    void ZmianaPrzeplywuZlecen(int32_t NrPrzeplywu);
+    void ZmianaGrupKryteriowOceny(int32_t naNrGrupy);
+    // Only a value above 0 is taken.
+    void ZmianaTerminowDyrektywnychWszystkichZlecen(int32_t naWartosc);
+    void ZmianaRelacjiProcesowTech(int32_t NrRelacji);
+    void ZmianaProcesowTech_OperacjePrzerywalne(bool Przerywalne);
+    // False for an index outside the list (nothing changes then).
+    bool ZmienParametryWszystkichOperacjiWProcesie(int32_t indeksProcesu, bool bPreempt, bool bResum,
+                                                   bool bMinZasobow, bool bMaxZasobow, bool bZamiennoscZ,
+                                                   bool bCzasProporcj, bool bRelacjaZNast, bool NowaWartoscB,
+                                                   int32_t NowaWartoscI);
+    bool ZmienParametryWszystkichOperacjiWeWszystkichProcesach(bool bPreempt, bool bResum, bool bMinZasobow,
+                                                               bool bMaxZasobow, bool bZamiennoscZ,
+                                                               bool bCzasProporcj, bool bRelacjaZNast,
+                                                               bool NowaWartoscB, int32_t NowaWartoscI);
+    // The earlier of now and the earliest release of an order not inactive.
+    TDateTime ProponowanaDataRozpoczecia() const;
+    // Most operations of the process of any order's instance; 0 without.
+    int32_t maxLiczbaOperacji() const;
 
     // --- References into the programme of objects about to go ---
 

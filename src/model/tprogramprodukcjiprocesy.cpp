@@ -140,8 +140,13 @@ void TProgramProdukcji::UsunOperacjeZOdOperacjiTech(const TOperacjaTech* wot)
 
 void TProgramProdukcji::KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj)
 {
+    // Only processes emptied here go: an empty process may be a reader's
+    // or the user's work in progress, and every added workstation passes
+    // through here.
+    std::vector<const TProcesTech*> oproznione;
     for (const auto& p : ListaProcesowT) {
         auto& operacje = p->ListaOperacjiTechnol;
+        const bool bylyOperacje = !operacje.empty();
         for (std::size_t i = operacje.size(); i-- > 0;) {
             TOperacjaTech& op = *operacje[i];
             const TWariantOperacji* w0 = wStanowiska0 ? op.WariantByWStanowiska(wStanowiska0) : nullptr;
@@ -160,10 +165,12 @@ void TProgramProdukcji::KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowi
             if (op.ListaWariantow.empty())
                 p->UsunOperacje(i);
         }
+        if (bylyOperacje && operacje.empty())
+            oproznione.push_back(p.get());
     }
     for (std::size_t i = ListaProcesowT.size(); i-- > 0;) {
         const TProcesTech* p = ListaProcesowT[i].get();
-        if (!p->ListaOperacjiTechnol.empty())
+        if (std::find(oproznione.begin(), oproznione.end(), p) == oproznione.end())
             continue;
         PrzedUsunieciemObiektuModelu();
         UsunZleceniaDlaProcesu(p);

@@ -108,18 +108,31 @@ TEST_F(KaskadyStanowisk, CopiedWorkstationGetsATwinOfEveryVariant)
     EXPECT_EQ(Warianty(d), QStringList{"Op1:M3=6"});
 }
 
-TEST_F(KaskadyStanowisk, ANewWorkstationOnlyClearsEmptyProcesses)
+TEST_F(KaskadyStanowisk, OnlyProcessesTheRemovalEmptiedGo)
 {
     auto& pp = Program();
-    pp.KopiujUsunStanowisko(nullptr, m[2], true);
-    EXPECT_EQ(pp.ListaProcesowT.size(), 4u);
     TProcesTech* pusty = DodajProces(pp, {}, nullptr);
     pp.DodajZlecenieP(pusty, nullptr, true);
     Polacz(pusty, a);
+    const QStringList procesy{"P1", "P2", "P3", "P4", "P5"};
+    const QStringList zlecenia{"Z1", "Z2", "Z3", "Z4"};
+
+    // A new workstation, a copied one and the removal of an unused one
+    // leave a process that was empty before alone.
     pp.KopiujUsunStanowisko(nullptr, m[2], true);
-    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), (QStringList{"P1", "P2", "P3", "P4"}));
-    EXPECT_TRUE(a->ListaPoprzednikowProcesu.empty());
-    EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), (QStringList{"Z1", "Z2", "Z3"}));
+    System().KopiujZaznaczoneStanowisko(2);
+    pp.KopiujUsunStanowisko(System().DodajStanowisko(nullptr, nullptr), nullptr, false);
+    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), procesy);
+    EXPECT_EQ(a->ListaPoprzednikowProcesu, std::vector<TProcesTech*>{pusty});
+    EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), zlecenia);
+
+    // M3 (and its copy) empty D, which goes with its order; the empty
+    // process stays.
+    System().UsunZaznaczoneStanowisko(2);
+    System().UsunZaznaczoneStanowisko(2);
+    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), (QStringList{"P1", "P2", "P3", "P5"}));
+    EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), (QStringList{"Z1", "Z2", "Z4"}));
+    EXPECT_EQ(a->ListaPoprzednikowProcesu, std::vector<TProcesTech*>{pusty});
 }
 
 TEST_F(KaskadyStanowisk, MovedWorkstationReordersEveryOperationsVariants)
