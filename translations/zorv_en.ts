@@ -105,5 +105,13 @@
         <source>Proces T. </source>
         <translation>Process T. </translation>
     </message>
+    <message>
+        <source>Nie ma dostępnych tylu pracowników: </source>
+        <translation>There are not that many workers available: </translation>
+    </message>
+    <message>
+        <source>poprawiono na</source>
+        <translation>corrected to</translation>
+    </message>
 </context>
 </TS>

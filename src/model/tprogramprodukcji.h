@@ -22,6 +22,7 @@
 #include "model/tbazowa.h"
 #include "model/tprocestech.h"
 #include "model/trelacjaoperacji.h"
+#include "model/tzleceniedoharm.h"
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "platform/fielddescriptor.h"
@@ -50,8 +51,8 @@ struct TPowiazaniaZHarmonogramami {
 class TProgramProdukcji : public TBazowa {
 public:
     TListaZlecenP ListaZlecenP;
-    // The orders chosen for scheduling (ListaZlecenDoHarmonogramowania)
-    // join here when they are built.
+    // The orders chosen for scheduling: the batches of the orders.
+    std::vector<std::unique_ptr<TZlecenieDoHarm>> ListaZlecenDoHarmonogramowania;
     TListaProcesowT ListaProcesowT;
     std::vector<std::unique_ptr<TRelacjaOperacji>> ListaRelacjiMiedzyOperacjami;
     int32_t LiczbaInstancjiPrzerw = 0;
@@ -127,6 +128,26 @@ public:
     // Otherwise the variants on wStanowiska0 go, with the operations left
     // without variant by that. Then processes without operations go.
     void KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj);
+
+    // --- Orders for scheduling ---
+    // (defined in zleceniadoharmonogramowania.cpp)
+
+    // Frees the batches. Schedules never refer to them, so the schedule
+    // history stays.
+    void CzyszczenieListyZlecenDoHarmonogramowania();
+    // The batches of every order by the batch rule (partie.h), rebuilt.
+    void UtworzListeZlecenDoHarmonogramowania();
+    // A new batch at the end: "Zh" + the order's Id, the order's dates and
+    // an entry per process instance; left empty without an order.
+    TZlecenieDoHarm* UtworzZlecenieDoHarmonogramowania(TZlecenieProd* wzp);
+    // The batches of an order that is about to be freed go first.
+    void UsunZleceniaDoHarmZlecenia(const TZlecenieProd* wzp);
+    // Lowers every requirement of more workers than its group has to the
+    // group's size, with a message for each; always true.
+    bool SprawdzanieZasobow();
+    // Lower bounds of the measures into WskMinMozliwe from the orders'
+    // minimal work contents; nothing but Cmax changes without orders.
+    void WyznMinimalnychWskaznikow();
 
     // --- References into the programme of objects about to go ---
 
