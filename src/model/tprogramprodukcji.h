@@ -22,8 +22,8 @@
 #include "model/tbazowa.h"
 #include "model/tprocestech.h"
 #include "model/trelacjaoperacji.h"
-#include "model/tzleceniedoharm.h"
 #include "model/tstanowisko.h"
+#include "model/tzleceniedoharm.h"
 #include "model/tzlecenieprod.h"
 #include "platform/fielddescriptor.h"
 
