@@ -219,5 +219,13 @@
         <source>Wydajność</source>
         <translation>Efficiency</translation>
     </message>
+    <message>
+        <source>Nie ma dostępnych tylu pracowników: </source>
+        <translation>There are not that many workers available: </translation>
+    </message>
+    <message>
+        <source>poprawiono na</source>
+        <translation>corrected to</translation>
+    </message>
 </context>
 </TS>

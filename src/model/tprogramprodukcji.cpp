@@ -50,6 +50,7 @@ void TProgramProdukcji::Czyszczenie()
     for (auto* lista : {&ListaZlecenP, &odlaczoneZlecenia_})
         while (!lista->empty())
             lista->pop_back();
+    CzyszczenieListyZlecenDoHarmonogramowania();
     for (auto* lista : {&ListaProcesowT, &odlaczoneProcesy_})
         while (!lista->empty())
             lista->pop_back();
@@ -107,6 +108,7 @@ void TProgramProdukcji::UsunZlecenieP(int32_t indeksNaLiscie)
     if (!NaLiscie(ListaZlecenP, indeksNaLiscie))
         return;
     PrzedUsunieciemObiektuModelu();
+    UsunZleceniaDoHarmZlecenia(ListaZlecenP[static_cast<std::size_t>(indeksNaLiscie)].get());
     ListaZlecenP.erase(ListaZlecenP.begin() + indeksNaLiscie);
 }
 
@@ -114,6 +116,7 @@ void TProgramProdukcji::UsunWszystkieZleceniaP()
 {
     if (!ListaZlecenP.empty())
         PrzedUsunieciemObiektuModelu();
+    CzyszczenieListyZlecenDoHarmonogramowania();
     while (!ListaZlecenP.empty())
         ListaZlecenP.pop_back();
     LiczbaInstancjiZlecen = 0;

@@ -23,6 +23,7 @@
 #include "model/tprocestech.h"
 #include "model/trelacjaoperacji.h"
 #include "model/tstanowisko.h"
+#include "model/tzleceniedoharm.h"
 #include "model/tzlecenieprod.h"
 #include "platform/fielddescriptor.h"
 #include "platform/tcolor.h"
@@ -53,8 +54,8 @@ struct TPowiazaniaZHarmonogramami {
 class TProgramProdukcji : public TBazowa {
 public:
     TListaZlecenP ListaZlecenP;
-    // The orders chosen for scheduling (ListaZlecenDoHarmonogramowania)
-    // join here when they are built.
+    // The orders chosen for scheduling: the batches of the orders.
+    std::vector<std::unique_ptr<TZlecenieDoHarm>> ListaZlecenDoHarmonogramowania;
     TListaProcesowT ListaProcesowT;
     std::vector<std::unique_ptr<TRelacjaOperacji>> ListaRelacjiMiedzyOperacjami;
     int32_t LiczbaInstancjiPrzerw = 0;
@@ -205,6 +206,26 @@ public:
     TDateTime ProponowanaDataRozpoczecia() const;
     // Most operations of the process of any order's instance; 0 without.
     int32_t maxLiczbaOperacji() const;
+
+    // --- Orders for scheduling ---
+    // (defined in zleceniadoharmonogramowania.cpp)
+
+    // Frees the batches. Schedules never refer to them, so the schedule
+    // history stays.
+    void CzyszczenieListyZlecenDoHarmonogramowania();
+    // The batches of every order by the batch rule (partie.h), rebuilt.
+    void UtworzListeZlecenDoHarmonogramowania();
+    // A new batch at the end: "Zh" + the order's Id, the order's dates and
+    // an entry per process instance; left empty without an order.
+    TZlecenieDoHarm* UtworzZlecenieDoHarmonogramowania(TZlecenieProd* wzp);
+    // The batches of an order that is about to be freed go first.
+    void UsunZleceniaDoHarmZlecenia(const TZlecenieProd* wzp);
+    // Lowers every requirement of more workers than its group has to the
+    // group's size, with a message for each; always true.
+    bool SprawdzanieZasobow();
+    // Lower bounds of the measures into WskMinMozliwe from the orders'
+    // minimal work contents; nothing but Cmax changes without orders.
+    void WyznMinimalnychWskaznikow();
 
     // --- References into the programme of objects about to go ---
 

@@ -85,6 +85,7 @@ void TProgramProdukcji::UsunZleceniaDlaProcesu(const TProcesTech* wpt)
         if (!z.wProcesuZ || z.wProcesuZ->wProcesuT != wpt)
             continue;
         PrzedUsunieciemObiektuModelu();
+        UsunZleceniaDoHarmZlecenia(&z);
         ListaZlecenP.erase(ListaZlecenP.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

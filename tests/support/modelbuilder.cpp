@@ -1,6 +1,8 @@
 #include "support/modelbuilder.h"
 
 #include "app/obslugaT.h"
+#include "model/tgrupakompetencji.h"
+#include "model/tpracownik.h"
 #include "model/usuwanieobiektow.h"
 
 namespace zorv::test {
@@ -55,6 +57,24 @@ Diament ZbudujDiament(TProgramProdukcji& pp, int32_t szerokosc, TStanowisko* ws)
     for (TProcesTech* s : d.srodek)
         Polacz(s, d.dol);
     return d;
+}
+
+std::vector<TStanowisko*> DodajStanowiska(TSystemProdukcyjny& sp, int32_t n)
+{
+    std::vector<TStanowisko*> stanowiska;
+    for (int32_t i = 0; i < n; ++i)
+        stanowiska.push_back(sp.DodajStanowisko(nullptr, nullptr));
+    return stanowiska;
+}
+
+TGrupaKompetencji* DodajGrupe(TSystemProdukcyjny& sp, int32_t czlonkow)
+{
+    TGrupaKompetencji* g = sp.DodajGrupeKompetencji(nullptr);
+    for (int32_t i = 0; i < czlonkow; ++i) {
+        TPracownik* wp = sp.DodajPracownika(nullptr, nullptr, true);
+        g->ListaKompetencji.push_back(wp->DodajKompetencje(wp, g, 1));
+    }
+    return g;
 }
 
 LicznikUsuwania::LicznikUsuwania()

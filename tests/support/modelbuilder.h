@@ -42,6 +42,12 @@ struct Diament {
 };
 Diament ZbudujDiament(TProgramProdukcji& pp, int32_t szerokosc, TStanowisko* ws);
 
+// n new workstations at the end of the system's list.
+std::vector<TStanowisko*> DodajStanowiska(TSystemProdukcyjny& sp, int32_t n);
+
+// A new competence group with `czlonkow` new workers as its members.
+TGrupaKompetencji* DodajGrupe(TSystemProdukcyjny& sp, int32_t czlonkow);
+
 // Counts the calls of the hook that empties the schedules before a model
 // object is deleted, while it lives.
 class LicznikUsuwania {
