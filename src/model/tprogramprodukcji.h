@@ -168,6 +168,9 @@ public:
     QString WybranaNazwaZleceniaP(int32_t iZleceniaP) const;
     // 1 Nazwa, 2 Symbol, else Id.
     QString WybranaNazwaProcesuT(int32_t iWybranejNazwy, int32_t iProcesuT) const;
+    // The batch at the index: 1 Nazwa, 2 Symbol, else Id, by the
+    // process-name setting.
+    QString WybranaNazwaZleceniaDoHarm(int32_t iZleceniaDH) const;
     // Moves the order (process) of the selected grid row Wiersz one place;
     // Wiersz follows it. Processes move only when there are two or more.
     void PrzesunZlecenieNaLiscie(bool wGore, int32_t& Wiersz);

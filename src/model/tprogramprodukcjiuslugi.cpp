@@ -8,6 +8,8 @@
 #include "model/sortowaniezlecen.h"
 #include "model/tkalendarz.h"
 #include "model/tprogramprodukcji.h"
+
+#include "model/tzleceniedoharm.h"
 #include "platform/dialogservice.h"
 
 namespace {
@@ -91,6 +93,16 @@ QString TProgramProdukcji::WybranaNazwaProcesuT(int32_t iWybranejNazwy, int32_t 
     case 1: return p.Nazwa;
     case 2: return p.Symbol;
     default: return p.Id;
+    }
+}
+
+QString TProgramProdukcji::WybranaNazwaZleceniaDoHarm(int32_t iZleceniaDH) const
+{
+    const TZlecenieDoHarm& z = *ListaZlecenDoHarmonogramowania.at(static_cast<std::size_t>(iZleceniaDH));
+    switch (UstawienieNazwy(&Ustawienia_INI::iWybranejNazwyProcesuT)) {
+    case 1: return z.Nazwa;
+    case 2: return z.Symbol;
+    default: return z.Id;
     }
 }
 

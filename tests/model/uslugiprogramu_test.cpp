@@ -8,6 +8,7 @@
 #include "model/paletytonow.h"
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
+#include "model/tzleceniedoharm.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/random.h"
 #include "support/modelbuilder.h"
@@ -105,6 +106,17 @@ TEST_F(UslugiProgramu, DisplayNamesFollowTheChosenName)
     EXPECT_EQ(pp.WybranaNazwaProcesuT(1, 1), QStringLiteral("Frezowanie"));
     EXPECT_EQ(pp.WybranaNazwaProcesuT(2, 1), QStringLiteral("F"));
     EXPECT_EQ(pp.WybranaNazwaProcesuT(3, 1), QStringLiteral("P2"));
+
+    pp.UtworzListeZlecenDoHarmonogramowania();
+    ASSERT_FALSE(pp.ListaZlecenDoHarmonogramowania.empty());
+    TZlecenieDoHarm& partia = *pp.ListaZlecenDoHarmonogramowania.front();
+    partia.Nazwa = QStringLiteral("Partia");
+    partia.Symbol = QStringLiteral("PA");
+    for (const auto& [ustawienie, oczekiwana] : std::vector<std::pair<int32_t, QString>>{
+             {1, QStringLiteral("Partia")}, {2, QStringLiteral("PA")}, {0, partia.Id}}) {
+        O_S->UstawieniaINI.iWybranejNazwyProcesuT = ustawienie;
+        EXPECT_EQ(pp.WybranaNazwaZleceniaDoHarm(0), oczekiwana) << ustawienie;
+    }
 }
 
 TEST_F(UslugiProgramu, MovesFollowTheSelectedRowAndStopAtTheEnds)
