@@ -18,3 +18,15 @@ int32_t JednostkiZDaty(TDateTime d)
         return 0;
     return jednostki >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(jednostki);
 }
+
+void UstawJednostki(int32_t& jednostki, TDateTime& data, int32_t wartosc)
+{
+    jednostki = wartosc;
+    data = DataZJednostek(wartosc);
+}
+
+void UstawDate(int32_t& jednostki, TDateTime& data, TDateTime wartosc)
+{
+    data = wartosc;
+    jednostki = JednostkiZDaty(wartosc);
+}

@@ -19,26 +19,22 @@ TProcesZlec::~TProcesZlec()
 
 void TProcesZlec::SetReleaseDate(int32_t value)
 {
-    RelDate = value;
-    RelDateDT = DataZJednostek(value);
+    UstawJednostki(RelDate, RelDateDT, value);
 }
 
 void TProcesZlec::SetReleaseDateDT(TDateTime value)
 {
-    RelDateDT = value;
-    RelDate = JednostkiZDaty(value);
+    UstawDate(RelDate, RelDateDT, value);
 }
 
 void TProcesZlec::SetDueDate(int32_t value)
 {
-    DDate = value;
-    DDateDT = DataZJednostek(value);
+    UstawJednostki(DDate, DDateDT, value);
 }
 
 void TProcesZlec::SetDueDateDT(TDateTime value)
 {
-    DDateDT = value;
-    DDate = JednostkiZDaty(value);
+    UstawDate(DDate, DDateDT, value);
 }
 
 TOperacjaZlec* TProcesZlec::DodajOperacjeZ(TOperacjaTech* wot)

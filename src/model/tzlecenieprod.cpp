@@ -26,26 +26,22 @@ TZlecenieProd::~TZlecenieProd()
 
 void TZlecenieProd::SetReleaseDate(int32_t value)
 {
-    RelDate = value;
-    RelDateDT = DataZJednostek(value);
+    UstawJednostki(RelDate, RelDateDT, value);
 }
 
 void TZlecenieProd::SetReleaseDateDT(TDateTime value)
 {
-    RelDateDT = value;
-    RelDate = JednostkiZDaty(value);
+    UstawDate(RelDate, RelDateDT, value);
 }
 
 void TZlecenieProd::SetDueDate(int32_t value)
 {
-    DDate = value;
-    DDateDT = DataZJednostek(value);
+    UstawJednostki(DDate, DDateDT, value);
 }
 
 void TZlecenieProd::SetDueDateDT(TDateTime value)
 {
-    DDateDT = value;
-    DDate = JednostkiZDaty(value);
+    UstawDate(DDate, DDateDT, value);
 }
 
 void TZlecenieProd::UaktualnienieProcesuGlownego(TProcesTech* wpt, bool wymuszona)
