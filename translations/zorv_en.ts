@@ -226,6 +226,104 @@
     <message>
         <source>poprawiono na</source>
         <translation>corrected to</translation>
+        <source>Procesy</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Poprzednich</source>
+        <translation>Predecessors</translation>
+    </message>
+    <message>
+        <source>Następnych</source>
+        <translation>Successors</translation>
+    </message>
+    <message>
+        <source>Operacje</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Wywłaszczalna (pmtn)</source>
+        <translation>Preemptive (pmtn)</translation>
+    </message>
+    <message>
+        <source>Wznawialna (resum)</source>
+        <translation>Resumable (resum)</translation>
+    </message>
+    <message>
+        <source>min. zasobów</source>
+        <translation>min. resources</translation>
+    </message>
+    <message>
+        <source>maks. zasobów</source>
+        <translation>max. resources</translation>
+    </message>
+    <message>
+        <source>Zamienność zasobów</source>
+        <translation>Resource exchange</translation>
+    </message>
+    <message>
+        <source>Czas prop.</source>
+        <translation>Prop. time</translation>
+    </message>
+    <message>
+        <source>Relacja z nast.</source>
+        <translation>Relation to next</translation>
+    </message>
+    <message>
+        <source>Krytyczna</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Pkt kontrolny</source>
+        <translation>Checkpoint</translation>
+    </message>
+    <message>
+        <source>Id Gr.wiodącej</source>
+        <translation>Leading group Id</translation>
+    </message>
+    <message>
+        <source>ZamianaZasWGrOper.</source>
+        <translation>ResExchInOperGroup</translation>
+    </message>
+    <message>
+        <source>Identyfikator kompetencji</source>
+        <translation>Competence identifier</translation>
+    </message>
+    <message>
+        <source>IdZlec.</source>
+        <translation>OrderId</translation>
+    </message>
+    <message>
+        <source>Priorytet</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Nazwa grupy</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Inny czas trwania (-1 bez zmian)</source>
+        <translation>Other duration (-1 no change)</translation>
+    </message>
+    <message>
+        <source>Korekta rozpoczęcia</source>
+        <translation>Start correction</translation>
+    </message>
+    <message>
+        <source>Inny tpz (-1 bez zmian)</source>
+        <translation>Other setup time (-1 no change)</translation>
+    </message>
+    <message>
+        <source>Zależna</source>
+        <translation>Dependent</translation>
+    </message>
+    <message>
+        <source>Identyfikator Kompetencji</source>
+        <translation>Competence Identifier</translation>
+    </message>
+    <message>
+        <source>ZamianaZas w Zlec.</source>
+        <translation>ResExch in Order</translation>
     </message>
 </context>
 </TS>

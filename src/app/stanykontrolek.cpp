@@ -33,6 +33,12 @@ void TStanListy::SetItemIndex(int32_t index)
     Changed();
 }
 
+void TStanListy::SetWidth(int32_t width)
+{
+    width_ = width;
+    Changed();
+}
+
 void TStanMemo::Append(const QString& line)
 {
     lines_.append(line);

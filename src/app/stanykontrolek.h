@@ -53,10 +53,16 @@ public:
     // An index outside the items selects nothing (-1).
     void SetItemIndex(int32_t index);
 
+    // The control's width in pixels where model code sizes it; -1 leaves
+    // the window's own width.
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t width);
+
 private:
     QStringList items_;
     std::vector<TBazowa*> objects_;
     int32_t itemIndex_ = -1;
+    int32_t width_ = -1;
 };
 
 // Lines appended at the end; between BeginUpdate and EndUpdate the window

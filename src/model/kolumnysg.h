@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/stringgridroutines.h"
+#include "model/procedury.h"
+#include "platform/textparsing.h"
 #include "platform/tstringgrid.h"
 
 class TKomorkiPozaWidokiem {
@@ -91,3 +94,66 @@ private:
     std::vector<TKolumnaSG<T>> kolumny_;
     int32_t widoczne_;
 };
+
+// A text field shown and read as it stands.
+template <class T>
+TKolumnaSG<T> KolumnaTekstu(const QString& naglowek, QString T::*pole)
+{
+    return {naglowek, [pole](const T& o) { return o.*pole; }, [pole](T& o, const QString& t) { o.*pole = t; }};
+}
+
+// An integer field; a cell that is not a whole number gives the default.
+template <class T>
+TKolumnaSG<T> KolumnaLiczby(const QString& naglowek, int32_t T::*pole, int32_t domyslna)
+{
+    return {naglowek, [pole](const T& o) { return QString::number(o.*pole); },
+            [pole, domyslna](T& o, const QString& t) { o.*pole = StrToIntDef(t, domyslna); }};
+}
+
+// A Boolean field shown as "Tak"/"Nie" (duze) or "tak"/"nie" and read
+// back by TextToBool.
+template <class T>
+TKolumnaSG<T> KolumnaLogiczna(const QString& naglowek, bool T::*pole, bool duze)
+{
+    return {naglowek,
+            [pole, duze](const T& o) {
+                const QString tekst = YesNoText(o.*pole);
+                return duze ? tekst : tekst.toLower();
+            },
+            [pole](T& o, const QString& t) { o.*pole = TextToBool(t); }};
+}
+
+// Rows for a list: one per object, at least one data row.
+inline int32_t Wiersze(int32_t obiekty)
+{
+    return obiekty + 1 > 2 ? obiekty + 1 : 2;
+}
+
+// Fills a whole grid from a list: cleared, rows for the list, headings,
+// one row per object; fitted when the list is not empty.
+template <class Lista, class T>
+void ListaDoSiatki(const Lista& lista, const TKolumnySG<T>& kolumny, TStringGrid& sg,
+                   TKomorkiPozaWidokiem* poza = nullptr)
+{
+    const auto n = static_cast<int32_t>(lista.size());
+    ClearGridFrom(sg, 0, 0);
+    if (poza)
+        poza->Clear();
+    sg.SetRowCount(Wiersze(n));
+    kolumny.NaglowkiDoSG(sg);
+    for (int32_t i = 0; i < n; ++i)
+        kolumny.DoSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza);
+    if (n > 0)
+        AutoFitGridColumns(sg);
+}
+
+// Reads each object from its row; rows the grid does not have are left
+// alone, so a grid not yet refilled never empties objects.
+template <class Lista, class T>
+void ListaZeSiatki(Lista& lista, const TKolumnySG<T>& kolumny, const TStringGrid& sg,
+                   const TKomorkiPozaWidokiem* poza = nullptr)
+{
+    const auto n = static_cast<int32_t>(lista.size());
+    for (int32_t i = 0; i < n && i + 1 < sg.RowCount(); ++i)
+        kolumny.ZeSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza);
+}

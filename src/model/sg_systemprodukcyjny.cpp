@@ -29,12 +29,6 @@ int32_t Liczba(const Lista& lista)
     return static_cast<int32_t>(lista.size());
 }
 
-// Rows for a list: one per object, at least one data row.
-int32_t Wiersze(int32_t obiekty)
-{
-    return std::max(obiekty + 1, 2);
-}
-
 // The object of a grid row's position, or nullptr.
 template <class Lista>
 auto ObiektWiersza(const Lista& lista, int32_t row) -> decltype(lista.front().get())
@@ -53,19 +47,6 @@ void CzytajKalendarz(TKalendarz*& wKalendarza, const QString& id)
 {
     if (BazaKalendarzy())
         wKalendarza = BazaKalendarzy()->KalendarzById(id, true, false);
-}
-
-template <class T>
-TKolumnaSG<T> KolumnaTekstu(const QString& naglowek, QString T::*pole)
-{
-    return {naglowek, [pole](const T& o) { return o.*pole; }, [pole](T& o, const QString& t) { o.*pole = t; }};
-}
-
-template <class T>
-TKolumnaSG<T> KolumnaLiczby(const QString& naglowek, int32_t T::*pole, int32_t domyslna)
-{
-    return {naglowek, [pole](const T& o) { return QString::number(o.*pole); },
-            [pole, domyslna](T& o, const QString& t) { o.*pole = StrToIntDef(t, domyslna); }};
 }
 
 template <class T>
@@ -208,33 +189,6 @@ TKolumnySG<TCzlonekGrupy> KolumnyCzlonkow()
 QString Licznik(const char* tekst, int32_t n, bool zasoby = true)
 {
     return Tekst(tekst, zasoby) + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
-}
-
-// Fills a whole grid from a list: cleared, rows for the list, headings,
-// one row per object; fitted when the list is not empty.
-template <class Lista, class T>
-void ListaDoSiatki(const Lista& lista, const TKolumnySG<T>& kolumny, TStringGrid& sg,
-                   TKomorkiPozaWidokiem* poza = nullptr)
-{
-    ClearGridFrom(sg, 0, 0);
-    if (poza)
-        poza->Clear();
-    sg.SetRowCount(Wiersze(Liczba(lista)));
-    kolumny.NaglowkiDoSG(sg);
-    for (int32_t i = 0; i < Liczba(lista); ++i)
-        kolumny.DoSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza);
-    if (!lista.empty())
-        AutoFitGridColumns(sg);
-}
-
-// Reads each object from its row; rows the grid does not have are left
-// alone, so a grid not yet refilled never empties objects.
-template <class Lista, class T>
-void ListaZeSiatki(Lista& lista, const TKolumnySG<T>& kolumny, const TStringGrid& sg,
-                   const TKomorkiPozaWidokiem* poza = nullptr)
-{
-    for (int32_t i = 0; i < Liczba(lista) && i + 1 < sg.RowCount(); ++i)
-        kolumny.ZeSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza);
 }
 
 // Workers and groups of the production-system window. The grids are
