@@ -25,18 +25,6 @@ int32_t Rozmiar(const Lista& lista)
     return static_cast<int32_t>(lista.size());
 }
 
-// A process's display name: 1 Nazwa, 2 Symbol, anything else Id.
-QString WybranaNazwaProcesuT(const TProcesTech& p, int32_t iWybranejNazwy)
-{
-    switch (iWybranejNazwy) {
-    case 1:
-        return p.Nazwa;
-    case 2:
-        return p.Symbol;
-    default:
-        return p.Id;
-    }
-}
 
 int32_t PozycjaProcesu(const TProgramProdukcji& pp, const TProcesTech* wpt)
 {
@@ -68,7 +56,7 @@ void StrukturaDoSG(const TProgramProdukcji& pp, TStringGrid& sg)
     const int32_t naz = O_S ? O_S->UstawieniaINI.iWybranejNazwyProcesow_StrukturyProcesow : 0;
     for (int32_t k = 0; k < n; ++k) {
         const QString nazwa =
-            WybranaNazwaProcesuT(*procesy[static_cast<std::size_t>(k)], naz).left(kDlugoscNazwyWStrukturze);
+            pp.WybranaNazwaProcesuT(naz, k).left(kDlugoscNazwyWStrukturze);
         sg.SetCells(0, k + 1, nazwa);
         sg.SetCells(k + 1, 0, nazwa);
     }
@@ -219,10 +207,10 @@ void ZaladujListeProcesowT(const TProgramProdukcji& pp, TStanListy& ComboBox)
         okno->ListBox_ProcesyT.Clear();
     const int32_t naz = O_S ? O_S->UstawieniaINI.iWybranejNazwyProcesuT : 0;
     int32_t szerokosc = 0;
-    for (const auto& p : pp.ListaProcesowT) {
+    for (int32_t i = 0; i < Rozmiar(pp.ListaProcesowT); ++i) {
         if (okno)
-            okno->ListBox_ProcesyT.Add(WybranaNazwaProcesuT(*p, okno->RadioGroup_ProcesyWListBox));
-        const QString nazwa = WybranaNazwaProcesuT(*p, naz);
+            okno->ListBox_ProcesyT.Add(pp.WybranaNazwaProcesuT(okno->RadioGroup_ProcesyWListBox, i));
+        const QString nazwa = pp.WybranaNazwaProcesuT(naz, i);
         ComboBox.Add(nazwa);
         szerokosc = std::max(szerokosc, GridTextWidth(nazwa));
     }
