@@ -81,6 +81,8 @@ public:
 
     // Rebuilds the merged non-working periods with their break records and
     // fields of every workstation, then of every worker; always True.
+    // Schedules kept in the history stay whole (see ZASOB), so the history
+    // is not emptied first.
     bool TworzenieListyPrzerw();
     // The break records of every workstation whose calendar is wskK take
     // its colour (workers' breaks keep theirs).

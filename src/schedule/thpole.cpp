@@ -55,8 +55,12 @@ std::unique_ptr<THPole> THPole::CreateP(std::shared_ptr<TPrzerwa> wp)
 
 THPole::~THPole()
 {
+    // Nothing that outlives the field keeps pointing at it.
     if (wPrzerwy && wPrzerwy->wHPola == this)
         wPrzerwy->wHPola = nullptr;
+    for (TUzupelnienieHPola* wuz : ListaUzupelnien)
+        if (LiveAs<TUzupelnienieHPola>(wuz) && wuz->whPole == this)
+            wuz->whPole = nullptr;
 }
 
 void THPole::SettRozp(int32_t v)

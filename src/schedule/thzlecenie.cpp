@@ -105,8 +105,13 @@ int32_t THZlecenie::ProcessingTimeRzeczywisty() const
 const TFieldTable<THZlecenie>& THZlecenie::Pola()
 {
     static const TFieldTable<THZlecenie> pola = {
-        POLE(Priorytet), POLE(NrPartiiTr), POLE(LiczbaSztuk), POLE(MetodaHarm),
-        POLE(HwPrzod),   POLE(PokazNaGancie), POLE(Blokada),
+        POLE(Priorytet),
+        POLE(NrPartiiTr),
+        POLE(LiczbaSztuk),
+        POLE(MetodaHarm),
+        POLE(HwPrzod),
+        POLE(PokazNaGancie),
+        POLE(Blokada),
     };
     return pola;
 }

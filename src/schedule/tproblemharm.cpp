@@ -5,9 +5,17 @@
 const TFieldTable<TProblemHarm>& TProblemHarm::Pola()
 {
     static const TFieldTable<TProblemHarm> pola = {
-        POLE(Waga),        POLE(Czas),      POLE(Kod),      POLE(IdZlecenia),
-        POLE(IdOperacji),  POLE(KodOperacji), POLE(NazwaOperacji), POLE(IdStanowiska),
-        POLE(Opis),        POLE(Przyczyna), POLE(Podpowiedz),
+        POLE(Waga),
+        POLE(Czas),
+        POLE(Kod),
+        POLE(IdZlecenia),
+        POLE(IdOperacji),
+        POLE(KodOperacji),
+        POLE(NazwaOperacji),
+        POLE(IdStanowiska),
+        POLE(Opis),
+        POLE(Przyczyna),
+        POLE(Podpowiedz),
     };
     return pola;
 }
