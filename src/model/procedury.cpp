@@ -7,6 +7,8 @@
 #include "model/tokres.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
+#include "schedule/thpole.h"
+#include "schedule/thpole_b.h"
 
 QString IfThenText(const QString& a, const QString& b, bool flag)
 {
@@ -100,6 +102,16 @@ int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja*
 int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
 {
     return CompareInt(a->PoczatekInt(), b->PoczatekInt());
+}
+
+int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
+{
+    return CompareInt(a->tRozp(), b->tRozp());
+}
+
+int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b)
+{
+    return CompareInt(a->tRozp, b->tRozp);
 }
 
 std::function<QString()>& InterfaceLanguageHook()

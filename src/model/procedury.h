@@ -15,6 +15,8 @@
 class TKompetencja;
 class TOkres;
 class TTermin;
+class THPole;
+class THPole_B;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
 // "Tak" / "Nie".
@@ -49,6 +51,10 @@ int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
 int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b);
 // By start in time units, ascending.
 int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b);
+// Schedule fields by their fixed start (tRozp), ascending.
+int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b);
+// Busy intervals by start, ascending.
+int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b);
 
 // Stable sort of a list of pointers (raw or unique_ptr) by a three-way
 // comparer of the pointed-to items.

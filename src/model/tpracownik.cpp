@@ -117,7 +117,7 @@ const TFieldTable<TPracownik>& TPracownik::Pola()
     return pola;
 }
 
-void TPracownik::SumowanieKalendarzaZPrzerwami()
+void TPracownik::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {
-    ZbudujOkresyNZbiorcze(wKalendarza);
+    PrzebudujPrzerwy(sp, wKalendarza);
 }

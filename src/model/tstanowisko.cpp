@@ -61,7 +61,7 @@ const TFieldTable<TStanowisko>& TStanowisko::Pola()
     return pola;
 }
 
-void TStanowisko::SumowanieKalendarzaZPrzerwami()
+void TStanowisko::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {
-    ZbudujOkresyNZbiorcze(wKalendarza);
+    PrzebudujPrzerwy(sp, wKalendarza);
 }

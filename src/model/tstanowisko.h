@@ -9,6 +9,7 @@
 #include "model/zasob.h"
 
 class TKalendarz;
+class TSystemProdukcyjny;
 class TMacierzTpz;
 class TGrupaTpz;
 class TStanowisko;
@@ -37,8 +38,9 @@ public:
     void WypiszLosowo(int32_t i);
     QString Opis() const;
     // Rebuilds the merged non-working periods from the calendar and the own
-    // periods (before a generation run or a rescheduling).
-    void SumowanieKalendarzaZPrzerwami();
+    // periods, and the break records and fields of sp made from them
+    // (before a generation run or a rescheduling).
+    void SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp);
 
     // Scalar and text fields; the calendar and set-up references are not
     // described here.

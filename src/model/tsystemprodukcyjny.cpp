@@ -13,6 +13,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/resourcestrings.h"
+#include "schedule/thpole.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void TSystemProdukcyjny::Czyszczenie()
 {
     if (!ListaPracownikow.empty() || !ListaGrupKompetencji.empty() || !ListaStanowisk.empty())
         PrzedUsunieciemObiektuModelu();
+    ListaHPolPZbiorcza.clear();
     ListaMacierzyTpz.clear();
     ListaPracownikow.clear();
     ListaGrupKompetencji.clear();
@@ -155,6 +157,7 @@ void TSystemProdukcyjny::UsunZaznaczoneStanowisko(int32_t IndexStanowiska)
     if (Program.KopiujUsunStanowisko)
         Program.KopiujUsunStanowisko(ws, nullptr, false);
     OdlaczZasob(ws);
+    ws->UsunPrzerwy(*this);
     ListaStanowisk.erase(ListaStanowisk.begin() + IndexStanowiska);
 }
 
@@ -166,6 +169,7 @@ void TSystemProdukcyjny::UsunZaznaczonegoPracownika(int32_t IndexPracownika)
     PrzedUsunieciemObiektuModelu();
     wp->UsunWszystkieKompetencje();
     OdlaczZasob(wp);
+    wp->UsunPrzerwy(*this);
     ListaPracownikow.erase(ListaPracownikow.begin() + IndexPracownika);
 }
 
@@ -405,8 +409,16 @@ const TFieldTable<TSystemProdukcyjny>& TSystemProdukcyjny::Pola()
 bool TSystemProdukcyjny::TworzenieListyPrzerw()
 {
     for (const auto& ws : ListaStanowisk)
-        ws->SumowanieKalendarzaZPrzerwami();
+        ws->SumowanieKalendarzaZPrzerwami(*this);
     for (const auto& wp : ListaPracownikow)
-        wp->SumowanieKalendarzaZPrzerwami();
+        wp->SumowanieKalendarzaZPrzerwami(*this);
     return true;
+}
+
+void TSystemProdukcyjny::UaktualnienieKolorowPrzerw(const TKalendarz* wskK)
+{
+    for (const auto& ws : ListaStanowisk)
+        if (ws->wKalendarza == wskK)
+            for (const auto& przerwa : ws->ListaPrzerw)
+                przerwa->KolorNaGancie = wskK->KolorNaGancie;
 }

@@ -6,8 +6,9 @@
 // row r is position r - 1. Window refreshes after an operation are the
 // windows' business.
 //
-// The break fields of all resources (ListaHPolPZbiorcza) belong to the
-// schedule side and join after ListaGrupKompetencji when it is built.
+// ListaHPolPZbiorcza owns the model's break fields of every resource (the
+// resources list theirs in ListaHPolP); see ZASOB for who holds the break
+// records.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "platform/tcolor.h"
 
 class TKalendarz;
+class THPole;
 
 // What the production system needs of the production programme. The
 // programme fills these while it exists; an empty slot does nothing.
@@ -46,6 +48,7 @@ public:
     TListaStanowisk ListaStanowisk;
     TListaPracownikow ListaPracownikow;
     TListaGrupKompetencji ListaGrupKompetencji;
+    std::vector<std::unique_ptr<THPole>> ListaHPolPZbiorcza;
     std::vector<std::unique_ptr<TMacierzTpz>> ListaMacierzyTpz;
 
     TPowiazaniaZProgramem Program;
@@ -53,7 +56,8 @@ public:
     TSystemProdukcyjny();
     ~TSystemProdukcyjny() override;
 
-    // Frees everything: set-up matrices, workers, groups, workstations.
+    // Frees everything: break fields, set-up matrices, workers, groups,
+    // workstations.
     void Czyszczenie();
 
     // Adders: a new object numbered by its prefix, appended. With a
@@ -75,9 +79,14 @@ public:
     void UsunZaznaczonegoPracownika(int32_t IndexPracownika);
     void UsunGrupeKompetencji(int32_t IndeksGrupy);
 
-    // Rebuilds the merged non-working periods of every workstation, then of
-    // every worker; always True.
+    // Rebuilds the merged non-working periods with their break records and
+    // fields of every workstation, then of every worker; always True.
+    // Schedules kept in the history stay whole (see ZASOB), so the history
+    // is not emptied first.
     bool TworzenieListyPrzerw();
+    // The break records of every workstation whose calendar is wskK take
+    // its colour (workers' breaks keep theirs).
+    void UaktualnienieKolorowPrzerw(const TKalendarz* wskK);
 
     // Look-ups compare exactly; a failure shows its message only when
     // InfoOBraku is set.

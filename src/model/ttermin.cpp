@@ -1,1 +1,27 @@
 #include "model/ttermin.h"
+
+#include "platform/formatfloat.h"
+
+QString TTermin::TypOpis() const
+{
+    switch (Typ) {
+    case 1: return QStringLiteral("tj");
+    case 2: return QStringLiteral("tpz");
+    default: return QStringLiteral("Nn");
+    }
+}
+
+QString TTermin::OpisFull() const
+{
+    const QString czasy = (QString::number(Tzak - Trozp) + u'/' + QString::number(tjZuzyty) + QStringLiteral("/R")
+                           + FormatFloat(QStringLiteral("0.##"), tjZuzytyR))
+                              .left(20);
+    return QStringLiteral("[%1-%2,%3,%4,Id%5q%6w%7z%8]")
+        .arg(Trozp)
+        .arg(Tzak)
+        .arg(czasy, TypOpis())
+        .arg(IdNaGancie)
+        .arg(Pojemnosc)
+        .arg(Poj_Wolna)
+        .arg(Poj_Zajeta);
+}

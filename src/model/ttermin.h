@@ -2,6 +2,7 @@
 // resource, and the link of one Gantt chart item to the schedule object it
 // shows.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 class THPole;
@@ -26,6 +27,12 @@ public:
     // The busy interval the slot was taken from; not owned.
     THPole_B* HPoleB_ZListyZaj = nullptr;
     bool Flaga = true;
+
+    // "tj" processing, "tpz" set-up, "Nn" not yet classified.
+    QString TypOpis() const;
+    // "[start-end,<length/tj/Rreal, at most 20 characters>,<kind>,
+    // Id<gantt>q<capacity>w<free>z<taken>]".
+    QString OpisFull() const;
 };
 
 // The link of one Gantt chart item to what it shows. Nothing here is owned.

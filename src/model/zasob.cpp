@@ -1,12 +1,67 @@
 #include "model/zasob.h"
 
+#include <algorithm>
+
 #include "app/obslugaT.h"
 #include "model/tkalendarz.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/pump.h"
+#include "schedule/thpole.h"
 
 ZASOB::ZASOB()
 {
     Komentarz.clear();
+}
+
+ZASOB::~ZASOB() = default;
+
+void ZASOB::UsunPrzerwy(TSystemProdukcyjny& sp)
+{
+    std::vector<const THPole*> moje(ListaHPolP.begin(), ListaHPolP.end());
+    std::sort(moje.begin(), moje.end());
+    std::erase_if(sp.ListaHPolPZbiorcza, [&moje](const std::unique_ptr<THPole>& pole) {
+        return std::binary_search(moje.begin(), moje.end(), pole.get());
+    });
+    ListaHPolP.clear();
+    ListaPrzerw.clear();
+}
+
+void ZASOB::Przerwy_UsunWszystkie(TSystemProdukcyjny& sp)
+{
+    UsunPrzerwy(sp);
+    if (TProgramProdukcji* pp = ProgramProdukcji())
+        pp->LiczbaInstancjiPrzerw = 0;
+}
+
+TPrzerwa* ZASOB::Przerwy_Dodaj(TSystemProdukcyjny& sp, ZASOB* ws, int32_t TRozp, int32_t TTrwania,
+                               const QString& Opis, const QString& Kolor)
+{
+    auto przerwa = std::make_shared<TPrzerwa>();
+    std::unique_ptr<THPole> pole = THPole::CreateP(przerwa);
+    przerwa->wHPola = pole.get();
+    przerwa->wStanowiska = ws;
+    pole->SettRozp(TRozp);
+    pole->tZak = TRozp + TTrwania;
+    przerwa->t = TTrwania;
+    przerwa->Opis = Opis;
+    przerwa->KolorNaGancie = StringToColorDef(Kolor, clWhite);
+    ListaPrzerw.push_back(przerwa);
+    ListaHPolP.push_back(pole.get());
+    sp.ListaHPolPZbiorcza.push_back(std::move(pole));
+    return przerwa.get();
+}
+
+void ZASOB::PrzebudujPrzerwy(TSystemProdukcyjny& sp, const TKalendarz* kalendarz)
+{
+    Przerwy_UsunWszystkie(sp);
+    ZbudujOkresyNZbiorcze(kalendarz);
+    const QString kolor = ColorToString(kalendarz ? kalendarz->KolorNaGancie : clWhite);
+    for (const auto& okres : ListaOkresowNZbiorcza) {
+        const int32_t dlugosc = okres->KoniecInt() - okres->PoczatekInt();
+        if (dlugosc > 0)
+            Przerwy_Dodaj(sp, this, okres->PoczatekInt(), dlugosc, okres->Nazwa, kolor);
+    }
 }
 
 void ZASOB::UsunOkres(TListaOkresow& Lista, int32_t iTerminu)

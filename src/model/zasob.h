@@ -1,24 +1,36 @@
 // The resource base of workstations and workers: own breaks, the merged
-// non-working periods, capacity, time buffers and batch limits.
+// non-working periods with the break records made from them, capacity, time
+// buffers and batch limits.
 //
-// The break records and break fields made from the merged periods
-// (ListaPrzerw, ListaHPolP) belong to the schedule side; they join this
-// class between ListaOkresowNZbiorcza and ListaBC_Historia when that side
-// is built.
+// Ownership of breaks: ListaPrzerw holds the break records, each shared
+// with every break field made for it; ListaHPolP lists the model's break
+// fields, which the production system owns (ListaHPolPZbiorcza). A rebuild
+// frees these fields and drops the resource's hold on the records. Schedules
+// do not list the model's fields: each keeps its own copies (owned by its
+// scheduled resources), and those copies keep their records alive, so a
+// schedule kept in the history over a rebuild neither dangles nor needs to
+// be emptied first.
 #pragma once
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "model/polamodelu.h"
 #include "model/tbc_block.h"
 #include "model/tbazowa.h"
 #include "model/tokres.h"
+#include "schedule/tprzerwa.h"
 
 class TKalendarz;
+class THPole;
+class TSystemProdukcyjny;
 
 class ZASOB : public TBazowa {
 public:
     TListaOkresow ListaOkresowN;
     TListaOkresow ListaOkresowNZbiorcza;
+    TListaPrzerw ListaPrzerw;
+    std::vector<THPole*> ListaHPolP;
     // The reservation ledger, in the order the blocks were added.
     TListaBC_Blokow ListaBC_Historia;
     // Bound resource (assembly lines); not owned.
@@ -39,10 +51,25 @@ public:
     // The calendar merge of periods, names joined with "/".
     void SumowanieOkresow(TListaOkresow& ListaOkr);
 
+    // Frees the break fields of this resource (out of sp's
+    // ListaHPolPZbiorcza too), lets go of the break records and restarts
+    // the programme's break numbering.
+    void Przerwy_UsunWszystkie(TSystemProdukcyjny& sp);
+    // The same without touching the numbering: for a resource that goes.
+    void UsunPrzerwy(TSystemProdukcyjny& sp);
+    // A new break record of resource ws from TRozp lasting TTrwania, in the
+    // colour of the colour text Kolor, with its break field (numbered
+    // "B." + the programme's next break number) in ListaHPolP and sp's
+    // ListaHPolPZbiorcza.
+    TPrzerwa* Przerwy_Dodaj(TSystemProdukcyjny& sp, ZASOB* ws, int32_t TRozp, int32_t TTrwania,
+                            const QString& Opis, const QString& Kolor);
+
     // The scalar fields ZASOB adds, for the tables of its descendants.
     template <class Record>
     static TFieldTable<Record> PolaZASOB();
     static const TFieldTable<ZASOB>& Pola();
+
+    ~ZASOB() override;
 
 protected:
     ZASOB();
@@ -51,6 +78,10 @@ protected:
     // the own periods of positive length (working or not), merged. The
     // break records are made from it on the schedule side.
     void ZbudujOkresyNZbiorcze(const TKalendarz* kalendarz);
+    // The whole rebuild of one resource: its break records go, the merged
+    // periods are made again and each of positive length becomes a break
+    // record in the calendar's colour (white without a calendar).
+    void PrzebudujPrzerwy(TSystemProdukcyjny& sp, const TKalendarz* kalendarz);
 
 private:
     TOkres* DodajOkres(const TOkres* wt0, TListaOkresow& DoListy, int32_t nr);

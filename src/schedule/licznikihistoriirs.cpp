@@ -1,0 +1,7 @@
+#include "schedule/licznikihistoriirs.h"
+
+TLicznikiHistoriiRS& LicznikiHistoriiRS()
+{
+    static TLicznikiHistoriiRS liczniki;
+    return liczniki;
+}

@@ -1,0 +1,92 @@
+// One schedule: a complete assignment of the production programme to time
+// and resources.
+//
+// Ownership: the schedule owns its scheduled resources (workstations,
+// workers, competence groups), its scheduled orders (which own their
+// processes, which own their operation fields), the group occupancy lists,
+// the Gantt selection marks and the problems. The insertion-order lists and
+// the chosen variants and competences only refer. It points into the
+// production model and never owns a model object; MapaTerminow belongs to
+// placement.
+//
+// Made and kept by the schedule history; building a schedule from the
+// programme or copying one belongs to the history, look-ups, neighbours and
+// splits to their own operations.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/rzbiorwskaznikow.h"
+#include "model/tbazowa.h"
+#include "model/ttermin.h"
+#include "platform/fielddescriptor.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpole_b.h"
+#include "schedule/thpracownik.h"
+#include "schedule/thstanowisko.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tproblemharm.h"
+
+class TWariantOperacji;
+class TKompetencja;
+class TMapaTerminow;
+class TAlgorytm;
+class TZdarzenie;
+
+class THarm_RS : public TBazowa {
+public:
+    std::vector<std::unique_ptr<THStanowisko>> ListaHStanowisk;
+    std::vector<std::unique_ptr<THPracownik>> ListaHPracownikow;
+    std::vector<std::unique_ptr<THGrupaKompetencji>> ListaHGrupKompetencji;
+    std::vector<std::unique_ptr<THZlecenie>> ListaHZlecen;
+    std::vector<THPole*> ListaHPolwgKolejnosciWstawiania;
+    std::vector<THProces*> ListaHProcesowWgKolejnosciWstawiania;
+    TListaZajetosci ListaZajetosciGrupyHStanowisk_Wzorcowa;
+    TListaZajetosci ListaZajetosciGrupyHStanowisk;
+    std::vector<TWariantOperacji*> ListaWybranychWariantow;
+    std::vector<TKompetencja*> ListaWybranychKompetencji;
+    std::vector<std::unique_ptr<TWhpoWuzTermin>> ListaZaznaczonychNaGancie_Whut;
+    // Made, stored and freed by placement.
+    TMapaTerminow* MapaTerminow = nullptr;
+    TAlgorytm* Algorytm = nullptr;
+    float OcenaPorownawcza = 0;
+    float OcenaZagregowana = 0;
+    std::vector<float> OcenaCzastkowa;
+    std::vector<float> OcenaCzastkowaWazona;
+    std::vector<int32_t> SekwencjaOperacji;
+    RZbiorWskaznikow wskaznikiOceny;
+    int32_t PojemnoscZbiorczaGrupyHStanowisk = 0;
+    int32_t indeksKolejnosciGrupy = 0;
+    int32_t ObowiazujeOd = 0;
+    int32_t ObowiazujeDo = 0;
+    int32_t Nr = 0;
+    int32_t NrHist = 0;
+    THPole* HPoleOddzielonePoprzedniaLista = nullptr;
+    THPole* HPoleOddzielone = nullptr;
+    THPole* HPoleZmieniane = nullptr;
+    TZdarzenie* wZdarzeniaKonczacego = nullptr;
+    QString NazwaAlgorytmu;
+    QString Uwagi;
+    QString UwagiHarmPoprawnego;
+    // The schedule's own comment: it hides TBazowa::Komentarz, and every
+    // schedule operation uses this one.
+    QString Komentarz;
+    QString KomentarzKrotki;
+    QString MD5str;
+    QStringList ZapisUkladaniaHarmonogramu;
+    bool Poprawny = true;
+    bool CzesciowoUlozony = false;
+    std::vector<std::unique_ptr<TProblemHarm>> ListaProblemow;
+    // The setting as it stood when the schedule was made.
+    bool PrzydzialOsobnychZasobow = false;
+
+    THarm_RS();
+    // Resources first, then orders (with their processes and fields), then
+    // the occupancy lists, the marks and the problems.
+    ~THarm_RS() override;
+
+    static const TFieldTable<THarm_RS>& Pola();
+};

@@ -1,0 +1,221 @@
+#include "schedule/thpole.h"
+
+#include <limits>
+
+#include "app/obslugaT.h"
+#include "model/polamodelu.h"
+#include "model/tprogramprodukcji.h"
+#include "model/twariantoperacji.h"
+#include "model/twariantoperacjizlec.h"
+#include "platform/resourcestrings.h"
+#include "platform/rounding.h"
+#include "schedule/licznikihistoriirs.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tuzupelnieniehpola.h"
+
+THPole::THPole() = default;
+
+THPole::THPole(TWariantOperacji* ww, TWariantOperacjiZlec* wwz)
+{
+    if (O_S)
+        idw = ++O_S->IndeksOstatniegoHPola;
+    wWariantu = ww;
+    wWariantuOperacjiZ = wwz;
+    wOperacjiZ = wwz ? wwz->wOperacjiZlec : nullptr;
+    SettRozp(0);
+    MetodaHarm = u'-';
+    pierwszaCzescOperacji = true;
+    MozliwaZmianaWariantu = true;
+    NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = std::numeric_limits<int32_t>::max();
+    Wskaznik_1 = -1.0;
+    ++LicznikiHistoriiRS().LiczbaHOperacji;
+}
+
+std::unique_ptr<THPole> THPole::CreateK(const THPole& whpo)
+{
+    std::unique_ptr<THPole> kopia(new THPole());
+    kopia->KopiujCechyBezUzupelnien(whpo);
+    kopia->wOperacjiZ = whpo.wOperacjiZ;
+    kopia->wWariantuOperacjiZ = whpo.wWariantuOperacjiZ;
+    kopia->tjZuzyty = whpo.tjZuzyty;
+    kopia->tpzZuzyty = whpo.tpzZuzyty;
+    ++LicznikiHistoriiRS().LiczbaHOperacji;
+    return kopia;
+}
+
+std::unique_ptr<THPole> THPole::CreateP(std::shared_ptr<TPrzerwa> wp)
+{
+    std::unique_ptr<THPole> pole(new THPole());
+    if (TProgramProdukcji* pp = ProgramProdukcji())
+        wp->Id = QStringLiteral("B.") + QString::number(++pp->LiczbaInstancjiPrzerw);
+    pole->wPrzerwy = std::move(wp);
+    return pole;
+}
+
+THPole::~THPole()
+{
+    // Nothing that outlives the field keeps pointing at it.
+    if (wPrzerwy && wPrzerwy->wHPola == this)
+        wPrzerwy->wHPola = nullptr;
+    for (TUzupelnienieHPola* wuz : ListaUzupelnien)
+        if (LiveAs<TUzupelnienieHPola>(wuz) && wuz->whPole == this)
+            wuz->whPole = nullptr;
+}
+
+void THPole::SettRozp(int32_t v)
+{
+    if (!JestPrzerwa() && skorygowanyTRozp != 0)
+        v = skorygowanyTRozp;
+    ustalonyTRozp = v;
+}
+
+void THPole::KopiujCechyBezUzupelnien(const THPole& whpo)
+{
+    wWariantu = whpo.wWariantu;
+    wPrzerwy = whpo.wPrzerwy;
+    // The target's own corrected start applies: it is copied only below.
+    SettRozp(whpo.ustalonyTRozp);
+    tZak = whpo.tZak;
+    indeksGlobalny = whpo.indeksGlobalny;
+    skorygowanyTRozp = whpo.skorygowanyTRozp;
+    Zakonczone = whpo.Zakonczone;
+    Zablokowane = whpo.Zablokowane;
+    Ustawione = whpo.Ustawione;
+    Wstrzymane = whpo.Wstrzymane;
+    MozliwaZmianaWariantu = whpo.MozliwaZmianaWariantu;
+    pierwszaCzescOperacji = whpo.pierwszaCzescOperacji;
+    tjRed = whpo.tjRed;
+    tpzRed = whpo.tpzRed;
+    RUW = whpo.RUW;
+    WstrzymaneDo = whpo.WstrzymaneDo;
+    wZaklocenia = whpo.wZaklocenia;
+    PozWstaw = 0;
+    PozOdniesienia.clear();
+    PrzesunieteNaStanowisku = whpo.PrzesunieteNaStanowisku;
+    NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD;
+    Wskaznik_1 = whpo.Wskaznik_1;
+    Wskaznik_WyboruOP = whpo.Wskaznik_WyboruOP;
+}
+
+void THPole::KopiujCechy(const THPole& whpo)
+{
+    KopiujCechyBezUzupelnien(whpo);
+    ListaUzupelnien.insert(ListaUzupelnien.end(), whpo.ListaUzupelnien.begin(), whpo.ListaUzupelnien.end());
+}
+
+int32_t THPole::tZakonczenia() const
+{
+    int32_t koniec = 0;
+    for (const TUzupelnienieHPola* wuz : ListaUzupelnien) {
+        // A freed complement would be read as garbage: skip it, so the end
+        // still covers every complement that is there, and leave a trace.
+        if (!LiveAs<TUzupelnienieHPola>(wuz)) {
+            if (O_S)
+                O_S->tslG << QStringLiteral("---------- THPole.TZakonczenia błąd ----------")
+                          << QStringLiteral("idw: ") + QString::number(idw);
+            continue;
+        }
+        for (const auto& termin : wuz->ListaZajmowanychTerminow)
+            if (termin->Tzak > koniec)
+                koniec = termin->Tzak;
+    }
+    return koniec;
+}
+
+TDateTime THPole::TerminRozpoczecia() const
+{
+    return O_S ? O_S->IncJednostkeCzasu(O_S->CzasZero(), tRozp()) : TDateTime();
+}
+
+TDateTime THPole::TerminZakonczenia() const
+{
+    return O_S ? O_S->IncJednostkeCzasu(O_S->CzasZero(), tZakonczenia()) : TDateTime();
+}
+
+int32_t THPole::StanRealizacji() const
+{
+    const int32_t c = CzasTablicyZdarzen();
+    const int32_t s = tRozp();
+    const int32_t e = tZakonczenia();
+    if (s >= c || c >= e)
+        return c >= e ? -1 : -2;
+    const int32_t trwanie = tTrwania(false);
+    // A running field of no nominal length counts as just begun.
+    if (trwanie == 0)
+        return 0;
+    return static_cast<int32_t>(RoundHalfEven(static_cast<double>(c - s) * 100 / trwanie));
+}
+
+QString THPole::StanRealizacjiToSTR() const
+{
+    return StanRealizacjiTekst(StanRealizacji(), QString(), ResStr("oczekuje"), ResStr("realizowana"),
+                               ResStr("zakonczona"));
+}
+
+int32_t THPole::tTrwania(bool ZTpz) const
+{
+    if (JestPrzerwa())
+        return wPrzerwy->t;
+    if (!wWariantu)
+        return 0;
+    const THZlecenie* zlecenie = wHProcesu ? wHProcesu->wHZlecenia : nullptr;
+    const int32_t sztuk = zlecenie ? zlecenie->LiczbaSztuk : 0;
+    int32_t wynik = sztuk * wWariantu->t - tjRed;
+    if (ZTpz)
+        wynik += wWariantu->EwentualnyTpz();
+    return wynik;
+}
+
+int32_t CzasTablicyZdarzen()
+{
+    const TProgramProdukcji* pp = ProgramProdukcji();
+    return pp && pp->Harmonogramy.CzasTablicyZdarzen ? pp->Harmonogramy.CzasTablicyZdarzen() : 0;
+}
+
+QString StanRealizacjiTekst(int32_t stan, const QString& prefix, const QString& oczekuje, const QString& realizowana,
+                            const QString& zakonczona)
+{
+    if (stan == -2)
+        return prefix + oczekuje;
+    if (stan == -1)
+        return prefix + zakonczona;
+    if (stan > 0)
+        return prefix + realizowana + QStringLiteral(" (") + QString::number(stan) + QStringLiteral("%)");
+    return prefix;
+}
+
+#define POLE(field) ZORV_POLE_MODELU(THPole, THPole, field)
+
+const TFieldTable<THPole>& THPole::Pola()
+{
+    static const TFieldTable<THPole> pola = TabelaPolModelu<THPole>({
+        POLE(tjRed),
+        POLE(tpzRed),
+        POLE(skorygowanyTRozp),
+        POLE(tjZuzyty),
+        POLE(tpzZuzyty),
+        POLE(tZak),
+        POLE(MetodaHarm),
+        POLE(indeksGlobalny),
+        POLE(PozWstaw),
+        POLE(NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD),
+        POLE(IdNaGancie),
+        POLE(PrzesunieteNaStanowisku),
+        POLE(WstrzymaneDo),
+        POLE(tjRedR),
+        POLE(tjZuzytyR),
+        POLE(Wskaznik_1),
+        POLE(Wskaznik_WyboruOP),
+        POLE(MozliwaZmianaWariantu),
+        POLE(Zakonczone),
+        POLE(Wstrzymane),
+        POLE(Ustawione),
+        POLE(Zablokowane),
+        POLE(pierwszaCzescOperacji),
+        POLE(RUW),
+        POLE(PozOdniesienia),
+        POLE(ustalonyTRozp),
+    });
+    return pola;
+}

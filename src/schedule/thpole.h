@@ -1,0 +1,126 @@
+// An operation field: one part of one operation of one scheduled process on
+// one chosen variant, or a break of a resource (a break field, exactly when
+// wPrzerwy is set).
+//
+// Ownership: an operation field belongs to its process (THProces.ListaHPol);
+// a break field made for a schedule to the scheduled resource that lists it
+// (THZasob::DodajPolePrzerwy); the model's own break fields to the
+// production system (ListaHPolPZbiorcza). A field never owns its complements
+// (the resources do) and shares its break record (TPrzerwa) with the other
+// fields of the same break.
+//
+// The start is written only through SettRozp: on an operation field a
+// non-zero corrected start (skorygowanyTRozp) wins over every written value.
+#pragma once
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/tbazowa.h"
+#include "platform/fielddescriptor.h"
+#include "platform/tdatetime.h"
+#include "schedule/tprzerwa.h"
+
+class TWariantOperacji;
+class TWariantOperacjiZlec;
+class TOperacjaZlec;
+class THProces;
+class THStanowisko;
+class THarm_RS;
+class TUzupelnienieHPola;
+class TZdarzenie;
+
+class THPole : public TBazowa {
+public:
+    // References to complements owned by the resources.
+    std::vector<TUzupelnienieHPola*> ListaUzupelnien;
+    TWariantOperacji* wWariantu = nullptr;
+    TWariantOperacji* wWariantuWymuszonego = nullptr;
+    TOperacjaZlec* wOperacjiZ = nullptr;
+    TWariantOperacjiZlec* wWariantuOperacjiZ = nullptr;
+    THProces* wHProcesu = nullptr;
+    THStanowisko* wHStanowiska = nullptr;
+    std::shared_ptr<TPrzerwa> wPrzerwy;
+    THarm_RS* wh = nullptr;
+    TZdarzenie* wZaklocenia = nullptr;
+    int32_t tjRed = 0;
+    int32_t tpzRed = 0;
+    int32_t skorygowanyTRozp = 0;
+    int32_t tjZuzyty = 0;
+    int32_t tpzZuzyty = 0;
+    int32_t tZak = 0;
+    QChar MetodaHarm;
+    int32_t indeksGlobalny = 0;
+    int32_t PozWstaw = 0;
+    int32_t NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = 0;
+    int32_t IdNaGancie = 0;
+    int32_t PrzesunieteNaStanowisku = 0;
+    int32_t WstrzymaneDo = 0;
+    double tjRedR = 0.0;
+    double tjZuzytyR = 0.0;
+    double Wskaznik_1 = 0.0;
+    double Wskaznik_WyboruOP = 0.0;
+    bool MozliwaZmianaWariantu = false;
+    bool Zakonczone = false;
+    bool Wstrzymane = false;
+    bool Ustawione = false;
+    bool Zablokowane = false;
+    bool pierwszaCzescOperacji = false;
+    QString RUW;
+    // A short text of at most 255 characters.
+    QString PozOdniesienia;
+
+    // A new unplaced operation field of variant ww with its instance wwz:
+    // the next run-wide field number as idw, counted in the history.
+    THPole(TWariantOperacji* ww, TWariantOperacjiZlec* wwz);
+    // A copy of whpo's features and order links for another schedule, with
+    // no complements and no idw; counted in the history.
+    static std::unique_ptr<THPole> CreateK(const THPole& whpo);
+    // A new unplaced break field of wp, which is renumbered "B." + the
+    // programme's next break number.
+    static std::unique_ptr<THPole> CreateP(std::shared_ptr<TPrzerwa> wp);
+    ~THPole() override;
+
+    bool JestPrzerwa() const { return wPrzerwy != nullptr; }
+
+    int32_t tRozp() const { return ustalonyTRozp; }
+    void SettRozp(int32_t v);
+
+    // Copies the features (not the order links, consumed times or the
+    // method) of whpo; its complements are listed by reference.
+    void KopiujCechy(const THPole& whpo);
+
+    // The latest slot end over the complements; 0 without any. A complement
+    // that is no longer alive is skipped and traced.
+    int32_t tZakonczenia() const;
+    TDateTime TerminRozpoczecia() const;
+    TDateTime TerminZakonczenia() const;
+
+    // -2 waiting, -1 finished, else per cent done at the event table's time.
+    int32_t StanRealizacji() const;
+    QString StanRealizacjiToSTR() const;
+
+    // --- Durations ---
+    // The nominal duration: the break's length, or the batch quantity times
+    // the unit time less the reduction, with the set-up when ZTpz.
+    int32_t tTrwania(bool ZTpz) const;
+
+    static const TFieldTable<THPole>& Pola();
+
+private:
+    THPole();
+    void KopiujCechyBezUzupelnien(const THPole& whpo);
+
+    int32_t ustalonyTRozp = 0;
+};
+
+// The current time of the disturbance event table as schedules read it
+// (0 while no event table is connected).
+int32_t CzasTablicyZdarzen();
+
+// The state text: empty or prefix, then the waiting, finished or running
+// text (with " (n%)"); nothing for a state of 0.
+QString StanRealizacjiTekst(int32_t stan, const QString& prefix, const QString& oczekuje, const QString& realizowana,
+                            const QString& zakonczona);

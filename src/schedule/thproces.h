@@ -1,0 +1,50 @@
+// A scheduled process of a scheduled order: its dates, its links to the
+// other processes of the order and its operation fields, which it owns (a
+// split operation has several consecutive fields).
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/tbazowa.h"
+#include "schedule/thpole.h"
+
+class TProcesZlec;
+class THZlecenie;
+class THarm_RS;
+
+class THProces {
+public:
+    int32_t NajpozniejszaDataZakonczenia = 0;
+    int32_t NajwczesniejszaDataRozpoczecia = 0;
+    // References to processes of the same scheduled order.
+    std::vector<THProces*> ListaPoprzednikowHProcesu;
+    std::vector<THProces*> ListaNastepnikowHProcesu;
+    // Owned, in operation order.
+    std::vector<std::unique_ptr<THPole>> ListaHPol;
+    // Stays empty.
+    std::vector<std::unique_ptr<TBazowa>> ListaHOperacji;
+    TProcesZlec* wProcesuZ = nullptr;
+    THZlecenie* wHZlecenia = nullptr;
+    bool HwPrzod = false;
+    THarm_RS* wh = nullptr;
+
+    // With whp: its order process and dates. Without: the dates of wpz and
+    // its order (the later release, the order's due date). Counted in the
+    // history.
+    THProces(TProcesZlec* wpz, const THProces* whp);
+    THProces(const THProces&) = delete;
+    THProces& operator=(const THProces&) = delete;
+
+    // -2 without fields; else from the first and last field's states.
+    int32_t StanRealizacji() const;
+    QString StanRealizacjiToSTR() const;
+    // The sum of (tZak - start) over the fields.
+    int32_t ProcessingTimeRzeczywisty() const;
+    // Progress at the event table's time: a finished field sets it to its
+    // tZak, a running field adds the time since its start.
+    int32_t ZaawansowanieRealizacji() const;
+
+    static const TFieldTable<THProces>& Pola();
+};

@@ -1,0 +1,23 @@
+#include "schedule/thzasob.h"
+
+#include "schedule/thpole.h"
+
+THZasob::~THZasob()
+{
+    // Intervals and complements go before the break fields they may cover;
+    // neither side reads the other while it goes.
+    ListaZajetosci.clear();
+    ListaZajetosci_Wzorcowa.clear();
+    ListaHPol.clear();
+    while (!ListaUzupelnienHPol.empty())
+        ListaUzupelnienHPol.pop_back();
+    while (!polaPrzerw_.empty())
+        polaPrzerw_.pop_back();
+}
+
+THPole* THZasob::DodajPolePrzerwy(std::unique_ptr<THPole> pole)
+{
+    polaPrzerw_.push_back(std::move(pole));
+    ListaHPol.push_back(polaPrzerw_.back().get());
+    return ListaHPol.back();
+}

@@ -1,0 +1,58 @@
+// A scheduled resource: the twin of a workstation, worker or competence
+// group inside one schedule.
+//
+// Ownership: the resource owns its complements (ListaUzupelnienHPol), its
+// busy intervals (both occupancy lists) and the break fields made for this
+// schedule (taken in by DodajPolePrzerwy, for workstations and workers
+// alike). ListaHPol only lists fields: operation fields belong to their
+// processes, break fields to the resource's own break-field list.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/tbazowa.h"
+#include "platform/fielddescriptor.h"
+#include "schedule/thpole.h"
+#include "schedule/thpole_b.h"
+#include "schedule/tuzupelnieniehpola.h"
+
+class THarm_RS;
+
+class THZasob : public TBazowa {
+public:
+    // The owning schedule; set by the builder.
+    THarm_RS* wh = nullptr;
+    // The fields on this resource (references).
+    std::vector<THPole*> ListaHPol;
+    std::vector<std::unique_ptr<TUzupelnienieHPola>> ListaUzupelnienHPol;
+    TListaZajetosci ListaZajetosci_Wzorcowa;
+    TListaZajetosci ListaZajetosci;
+    bool Obciazony = false;
+
+    ~THZasob() override;
+
+    // Takes ownership of a break field made for this schedule and lists it
+    // at the end of ListaHPol.
+    THPole* DodajPolePrzerwy(std::unique_ptr<THPole> pole);
+    // The break fields this resource owns, in the order they were added.
+    const std::vector<std::unique_ptr<THPole>>& PolaPrzerw() const { return polaPrzerw_; }
+
+    // How many operations the resource serves at once.
+    virtual int32_t PojemnoscCalkowita() const = 0;
+
+    template <class Record>
+    static TFieldTable<Record> PolaTHZasob();
+
+protected:
+    THZasob() = default;
+
+private:
+    std::vector<std::unique_ptr<THPole>> polaPrzerw_;
+};
+
+template <class Record>
+TFieldTable<Record> THZasob::PolaTHZasob()
+{
+    return {Field<Record>("Obciazony", "THZasob", &THZasob::Obciazony)};
+}

@@ -1,0 +1,107 @@
+#include "schedule/tuzupelnieniehpola.h"
+
+#include <algorithm>
+
+#include "app/obslugaT.h"
+#include "model/polamodelu.h"
+#include "model/tgrupakompetencji.h"
+#include "model/toperacjatech.h"
+#include "model/tprocestech.h"
+#include "model/tprocesszlec.h"
+#include "model/twariantoperacji.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpole.h"
+#include "schedule/thpracownik.h"
+#include "schedule/thproces.h"
+#include "schedule/thstanowisko.h"
+
+TUzupelnienieHPola::TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk)
+    : whPole(whpo)
+    , whGrupyKompetencji(whgk)
+{
+    if (O_S)
+        idw = ++O_S->IndeksOstatniegoUzupelnieniaHPola;
+}
+
+TUzupelnienieHPola::~TUzupelnienieHPola()
+{
+    if (THPole* pole = LiveAs<THPole>(whPole))
+        std::erase(pole->ListaUzupelnien, this);
+}
+
+TTermin* TUzupelnienieHPola::DodajTermin(int32_t tr, int32_t tz)
+{
+    auto termin = std::make_unique<TTermin>();
+    termin->Trozp = tr;
+    termin->Tzak = tz;
+    ListaZajmowanychTerminow.push_back(std::move(termin));
+    return ListaZajmowanychTerminow.back().get();
+}
+
+bool TUzupelnienieHPola::UsunTermin(int32_t indeks)
+{
+    if (indeks < 0 || indeks >= static_cast<int32_t>(ListaZajmowanychTerminow.size()))
+        return false;
+    ListaZajmowanychTerminow.erase(ListaZajmowanychTerminow.begin() + indeks);
+    return true;
+}
+
+int32_t TUzupelnienieHPola::TjSum() const
+{
+    int32_t suma = 0;
+    for (const auto& t : ListaZajmowanychTerminow)
+        suma += t->tjZuzyty;
+    return suma;
+}
+
+double TUzupelnienieHPola::TjRSum() const
+{
+    double suma = 0.0;
+    for (const auto& t : ListaZajmowanychTerminow)
+        suma += t->tjZuzytyR;
+    return suma;
+}
+
+QString TUzupelnienieHPola::IdentyfikatorKompetencji() const
+{
+    if (dynamic_cast<const THStanowisko*>(wHZasob)) {
+        if (whPole && whPole->wOperacjiZ && whPole->wOperacjiZ->wOperacjiTech)
+            return whPole->wOperacjiZ->wOperacjiTech->IdentyfikatorKompetencjiGlownej;
+    } else if (dynamic_cast<const THPracownik*>(wHZasob)) {
+        if (whGrupyKompetencji && whGrupyKompetencji->wGrupyKompetencji)
+            return whGrupyKompetencji->wGrupyKompetencji->IdentyfikatorKompetencji;
+    }
+    return QString();
+}
+
+QString TUzupelnienieHPola::Opis() const
+{
+    const TWariantOperacji* ww = whPole ? whPole->wWariantu : nullptr;
+    QString s = ww && ww->wOpTech ? QStringLiteral("O") + QString::number(ww->wOpTech->NrOperacji)
+                                  : QStringLiteral("wWariantu=nil");
+    const THProces* proces = whPole ? whPole->wHProcesu : nullptr;
+    if (proces && proces->wProcesuZ && proces->wProcesuZ->wProcesuT)
+        s += QStringLiteral(", ") + proces->wProcesuZ->wProcesuT->Id;
+    else
+        s += QStringLiteral(", wHProcesu=nil");
+    if (whGrupyKompetencji && whGrupyKompetencji->wGrupyKompetencji)
+        s += QStringLiteral(", wgk: ") + whGrupyKompetencji->wGrupyKompetencji->Id;
+    else
+        s += QStringLiteral(", wgk=nil");
+    QString terminy;
+    for (const auto& t : ListaZajmowanychTerminow)
+        terminy += t->OpisFull();
+    if (ListaZajmowanychTerminow.empty())
+        terminy = QStringLiteral("brak");
+    return QStringLiteral(" <wuz.idw:") + QString::number(idw) + QStringLiteral(">,") + s
+        + QStringLiteral(", terminy: ") + terminy;
+}
+
+#define POLE(field) ZORV_POLE_MODELU(TUzupelnienieHPola, TUzupelnienieHPola, field)
+
+const TFieldTable<TUzupelnienieHPola>& TUzupelnienieHPola::Pola()
+{
+    static const TFieldTable<TUzupelnienieHPola> pola =
+        TabelaPolModelu<TUzupelnienieHPola>({POLE(IdGrupyZasobowWirtaLon)});
+    return pola;
+}
