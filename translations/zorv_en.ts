@@ -325,5 +325,113 @@
         <source>ZamianaZas w Zlec.</source>
         <translation>ResExch in Order</translation>
     </message>
+    <message>
+        <source>Zlecenia produkcyjne</source>
+        <translation>Production orders</translation>
+    </message>
+    <message>
+        <source>Procesy w zleceniu</source>
+        <translation>Processes in the order</translation>
+    </message>
+    <message>
+        <source>Proces Gł.</source>
+        <translation>Main proc.</translation>
+    </message>
+    <message>
+        <source>Nazwa proc.</source>
+        <translation>Proc. name</translation>
+    </message>
+    <message>
+        <source>Symbol proc.</source>
+        <translation>Proc. symbol</translation>
+    </message>
+    <message>
+        <source>Liczba szt.</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Szt.w partii</source>
+        <translation>Batch qty</translation>
+    </message>
+    <message>
+        <source>Przepływ</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Rozp.(int.)</source>
+        <translation>Release (int.)</translation>
+    </message>
+    <message>
+        <source>Rozp.(Data)</source>
+        <translation>Release (date)</translation>
+    </message>
+    <message>
+        <source>Rozp.(Godz)</source>
+        <translation>Release (time)</translation>
+    </message>
+    <message>
+        <source>Termin (int.)</source>
+        <translation>Due (int.)</translation>
+    </message>
+    <message>
+        <source>Termin (Data)</source>
+        <translation>Due (date)</translation>
+    </message>
+    <message>
+        <source>Termin (Godz)</source>
+        <translation>Due (time)</translation>
+    </message>
+    <message>
+        <source>Priorytet</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Kara</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Grupa Kr.</source>
+        <translation>Crit. group</translation>
+    </message>
+    <message>
+        <source>CrPath</source>
+        <translation>CrPath</translation>
+    </message>
+    <message>
+        <source>Zasób kryt.</source>
+        <translation>Critical res.</translation>
+    </message>
+    <message>
+        <source>ZL Id</source>
+        <translation>Order Id</translation>
+    </message>
+    <message>
+        <source>Proc Id</source>
+        <translation>Proc Id</translation>
+    </message>
+    <message>
+        <source>Proc Nazwa</source>
+        <translation>Proc name</translation>
+    </message>
+    <message>
+        <source>Zak. (int)</source>
+        <translation>End (int)</translation>
+    </message>
+    <message>
+        <source>Zak. (Data)</source>
+        <translation>End (date)</translation>
+    </message>
+    <message>
+        <source>Zak. (Godz)</source>
+        <translation>End (time)</translation>
+    </message>
+    <message>
+        <source>Ilość/wsad</source>
+        <translation>Qty/batch</translation>
+    </message>
 </context>
 </TS>

@@ -62,11 +62,16 @@ void TKorektaCzasuZero::Zglos(TDateTime poczatek)
 
 bool TKorektaCzasuZero::Zastosuj(const QString& komunikat)
 {
+    return Zastosuj([&komunikat] { return komunikat; });
+}
+
+bool TKorektaCzasuZero::Zastosuj(const std::function<QString()>& komunikat)
+{
     if (!jest_)
         return false;
     jest_ = false;
     PrzesunCzasZero(najwczesniejszy_);
     const TDateTime zero = O_S->CzasZero();
-    ShowMessage(komunikat + DateToStr(zero) + QLatin1Char(' ') + TimeToStr(zero));
+    ShowMessage(komunikat() + DateToStr(zero) + QLatin1Char(' ') + TimeToStr(zero));
     return true;
 }

@@ -49,6 +49,9 @@ public:
     // When a start was noted: moves time zero there and shows the message
     // followed by the new time zero; True then.
     bool Zastosuj(const QString& komunikat);
+    // The same with the message made after the move, when it describes the
+    // re-anchored model.
+    bool Zastosuj(const std::function<QString()>& komunikat);
 
 private:
     bool jest_ = false;

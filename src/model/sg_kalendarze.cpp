@@ -10,6 +10,7 @@
 #include "app/stringgridroutines.h"
 #include "model/czaszero.h"
 #include "model/kolumnysg.h"
+#include "model/komorkidat.h"
 #include "model/procedury.h"
 #include "model/tbazakalendarzy.h"
 #include "model/zasob.h"
@@ -61,24 +62,6 @@ int32_t JednostkiGodziny()
     return ZaokraglijJednostki(EncodeTime(0, 0, 0, 0), EncodeTime(1, 0, 0, 0));
 }
 
-// The time of day of the text, without milliseconds; the present time of
-// day when the text is no time.
-TDateTime CzasDnia(const QString& tekst)
-{
-    TDateTime czas;
-    if (!TryStrToTime(tekst, czas))
-        czas = Time();
-    uint16_t h = 0, m = 0, s = 0, ms = 0;
-    DecodeTime(czas, h, m, s, ms);
-    return EncodeTime(h, m, s, 0);
-}
-
-TDateTime DataDnia(const QString& tekst)
-{
-    TDateTime data;
-    return TryStrToDate(tekst, data) ? DateOf(data) : Date();
-}
-
 void StrazKonca(TOkres& o)
 {
     if (o.PoczatekInt() >= o.KoniecInt())
@@ -94,7 +77,7 @@ int32_t IntZKomorki(const QString& tekst)
 int32_t JednostkiTygodnia(const QString& dzien, const QString& czas)
 {
     const int32_t nr = TModelCzasu::StringToNrDnia(dzien);
-    return ZaokraglijJednostki(TDateTime(), CzasDnia(czas)) + (nr - 1) * JednostkiDoby();
+    return ZaokraglijJednostki(TDateTime(), CzasZKomorki(czas)) + (nr - 1) * JednostkiDoby();
 }
 
 // Start and end readers of the edited time columns. With the guard, an end
@@ -108,9 +91,9 @@ void CzytajPoczatek(TWierszOkresu& w, int32_t col, TUklad uklad)
     else if (cykl && col == 5)
         o.SetPoczatekInt(JednostkiTygodnia(w.Komorka(5), w.Komorka(6)));
     else if (cykl)
-        o.SetPoczatekDT(ComposeDateTime(DateOf(o.PoczatekDT()), CzasDnia(w.Komorka(6))));
+        o.SetPoczatekDT(ComposeDateTime(DateOf(o.PoczatekDT()), CzasZKomorki(w.Komorka(6))));
     else
-        o.SetPoczatekDT(ComposeDateTime(DataDnia(w.Komorka(5)), CzasDnia(w.Komorka(6))));
+        o.SetPoczatekDT(DataICzasZKomorek(w.Komorka(5), w.Komorka(6)));
     if (uklad != TUklad::Przerwy && (cykl || col == 4))
         StrazKonca(o);
 }
@@ -124,9 +107,9 @@ void CzytajKoniec(TWierszOkresu& w, int32_t col, TUklad uklad)
     else if (cykl && col == 8)
         o.SetKoniecInt(JednostkiTygodnia(w.Komorka(8), w.Komorka(9)));
     else if (cykl)
-        o.SetKoniecDT(ComposeDateTime(DateOf(o.KoniecDT()), CzasDnia(w.Komorka(9))));
+        o.SetKoniecDT(ComposeDateTime(DateOf(o.KoniecDT()), CzasZKomorki(w.Komorka(9))));
     else
-        o.SetKoniecDT(ComposeDateTime(DataDnia(w.Komorka(8)), CzasDnia(w.Komorka(9))));
+        o.SetKoniecDT(DataICzasZKomorek(w.Komorka(8), w.Komorka(9)));
     if (uklad != TUklad::Przerwy && (cykl || col == 7))
         StrazKonca(o);
 }

@@ -1,0 +1,8 @@
+#include "app/stanform_zleceniadoharm.h"
+
+TStanForm_ZleceniaDoHarm::TStanForm_ZleceniaDoHarm() : TStanOkna(QString::fromLatin1(kKlasa))
+{
+    DodajSiatki({&SG_ZleceniaDoHarmonogramowania, &SG_ProcesyDoHarm});
+    for (TStringGrid* sg : Siatki())
+        sg->SetOptions(sg->Options() | goEditing);
+}
