@@ -5,15 +5,12 @@
 #include "app/obslugaT.h"
 #include "model/polamodelu.h"
 #include "model/tprogramprodukcji.h"
-#include "model/twariantoperacji.h"
 #include "model/twariantoperacjizlec.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
 #include "schedule/czasytrwania.h"
 #include "schedule/czasytrwaniawydajnosc.h"
 #include "schedule/licznikihistoriirs.h"
-#include "schedule/thproces.h"
-#include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 THPole::THPole() = default;
