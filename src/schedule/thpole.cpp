@@ -5,13 +5,12 @@
 #include "app/obslugaT.h"
 #include "model/polamodelu.h"
 #include "model/tprogramprodukcji.h"
-#include "model/twariantoperacji.h"
 #include "model/twariantoperacjizlec.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
+#include "schedule/czasytrwania.h"
+#include "schedule/czasytrwaniawydajnosc.h"
 #include "schedule/licznikihistoriirs.h"
-#include "schedule/thproces.h"
-#include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 THPole::THPole() = default;
@@ -155,16 +154,57 @@ QString THPole::StanRealizacjiToSTR() const
 
 int32_t THPole::tTrwania(bool ZTpz) const
 {
-    if (JestPrzerwa())
-        return wPrzerwy->t;
-    if (!wWariantu)
-        return 0;
-    const THZlecenie* zlecenie = wHProcesu ? wHProcesu->wHZlecenia : nullptr;
-    const int32_t sztuk = zlecenie ? zlecenie->LiczbaSztuk : 0;
-    int32_t wynik = sztuk * wWariantu->t - tjRed;
-    if (ZTpz)
-        wynik += wWariantu->EwentualnyTpz();
-    return wynik;
+    return ::tTrwania(*this, ZTpz);
+}
+
+int32_t THPole::tTrwaniaNormatywny(bool ZTpz) const
+{
+    return ::tTrwaniaNormatywny(*this, ZTpz);
+}
+
+int32_t THPole::tTrwaniaRzeczywisty(bool ZTpz) const
+{
+    return ::tTrwaniaRzeczywisty(*this, ZTpz);
+}
+
+int32_t THPole::tTrwaniaLotSizeNormatywny() const
+{
+    return ::tTrwaniaLotSizeNormatywny(*this);
+}
+
+int32_t THPole::tTrwaniaZaZ() const
+{
+    return ::tTrwaniaZaZ(*this);
+}
+
+int32_t THPole::tzGupt() const
+{
+    return ::tzGupt(*this);
+}
+
+int32_t THPole::tRozpoczeciaTpz() const
+{
+    return ::tRozpoczeciaTpz(*this);
+}
+
+void THPole::CzasTrwaniaWydajnosc(bool ZTpz, bool w_przod, int32_t CzasRozp, int32_t CzasZak,
+                                  int32_t tjDoZuzyciaZamiastCzasRozp, int32_t tjDoZuzyciaZamiastCzasZak,
+                                  bool RaportWyjatkowy, ResultOf_whpo_tTrwania& wynik) const
+{
+    ::CzasTrwaniaWydajnosc(*this, ZTpz, w_przod, CzasRozp, CzasZak, tjDoZuzyciaZamiastCzasRozp,
+                           tjDoZuzyciaZamiastCzasZak, RaportWyjatkowy, wynik);
+}
+
+void THPole::CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
+    const THStanowisko* whs, const THPracownik* whprac, const TKalendarz* wkalWiod, bool ZTpz, bool w_przod,
+    int32_t tjDoWykonania, double tjDoWykonaniaR, int32_t CzasRozp, int32_t CzasZak,
+    int32_t tjDoZuzyciaZamiastCzasRozp, int32_t tjDoZuzyciaZamiastCzasZak, double tjDoZuzyciaZamiastCzasRozpR,
+    double tjDoZuzyciaZamiastCzasZakR, bool RaportWyjatkowy, ResultOf_whpo_tTrwania& wynik) const
+{
+    ::CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(*this, whs, whprac, wkalWiod, ZTpz, w_przod, tjDoWykonania,
+                                                    tjDoWykonaniaR, CzasRozp, CzasZak, tjDoZuzyciaZamiastCzasRozp,
+                                                    tjDoZuzyciaZamiastCzasZak, tjDoZuzyciaZamiastCzasRozpR,
+                                                    tjDoZuzyciaZamiastCzasZakR, RaportWyjatkowy, wynik);
 }
 
 int32_t CzasTablicyZdarzen()

@@ -31,6 +31,9 @@ class THStanowisko;
 class THarm_RS;
 class TUzupelnienieHPola;
 class TZdarzenie;
+class TKalendarz;
+class THPracownik;
+struct ResultOf_whpo_tTrwania;
 
 class THPole : public TBazowa {
 public:
@@ -102,10 +105,26 @@ public:
     int32_t StanRealizacji() const;
     QString StanRealizacjiToSTR() const;
 
-    // --- Durations ---
+    // --- Durations (schedule/czasytrwania.h, schedule/czasytrwaniawydajnosc.h) ---
     // The nominal duration: the break's length, or the batch quantity times
     // the unit time less the reduction, with the set-up when ZTpz.
     int32_t tTrwania(bool ZTpz) const;
+    int32_t tTrwaniaNormatywny(bool ZTpz) const;
+    int32_t tTrwaniaRzeczywisty(bool ZTpz) const;
+    int32_t tTrwaniaLotSizeNormatywny() const;
+    int32_t tTrwaniaZaZ() const;
+    int32_t tzGupt() const;
+    int32_t tRozpoczeciaTpz() const;
+    // Over the calendar of the variant's workstation.
+    void CzasTrwaniaWydajnosc(bool ZTpz, bool w_przod, int32_t CzasRozp, int32_t CzasZak,
+                              int32_t tjDoZuzyciaZamiastCzasRozp, int32_t tjDoZuzyciaZamiastCzasZak,
+                              bool RaportWyjatkowy, ResultOf_whpo_tTrwania& wynik) const;
+    // Over the calendar of a given workstation or worker.
+    void CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
+        const THStanowisko* whs, const THPracownik* whprac, const TKalendarz* wkalWiod, bool ZTpz, bool w_przod,
+        int32_t tjDoWykonania, double tjDoWykonaniaR, int32_t CzasRozp, int32_t CzasZak,
+        int32_t tjDoZuzyciaZamiastCzasRozp, int32_t tjDoZuzyciaZamiastCzasZak, double tjDoZuzyciaZamiastCzasRozpR,
+        double tjDoZuzyciaZamiastCzasZakR, bool RaportWyjatkowy, ResultOf_whpo_tTrwania& wynik) const;
 
     static const TFieldTable<THPole>& Pola();
 
