@@ -59,7 +59,7 @@ THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic
     if (!MoznaPodzielic(HPole))
         return nullptr;
     THPole& H = *HPole;
-    const int32_t praca = H.tTrwania(false);
+    const int32_t praca = H.tTrwaniaNormatywny(false);
     const int32_t d = CzasPodzialu > 0 ? H.tZakonczenia() - CzasPodzialu : praca - LubIleZostawic;
     THPole* N = NowaCzesc(H, wPrzod);
     // H keeps praca - d and the new part carries d, so the two together do
