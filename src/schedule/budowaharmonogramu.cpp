@@ -332,7 +332,9 @@ bool SprawdzanieRozpoczeciaZlecenia(THarm_RS& wh, const TZlecenieProd* wz, bool 
                 else if (UsunNiewykonane)
                     UsunHPole(wh, **proces, k);
             }
-        if (rozpoczete)
+        // Taking out goes on over the later batches: their planned fields
+        // belong to the same order.
+        if (rozpoczete && !UsunNiewykonane)
             break;
     }
     return rozpoczete;

@@ -53,9 +53,8 @@ THPracownik* DodajHPracownika(THarm_RS& wh, TPracownik* wpr, const THPracownik* 
 TWariantOperacji* WybierzWariant(const TOperacjaTech& wot);
 
 // Whether a field of wz's scheduled orders starts before the event table's
-// time (the search stops after the first order found started). With
-// UsunNiewykonane the fields of those orders that do not are taken out of
-// the schedule and freed.
+// time (an unplaced field starts at 0). With UsunNiewykonane every field of
+// every batch of wz that does not is taken off its resources and freed.
 bool SprawdzanieRozpoczeciaZlecenia(THarm_RS& wh, const TZlecenieProd* wz, bool UsunNiewykonane);
 
 // Takes every scheduled order of wz out of wh and frees it, with its fields
