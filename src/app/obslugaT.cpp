@@ -10,6 +10,8 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"
+#include "schedule/thistoriars.h"
+#include "schedule/ttablicazdarzen.h"
 
 TO_S* O_S = nullptr;
 
@@ -26,6 +28,16 @@ TSystemProdukcyjny* SystemProdukcyjny()
 TProgramProdukcji* ProgramProdukcji()
 {
     return O_S ? O_S->ProgramProdukcji() : nullptr;
+}
+
+THistoriaRS* HistoriaRS()
+{
+    return O_S ? O_S->HistoriaRS() : nullptr;
+}
+
+TTablicaZdarzen* TablicaZdarzen()
+{
+    return O_S ? O_S->TablicaZdarzen() : nullptr;
 }
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
@@ -45,6 +57,8 @@ TO_S::TO_S()
 TO_S::~TO_S()
 {
     PrzeliczanieCzasow() = TPrzeliczanieCzasow();
+    tablicaZdarzen_.reset();
+    historiaRS_.reset();
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
     bazaKalendarzy_.reset();
@@ -62,6 +76,8 @@ void TO_S::KonstruktoryRPX()
     systemProdukcyjny_ = std::make_unique<TSystemProdukcyjny>();
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
+    historiaRS_ = std::make_unique<THistoriaRS>();
+    tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     // A move of time zero re-anchors the own breaks and the programme's
     // dates from their date-times.
     PrzeliczanieCzasow().SystemProdukcyjny = [] { PrzeliczCzasyZasobow(*::SystemProdukcyjny()); };
@@ -76,6 +92,10 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (tablicaZdarzen_)
+        tablicaZdarzen_->Czyszczenie();
+    if (historiaRS_)
+        historiaRS_->Czyszczenie();
     if (programProdukcji_)
         programProdukcji_->Czyszczenie();
     if (systemProdukcyjny_)

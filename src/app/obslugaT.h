@@ -22,6 +22,8 @@ class THarm_RS;
 class TBazaKalendarzy;
 class TSystemProdukcyjny;
 class TProgramProdukcji;
+class THistoriaRS;
+class TTablicaZdarzen;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
@@ -114,6 +116,8 @@ public:
     TBazaKalendarzy* BazaKalendarzy() const { return bazaKalendarzy_.get(); }
     TSystemProdukcyjny* SystemProdukcyjny() const { return systemProdukcyjny_.get(); }
     TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
+    THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
+    TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -165,17 +169,22 @@ private:
     std::unique_ptr<TBazaKalendarzy> bazaKalendarzy_;
     std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
+    std::unique_ptr<THistoriaRS> historiaRS_;
+    std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
 };
 
 // The central object while the program runs (and while a test holds one).
 extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
-// BazaKalendarzy(), SystemProdukcyjny() and ProgramProdukcji(); nullptr
-// without a central object or before its KonstruktoryRPX.
+// BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS()
+// and TablicaZdarzen(); nullptr without a central object or before its
+// KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
+THistoriaRS* HistoriaRS();
+TTablicaZdarzen* TablicaZdarzen();
 
 // Creates the central object (replacing none) and frees it.
 void UtworzO_S();

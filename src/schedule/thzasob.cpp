@@ -21,3 +21,13 @@ THPole* THZasob::DodajPolePrzerwy(std::unique_ptr<THPole> pole)
     ListaHPol.push_back(polaPrzerw_.back().get());
     return ListaHPol.back();
 }
+
+TUzupelnienieHPola* THZasob::DodajUzupelnienie(THPole* whpo, THGrupaKompetencji* whgk)
+{
+    ListaUzupelnienHPol.push_back(std::make_unique<TUzupelnienieHPola>(whpo, whgk));
+    TUzupelnienieHPola* wuz = ListaUzupelnienHPol.back().get();
+    wuz->wHZasob = this;
+    whpo->ListaUzupelnien.push_back(wuz);
+    wuz->DodajTermin(whpo->tRozp(), whpo->tZak);
+    return wuz;
+}

@@ -38,6 +38,11 @@ public:
     // The break fields this resource owns, in the order they were added.
     const std::vector<std::unique_ptr<THPole>>& PolaPrzerw() const { return polaPrzerw_; }
 
+    // A complement of whpo on this resource (through whgk, none for a
+    // workstation), listed on both, with one slot over the field's span
+    // (tRozp to tZak). The form without a competence.
+    TUzupelnienieHPola* DodajUzupelnienie(THPole* whpo, THGrupaKompetencji* whgk);
+
     // How many operations the resource serves at once.
     virtual int32_t PojemnoscCalkowita() const = 0;
 

@@ -48,7 +48,8 @@ TEST_F(CentralObjectTest, FieldDefaultsAtCreation)
         {"StopPrzedCzasem", [](const TO_S& o) { return V(o.StopPrzedCzasem); }, false},
         {"Zamykamy", [](const TO_S& o) { return V(o.Zamykamy); }, false},
         {"TrybTestowy", [](const TO_S& o) { return V(o.TrybTestowy); }, false},
-        {"RPXZamkniety", [](const TO_S& o) { return V(o.RPXZamkniety); }, true},
+        // True from creation; the schedule history, made by KonstruktoryRPX, opens it.
+        {"RPXZamkniety", [](const TO_S& o) { return V(o.RPXZamkniety); }, false},
         {"UstawieniaNadpisaneZDanychWejsciowych",
          [](const TO_S& o) { return V(o.UstawieniaNadpisaneZDanychWejsciowych); }, false},
         {"IndeksOstatniegoHPola", [](const TO_S& o) { return I(o.IndeksOstatniegoHPola); }, I(20000)},

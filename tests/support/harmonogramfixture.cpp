@@ -2,6 +2,9 @@
 
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tprocestech.h"
+#include "model/tstanowisko.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 
@@ -22,6 +25,36 @@ TZlecenieProd* HarmonogramTest::ZlecenieP(std::initializer_list<int32_t> czasy, 
 {
     TProcesTech* proces = DodajProces(Program(), czasy, ws);
     return Program().DodajZlecenieP(proces, nullptr, true);
+}
+
+HarmonogramTest::TProgramPokazowy HarmonogramTest::ZbudujProgramPokazowy()
+{
+    TProgramPokazowy p;
+    const auto stanowiska = DodajStanowiska(System(), 2);
+    p.ws1 = stanowiska[0];
+    p.ws2 = stanowiska[1];
+    p.grupa = DodajGrupe(System(), 1);
+    p.pracownik = System().ListaPracownikow.back().get();
+    p.ws1->Przerwy_Dodaj(System(), p.ws1, 100, 20, QStringLiteral("a"), QStringLiteral("clRed"));
+    p.ws2->Przerwy_Dodaj(System(), p.ws2, 0, 10, QStringLiteral("b"), QStringLiteral("clRed"));
+    p.ws2->Przerwy_Dodaj(System(), p.ws2, 200, 60, QStringLiteral("c"), QStringLiteral("clRed"));
+    p.pracownik->Przerwy_Dodaj(System(), p.pracownik, 50, 5, QStringLiteral("d"), QStringLiteral("clRed"));
+
+    TProcesTech* dwa = DodajProces(Program(), {3}, p.ws1);
+    dwa->DodajOperacje(true)->DodajUsunWariant(p.ws2, true)->t = 5;
+    dwa->DodajOperacje(true);
+    TProcesTech* jeden = DodajProces(Program(), {2}, p.ws2);
+
+    p.partiami = Program().DodajZlecenieP(dwa, nullptr, true);
+    p.partiami->RodzajPrzeplywu = 2;
+    p.partiami->LiczbaSztuk_wZleceniu = 10;
+    p.partiami->LiczbaSztuk_wPartii = 4;
+    p.calosc = Program().DodajZlecenieP(jeden, nullptr, true);
+    p.calosc->LiczbaSztuk_wZleceniu = 6;
+    p.calosc->LiczbaSztuk_wPartii = 4;
+    p.nieaktywne = Program().DodajZlecenieP(jeden, nullptr, true);
+    p.nieaktywne->Status = QLatin1Char('n');
+    return p;
 }
 
 THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* z, int32_t LiczbaSztuk)
@@ -59,6 +92,16 @@ TUzupelnienieHPola* DodajUzupelnienie(THZasob& z, THPole& pole,
         wuz->DodajTermin(poczatek, koniec);
     pole.ListaUzupelnien.push_back(wuz);
     return wuz;
+}
+
+void Umiesc(THStanowisko& hs, THPole& pole, int32_t start, int32_t koniec)
+{
+    pole.SettRozp(start);
+    pole.tZak = koniec;
+    pole.Ustawione = true;
+    pole.wHStanowiska = &hs;
+    hs.ListaHPol.push_back(&pole);
+    hs.DodajUzupelnienie(&pole, nullptr);
 }
 
 } // namespace zorv::test

@@ -24,6 +24,24 @@ protected:
     // each with one variant on ws.
     TZlecenieProd* ZlecenieP(std::initializer_list<int32_t> czasy, TStanowisko* ws);
 
+    // The programme the schedule builder is tried on (see TProgramPokazowy).
+    struct TProgramPokazowy {
+        TStanowisko* ws1 = nullptr;
+        TStanowisko* ws2 = nullptr;
+        TGrupaKompetencji* grupa = nullptr;
+        TPracownik* pracownik = nullptr;
+        // Flow kind 2, 10 pieces in batches of 4: one process of an
+        // operation on ws1 (t 3), one on ws2 (t 5) and one without variants.
+        TZlecenieProd* partiami = nullptr;
+        // Flow kind 1, 6 pieces, one operation on ws2 (t 2).
+        TZlecenieProd* calosc = nullptr;
+        // Status 'n', like calosc.
+        TZlecenieProd* nieaktywne = nullptr;
+    };
+    // Builds it: ws1 has a break 100-120, ws2 breaks 0-10 and 200-260, the
+    // worker (the one member of the group) a break 50-55.
+    TProgramPokazowy ZbudujProgramPokazowy();
+
     int32_t czas_ = 0;
 };
 
@@ -36,5 +54,9 @@ THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* z, int32_t LiczbaSztuk);
 // both as the coverage lists list them.
 TUzupelnienieHPola* DodajUzupelnienie(THZasob& z, THPole& pole,
                                       std::initializer_list<std::pair<int32_t, int32_t>> terminy);
+
+// Places pole on hs from start to koniec as placement does: start, end,
+// set, listed on the workstation with a complement over the span.
+void Umiesc(THStanowisko& hs, THPole& pole, int32_t start, int32_t koniec);
 
 } // namespace zorv::test

@@ -1,0 +1,365 @@
+#include "schedule/budowaharmonogramu.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/obslugaT.h"
+#include "model/partie.h"
+#include "model/procedury.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/tpracownik.h"
+#include "model/tprocestech.h"
+#include "model/tprocesszlec.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
+#include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "platform/dialogservice.h"
+#include "platform/pump.h"
+#include "schedule/licznikihistoriirs.h"
+#include "schedule/tharm_rs.h"
+
+namespace {
+
+// The scheduled workstation whose model workstation has the Id of the
+// variant's workstation.
+THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
+{
+    if (!ww || !ww->wStanowiska)
+        return nullptr;
+    for (const auto& hs : wh.ListaHStanowisk)
+        if (hs->wStanowiska && hs->wStanowiska->Id == ww->wStanowiska->Id)
+            return hs.get();
+    return nullptr;
+}
+
+void DodajHZleceniaProgramu(THarm_RS& wh, const TProgramProdukcji& pp)
+{
+    try {
+        for (const auto& z : pp.ListaZlecenP)
+            DodajHZleceniaPartii(wh, z.get(), true);
+        if (wh.ListaHZlecen.empty())
+            ShowMessage(QStringLiteral("ListaHZlecen.Count = 0"));
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("problem przy: THistoriaRS.UtworzHarmonogramRS - nowy harmonogram - HZlecenia"));
+    }
+}
+
+void DodajZasobySystemu(THarm_RS& wh, const TSystemProdukcyjny& sp)
+{
+    for (const auto& ws : sp.ListaStanowisk) {
+        wh.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws.get()));
+        wh.ListaHStanowisk.back()->wh = &wh;
+    }
+    for (const auto& g : sp.ListaGrupKompetencji)
+        DodajHGrupeKompetencji(wh, g.get(), nullptr)->wh = &wh;
+    for (const auto& p : sp.ListaPracownikow)
+        DodajHPracownika(wh, p.get(), nullptr)->wh = &wh;
+}
+
+// Copies of the model resource's break fields, owned and placed on z, each
+// with its complement over the break.
+void DodajPolaPrzerw(THZasob& z, const ZASOB* model, THStanowisko* whs)
+{
+    if (!model)
+        return;
+    for (const THPole* F : model->ListaHPolP) {
+        std::unique_ptr<THPole> nowe = THPole::CreateP(F->wPrzerwy);
+        nowe->KopiujCechy(*F);
+        nowe->wHStanowiska = whs;
+        THPole* pole = z.DodajPolePrzerwy(std::move(nowe));
+        pole->Ustawione = true;
+        z.DodajUzupelnienie(pole, nullptr);
+    }
+}
+
+// Step B of both builds: the break fields of the production system.
+void DodajPolaPrzerw(THarm_RS& wh)
+{
+    for (const auto& hs : wh.ListaHStanowisk)
+        DodajPolaPrzerw(*hs, hs->wStanowiska, hs.get());
+    for (const auto& hp : wh.ListaHPracownikow)
+        DodajPolaPrzerw(*hp, hp->wPracownika, nullptr);
+}
+
+THProces* DodajHProces(THarm_RS& wh, THZlecenie& hz, TProcesZlec* wpz, const THProces* whp)
+{
+    THProces* hp = hz.DodajHProces(wpz, whp);
+    hp->wHZlecenia = &hz;
+    hp->wh = &wh;
+    return hp;
+}
+
+THPole* DodajHPole(THarm_RS& wh, THProces& hp, std::unique_ptr<THPole> pole)
+{
+    pole->wHProcesu = &hp;
+    pole->wh = &wh;
+    hp.ListaHPol.push_back(std::move(pole));
+    return hp.ListaHPol.back().get();
+}
+
+// The processes of whz, each field also listed on its variant's
+// workstation, placed or not.
+void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
+{
+    for (const auto& P : whz.ListaHProcesow) {
+        THProces* hp = DodajHProces(wh, hz, P->wProcesuZ, P.get());
+        if (P.get() == whz.wHProcesuGlownego)
+            hz.wHProcesuGlownego = hp;
+        for (const auto& F : P->ListaHPol) {
+            THPole* pole = DodajHPole(wh, *hp, THPole::CreateK(*F));
+            pole->wHStanowiska = HStanowiskoWariantu(wh, pole->wWariantu);
+            if (pole->wHStanowiska)
+                pole->wHStanowiska->ListaHPol.push_back(pole);
+        }
+    }
+}
+
+// One unplaced field per operation of the order process that has variants,
+// on the chosen variant.
+void UtworzHPola(THarm_RS& wh, THProces& hp, const TProcesZlec& pz)
+{
+    if (!pz.wProcesuT)
+        return;
+    const auto& operacje = pz.wProcesuT->ListaOperacjiTechnol;
+    // The instances mirror the operations; a shorter list ends the pairs.
+    const std::size_t n = std::min(operacje.size(), pz.ListaOperacjiZ.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        TWariantOperacji* ww = WybierzWariant(*operacje[k]);
+        if (!ww)
+            continue;
+        DodajHPole(wh, hp, std::make_unique<THPole>(ww, pz.ListaOperacjiZ[k]->WariantZ(ww)));
+    }
+}
+
+void UtworzHProcesy(THarm_RS& wh, THZlecenie& hz, const TZlecenieProd& wz)
+{
+    for (const auto& pz : wz.ListaProcesowZ) {
+        THProces* hp = DodajHProces(wh, hz, pz.get(), nullptr);
+        if (pz.get() == wz.wProcesuZ)
+            hz.wHProcesuGlownego = hp;
+        UtworzHPola(wh, *hp, *pz);
+    }
+    if (!hz.wHProcesuGlownego && !hz.ListaHProcesow.empty())
+        hz.wHProcesuGlownego = hz.ListaHProcesow.front().get();
+    if (!hz.wHProcesuGlownego)
+        ShowMessage(QStringLiteral("uwaga! ") + wz.Nazwa + QStringLiteral(",") + wz.Id
+                    + QStringLiteral(", wHProcesuGlownego = nil"));
+}
+
+// Takes the field at indeks of hp off every resource of wh (with its
+// complements), out of every list and reference of wh, and frees it.
+void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
+{
+    THPole* pole = hp.ListaHPol[indeks].get();
+    const auto odlacz = [pole](THZasob& z) {
+        std::erase(z.ListaHPol, pole);
+        std::erase_if(z.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
+    };
+    for (const auto& z : wh.ListaHStanowisk)
+        odlacz(*z);
+    for (const auto& z : wh.ListaHPracownikow)
+        odlacz(*z);
+    for (const auto& z : wh.ListaHGrupKompetencji)
+        odlacz(*z);
+    std::erase(wh.ListaHPolwgKolejnosciWstawiania, pole);
+    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) { return m->whpo == pole; });
+    for (THPole** w : {&wh.HPoleOddzielone, &wh.HPoleOddzielonePoprzedniaLista, &wh.HPoleZmieniane})
+        if (*w == pole)
+            *w = nullptr;
+    hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
+}
+
+void SortujHPolaStanowisk(THarm_RS& wh)
+{
+    for (const auto& hs : wh.ListaHStanowisk)
+        std::stable_sort(hs->ListaHPol.begin(), hs->ListaHPol.end(),
+                         [](const THPole* a, const THPole* b) { return CompareBarsByFixedStart(a, b) < 0; });
+}
+
+// N's field at the position of S's separated field.
+void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
+{
+    const std::size_t zlecen = std::min(N.ListaHZlecen.size(), S.ListaHZlecen.size());
+    for (std::size_t i = 0; i < zlecen; ++i) {
+        const auto& procesyN = N.ListaHZlecen[i]->ListaHProcesow;
+        const auto& procesyS = S.ListaHZlecen[i]->ListaHProcesow;
+        for (std::size_t r = 0; r < std::min(procesyN.size(), procesyS.size()); ++r) {
+            const auto& polaN = procesyN[r]->ListaHPol;
+            const auto& polaS = procesyS[r]->ListaHPol;
+            for (std::size_t k = 0; k < std::min(polaN.size(), polaS.size()); ++k)
+                if (polaS[k].get() == S.HPoleOddzielone)
+                    N.HPoleOddzielone = polaN[k].get();
+        }
+    }
+}
+
+void KopiujOpis(THarm_RS& N, const THarm_RS& S)
+{
+    N.NazwaAlgorytmu = S.NazwaAlgorytmu;
+    N.Nr = S.Nr;
+    N.NrHist = S.NrHist;
+    N.Komentarz = S.Komentarz;
+    N.KomentarzKrotki = S.KomentarzKrotki;
+    N.Uwagi = S.Uwagi;
+    N.UwagiHarmPoprawnego = S.UwagiHarmPoprawnego;
+    KopiujProblemy(N, S);
+    N.Poprawny = S.Poprawny;
+    N.CzesciowoUlozony = S.CzesciowoUlozony;
+    N.wZdarzeniaKonczacego = S.wZdarzeniaKonczacego;
+    N.ObowiazujeOd = S.ObowiazujeOd;
+    N.ObowiazujeDo = S.ObowiazujeDo;
+}
+
+} // namespace
+
+std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu()
+{
+    auto wh = std::make_unique<THarm_RS>();
+    ProcessMessages();
+    if (const TProgramProdukcji* pp = ProgramProdukcji())
+        DodajHZleceniaProgramu(*wh, *pp);
+    if (const TSystemProdukcyjny* sp = SystemProdukcyjny())
+        DodajZasobySystemu(*wh, *sp);
+    wh->Komentarz = QStringLiteral("schedule");
+    wh->KomentarzKrotki.clear();
+    wh->wZdarzeniaKonczacego = nullptr;
+    wh->NazwaAlgorytmu.clear();
+    wh->ObowiazujeOd = 0;
+    wh->ObowiazujeDo = 0;
+    ++LicznikiHistoriiRS().LiczbaHarmonogramow;
+    DodajPolaPrzerw(*wh);
+    return wh;
+}
+
+std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
+{
+    auto N = std::make_unique<THarm_RS>();
+    for (const auto& hs : S.ListaHStanowisk) {
+        N->ListaHStanowisk.push_back(THStanowisko::Kopia(*hs));
+        N->ListaHStanowisk.back()->wh = N.get();
+    }
+    for (const auto& O : S.ListaHZlecen) {
+        try {
+            DodajHZlecenie(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
+        } catch (const std::exception&) {
+            ShowMessage(QStringLiteral(
+                "problem przy: THistoriaRS.UtworzHarmonogramRS - kopiowany harmonogram - DodajHZ lecenie"));
+        }
+    }
+    SortujHPolaStanowisk(*N);
+    for (const auto& g : S.ListaHGrupKompetencji)
+        DodajHGrupeKompetencji(*N, nullptr, g.get())->wh = N.get();
+    for (const auto& p : S.ListaHPracownikow)
+        DodajHPracownika(*N, nullptr, p.get())->wh = N.get();
+    if (S.HPoleOddzielone)
+        WskazHPoleOddzielone(*N, S);
+    KopiujOpis(*N, S);
+    ++LicznikiHistoriiRS().LiczbaHarmonogramow;
+    DodajPolaPrzerw(*N);
+    return N;
+}
+
+void DodajHZleceniaPartii(THarm_RS& wh, TZlecenieProd* wz, bool numerowane)
+{
+    for (const TPartia& partia : PartieZlecenia(*wz)) {
+        THZlecenie* hz = DodajHZlecenie(wh, wz, nullptr, partia.LiczbaSztuk);
+        if (numerowane)
+            hz->NrPartiiTr = partia.Numer;
+    }
+}
+
+THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
+{
+    wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
+    THZlecenie* hz = wh.ListaHZlecen.back().get();
+    hz->wZleceniaP = wz;
+    hz->wHProcesuGlownego = nullptr;
+    hz->wh = &wh;
+    if (whz)
+        KopiujHProcesy(wh, *hz, *whz);
+    else
+        UtworzHProcesy(wh, *hz, *wz);
+    hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
+    return hz;
+}
+
+THGrupaKompetencji* DodajHGrupeKompetencji(THarm_RS& wh, TGrupaKompetencji* wgk, const THGrupaKompetencji* whgk0)
+{
+    TGrupaKompetencji* grupa = wgk ? wgk : whgk0->wGrupyKompetencji;
+    wh.ListaHGrupKompetencji.push_back(std::make_unique<THGrupaKompetencji>(grupa));
+    return wh.ListaHGrupKompetencji.back().get();
+}
+
+THPracownik* DodajHPracownika(THarm_RS& wh, TPracownik* wpr, const THPracownik* whpr0)
+{
+    TPracownik* pracownik = wpr ? wpr : whpr0->wPracownika;
+    wh.ListaHPracownikow.push_back(std::make_unique<THPracownik>(pracownik));
+    THPracownik* hp = wh.ListaHPracownikow.back().get();
+    for (const auto& k : pracownik->ListaKompetencji)
+        for (const auto& hg : wh.ListaHGrupKompetencji)
+            if (hg->wGrupyKompetencji == k->wGrupyKompetencji) {
+                hg->ListaHPracownikow.push_back(hp);
+                hg->ListaWybranychHPracownikow.push_back(hp);
+            }
+    return hp;
+}
+
+TWariantOperacji* WybierzWariant(const TOperacjaTech& wot)
+{
+    if (wot.ListaWariantow.empty())
+        return nullptr;
+    TWariantOperacji* w = wot.ListaWariantow.front().get();
+    for (const auto& v : wot.ListaWariantow)
+        if (v->t > 0 && (v->Ocena() < w->Ocena() || w->t == 0))
+            w = v.get();
+    return w;
+}
+
+bool SprawdzanieRozpoczeciaZlecenia(THarm_RS& wh, const TZlecenieProd* wz, bool UsunNiewykonane)
+{
+    const int32_t c = CzasTablicyZdarzen();
+    bool rozpoczete = false;
+    for (const auto& hz : wh.ListaHZlecen) {
+        if (hz->wZleceniaP != wz)
+            continue;
+        for (auto proces = hz->ListaHProcesow.rbegin(); proces != hz->ListaHProcesow.rend(); ++proces)
+            for (std::size_t k = (*proces)->ListaHPol.size(); k-- > 0;) {
+                if ((*proces)->ListaHPol[k]->tRozp() < c)
+                    rozpoczete = true;
+                else if (UsunNiewykonane)
+                    UsunHPole(wh, **proces, k);
+            }
+        // Taking out goes on over the later batches: their planned fields
+        // belong to the same order.
+        if (rozpoczete && !UsunNiewykonane)
+            break;
+    }
+    return rozpoczete;
+}
+
+void UsunHZleceniaZlecenia(THarm_RS& wh, const TZlecenieProd* wz)
+{
+    for (std::size_t i = wh.ListaHZlecen.size(); i-- > 0;) {
+        THZlecenie& hz = *wh.ListaHZlecen[i];
+        if (hz.wZleceniaP != wz)
+            continue;
+        for (const auto& hp : hz.ListaHProcesow) {
+            while (!hp->ListaHPol.empty())
+                UsunHPole(wh, *hp, hp->ListaHPol.size() - 1);
+            std::erase(wh.ListaHProcesowWgKolejnosciWstawiania, hp.get());
+        }
+        wh.ListaHZlecen.erase(wh.ListaHZlecen.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0)
+{
+    if (&wh == &wh0)
+        return;
+    wh.ListaProblemow.clear();
+    for (const auto& problem : wh0.ListaProblemow)
+        wh.ListaProblemow.push_back(std::make_unique<TProblemHarm>(*problem));
+}

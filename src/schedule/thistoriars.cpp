@@ -1,0 +1,96 @@
+#include "schedule/thistoriars.h"
+
+#include <algorithm>
+
+#include "app/obslugaT.h"
+#include "model/tprogramprodukcji.h"
+#include "model/usuwanieobiektow.h"
+#include "platform/dialogservice.h"
+#include "schedule/budowaharmonogramu.h"
+
+namespace {
+
+void UstawRPXZamkniety(bool wartosc)
+{
+    if (O_S)
+        O_S->RPXZamkniety = wartosc;
+}
+
+// Frees the items from the last to the first.
+template <class Lista>
+void ZwolnijOdKonca(Lista& lista)
+{
+    while (!lista.empty())
+        lista.pop_back();
+}
+
+bool MaHZlecenie(const THarm_RS& wh, const TZlecenieProd* wz)
+{
+    return std::any_of(wh.ListaHZlecen.begin(), wh.ListaHZlecen.end(),
+                       [wz](const auto& hz) { return hz->wZleceniaP == wz; });
+}
+
+} // namespace
+
+THistoriaRS::THistoriaRS()
+{
+    UstawRPXZamkniety(false);
+    HakPrzedUsunieciemObiektuModelu() = [this] { Czyszczenie(); };
+    if (TProgramProdukcji* pp = ProgramProdukcji())
+        pp->Harmonogramy.UsunZlecenieZHarmonogramu = [this](TZlecenieProd* w) { return UsunZlecenieZHarmonogramu(w); };
+}
+
+THistoriaRS::~THistoriaRS()
+{
+    HakPrzedUsunieciemObiektuModelu() = nullptr;
+    if (TProgramProdukcji* pp = ProgramProdukcji())
+        pp->Harmonogramy.UsunZlecenieZHarmonogramu = nullptr;
+    Czyszczenie();
+    UstawRPXZamkniety(true);
+}
+
+void THistoriaRS::Czyszczenie()
+{
+    WyswietlanyHarmonogram = nullptr;
+    ZwolnijOdKonca(ListaHarmonogramowTymczasowaRandom);
+    ListaHarmonogramowTymczasowa2.clear();
+    ZwolnijOdKonca(MapaZajetosciDlaHPola);
+    ZwolnijOdKonca(HistoriaZmianHarmonogramu);
+    ZwolnijOdKonca(BLH);
+    UstawRPXZamkniety(true);
+}
+
+bool THistoriaRS::IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2)
+{
+    return wh1.MD5str == wh2.MD5str;
+}
+
+std::unique_ptr<THarm_RS> THistoriaRS::UtworzHarmonogramRS(const THarm_RS* wh)
+{
+    return wh ? UtworzKopieHarmonogramu(*wh) : UtworzHarmonogramZProgramu();
+}
+
+bool THistoriaRS::KorektaListyHZlecen(THarm_RS& wh)
+{
+    if (const TProgramProdukcji* pp = ProgramProdukcji())
+        for (const auto& z : pp->ListaZlecenP)
+            if (!MaHZlecenie(wh, z.get()))
+                DodajHZleceniaPartii(wh, z.get(), false);
+    return true;
+}
+
+bool THistoriaRS::UsunZlecenieZHarmonogramu(TZlecenieProd* w)
+{
+    if (HistoriaZmianHarmonogramu.empty())
+        return true;
+    THarm_RS& H = *HistoriaZmianHarmonogramu.back();
+    if (!SprawdzanieRozpoczeciaZlecenia(H, w, false)) {
+        UsunHZleceniaZlecenia(H, w);
+        return true;
+    }
+    if (MessageDlg(QStringLiteral("Zlecenie zostało już rozpoczęte\r- zostaną usunięte tylko zaplanowane operacje"),
+                   TMsgDlgType::mtInformation, mbYes)
+        == TModalResult::mrYes)
+        SprawdzanieRozpoczeciaZlecenia(H, w, true);
+    return false;
+}

@@ -1,0 +1,75 @@
+// The schedule history: the single holder of every schedule of a run (the
+// current list of generated schedules, the algorithms' temporary and
+// random-search lists, the history of accepted changes whose last entry is
+// the reference schedule) and the builder of new schedules.
+//
+// Ownership: the change history, the random-search list and the current
+// list own their schedules; the temporary list only refers to schedules
+// held elsewhere; the displayed schedule is a reference. A schedule is
+// freed only by Czyszczenie, the destructor or the list operations.
+//
+// While the history lives it empties itself before any model object that a
+// schedule may refer to is deleted, and it answers the programme when an
+// order is removed.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "schedule/licznikihistoriirs.h"
+#include "schedule/tharm_rs.h"
+
+class TZlecenieProd;
+
+using TListaHarmonogramow = std::vector<std::unique_ptr<THarm_RS>>;
+
+class THistoriaRS {
+public:
+    TListaHarmonogramow HistoriaZmianHarmonogramu;
+    std::vector<THarm_RS*> ListaHarmonogramowTymczasowa2;
+    TListaHarmonogramow ListaHarmonogramowTymczasowaRandom;
+    std::vector<std::unique_ptr<TListaZajetosci>> MapaZajetosciDlaHPola;
+    THarm_RS* WyswietlanyHarmonogram = nullptr;
+
+    // O_S.RPXZamkniety := False.
+    THistoriaRS();
+    // Empties, then O_S.RPXZamkniety := True.
+    ~THistoriaRS();
+    THistoriaRS(const THistoriaRS&) = delete;
+    THistoriaRS& operator=(const THistoriaRS&) = delete;
+
+    // The run-wide counters, never reset.
+    int32_t LiczbaHarmonogramow() const { return LicznikiHistoriiRS().LiczbaHarmonogramow; }
+    int32_t LiczbaHProcesow() const { return LicznikiHistoriiRS().LiczbaHProcesow; }
+    int32_t LiczbaHZlecen() const { return LicznikiHistoriiRS().LiczbaHZlecen; }
+    int32_t LiczbaHStanowisk() const { return LicznikiHistoriiRS().LiczbaHStanowisk; }
+    int32_t LiczbaHOperacji() const { return LicznikiHistoriiRS().LiczbaHOperacji; }
+
+    // The current list of generated schedules.
+    TListaHarmonogramow& BiezacaListaHarmonogramow() { return BLH; }
+    const TListaHarmonogramow& BiezacaListaHarmonogramow() const { return BLH; }
+
+    // Frees every schedule the history holds, forgets the displayed one and
+    // sets O_S.RPXZamkniety; the counters stay.
+    void Czyszczenie();
+
+    // Equal fingerprints.
+    static bool IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2);
+
+    // A new schedule: from the programme without wh, else a copy of wh. It
+    // is in no list: the caller keeps it where it belongs.
+    std::unique_ptr<THarm_RS> UtworzHarmonogramRS(const THarm_RS* wh);
+
+    // Adds to wh the batches of the programme's orders that it lacks (each
+    // numbered 1). Always True.
+    bool KorektaListyHZlecen(THarm_RS& wh);
+
+    // The programme's question before order w leaves it: without an accepted
+    // schedule, or when w has not started in the last one (whose batches of
+    // w are then taken out), True. When w has started the user is told, its
+    // planned fields are taken out on consent, and w stays (False).
+    bool UsunZlecenieZHarmonogramu(TZlecenieProd* w);
+
+private:
+    TListaHarmonogramow BLH;
+};
