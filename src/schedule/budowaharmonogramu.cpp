@@ -1,5 +1,7 @@
 #include "schedule/budowaharmonogramu.h"
 
+#include "schedule/wyszukiwanie.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -20,6 +22,7 @@
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/wyszukiwanie.h"
 
 namespace {
 
@@ -27,12 +30,7 @@ namespace {
 // variant's workstation.
 THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
 {
-    if (!ww || !ww->wStanowiska)
-        return nullptr;
-    for (const auto& hs : wh.ListaHStanowisk)
-        if (hs->wStanowiska && hs->wStanowiska->Id == ww->wStanowiska->Id)
-            return hs.get();
-    return nullptr;
+    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
 }
 
 void DodajHZleceniaProgramu(THarm_RS& wh, const TProgramProdukcji& pp)
