@@ -62,6 +62,8 @@
     <message>
         <source>Grupa </source>
         <translation>Group </translation>
+    </message>
+    <message>
         <source>Kalendarz_</source>
         <translation>Calendar_</translation>
     </message>
@@ -96,6 +98,8 @@
     <message>
         <source>Proces T. </source>
         <translation>Process T. </translation>
+    </message>
+    <message>
         <source>System produkcyjny</source>
         <translation>Production system</translation>
     </message>
@@ -226,6 +230,8 @@
     <message>
         <source>poprawiono na</source>
         <translation>corrected to</translation>
+    </message>
+    <message>
         <source>Procesy</source>
         <translation>Processes</translation>
     </message>
@@ -380,10 +386,6 @@
     <message>
         <source>Termin (Godz)</source>
         <translation>Due (time)</translation>
-    </message>
-    <message>
-        <source>Priorytet</source>
-        <translation>Priority</translation>
     </message>
     <message>
         <source>Kara</source>

@@ -244,6 +244,15 @@ void AppendToReportWindow(const QString& text)
     okno.Memo1.Append(text);
 }
 
+void AppendToReportWindow(const QStringList& lines)
+{
+    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
+    memo.BeginUpdate();
+    for (const QString& line : lines)
+        AppendToReportWindow(line);
+    memo.EndUpdate();
+}
+
 void SetScheduleStatusText(const QString& text)
 {
     if (TStanForm_k3* okno = Okno<TStanForm_k3>())

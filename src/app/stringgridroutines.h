@@ -61,6 +61,8 @@ bool ComputeImportanceWeights(TStringGrid& sg);
 // Opens the report window when it is not open, shows it and appends the
 // text as one line.
 void AppendToReportWindow(const QString& text);
+// The same for a block of lines, shown as one update of the window.
+void AppendToReportWindow(const QStringList& lines);
 // Panel 0 of the schedule window's status bar; nothing when that window is
 // not open.
 void SetScheduleStatusText(const QString& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "app/stringgridroutines.h"
 #include "model/ocenarezerwacji.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tpracownik.h"
@@ -17,12 +18,6 @@ std::function<void()> OnBC_RatingClick;
 namespace {
 
 constexpr int32_t kMinWierszy = 2;
-
-void WyczyscSiatke(TStringGrid& sg)
-{
-    for (int32_t r = 0; r < sg.RowCount(); ++r)
-        sg.SetRows(r, {});
-}
 
 void CzytajInt(const TStringGrid& sg, int32_t kol, int32_t nrW, auto&& ustaw)
 {
@@ -43,14 +38,14 @@ QStringList WierszOceny(const ZASOB& zasob, const QString& id, const QString& na
 
 void BC_SGOpisKolumn(TStringGrid& sg)
 {
-    WyczyscSiatke(sg);
+    ClearGridFrom(sg, 0, 0);
     sg.SetColCount(kkLiczbaKolumn);
     sg.SetRows(0, BC_NaglowkiKsiegi());
 }
 
 bool BC_AllDoSG(const ZASOB& zasob, TStringGrid& sg, int32_t ktoreBC)
 {
-    WyczyscSiatke(sg);
+    ClearGridFrom(sg, 0, 0);
     const int32_t wybrany = sg.Row();
     const auto bloki = static_cast<int32_t>(zasob.ListaBC_Historia.size());
     sg.SetRowCount(std::max(bloki + 1, kMinWierszy));
@@ -65,6 +60,7 @@ bool BC_AllDoSG(const ZASOB& zasob, TStringGrid& sg, int32_t ktoreBC)
     }
     sg.SetRowCount(std::max(zapisane + 1, kMinWierszy));
     sg.SetRow(std::min(wybrany, sg.RowCount() - 1));
+    AutoFitGridColumns(sg);
     return true;
 }
 
@@ -99,7 +95,7 @@ bool BC_RatingSzczDoSG(const ZASOB& zasob, const TBC_Block& wbc, TStringGrid& sg
 
 bool BC_Rating_DoSG(const ZASOB& zasob, TStringGrid& sg, int32_t Tod, int32_t Tdo)
 {
-    WyczyscSiatke(sg);
+    ClearGridFrom(sg, 0, 0);
     sg.SetColCount(4);
     sg.SetRowCount(kMinWierszy);
     sg.SetRows(0, {QStringLiteral("Comp_id"), QStringLiteral("Competence name"), QStringLiteral("θ value"),
@@ -118,5 +114,6 @@ bool BC_Rating_DoSG(const ZASOB& zasob, TStringGrid& sg, int32_t Tod, int32_t Td
     }
     if (OnBC_RatingClick)
         OnBC_RatingClick();
+    AutoFitGridColumns(sg);
     return true;
 }

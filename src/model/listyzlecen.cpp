@@ -85,13 +85,11 @@ void ZleceniaDoMemo(const TProgramProdukcji& pp)
 {
     AppendToReportWindow(QStringLiteral("Zlecenia produkcyjne (") + QString::number(pp.ListaZlecenP.size())
                          + QStringLiteral("):"));
-    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
-    memo.BeginUpdate();
-    AppendToReportWindow(QStringLiteral("Id;Nazwa;Priorytet;Batch Size;Lot Size;ReleaseDate;ReleaseDateDT;DueDate;"
-                                        "DueDateDT;Kara;Nazwa Procesu;Strategia;Przepływ;Status;"));
+    QStringList linie{QStringLiteral("Id;Nazwa;Priorytet;Batch Size;Lot Size;ReleaseDate;ReleaseDateDT;DueDate;"
+                                     "DueDateDT;Kara;Nazwa Procesu;Strategia;Przepływ;Status;")};
     for (const auto& z : pp.ListaZlecenP)
-        AppendToReportWindow(WierszZlecenia(*z));
-    memo.EndUpdate();
+        linie << WierszZlecenia(*z);
+    AppendToReportWindow(linie);
 }
 
 int32_t ZleceniaZProcesamiDoTStringList(const TProgramProdukcji& pp, QStringList& tsl)

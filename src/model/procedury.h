@@ -56,6 +56,22 @@ int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b);
 // Busy intervals by start, ascending.
 int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b);
 
+// Moves the item at `pozycja` one place up or down, never past either end,
+// and returns its position afterwards; a position outside the list moves
+// nothing and comes back unchanged.
+template <class Lista>
+int32_t PrzesunGoraDolNaLiscie(bool wGore, Lista& lista, int32_t pozycja)
+{
+    const auto count = static_cast<int32_t>(lista.size());
+    if (pozycja < 0 || pozycja >= count)
+        return pozycja;
+    const int32_t cel = wGore ? pozycja - 1 : pozycja + 1;
+    if (cel < 0 || cel >= count)
+        return pozycja;
+    std::swap(lista[static_cast<std::size_t>(pozycja)], lista[static_cast<std::size_t>(cel)]);
+    return cel;
+}
+
 // Stable sort of a list of pointers (raw or unique_ptr) by a three-way
 // comparer of the pointed-to items.
 template <class Lista, class Porownanie>

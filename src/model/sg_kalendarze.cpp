@@ -263,22 +263,20 @@ QString OkresDoMemo(const TOkres& o, bool cykl)
 void KalendarzDoMemo(const TKalendarz& kalendarz)
 {
     AppendToReportWindow(QString());
-    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
-    memo.BeginUpdate();
-    AppendToReportWindow(kalendarz.Opis());
+    QStringList linie{kalendarz.Opis()};
     if (!kalendarz.ListaOkresowCyklicznych.empty()) {
-        AppendToReportWindow(QStringLiteral("Okresy cykliczne - i / Id / Nazwa / Pozytywny / Początek Int / Dzien "
-                                            "tygodnia / Początek Czas / Koniec Int / Dzien tygodnia / Koniec Czas"));
+        linie << QStringLiteral("Okresy cykliczne - i / Id / Nazwa / Pozytywny / Początek Int / Dzien "
+                                "tygodnia / Początek Czas / Koniec Int / Dzien tygodnia / Koniec Czas");
         for (const auto& o : kalendarz.ListaOkresowCyklicznych)
-            AppendToReportWindow(OkresDoMemo(*o, true));
+            linie << OkresDoMemo(*o, true);
     }
     if (!kalendarz.ListaOkresowNiecykl.empty()) {
-        AppendToReportWindow(QStringLiteral("Okresy niecykliczne - i / Id / Nazwa / Pozytywny / Początek Int / "
-                                            "Początek Data / Początek Czas / Koniec Int / Koniec Data / Koniec Czas"));
+        linie << QStringLiteral("Okresy niecykliczne - i / Id / Nazwa / Pozytywny / Początek Int / "
+                                "Początek Data / Początek Czas / Koniec Int / Koniec Data / Koniec Czas");
         for (const auto& o : kalendarz.ListaOkresowNiecykl)
-            AppendToReportWindow(OkresDoMemo(*o, false));
+            linie << OkresDoMemo(*o, false);
     }
-    memo.EndUpdate();
+    AppendToReportWindow(linie);
 }
 
 } // namespace

@@ -158,13 +158,7 @@ QStringList OpisProcesow(const TProgramProdukcji& pp)
 // window.
 void ZrzutDoMemo(const QStringList& linie)
 {
-    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
-    memo.BeginUpdate();
-    AppendToReportWindow(QStringLiteral("Raport:"));
-    for (const QString& linia : linie)
-        AppendToReportWindow(linia);
-    AppendToReportWindow(QStringLiteral("/Raport."));
-    memo.EndUpdate();
+    AppendToReportWindow(QStringList{QStringLiteral("Raport:")} + linie + QStringList{QStringLiteral("/Raport.")});
 }
 
 } // namespace

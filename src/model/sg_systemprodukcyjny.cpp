@@ -252,14 +252,13 @@ int32_t PozycjaGrupy(const TMacierzTpz& macierz, const TGrupaTpz* grupa)
 void ListaDoMemo(const QString& naglowek, const QString& tytul, const QStringList& opisy)
 {
     AppendToReportWindow(QString());
-    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
-    memo.BeginUpdate();
+    QStringList linie;
     if (!naglowek.isEmpty())
-        AppendToReportWindow(naglowek);
-    AppendToReportWindow(tytul);
+        linie << naglowek;
+    linie << tytul;
     for (const QString& opis : opisy)
-        AppendToReportWindow(QStringLiteral("     ") + opis);
-    memo.EndUpdate();
+        linie << QStringLiteral("     ") + opis;
+    AppendToReportWindow(linie);
 }
 
 template <class Lista>

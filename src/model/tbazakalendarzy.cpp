@@ -4,6 +4,7 @@
 
 #include "app/obslugaT.h"
 #include "model/polamodelu.h"
+#include "model/procedury.h"
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"

@@ -15,22 +15,6 @@
 
 class TStringGrid;
 
-// Moves the item at `pozycja` one place up or down, never past either end,
-// and returns its position afterwards; a position outside the list moves
-// nothing and comes back unchanged.
-template <class Lista>
-int32_t PrzesunGoraDolNaLiscie(bool wGore, Lista& lista, int32_t pozycja)
-{
-    const auto count = static_cast<int32_t>(lista.size());
-    if (pozycja < 0 || pozycja >= count)
-        return pozycja;
-    const int32_t cel = wGore ? pozycja - 1 : pozycja + 1;
-    if (cel < 0 || cel >= count)
-        return pozycja;
-    std::swap(lista[static_cast<std::size_t>(pozycja)], lista[static_cast<std::size_t>(cel)]);
-    return cel;
-}
-
 class TKalendarz : public TBazowa {
 public:
     QString Kod;

@@ -155,14 +155,7 @@ QString TProcesTech::WybranaNazwaOperacji(int32_t iOperacji) const
 
 bool TProcesTech::PrzesunOperacjeNaLiscie(bool wGore, int32_t& Wiersz)
 {
-    const int32_t poz = Wiersz - 1;
-    const int32_t cel = wGore ? poz - 1 : poz + 1;
-    const auto liczba = static_cast<int32_t>(ListaOperacjiTechnol.size());
-    if (poz >= 0 && poz < liczba && cel >= 0 && cel < liczba) {
-        std::swap(ListaOperacjiTechnol[static_cast<std::size_t>(poz)],
-                  ListaOperacjiTechnol[static_cast<std::size_t>(cel)]);
-        Wiersz = cel + 1;
-    }
+    Wiersz = PrzesunGoraDolNaLiscie(wGore, ListaOperacjiTechnol, Wiersz - 1) + 1;
     return true;
 }
 

@@ -43,25 +43,10 @@ T* Dolacz(Lista& lista, std::unique_ptr<T> nowy, const T* wzor, bool zaWzorem)
     return wynik;
 }
 
-// Moves the item at the position one place up or down, never past either
-// end; returns its position afterwards (a position outside the list is
-// returned unchanged).
-template <class Lista>
-int32_t PrzesunGoraDol(bool wGore, Lista& lista, int32_t poz)
-{
-    if (!PozycjaNaLiscie(lista, poz))
-        return poz;
-    const int32_t cel = wGore ? poz - 1 : poz + 1;
-    if (!PozycjaNaLiscie(lista, cel))
-        return poz;
-    std::swap(lista[static_cast<std::size_t>(poz)], lista[static_cast<std::size_t>(cel)]);
-    return cel;
-}
-
 template <class Lista>
 bool PrzesunWierszListy(bool wGore, Lista& lista, int32_t& Wiersz)
 {
-    Wiersz = PrzesunGoraDol(wGore, lista, Wiersz - 1) + 1;
+    Wiersz = PrzesunGoraDolNaLiscie(wGore, lista, Wiersz - 1) + 1;
     return true;
 }
 

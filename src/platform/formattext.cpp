@@ -6,7 +6,7 @@
 namespace {
 
 // One "%..." specifier.
-struct TSpec {
+struct TFormatItem {
     bool leftAlign = false;
     int width = 0;
     int precision = -1;
@@ -27,22 +27,22 @@ int ReadNumber(const QString& pattern, qsizetype& i)
 }
 
 // Reads the specifier after a '%' at i - 1; i ends after its type letter.
-TSpec ReadSpec(const QString& pattern, qsizetype& i)
+TFormatItem ReadItem(const QString& pattern, qsizetype& i)
 {
-    TSpec spec;
+    TFormatItem item;
     if (i < pattern.size() && pattern[i] == u'-') {
-        spec.leftAlign = true;
+        item.leftAlign = true;
         ++i;
     }
-    spec.width = ReadNumber(pattern, i);
+    item.width = ReadNumber(pattern, i);
     if (i < pattern.size() && pattern[i] == u'.') {
         ++i;
-        spec.precision = ReadNumber(pattern, i);
+        item.precision = ReadNumber(pattern, i);
     }
     if (i >= pattern.size())
         Invalid(pattern);
-    spec.type = pattern[i++].toLower();
-    return spec;
+    item.type = pattern[i++].toLower();
+    return item;
 }
 
 bool IsInteger(const TVarRec& arg)
@@ -55,16 +55,16 @@ QString Digits(quint64 magnitude, int base, int precision)
     return QString::number(magnitude, base).toUpper().rightJustified(precision, u'0');
 }
 
-QString Convert(const TSpec& spec, const TVarRec& arg, const QString& pattern,
+QString Convert(const TFormatItem& item, const TVarRec& arg, const QString& pattern,
                 const TFormatSettings& settings)
 {
-    switch (spec.type.unicode()) {
+    switch (item.type.unicode()) {
     case u'd': {
         if (!IsInteger(arg))
             Invalid(pattern);
         const int64_t v = arg.Int();
         const quint64 magnitude = v < 0 ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v);
-        return (v < 0 ? QStringLiteral("-") : QString()) + Digits(magnitude, 10, spec.precision);
+        return (v < 0 ? QStringLiteral("-") : QString()) + Digits(magnitude, 10, item.precision);
     }
     case u'x': {
         if (!IsInteger(arg))
@@ -72,19 +72,19 @@ QString Convert(const TSpec& spec, const TVarRec& arg, const QString& pattern,
         const quint64 bits = arg.GetKind() == TVarRec::Kind::Int32
                                  ? static_cast<quint32>(arg.Int())
                                  : static_cast<quint64>(arg.Int());
-        return Digits(bits, 16, spec.precision);
+        return Digits(bits, 16, item.precision);
     }
     case u'f': {
         if (arg.GetKind() == TVarRec::Kind::Text)
             Invalid(pattern);
         const long double v = IsInteger(arg) ? static_cast<long double>(arg.Int()) : arg.Real();
-        return FloatToStrF(v, TFloatFormat::ffFixed, 15, spec.precision < 0 ? 2 : spec.precision,
+        return FloatToStrF(v, TFloatFormat::ffFixed, 15, item.precision < 0 ? 2 : item.precision,
                            settings);
     }
     case u's':
         if (arg.GetKind() != TVarRec::Kind::Text)
             Invalid(pattern);
-        return spec.precision < 0 ? arg.Text() : arg.Text().left(spec.precision);
+        return item.precision < 0 ? arg.Text() : arg.Text().left(item.precision);
     default:
         Invalid(pattern);
     }
@@ -106,11 +106,11 @@ QString FormatArgs(const QString& pattern, const TVarRec* args, std::size_t coun
             ++i;
             continue;
         }
-        const TSpec spec = ReadSpec(pattern, i);
+        const TFormatItem item = ReadItem(pattern, i);
         if (next >= count)
             Invalid(pattern);
-        const QString text = Convert(spec, args[next++], pattern, settings);
-        out += spec.leftAlign ? text.leftJustified(spec.width) : text.rightJustified(spec.width);
+        const QString text = Convert(item, args[next++], pattern, settings);
+        out += item.leftAlign ? text.leftJustified(item.width) : text.rightJustified(item.width);
     }
     return out;
 }
