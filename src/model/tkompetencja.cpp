@@ -11,6 +11,20 @@ TKompetencja::TKompetencja(const TListaGrupKompetencji* ListaGrupKompetencji)
     NadajIdentyfikator(*this, QStringLiteral("Kp"), nr);
 }
 
+TKompetencja* TKompetencja::Dodaj(std::vector<std::unique_ptr<TKompetencja>>& DoListy, TPracownik* wPr,
+                                  TGrupaKompetencji* wgk, int32_t wartosc)
+{
+    auto k = std::make_unique<TKompetencja>();
+    NadajIdentyfikator(*k, QStringLiteral("Kp"), NadajNrInstancji(DoListy));
+    k->wPracownika = wPr;
+    k->wGrupyKompetencji = wgk;
+    k->LiczbaLubPriorytet = wartosc;
+    k->LiczbaLubPriorytetMin = wartosc;
+    k->LiczbaLubPriorytetMax = wartosc;
+    DoListy.push_back(std::move(k));
+    return DoListy.back().get();
+}
+
 QString TKompetencja::Opis() const
 {
     QString s = Nazwa + QStringLiteral(" grupa: ") + (wGrupyKompetencji ? wGrupyKompetencji->Nazwa : QString())

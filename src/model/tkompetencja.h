@@ -40,6 +40,11 @@ public:
 
     QString Opis() const;
 
+    // A new link of wPr to wgk with the value as count or priority and as
+    // both limits, numbered "Kp" against the list it is appended to.
+    static TKompetencja* Dodaj(std::vector<std::unique_ptr<TKompetencja>>& DoListy, TPracownik* wPr,
+                               TGrupaKompetencji* wgk, int32_t wartosc);
+
     // Scalar and text fields in declaration order; the references and the
     // dependent list are not described here.
     static const TFieldTable<TKompetencja>& Pola();

@@ -33,18 +33,12 @@ TKompetencja* TOperacjaTech::DodajKompetencje(TPracownik* wPr, TGrupaKompetencji
                                               int32_t LiczbaLubPriorytetMax, int32_t czasWlasny,
                                               int32_t czasTpzWlasny, int32_t KorektaCzasuRozpoczecia)
 {
-    auto k = std::make_unique<TKompetencja>();
-    NadajIdentyfikator(*k, QStringLiteral("Kp"), NadajNrInstancji(ListaKompetencji));
-    k->wPracownika = wPr;
-    k->wGrupyKompetencji = wgk;
-    k->LiczbaLubPriorytetMin = LiczbaLubPriorytetMin;
-    k->LiczbaLubPriorytet = LiczbaLubPriorytetMin;
+    TKompetencja* k = TKompetencja::Dodaj(ListaKompetencji, wPr, wgk, LiczbaLubPriorytetMin);
     k->LiczbaLubPriorytetMax = LiczbaLubPriorytetMax;
     k->tWlasny = czasWlasny;
     k->tpzWlasny = czasTpzWlasny;
     k->korektaRozpoczecia = KorektaCzasuRozpoczecia;
-    ListaKompetencji.push_back(std::move(k));
-    return ListaKompetencji.back().get();
+    return k;
 }
 
 TKompetencja* TOperacjaTech::KompetencjaByWGrupyKompetencji(const TGrupaKompetencji* wGrKomp) const

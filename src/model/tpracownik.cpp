@@ -37,15 +37,7 @@ void TPracownik::KopiujZ(const TPracownik& wp)
 
 TKompetencja* TPracownik::DodajKompetencje(TPracownik* wPr, TGrupaKompetencji* wgk, int32_t LiczbaLubPrior)
 {
-    auto k = std::make_unique<TKompetencja>();
-    NadajIdentyfikator(*k, QStringLiteral("Kp"), NadajNrInstancji(ListaKompetencji));
-    k->wPracownika = wPr;
-    k->wGrupyKompetencji = wgk;
-    k->LiczbaLubPriorytet = LiczbaLubPrior;
-    k->LiczbaLubPriorytetMin = LiczbaLubPrior;
-    k->LiczbaLubPriorytetMax = LiczbaLubPrior;
-    ListaKompetencji.push_back(std::move(k));
-    return ListaKompetencji.back().get();
+    return TKompetencja::Dodaj(ListaKompetencji, wPr, wgk, LiczbaLubPrior);
 }
 
 int32_t TPracownik::MaKompetencje(const TGrupaKompetencji* wgk) const
