@@ -3,6 +3,7 @@
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
+#include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -11,6 +12,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
 
 TO_S* O_S = nullptr;
@@ -174,16 +176,40 @@ void TO_S::SetLogin(const QString& value)
     SetMainCaption(pNazwaBazy + QStringLiteral(" - ") + ResStr("ZoRV"));
 }
 
+namespace {
+
+// What the model and the schedules show or make through the application:
+// filled before the singletons exist, since they use them from the start.
+void InstallLowerLayerHooks()
+{
+    InterfaceLanguageHook() = [] { return O_S ? O_S->Language : QString(); };
+    ReportWindowHook() = [](const QString& text) { AppendToReportWindow(text); };
+    HakPokazCzasuTablicyZdarzen() = [](const QString& czas) {
+        SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
+    };
+    HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
+}
+
+void ClearLowerLayerHooks()
+{
+    InterfaceLanguageHook() = nullptr;
+    ReportWindowHook() = nullptr;
+    HakPokazCzasuTablicyZdarzen() = nullptr;
+    HakUtworzHPolePrzerwy() = nullptr;
+}
+
+} // namespace
+
 void UtworzO_S()
 {
     ZwolnijO_S();
+    InstallLowerLayerHooks();
     O_S = new TO_S();
-    InterfaceLanguageHook() = [] { return O_S ? O_S->Language : QString(); };
 }
 
 void ZwolnijO_S()
 {
-    InterfaceLanguageHook() = nullptr;
+    ClearLowerLayerHooks();
     delete O_S;
     O_S = nullptr;
 }

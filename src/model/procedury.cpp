@@ -7,8 +7,6 @@
 #include "model/tokres.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
-#include "schedule/thpole.h"
-#include "schedule/thpole_b.h"
 
 QString IfThenText(const QString& a, const QString& b, bool flag)
 {
@@ -104,16 +102,6 @@ int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
     return CompareInt(a->PoczatekInt(), b->PoczatekInt());
 }
 
-int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
-{
-    return CompareInt(a->tRozp(), b->tRozp());
-}
-
-int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b)
-{
-    return CompareInt(a->tRozp, b->tRozp);
-}
-
 std::function<QString()>& InterfaceLanguageHook()
 {
     static std::function<QString()> hook;
@@ -124,4 +112,16 @@ bool InterfaceIsEnglish()
 {
     const std::function<QString()>& hook = InterfaceLanguageHook();
     return hook && hook() == QStringLiteral("ENG");
+}
+
+std::function<void(const QString&)>& ReportWindowHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void ToReportWindow(const QString& text)
+{
+    if (const auto& hook = ReportWindowHook())
+        hook(text);
 }

@@ -13,7 +13,6 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/resourcestrings.h"
-#include "schedule/thpole.h"
 
 namespace {
 

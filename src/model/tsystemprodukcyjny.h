@@ -25,7 +25,6 @@
 #include "platform/tcolor.h"
 
 class TKalendarz;
-class THPole;
 
 // What the production system needs of the production programme. The
 // programme fills these while it exists; an empty slot does nothing.
@@ -48,7 +47,7 @@ public:
     TListaStanowisk ListaStanowisk;
     TListaPracownikow ListaPracownikow;
     TListaGrupKompetencji ListaGrupKompetencji;
-    std::vector<std::unique_ptr<THPole>> ListaHPolPZbiorcza;
+    std::vector<THPolePrzerwy> ListaHPolPZbiorcza;
     std::vector<std::unique_ptr<TMacierzTpz>> ListaMacierzyTpz;
 
     TPowiazaniaZProgramem Program;
