@@ -142,6 +142,14 @@ double TO_S::KorektaCzasuZero() const
     return TModelCzasu::KorektaCzasuZero(UstawieniaINI_wykresy.DateTimeFormat);
 }
 
+void TO_S::PrzypisanieCzasu(bool now)
+{
+    if (now)
+        SetCzasZero(Now());
+    if (programProdukcji_)
+        programProdukcji_->PrzeliczDaty();
+}
+
 double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
 {
     if (BC_RangeT1 >= BC_RangeT2)

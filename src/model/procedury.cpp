@@ -5,6 +5,7 @@
 
 #include "model/tkompetencja.h"
 #include "model/tokres.h"
+#include "model/toperacjatech.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
 
@@ -100,6 +101,11 @@ int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja*
 int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
 {
     return CompareInt(a->PoczatekInt(), b->PoczatekInt());
+}
+
+int32_t CompareOperationsByNumber(const TOperacjaTech* a, const TOperacjaTech* b)
+{
+    return CompareInt(a->NrOperacji, b->NrOperacji);
 }
 
 std::function<QString()>& InterfaceLanguageHook()

@@ -14,6 +14,7 @@
 
 class TKompetencja;
 class TOkres;
+class TOperacjaTech;
 class TTermin;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
@@ -49,6 +50,8 @@ int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
 int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b);
 // By start in time units, ascending.
 int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b);
+// By NrOperacji, ascending.
+int32_t CompareOperationsByNumber(const TOperacjaTech* a, const TOperacjaTech* b);
 
 // Moves the item at `pozycja` one place up or down, never past either end,
 // and returns its position afterwards; a position outside the list moves

@@ -66,6 +66,8 @@ public:
     TStanowisko* DodajStanowisko(const TStanowisko* ws0, TKalendarz* wk);
     TPracownik* DodajPracownika(const TPracownik* wp0, TKalendarz* wk, bool NaKoniecListy);
     TGrupaKompetencji* DodajGrupeKompetencji(const TGrupaKompetencji* wgp0);
+    // A removed group of the new matrix leaves no workstation naming it as
+    // its initial set-up group.
     TMacierzTpz* DodajMacierzTpz(const QString& n, int32_t rozmiar);
     // Matrices go only with Czyszczenie: does nothing.
     bool UsunMacierzTpz(int32_t indeks);
