@@ -1,12 +1,15 @@
 #include "schedule/problemyharmonogramu.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/formatdatetime.h"
 #include "schedule/tharm_rs.h"
 
 namespace {
@@ -113,6 +116,13 @@ void DodajProblem(THarm_RS& wh, int32_t Waga, const QString& Kod, THPole* whpo, 
     wh.ListaProblemow.push_back(std::move(problem));
 }
 
+void DodajProblem(THarm_RS& wh, const TRodzajProblemu& rodzaj, THPole* whpo, TOperacjaZlec* wOpZ,
+                  const QString& IdZlecenia, std::initializer_list<TVarRec> argumenty)
+{
+    DodajProblem(wh, rodzaj.Waga, QString::fromUtf8(rodzaj.Kod), whpo, wOpZ, IdZlecenia, QString::fromUtf8(rodzaj.Opis),
+                 Format(QString::fromUtf8(rodzaj.Przyczyna), argumenty), QString::fromUtf8(rodzaj.Podpowiedz));
+}
+
 void CzyscProblemy(THarm_RS& wh)
 {
     while (!wh.ListaProblemow.empty())
@@ -134,4 +144,17 @@ int32_t LiczbaProblemow(const THarm_RS& wh, int32_t Waga)
         return static_cast<int32_t>(wh.ListaProblemow.size());
     return static_cast<int32_t>(std::count_if(wh.ListaProblemow.begin(), wh.ListaProblemow.end(),
                                               [Waga](const auto& p) { return p->Waga == Waga; }));
+}
+
+QString TimeUnitsToDateText(int32_t Liczba)
+{
+    if (Liczba < 0)
+        return {};
+    if (!O_S)
+        return QString::number(Liczba);
+    try {
+        return FormatDateTime(QStringLiteral("dd.mm.yyyy hh':'nn"), O_S->IncJednostkeCzasu(O_S->CzasZero(), Liczba));
+    } catch (const std::exception&) {
+        return QString::number(Liczba);
+    }
 }

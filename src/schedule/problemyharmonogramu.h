@@ -8,6 +8,9 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
+
+#include "platform/formattext.h"
 
 class THarm_RS;
 class THPole;
@@ -29,6 +32,20 @@ void DodajProblem(THarm_RS& wh, int32_t Waga, const QString& Kod, THPole* whpo, 
                   const QString& IdZlecenia, const QString& Opis, const QString& Przyczyna,
                   const QString& Podpowiedz);
 
+// A kind of problem: code, weight, title, cause (a Format pattern filled
+// when the problem is raised) and hint.
+struct TRodzajProblemu {
+    const char* Kod;
+    int32_t Waga;
+    const char* Opis;
+    const char* Przyczyna;
+    const char* Podpowiedz;
+};
+
+// DodajProblem with the kind's texts, its cause filled with argumenty.
+void DodajProblem(THarm_RS& wh, const TRodzajProblemu& rodzaj, THPole* whpo, TOperacjaZlec* wOpZ,
+                  const QString& IdZlecenia, std::initializer_list<TVarRec> argumenty);
+
 // Frees every problem, the last first.
 void CzyscProblemy(THarm_RS& wh);
 
@@ -38,3 +55,9 @@ void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0);
 
 // The number of problems of that weight; of all problems for 0.
 int32_t LiczbaProblemow(const THarm_RS& wh, int32_t Waga);
+
+// A moment for problem texts: time zero plus Liczba time units as
+// "dd.mm.yyyy hh:nn", with these separators whatever the regional
+// settings; empty for a negative Liczba, Liczba in decimal when it cannot
+// be converted.
+QString TimeUnitsToDateText(int32_t Liczba);

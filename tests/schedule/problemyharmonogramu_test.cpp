@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/problemyharmonogramu.h"
+#include "platform/regionalsettings.h"
 #include "support/harmonogramfixture.h"
+#include "support/programfolder.h"
 
 namespace {
 
@@ -167,6 +170,31 @@ TEST_F(ListaProblemow, CountsByWeightClearsAndCopies)
     CzyscProblemy(wh_);
     EXPECT_EQ(LiczbaProblemow(wh_, 0), 0);
     EXPECT_EQ(kopia.ListaProblemow.size(), 4u);
+}
+
+class TekstDaty : public zorv::test::CentralObjectTest {
+protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        O_S->SetCzasZero(EncodeDateTime(2024, 3, 5, 7, 0, 0, 0));
+        O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
+    }
+};
+
+TEST_F(TekstDaty, AMomentIsWrittenWithFixedSeparatorsUnderAnyRegionalSettings)
+{
+    TFormatSettings kropki = EnglishFormatSettings();
+    kropki.TimeSeparator = u'.';
+    kropki.DateSeparator = u'-';
+    for (const TFormatSettings& ustawienia : {PolishFormatSettings(), EnglishFormatSettings(), kropki}) {
+        TScopedFormatSettings zakres(ustawienia);
+        EXPECT_EQ(TimeUnitsToDateText(30), "05.03.2024 07:30");
+        EXPECT_EQ(TimeUnitsToDateText(0), "05.03.2024 07:00") << "time zero itself";
+        EXPECT_EQ(TimeUnitsToDateText(24 * 60 * 30), "04.04.2024 07:00");
+    }
+    EXPECT_EQ(TimeUnitsToDateText(-1), "");
+    EXPECT_EQ(TimeUnitsToDateText(-500), "");
 }
 
 } // namespace
