@@ -54,6 +54,13 @@ public:
     // The sum over the processes.
     int32_t ProcessingTimeRzeczywisty() const;
 
+    // The completion: the largest Cj of the processes; 0 without processes,
+    // after a message naming the order.
+    int32_t Cj() const;
+    // The smallest start without set-up of the processes; 2147483647
+    // without processes.
+    int32_t TerminRozpoczeciaReczywisty() const;
+
     static const TFieldTable<THZlecenie>& Pola();
 
 private:
