@@ -153,4 +153,16 @@ TEST_F(NormyTjZuzytego, AProcessOutsideASchedulerReportsNoProblem)
     EXPECT_FALSE(OpZ().Uwagi.isEmpty());
 }
 
+TEST_F(NormyTjZuzytego, AHugeBatchHasItsNormIn64Bits)
+{
+    Operacja().ListaWariantow.front()->t = 50000;
+    hz_->LiczbaSztuk = 50000;
+    Praca(2500000000.0);
+    EXPECT_TRUE(Sprawdz()) << "50000 x 50000 does not wrap into a negative norm";
+    Praca(1.0);
+    QString s;
+    EXPECT_FALSE(SprawdzTjZuzytyOperacji(Proces(), s));
+    EXPECT_EQ(s, "stanowiska: zaplanowano 2500000001, a norma to 2500000000 - 2500000000.");
+}
+
 } // namespace
