@@ -153,6 +153,11 @@ void UtworzHProcesy(THarm_RS& wh, THZlecenie& hz, const TZlecenieProd& wz)
 void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
 {
     THPole* pole = hp.ListaHPol[indeks].get();
+    // Marks go first: a mark of one of the field's slots must not outlive
+    // the complement it names.
+    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) {
+        return m->whpo == pole || (m->wuz && m->wuz->whPole == pole);
+    });
     const auto odlacz = [pole](THZasob& z) {
         std::erase(z.ListaHPol, pole);
         std::erase_if(z.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
@@ -164,7 +169,6 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     for (const auto& z : wh.ListaHGrupKompetencji)
         odlacz(*z);
     std::erase(wh.ListaHPolwgKolejnosciWstawiania, pole);
-    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) { return m->whpo == pole; });
     for (THPole** w : {&wh.HPoleOddzielone, &wh.HPoleOddzielonePoprzedniaLista, &wh.HPoleZmieniane})
         if (*w == pole)
             *w = nullptr;
