@@ -21,7 +21,6 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
-#include "schedule/porownaniaharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -175,11 +174,13 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
 }
 
+// Ascending by the fixed start, as CompareBarsByFixedStart orders them; the
+// starts are read once, since a copy lists thousands of scattered fields
+// on each workstation.
 void SortujHPolaStanowisk(THarm_RS& wh)
 {
     for (const auto& hs : wh.ListaHStanowisk)
-        std::stable_sort(hs->ListaHPol.begin(), hs->ListaHPol.end(),
-                         [](const THPole* a, const THPole* b) { return CompareBarsByFixedStart(a, b) < 0; });
+        SortujListeWgKlucza(hs->ListaHPol, [](const THPole& pole) { return pole.tRozp(); });
 }
 
 // N's field at the position of S's separated field.
