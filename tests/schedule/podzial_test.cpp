@@ -205,6 +205,20 @@ protected:
         zorv::test::Umiesc(*hs_, *pole_, 100, 110);
     }
 
+    // Splits the field (the new part first), moves the part and the field
+    // to the given starts and takes out what has not started at 150.
+    THPole* PodzielIUsunNierozpoczete(int32_t startCzesci, int32_t startPola)
+    {
+        THPole* czesc = PodzielHPole(pole_, 0, 5, true, nullptr);
+        if (!czesc)
+            return nullptr;
+        czesc->SettRozp(startCzesci);
+        pole_->SettRozp(startPola);
+        UstawCzas(150);
+        EXPECT_TRUE(SprawdzanieRozpoczeciaZlecenia(wh_, z_, true));
+        return czesc;
+    }
+
     THarm_RS wh_;
     THStanowisko* hs_ = nullptr;
     TZlecenieProd* z_ = nullptr;
@@ -213,13 +227,8 @@ protected:
 
 TEST_F(PodzialIUsuniecie, RemovingTheUnstartedFieldLeavesThePartsComplementsAlive)
 {
-    THPole* czesc = PodzielHPole(pole_, 0, 5, true, nullptr);
+    THPole* czesc = PodzielIUsunNierozpoczete(50, 200);
     ASSERT_NE(czesc, nullptr);
-    czesc->SettRozp(50);
-    pole_->SettRozp(200);
-    UstawCzas(150);
-
-    EXPECT_TRUE(SprawdzanieRozpoczeciaZlecenia(wh_, z_, true));
 
     const THProces& proces = *czesc->wHProcesu;
     ASSERT_EQ(proces.ListaHPol.size(), 1u) << "the field that had not started is gone";
@@ -239,13 +248,7 @@ TEST_F(PodzialIUsuniecie, RemovingThePartFreesItsComplementsAndLeavesTheFieldCle
     znacznik->whpo = pole_;
     znacznik->wuz = pole_->ListaUzupelnien.front();
     wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(znacznik));
-    THPole* czesc = PodzielHPole(pole_, 0, 5, true, nullptr);
-    ASSERT_NE(czesc, nullptr);
-    czesc->SettRozp(200);
-    pole_->SettRozp(50);
-    UstawCzas(150);
-
-    EXPECT_TRUE(SprawdzanieRozpoczeciaZlecenia(wh_, z_, true));
+    ASSERT_NE(PodzielIUsunNierozpoczete(200, 50), nullptr);
 
     ASSERT_EQ(pole_->wHProcesu->ListaHPol.size(), 1u);
     EXPECT_EQ(pole_->wHProcesu->ListaHPol.front().get(), pole_);
