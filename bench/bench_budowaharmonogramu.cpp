@@ -4,10 +4,12 @@
 // workstations with 5 breaks each, and the emptying of the history holding
 // both. Building and copying visit every field once (the copy also sorts
 // each workstation's fields), so the time per field should stay about the
-// same from row to row.
+// same from row to row. Each step shows the best of five rounds.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int32_t kStanowisk = 20;
 constexpr int32_t kProcesow = 50;
 constexpr int32_t kOperacji = 10;
+constexpr int32_t kRund = 5;
 
 void ZbudujSystem(TSystemProdukcyjny& sp)
 {
@@ -66,20 +69,48 @@ struct TPomiary {
     std::size_t pol = 0;
 };
 
-TPomiary Zmierz(int32_t skala)
+// Writes over a block larger than the processor's caches, so that every
+// step starts with the schedules in main memory whatever their size: a
+// small schedule left in the cache would otherwise make growth show where
+// there is none.
+void WyczyscPamiecPodreczna()
 {
-    const int32_t zlecen = 1000 * skala;
-    ZbudujProgram(*ProgramProdukcji(), *SystemProdukcyjny(), zlecen);
+    static std::vector<char> blok(std::size_t{512} << 20);
+    static char znak = 0;
+    std::fill(blok.begin(), blok.end(), ++znak);
+}
+
+// One build, copy and emptying.
+TPomiary ZmierzRaz()
+{
     THistoriaRS& historia = *HistoriaRS();
     TPomiary w;
+    WyczyscPamiecPodreczna();
     w.budowa = Czas([&] { historia.HistoriaZmianHarmonogramu.push_back(historia.UtworzHarmonogramRS(nullptr)); });
     const THarm_RS& zrodlo = *historia.HistoriaZmianHarmonogramu.back();
+    WyczyscPamiecPodreczna();
     w.kopia = Czas([&] { historia.BiezacaListaHarmonogramow().push_back(historia.UtworzHarmonogramRS(&zrodlo)); });
     for (const auto& hz : zrodlo.ListaHZlecen)
         for (const auto& hp : hz->ListaHProcesow)
             w.pol += hp->ListaHPol.size();
+    WyczyscPamiecPodreczna();
     w.czyszczenie = Czas([&] { historia.Czyszczenie(); });
     return w;
+}
+
+// The best of a few rounds of each step, so that a busy machine does not
+// show as growth.
+TPomiary Zmierz(int32_t skala)
+{
+    ZbudujProgram(*ProgramProdukcji(), *SystemProdukcyjny(), 1000 * skala);
+    TPomiary najlepsze = ZmierzRaz();
+    for (int32_t runda = 1; runda < kRund; ++runda) {
+        const TPomiary w = ZmierzRaz();
+        najlepsze.budowa = std::min(najlepsze.budowa, w.budowa);
+        najlepsze.kopia = std::min(najlepsze.kopia, w.kopia);
+        najlepsze.czyszczenie = std::min(najlepsze.czyszczenie, w.czyszczenie);
+    }
+    return najlepsze;
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "model/paletytonow.h"
 #include "platform/tcolor.h"
@@ -77,6 +80,26 @@ void SortujListe(Lista& lista, Porownanie porownaj)
     std::stable_sort(std::begin(lista), std::end(lista), [&](const auto& a, const auto& b) {
         return porownaj(std::to_address(a), std::to_address(b)) < 0;
     });
+}
+
+// Stable sort of a list of pointers (raw or unique_ptr) by a key read from
+// each item once, ascending: the sort works on the keys alone and never goes
+// back to the items, so a long list of items scattered in memory stays cheap.
+template <class Lista, class Klucz>
+void SortujListeWgKlucza(Lista& lista, Klucz klucz)
+{
+    using K = std::decay_t<decltype(klucz(*std::to_address(*std::begin(lista))))>;
+    using Element = std::decay_t<decltype(*std::begin(lista))>;
+    std::vector<std::pair<K, Element*>> klucze;
+    klucze.reserve(std::size(lista));
+    for (auto& element : lista)
+        klucze.emplace_back(klucz(*std::to_address(element)), &element);
+    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Element> wynik;
+    wynik.reserve(klucze.size());
+    for (auto& k : klucze)
+        wynik.push_back(std::move(*k.second));
+    std::move(wynik.begin(), wynik.end(), std::begin(lista));
 }
 
 // The interface language as the central object knows it ("ENG" for English).

@@ -1,13 +1,18 @@
 #include "model/tbazowa.h"
 
 #include <mutex>
-#include <unordered_set>
+
+#include "platform/rejestradresow.h"
+
+// The registry holds addresses at the granularity every polymorphic object
+// is aligned to.
+static_assert(alignof(TBazowa) >= 8);
 
 namespace {
 
 struct TRejestr {
     std::mutex mutex;
-    std::unordered_set<const void*> obiekty;
+    TRejestrAdresow obiekty;
 };
 
 // Never destroyed: objects still alive at exit unregister after every
@@ -43,14 +48,14 @@ TBazowa::TBazowa()
 {
     TRejestr& rejestr = Rejestr();
     const std::lock_guard lock(rejestr.mutex);
-    rejestr.obiekty.insert(this);
+    rejestr.obiekty.Dodaj(this);
 }
 
 TBazowa::~TBazowa()
 {
     TRejestr& rejestr = Rejestr();
     const std::lock_guard lock(rejestr.mutex);
-    rejestr.obiekty.erase(this);
+    rejestr.obiekty.Usun(this);
 }
 
 bool TBazowa::IsLive(const void* p)
@@ -59,7 +64,7 @@ bool TBazowa::IsLive(const void* p)
         return false;
     TRejestr& rejestr = Rejestr();
     const std::lock_guard lock(rejestr.mutex);
-    return rejestr.obiekty.contains(p);
+    return rejestr.obiekty.Zawiera(p);
 }
 
 int32_t TBazowa::PozycjaWArray(const QStringList& Tablica, const QString& Element)

@@ -21,7 +21,6 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
-#include "schedule/porownaniaharmonogramu.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
@@ -154,6 +153,11 @@ void UtworzHProcesy(THarm_RS& wh, THZlecenie& hz, const TZlecenieProd& wz)
 void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
 {
     THPole* pole = hp.ListaHPol[indeks].get();
+    // Marks go first: a mark of one of the field's slots must not outlive
+    // the complement it names.
+    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) {
+        return m->whpo == pole || (m->wuz && m->wuz->whPole == pole);
+    });
     const auto odlacz = [pole](THZasob& z) {
         std::erase(z.ListaHPol, pole);
         std::erase_if(z.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
@@ -165,18 +169,19 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     for (const auto& z : wh.ListaHGrupKompetencji)
         odlacz(*z);
     std::erase(wh.ListaHPolwgKolejnosciWstawiania, pole);
-    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) { return m->whpo == pole; });
     for (THPole** w : {&wh.HPoleOddzielone, &wh.HPoleOddzielonePoprzedniaLista, &wh.HPoleZmieniane})
         if (*w == pole)
             *w = nullptr;
     hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
 }
 
+// Ascending by the fixed start, as CompareBarsByFixedStart orders them; the
+// starts are read once, since a copy lists thousands of scattered fields
+// on each workstation.
 void SortujHPolaStanowisk(THarm_RS& wh)
 {
     for (const auto& hs : wh.ListaHStanowisk)
-        std::stable_sort(hs->ListaHPol.begin(), hs->ListaHPol.end(),
-                         [](const THPole* a, const THPole* b) { return CompareBarsByFixedStart(a, b) < 0; });
+        SortujListeWgKlucza(hs->ListaHPol, [](const THPole& pole) { return pole.tRozp(); });
 }
 
 // N's field at the position of S's separated field.

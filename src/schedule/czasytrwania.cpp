@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/obslugaT.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/rounding.h"
@@ -58,7 +59,10 @@ int32_t tTrwaniaNormatywny(const THPole& whpo, bool ZTpz)
         return whpo.wPrzerwy->t;
     if (!whpo.wWariantu)
         return 0;
-    const int64_t tpz = ZTpz ? int64_t{whpo.wWariantu->EwentualnyTpz()} - whpo.tpzRed : 0;
+    // With set-up times off the set-up counts in neither duration, and so
+    // neither does its reduction.
+    const bool zTpz = ZTpz && O_S && O_S->UstawieniaINI.UseSetupTimes;
+    const int64_t tpz = zTpz ? int64_t{whpo.wWariantu->EwentualnyTpz()} - whpo.tpzRed : 0;
     return ClampToInt32(PracaPartii(whpo) + tpz);
 }
 

@@ -9,7 +9,8 @@ class THPole;
 
 // LiczbaSztuk x t - tjRed, plus the set-up in use when ZTpz.
 int32_t tTrwania(const THPole& whpo, bool ZTpz);
-// As tTrwania, less the set-up reduction when ZTpz.
+// As tTrwania, less the set-up reduction when ZTpz and set-up times are in
+// use (with them off neither the set-up nor its reduction counts).
 int32_t tTrwaniaNormatywny(const THPole& whpo, bool ZTpz);
 // tZak - tRozpoczeciaTpz (ZTpz is not used).
 int32_t tTrwaniaRzeczywisty(const THPole& whpo, bool ZTpz);

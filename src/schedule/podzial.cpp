@@ -7,11 +7,12 @@
 #include "schedule/jednostkizamienne.h"
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
+#include "schedule/tuzupelnieniehpola.h"
 
 namespace {
 
-// A copy of H in H's process, before or after H, holding H's complements
-// (which keep naming H); H is left with none.
+// A copy of H in H's process, before or after H, holding H's complements;
+// H is left with none.
 THPole* NowaCzesc(THPole& H, bool wPrzod)
 {
     auto& pola = H.wHProcesu->ListaHPol;
@@ -25,6 +26,11 @@ THPole* NowaCzesc(THPole& H, bool wPrzod)
     N->wh = H.wh;
     N->Ustawione = false;
     std::swap(N->ListaUzupelnien, H.ListaUzupelnien);
+    // The complements name the part that lists them: taking either part out
+    // of the schedule then frees exactly its own complements, and no part
+    // is left listing a freed one.
+    for (TUzupelnienieHPola* wuz : N->ListaUzupelnien)
+        wuz->whPole = N;
     if (wPrzod)
         H.pierwszaCzescOperacji = false;
     else

@@ -1,6 +1,7 @@
 // Splitting an operation field into two parts at a disturbance: the new
 // part joins the field's process right before or after it and takes over
-// its complements; the two parts share the field's work.
+// its complements, which then name it; the two parts share the field's
+// work.
 #pragma once
 #include <cstdint>
 

@@ -6,8 +6,10 @@
 // a break field made for a schedule to the scheduled resource that lists it
 // (THZasob::DodajPolePrzerwy); the model's own break fields to the
 // production system (ListaHPolPZbiorcza). A field never owns its complements
-// (the resources do) and shares its break record (TPrzerwa) with the other
-// fields of the same break.
+// (the resources do); it lists the complements that name it as their field
+// (a split hands them on renamed), so a freed complement leaves no list
+// behind. It shares its break record (TPrzerwa) with the other fields of the
+// same break.
 //
 // The start is written only through SettRozp: on an operation field a
 // non-zero corrected start (skorygowanyTRozp) wins over every written value.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -12,6 +13,18 @@
 #include "platform/random.h"
 
 namespace {
+
+// Slots of the given starts, numbered 1, 2, ... in IdNaGancie.
+std::vector<std::unique_ptr<TTermin>> Terminy(std::initializer_list<int32_t> starty)
+{
+    std::vector<std::unique_ptr<TTermin>> terminy;
+    for (int32_t start : starty) {
+        terminy.push_back(std::make_unique<TTermin>());
+        terminy.back()->Trozp = start;
+        terminy.back()->IdNaGancie = static_cast<int32_t>(terminy.size());
+    }
+    return terminy;
+}
 
 TEST(Procedury, BooleanTexts)
 {
@@ -86,12 +99,7 @@ TEST(Procedury, RandomColourTextDrawsRedGreenBlueInOrder)
 
 TEST(Procedury, SlotsSortStablyByStart)
 {
-    std::vector<std::unique_ptr<TTermin>> terminy;
-    for (int32_t start : {30, 10, 20, 10, 30}) {
-        terminy.push_back(std::make_unique<TTermin>());
-        terminy.back()->Trozp = start;
-        terminy.back()->IdNaGancie = static_cast<int32_t>(terminy.size());
-    }
+    auto terminy = Terminy({30, 10, 20, 10, 30});
     SortujListe(terminy, CompareSlotsByStart);
     std::vector<int32_t> kolejnosc;
     for (const auto& t : terminy)
@@ -114,6 +122,29 @@ TEST(Procedury, OperationsSortStablyByNumber)
     EXPECT_EQ(kolejnosc, (QStringList{"5", "2", "4", "3", "1"}));
     EXPECT_EQ(CompareOperationsByNumber(operacje[1].get(), operacje[2].get()), 0);
     EXPECT_EQ(CompareOperationsByNumber(operacje[4].get(), operacje[0].get()), 1);
+}
+
+TEST(Procedury, SortByKeyKeepsEqualKeysInOrderForOwningAndPlainLists)
+{
+    auto terminy = Terminy({30, 10, 20, 10, 30});
+    std::vector<TTermin*> odwolania;
+    for (const auto& t : terminy)
+        odwolania.push_back(t.get());
+    const auto kolejnosc = [](const auto& lista) {
+        std::vector<int32_t> ids;
+        for (const auto& t : lista)
+            ids.push_back(t->IdNaGancie);
+        return ids;
+    };
+
+    SortujListeWgKlucza(terminy, [](const TTermin& t) { return t.Trozp; });
+    EXPECT_EQ(kolejnosc(terminy), (std::vector<int32_t>{2, 4, 3, 1, 5}));
+    SortujListeWgKlucza(odwolania, [](const TTermin& t) { return -t.Trozp; });
+    EXPECT_EQ(kolejnosc(odwolania), (std::vector<int32_t>{1, 5, 3, 2, 4}));
+
+    std::vector<TTermin*> pusta;
+    SortujListeWgKlucza(pusta, [](const TTermin& t) { return t.Trozp; });
+    EXPECT_TRUE(pusta.empty());
 }
 
 TEST(Procedury, NewSlotHasItsDefaults)

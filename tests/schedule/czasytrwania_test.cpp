@@ -34,7 +34,8 @@ TEST_F(CzasyTrwaniaTest, NominalDurationsCountTheSetUpOnlyWhenItIsInUse)
 {
     const PrzypadekNominalny przypadki[] = {
         {"set-up in use", 5, 4, 2, 3, 1, true, 18, 21, 20, 23},
-        {"set-up times off: tpz ignored, its reduction not", 5, 4, 2, 3, 1, false, 18, 18, 17, 23},
+        {"set-up times off: tpz and its reduction ignored", 5, 4, 2, 3, 1, false, 18, 18, 18, 23},
+        {"set-up in use without a set-up time: the reduction still counts", 5, 4, 2, 0, 1, true, 18, 18, 17, 20},
         {"reduction above the work", 1, 4, 10, 3, 0, true, -6, -3, -3, 7},
         {"a batch too large for 32 bits saturates", 100000, 100000, 0, 0, 0, true, 2147483647, 2147483647,
          2147483647, 2147483647},

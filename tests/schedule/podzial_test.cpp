@@ -7,7 +7,9 @@
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
 #include "model/twariantoperacji.h"
+#include "schedule/budowaharmonogramu.h"
 #include "schedule/jednostkizamienne.h"
+#include "schedule/nawigacja.h"
 #include "schedule/podzial.h"
 #include "support/harmonogramrecznyfixture.h"
 
@@ -85,7 +87,7 @@ TEST_P(PodzialHPolaWPrzypadkach, TheTwoPartsTogetherCarryExactlyTheFieldsWork)
 
     EXPECT_EQ(n->ListaUzupelnien, uzupelnienia);
     EXPECT_TRUE(h.ListaUzupelnien.empty());
-    EXPECT_EQ(uzupelnienia.front()->whPole, &h) << "the complements keep naming the field";
+    EXPECT_EQ(uzupelnienia.front()->whPole, n) << "the complements name the part that lists them";
     EXPECT_EQ(n->tRozp(), 10);
     EXPECT_FALSE(n->Ustawione);
     EXPECT_EQ(n->wZaklocenia, Zdarzenie());
@@ -186,6 +188,75 @@ TEST_F(PodzialHPola, SubstituteUnitsNeedAnExchangeableSingleResourceOperationOfU
         EXPECT_DOUBLE_EQ(WspZamiennej(H(), H().wWariantu), 1.0) << p.opis;
     }
     EXPECT_FALSE(ZamiennaWJednostkachOperacji(nullptr));
+}
+
+// The split part keeps the field's complements; taking the rest of the
+// field out of the schedule must free none of them.
+class PodzialIUsuniecie : public zorv::test::HarmonogramTest {
+protected:
+    void SetUp() override
+    {
+        HarmonogramTest::SetUp();
+        TStanowisko* ws = zorv::test::DodajStanowiska(System(), 1).front();
+        wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws));
+        hs_ = wh_.ListaHStanowisk.front().get();
+        z_ = ZlecenieP({10}, ws);
+        pole_ = zorv::test::DodajHZlecenie(wh_, z_, 1)->ListaHProcesow.front()->ListaHPol.front().get();
+        zorv::test::Umiesc(*hs_, *pole_, 100, 110);
+    }
+
+    // Splits the field (the new part first), moves the part and the field
+    // to the given starts and takes out what has not started at 150.
+    THPole* PodzielIUsunNierozpoczete(int32_t startCzesci, int32_t startPola)
+    {
+        THPole* czesc = PodzielHPole(pole_, 0, 5, true, nullptr);
+        if (!czesc)
+            return nullptr;
+        czesc->SettRozp(startCzesci);
+        pole_->SettRozp(startPola);
+        UstawCzas(150);
+        EXPECT_TRUE(SprawdzanieRozpoczeciaZlecenia(wh_, z_, true));
+        return czesc;
+    }
+
+    THarm_RS wh_;
+    THStanowisko* hs_ = nullptr;
+    TZlecenieProd* z_ = nullptr;
+    THPole* pole_ = nullptr;
+};
+
+TEST_F(PodzialIUsuniecie, RemovingTheUnstartedFieldLeavesThePartsComplementsAlive)
+{
+    THPole* czesc = PodzielIUsunNierozpoczete(50, 200);
+    ASSERT_NE(czesc, nullptr);
+
+    const THProces& proces = *czesc->wHProcesu;
+    ASSERT_EQ(proces.ListaHPol.size(), 1u) << "the field that had not started is gone";
+    EXPECT_EQ(proces.ListaHPol.front().get(), czesc);
+    TUzupelnienieHPola* wuz = ZnajdzUzupelnienieZasobu(*czesc, hs_);
+    ASSERT_NE(wuz, nullptr) << "the part keeps its complement on the workstation";
+    EXPECT_EQ(wuz->whPole, czesc);
+    ASSERT_EQ(hs_->ListaUzupelnienHPol.size(), 1u);
+    EXPECT_EQ(hs_->ListaUzupelnienHPol.front().get(), wuz);
+    EXPECT_EQ(czesc->tZakonczenia(), 110);
+}
+
+TEST_F(PodzialIUsuniecie, RemovingThePartFreesItsComplementsAndLeavesTheFieldClean)
+{
+    // A bar of the field chosen on the chart before the split.
+    auto znacznik = std::make_unique<TWhpoWuzTermin>();
+    znacznik->whpo = pole_;
+    znacznik->wuz = pole_->ListaUzupelnien.front();
+    wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(znacznik));
+    ASSERT_NE(PodzielIUsunNierozpoczete(200, 50), nullptr);
+
+    ASSERT_EQ(pole_->wHProcesu->ListaHPol.size(), 1u);
+    EXPECT_EQ(pole_->wHProcesu->ListaHPol.front().get(), pole_);
+    EXPECT_TRUE(hs_->ListaUzupelnienHPol.empty()) << "the part's complement went with the part";
+    EXPECT_TRUE(pole_->ListaUzupelnien.empty());
+    EXPECT_EQ(ZnajdzUzupelnienieZasobu(*pole_, hs_), nullptr);
+    EXPECT_EQ(pole_->tZakonczenia(), 0);
+    EXPECT_TRUE(wh_.ListaZaznaczonychNaGancie_Whut.empty()) << "the mark of a freed slot went with it";
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// A set of object addresses that answers "is an object still registered
+// at this address?" without reading the address itself.
+//
+// Addresses are kept as bits of the 64 KiB region they lie in. Objects
+// made together lie together, so building or freeing many of them works on
+// one region's bits after another, and the cost of each step stays the
+// same however many addresses are held (a hash set of every address would
+// touch a random place of an ever larger table each time, and rebuild the
+// whole table as it grows).
+//
+// Addresses must be aligned to 8 bytes, as every object with virtual
+// functions is; others are never held. Not synchronised: the caller locks.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+class TRejestrAdresow {
+public:
+    // Adding a held address or removing one not held changes nothing.
+    void Dodaj(const void* p);
+    void Usun(const void* p);
+    bool Zawiera(const void* p) const;
+    std::size_t Liczba() const { return liczba_; }
+    // Regions holding at least one address (an empty region is let go).
+    std::size_t LiczbaObszarow() const { return obszary_.size(); }
+
+private:
+    static constexpr unsigned kBityObszaru = 16;
+    static constexpr unsigned kBityZiarna = 3;
+    static constexpr std::size_t kSlow = (std::size_t{1} << (kBityObszaru - kBityZiarna)) / 64;
+
+    struct TObszar {
+        std::array<uint64_t, kSlow> bity{};
+        std::size_t liczba = 0;
+    };
+    struct TPolozenie {
+        uintptr_t obszar = 0;
+        std::size_t slowo = 0;
+        uint64_t maska = 0;
+    };
+
+    static bool Polozenie(const void* p, TPolozenie& polozenie);
+    TObszar* Znajdz(uintptr_t obszar) const;
+
+    std::unordered_map<uintptr_t, std::unique_ptr<TObszar>> obszary_;
+    // The region of the last step: most steps fall into it again.
+    mutable uintptr_t ostatniKlucz_ = 0;
+    mutable TObszar* ostatni_ = nullptr;
+    std::size_t liczba_ = 0;
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/rejestradresow.h"
+
+namespace {
+
+// Addresses are only compared, never read: a plain block of memory gives
+// addresses in one region and across regions.
+constexpr std::size_t kObszar = std::size_t{1} << 16;
+
+struct Pamiec {
+    std::vector<uint64_t> slowa = std::vector<uint64_t>((3 * kObszar + 64) / 8);
+    std::size_t Rozmiar() const { return 8 * slowa.size(); }
+    const void* Adres(std::size_t offset) const { return reinterpret_cast<const char*>(slowa.data()) + offset; }
+};
+
+TEST(RejestrAdresow, HoldsExactlyTheAddressesAddedAndNotRemoved)
+{
+    Pamiec m;
+    TRejestrAdresow r;
+    const void* a = m.Adres(0);
+    const void* b = m.Adres(8);
+    r.Dodaj(a);
+    r.Dodaj(b);
+    r.Dodaj(a);
+    EXPECT_EQ(r.Liczba(), 2u) << "adding a held address changes nothing";
+    EXPECT_TRUE(r.Zawiera(a));
+    EXPECT_TRUE(r.Zawiera(b));
+    EXPECT_FALSE(r.Zawiera(m.Adres(16))) << "a neighbour never added";
+    EXPECT_FALSE(r.Zawiera(m.Adres(4))) << "inside a held object";
+    EXPECT_FALSE(r.Zawiera(nullptr));
+
+    r.Usun(a);
+    r.Usun(a);
+    r.Usun(m.Adres(16));
+    EXPECT_FALSE(r.Zawiera(a));
+    EXPECT_TRUE(r.Zawiera(b));
+    EXPECT_EQ(r.Liczba(), 1u) << "removing what is not held changes nothing";
+}
+
+TEST(RejestrAdresow, AddressesNotAlignedTo8AreNeverHeld)
+{
+    Pamiec m;
+    TRejestrAdresow r;
+    r.Dodaj(m.Adres(3));
+    r.Dodaj(nullptr);
+    EXPECT_EQ(r.Liczba(), 0u);
+    EXPECT_FALSE(r.Zawiera(m.Adres(3)));
+    EXPECT_FALSE(r.Zawiera(m.Adres(0)));
+}
+
+TEST(RejestrAdresow, RegionsAreKeptApartAndLetGoWhenEmpty)
+{
+    Pamiec m;
+    TRejestrAdresow r;
+    // Every 8th byte of the block: the neighbours at region bounds must
+    // not be taken for each other.
+    std::vector<const void*> adresy;
+    for (std::size_t off = 0; off < m.Rozmiar(); off += 8)
+        adresy.push_back(m.Adres(off));
+    for (std::size_t i = 0; i < adresy.size(); i += 2)
+        r.Dodaj(adresy[i]);
+    EXPECT_GE(r.LiczbaObszarow(), 3u);
+    for (std::size_t i = 0; i < adresy.size(); ++i)
+        ASSERT_EQ(r.Zawiera(adresy[i]), i % 2 == 0) << "offset " << 8 * i;
+
+    for (std::size_t i = 0; i < adresy.size(); i += 2)
+        r.Usun(adresy[i]);
+    EXPECT_EQ(r.Liczba(), 0u);
+    EXPECT_EQ(r.LiczbaObszarow(), 0u);
+    for (const void* a : adresy)
+        ASSERT_FALSE(r.Zawiera(a));
+
+    // A region let go comes back on the next address in it.
+    r.Dodaj(adresy.back());
+    EXPECT_TRUE(r.Zawiera(adresy.back()));
+    EXPECT_EQ(r.LiczbaObszarow(), 1u);
+}
+
+} // namespace
