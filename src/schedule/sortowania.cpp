@@ -15,6 +15,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
+#include "schedule/porownaniaharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
 #include "schedule/thzasob.h"
