@@ -18,6 +18,7 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
+#include "schedule/wyszukiwanie.h"
 
 namespace {
 
@@ -32,13 +33,10 @@ struct TPowiazaniaHPola {
     const TStanowisko* ws = nullptr;
 
     explicit TPowiazaniaHPola(const THPole& whpo)
-        : ww(whpo.wWariantu)
+        : hz(HZlecenieHPola(whpo)), zp(ZleceniePHPola(whpo)), ww(whpo.wWariantu)
     {
-        if (const THProces* hp = whpo.wHProcesu) {
-            hz = hp->wHZlecenia;
-            zp = hz ? hz->wZleceniaP : nullptr;
+        if (const THProces* hp = whpo.wHProcesu)
             pt = hp->wProcesuZ ? hp->wProcesuZ->wProcesuT : nullptr;
-        }
         if (ww) {
             ot = ww->wOpTech;
             ws = ww->wStanowiska;
