@@ -1,8 +1,11 @@
 #include "schedule/sortowania.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,37 +87,29 @@ const TRegula<Lista>* ZnajdzRegule(const std::vector<TRegula<Lista>>& reguly, co
 
 // --- Keys of scheduled orders ---
 
-// A key of the production order; none for an order without one.
-template <class Pole>
-auto ZeZleceniaP(Pole pole)
+// A key of what the order refers to through `wskaznik` (its production
+// order, its main process); none when that is not set.
+template <auto wskaznik, class Klucz>
+auto Przez(Klucz klucz)
 {
-    return [pole](const THZlecenie& z) -> std::optional<int32_t> {
-        if (!z.wZleceniaP)
+    return [klucz](const THZlecenie& z) -> std::optional<decltype(klucz(*(z.*wskaznik)))> {
+        if (!(z.*wskaznik))
             return std::nullopt;
-        return pole(*z.wZleceniaP);
-    };
-}
-
-// An index of the main process; none for an order without one.
-template <class Indeks>
-auto ZProcesuGlownego(Indeks indeks)
-{
-    return [indeks](const THZlecenie& z) -> std::optional<float> {
-        if (!z.wHProcesuGlownego)
-            return std::nullopt;
-        return indeks(*z.wHProcesuGlownego);
+        return klucz(*(z.*wskaznik));
     };
 }
 
 const std::vector<TRegula<TListaHZlecen>>& RegulyZlecen()
 {
     using L = TListaHZlecen;
-    const auto priorytet = ZeZleceniaP([](const TZlecenieProd& z) { return z.Priorytet; });
-    const auto termin = ZeZleceniaP([](const TZlecenieProd& z) { return z.DueDate(); });
-    const auto dostepnosc = ZeZleceniaP([](const TZlecenieProd& z) { return z.ReleaseDate(); });
+    constexpr auto zlecenieP = &THZlecenie::wZleceniaP;
+    constexpr auto procesGlowny = &THZlecenie::wHProcesuGlownego;
+    const auto priorytet = Przez<zlecenieP>([](const TZlecenieProd& z) { return z.Priorytet; });
+    const auto termin = Przez<zlecenieP>([](const TZlecenieProd& z) { return z.DueDate(); });
+    const auto dostepnosc = Przez<zlecenieP>([](const TZlecenieProd& z) { return z.ReleaseDate(); });
     const auto czas = [](const THZlecenie& z) { return std::optional<int32_t>(z.ProcessingTimeNormatywny()); };
-    const auto gupta = ZProcesuGlownego([](const THProces& p) { return p.WskaznikGupty(); });
-    const auto palmer = ZProcesuGlownego([](const THProces& p) { return p.WskaznikPalmera(); });
+    const auto gupta = Przez<procesGlowny>([](const THProces& p) { return p.WskaznikGupty(); });
+    const auto palmer = Przez<procesGlowny>([](const THProces& p) { return p.WskaznikPalmera(); });
     static const std::vector<TRegula<L>> reguly = {
         Regula<L>("minPrior", priorytet, Kierunek::Rosnaco),
         Regula<L>("maxPrior", priorytet, Kierunek::Malejaco),

@@ -46,7 +46,8 @@ template <class F>
 TPozaKolejnoscia IndeksMalejaco(F indeks)
 {
     return [indeks](const THZlecenie& a, const THZlecenie& b) {
-        return a.wHProcesuGlownego && b.wHProcesuGlownego && indeks(*a.wHProcesuGlownego) < indeks(*b.wHProcesuGlownego);
+        return a.wHProcesuGlownego && b.wHProcesuGlownego &&
+               indeks(*a.wHProcesuGlownego) < indeks(*b.wHProcesuGlownego);
     };
 }
 
@@ -110,6 +111,19 @@ std::vector<typename Lista::value_type::pointer> Wskazniki(const Lista& lista)
     for (const auto& e : lista)
         w.push_back(e.get());
     return w;
+}
+
+// What a random order from a seed must be: a reordering of `przed`, the
+// same again from the same seed, and another from some other seed.
+void PowtarzaSiePrzyZiarnie(const std::function<Procesy(uint32_t)>& zZiarna, const Procesy& przed)
+{
+    const Procesy wynik = zZiarna(7);
+    EXPECT_EQ(zZiarna(7), wynik);
+    EXPECT_TRUE(std::is_permutation(wynik.begin(), wynik.end(), przed.begin()));
+    bool inny = false;
+    for (uint32_t ziarno = 8; ziarno < 12; ++ziarno)
+        inny = inny || zZiarna(ziarno) != wynik;
+    EXPECT_TRUE(inny) << "other seeds give other orders";
 }
 
 // Fisher-Yates on the program's generator.
@@ -352,13 +366,7 @@ TEST_F(Sortowania, RandomOrderDrawsOncePerComparedPairAndRepeatsPerSeed)
         SortowanieBabelkoweProcesowPoprzedzajacych(w, "Losowo");
         return w.ListaPoprzednikowHProcesu;
     };
-    const Procesy wynik = losowo(7);
-    EXPECT_EQ(losowo(7), wynik);
-    EXPECT_TRUE(std::is_permutation(wynik.begin(), wynik.end(), procesy.begin()));
-    bool inny = false;
-    for (uint32_t ziarno = 8; ziarno < 12; ++ziarno)
-        inny = inny || losowo(ziarno) != wynik;
-    EXPECT_TRUE(inny) << "other seeds give other orders";
+    PowtarzaSiePrzyZiarnie(losowo, procesy);
 }
 
 // --- Against the exchange sort ---
@@ -481,13 +489,7 @@ TEST_F(Sortowania, ShufflingAnOrdersProcessesRepeatsPerSeed)
         SortujListyHProcesow(hz);
         return dol.ListaPoprzednikowHProcesu;
     };
-    const Procesy wynik = wymieszane(31);
-    EXPECT_EQ(wymieszane(31), wynik);
-    EXPECT_TRUE(std::is_permutation(wynik.begin(), wynik.end(), przed.begin()));
-    bool inny = false;
-    for (uint32_t ziarno = 32; ziarno < 36; ++ziarno)
-        inny = inny || wymieszane(ziarno) != wynik;
-    EXPECT_TRUE(inny);
+    PowtarzaSiePrzyZiarnie(wymieszane, przed);
 }
 
 TEST_F(Sortowania, AShuffleEndsOnALoopInTheStructure)
