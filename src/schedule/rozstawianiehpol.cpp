@@ -107,16 +107,26 @@ private:
         int32_t i;
     };
 
-    void KrokStanowiska()
+    // The position of the next pair of the top frame's list that needs a
+    // check, the frame moved past it; -1, and the frame gone, at the end.
+    int32_t NastepnaPara(const void* lista, size_t rozmiar)
     {
         TRamka& r = ramki_.back();
-        THStanowisko& whs = *r.whs;
-        const int32_t i = pary_[&whs].Nastepna(r.i);
-        if (i >= static_cast<int32_t>(whs.ListaHPol.size())) {
+        const int32_t i = pary_[lista].Nastepna(r.i);
+        if (i >= static_cast<int32_t>(rozmiar)) {
             ramki_.pop_back();
-            return;
+            return -1;
         }
         r.i = i + 1;
+        return i;
+    }
+
+    void KrokStanowiska()
+    {
+        THStanowisko& whs = *ramki_.back().whs;
+        const int32_t i = NastepnaPara(&whs, whs.ListaHPol.size());
+        if (i < 0)
+            return;
         THPole& B = *whs.ListaHPol[static_cast<size_t>(i)];
         if (!Zapisz(B, [&] { return RozstawPare(*whs.ListaHPol[static_cast<size_t>(i) - 1], B); })) {
             if (B.wHStanowiska == &whs)
@@ -130,14 +140,10 @@ private:
 
     void KrokProcesu()
     {
-        TRamka& r = ramki_.back();
-        THProces& proces = *r.proces;
-        const int32_t j = pary_[&proces].Nastepna(r.i);
-        if (j >= static_cast<int32_t>(proces.ListaHPol.size())) {
-            ramki_.pop_back();
+        THProces& proces = *ramki_.back().proces;
+        const int32_t j = NastepnaPara(&proces, proces.ListaHPol.size());
+        if (j < 0)
             return;
-        }
-        r.i = j + 1;
         const THPole& P = *proces.ListaHPol[static_cast<size_t>(j) - 1];
         THPole& N = *proces.ListaHPol[static_cast<size_t>(j)];
         const int32_t z = P.TZakonczeniaZaz(N);
