@@ -30,6 +30,17 @@ std::optional<size_t> Pozycja(const THProces& whp, const THPole* whpo)
     return static_cast<size_t>(it - pola.begin());
 }
 
+// The position as above; a process without fields shows the message and
+// gives none.
+std::optional<size_t> PozycjaZKomunikatem(const THProces& whp, const THPole* whpo, const QString& komunikat)
+{
+    if (whp.ListaHPol.empty()) {
+        ShowMessage(komunikat);
+        return std::nullopt;
+    }
+    return Pozycja(whp, whpo);
+}
+
 bool JestOstatnie(const THProces& whp, size_t pozycja)
 {
     return pozycja + 1 == whp.ListaHPol.size();
@@ -81,11 +92,8 @@ THPole* HPole(const THProces& whp, const QString& Id_Stanowiska)
 
 THPole* HPolePoprzednie(const THProces& whp, const THPole* whpo, int32_t& TzakZaz)
 {
-    if (whp.ListaHPol.empty()) {
-        ShowMessage(QStringLiteral("NIL - THProces.HPolePopr zednie(whpo:THPole): THPole; "));
-        return nullptr;
-    }
-    const auto pozycja = Pozycja(whp, whpo);
+    const auto pozycja =
+        PozycjaZKomunikatem(whp, whpo, QStringLiteral("NIL - THProces.HPolePopr zednie(whpo:THPole): THPole; "));
     if (!pozycja)
         return nullptr;
     if (*pozycja > 0) {
@@ -109,11 +117,8 @@ THPole* HPolePoprzednie(const THProces& whp, const THPole* whpo, int32_t& TzakZa
 
 THPole* HPoleNastepne(const THProces& whp, const THPole* whpo)
 {
-    if (whp.ListaHPol.empty()) {
-        ShowMessage(QStringLiteral("NIL - THProces.HPoleNastepne(whpo:THPole): THPole; "));
-        return nullptr;
-    }
-    const auto pozycja = Pozycja(whp, whpo);
+    const auto pozycja =
+        PozycjaZKomunikatem(whp, whpo, QStringLiteral("NIL - THProces.HPoleNastepne(whpo:THPole): THPole; "));
     if (!pozycja)
         return nullptr;
     if (!JestOstatnie(whp, *pozycja))

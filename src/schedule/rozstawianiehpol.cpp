@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/tstanowisko.h"
@@ -89,7 +90,7 @@ class TRozstawianie {
 public:
     void Rozstaw(THStanowisko& start)
     {
-        ramki_.push_back({&start, nullptr, 1});
+        Dodaj({&start, nullptr, 1});
         while (!ramki_.empty()) {
             if (ramki_.back().whs)
                 KrokStanowiska();
@@ -107,16 +108,41 @@ private:
         int32_t i;
     };
 
-    void KrokStanowiska()
+    // Starts a spacing or a follow-up, unless the same one began with the
+    // starts as they are now: it would only repeat that one (and where a
+    // start held by a corrected start keeps failing its check, the repeats
+    // would never end).
+    void Dodaj(const TRamka& ramka)
+    {
+        const std::pair<const void*, int32_t> klucz(ramka.whs ? static_cast<const void*>(ramka.whs) : ramka.proces,
+                                                     ramka.i);
+        const auto [it, nowy] = poczatki_.try_emplace(klucz, zmiany_);
+        if (!nowy && it->second == zmiany_)
+            return;
+        it->second = zmiany_;
+        ramki_.push_back(ramka);
+    }
+
+    // The position of the next pair of the top frame's list that needs a
+    // check, the frame moved past it; -1, and the frame gone, at the end.
+    int32_t NastepnaPara(const void* lista, size_t rozmiar)
     {
         TRamka& r = ramki_.back();
-        THStanowisko& whs = *r.whs;
-        const int32_t i = pary_[&whs].Nastepna(r.i);
-        if (i >= static_cast<int32_t>(whs.ListaHPol.size())) {
+        const int32_t i = pary_[lista].Nastepna(r.i);
+        if (i >= static_cast<int32_t>(rozmiar)) {
             ramki_.pop_back();
-            return;
+            return -1;
         }
         r.i = i + 1;
+        return i;
+    }
+
+    void KrokStanowiska()
+    {
+        THStanowisko& whs = *ramki_.back().whs;
+        const int32_t i = NastepnaPara(&whs, whs.ListaHPol.size());
+        if (i < 0)
+            return;
         THPole& B = *whs.ListaHPol[static_cast<size_t>(i)];
         if (!Zapisz(B, [&] { return RozstawPare(*whs.ListaHPol[static_cast<size_t>(i) - 1], B); })) {
             if (B.wHStanowiska == &whs)
@@ -125,19 +151,15 @@ private:
         }
         const int32_t pozycja = PozycjaWProcesie(B);
         if (pozycja >= 0)
-            ramki_.push_back({nullptr, B.wHProcesu, pozycja + 1});
+            Dodaj({nullptr, B.wHProcesu, pozycja + 1});
     }
 
     void KrokProcesu()
     {
-        TRamka& r = ramki_.back();
-        THProces& proces = *r.proces;
-        const int32_t j = pary_[&proces].Nastepna(r.i);
-        if (j >= static_cast<int32_t>(proces.ListaHPol.size())) {
-            ramki_.pop_back();
+        THProces& proces = *ramki_.back().proces;
+        const int32_t j = NastepnaPara(&proces, proces.ListaHPol.size());
+        if (j < 0)
             return;
-        }
-        r.i = j + 1;
         const THPole& P = *proces.ListaHPol[static_cast<size_t>(j) - 1];
         THPole& N = *proces.ListaHPol[static_cast<size_t>(j)];
         const int32_t z = P.TZakonczeniaZaz(N);
@@ -153,7 +175,7 @@ private:
         const THarm_RS* wh = N.wh ? N.wh : proces.wh;
         const TStanowisko* ws = StanowiskoHPola(N);
         if (THStanowisko* whs = wh && ws ? HStanowiskoByIDStanowiska(*wh, ws->Id) : nullptr)
-            ramki_.push_back({whs, nullptr, 1});
+            Dodaj({whs, nullptr, 1});
     }
 
     // Runs a move of pole; a changed start makes the pairs that read it
@@ -163,8 +185,10 @@ private:
     {
         const int32_t przed = pole.tRozp();
         const bool wynik = ruch();
-        if (pole.tRozp() != przed)
+        if (pole.tRozp() != przed) {
+            ++zmiany_;
             Zmieniony(pole);
+        }
         return wynik;
     }
 
@@ -190,6 +214,9 @@ private:
 
     std::vector<TRamka> ramki_;
     std::unordered_map<const void*, TDoSprawdzenia> pary_;
+    // The count of changed starts when each spacing or follow-up began.
+    std::map<std::pair<const void*, int32_t>, uint64_t> poczatki_;
+    uint64_t zmiany_ = 0;
 };
 
 } // namespace

@@ -84,6 +84,26 @@ TEST_F(NaprawyStartow, SpacingFollowsMovedFieldsThroughTheirProcesses)
     EXPECT_EQ(PoleA(2).tRozp(), 25);
 }
 
+TEST_F(NaprawyStartow, SpacingEndsWhereCorrectedStartsKeepFailingTheirChecks)
+{
+    // Op1 and Op2 both on the first workstation, behind a field ending at
+    // 20, and both held by corrected starts too early: every check of them
+    // fails again and would start the same spacing over and over.
+    THZlecenie* inne = zorv::test::DodajHZlecenie(wh_, ZlecenieP({1}, ws_[0]), 1);
+    Ustaw(*inne->ListaHProcesow.front()->ListaHPol.front(), *whs1_, 0, 20);
+    std::rotate(whs1_->ListaHPol.begin(), whs1_->ListaHPol.end() - 1, whs1_->ListaHPol.end());
+    PoleA(0).tZak = 22;
+    PoleA(0).skorygowanyTRozp = 3;
+    PoleA(0).SettRozp(3);
+    PoleA(1).wWariantu = PoleA(0).wWariantu;
+    PoleA(1).skorygowanyTRozp = 11;
+    PoleA(1).SettRozp(11);
+    PorozstawiajHPolaREC(*whs1_);
+    EXPECT_EQ(PoleA(0).tRozp(), 3);
+    EXPECT_EQ(PoleA(1).tRozp(), 11);
+    EXPECT_EQ(PoleA(2).tRozp(), 25);
+}
+
 TEST_F(NaprawyStartow, ForwardPushAndRecursiveRepair)
 {
     // Op3 starts too early; Op2 is where it should be. Reached along the

@@ -76,6 +76,22 @@ TEST_F(TerminyGraniczne, EarliestStartFollowsThePredecessorFields)
     EXPECT_EQ(UstalMinTRozp(wh_, PoleA(2), true).TBegin, 12);
 }
 
+TEST_F(TerminyGraniczne, LaterPartOfAnOperationSplitByADisturbance)
+{
+    auto czesc = THPole::CreateK(PoleA(1));
+    czesc->wHProcesu = &ProcesA();
+    THPole& pozniejsza = **ProcesA().ListaHPol.insert(ProcesA().ListaHPol.begin() + 2, std::move(czesc));
+    alignas(8) static char zdarzenie[8];
+    pozniejsza.wZaklocenia = reinterpret_cast<TZdarzenie*>(zdarzenie);
+    EXPECT_EQ(UstalMinTRozp(wh_, pozniejsza, true).TBegin, 10) << "while nothing tells when a disturbance ends";
+
+    KoniecZaklocenia() = [](const TZdarzenie&) { return 77; };
+    EXPECT_EQ(UstalMinTRozp(wh_, pozniejsza, true).TBegin, 77) << "on the same workstation";
+    pozniejsza.wWariantu = PoleA(2 + 1).wWariantu;
+    EXPECT_EQ(UstalMinTRozp(wh_, pozniejsza, true).TBegin, 10) << "moved to another workstation";
+    KoniecZaklocenia() = nullptr;
+}
+
 TEST_F(TerminyGraniczne, ControlPointOfACriticalOperation)
 {
     TOperacjaZlec& oz = Operacja(0);
