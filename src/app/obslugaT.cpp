@@ -5,6 +5,7 @@
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
+#include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -15,6 +16,7 @@
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
 
 TO_S* O_S = nullptr;
@@ -200,6 +202,14 @@ double TO_S::KorektaCzasuZero() const
     return TModelCzasu::KorektaCzasuZero(UstawieniaINI_wykresy.DateTimeFormat);
 }
 
+void TO_S::PrzypisanieCzasu(bool now)
+{
+    if (now)
+        SetCzasZero(Now());
+    if (programProdukcji_)
+        programProdukcji_->PrzeliczDaty();
+}
+
 double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
 {
     if (BC_RangeT1 >= BC_RangeT2)
@@ -234,16 +244,40 @@ void TO_S::SetLogin(const QString& value)
     SetMainCaption(pNazwaBazy + QStringLiteral(" - ") + ResStr("ZoRV"));
 }
 
+namespace {
+
+// What the model and the schedules show or make through the application:
+// filled before the singletons exist, since they use them from the start.
+void InstallLowerLayerHooks()
+{
+    InterfaceLanguageHook() = [] { return O_S ? O_S->Language : QString(); };
+    ReportWindowHook() = [](const QString& text) { AppendToReportWindow(text); };
+    HakPokazCzasuTablicyZdarzen() = [](const QString& czas) {
+        SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
+    };
+    HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
+}
+
+void ClearLowerLayerHooks()
+{
+    InterfaceLanguageHook() = nullptr;
+    ReportWindowHook() = nullptr;
+    HakPokazCzasuTablicyZdarzen() = nullptr;
+    HakUtworzHPolePrzerwy() = nullptr;
+}
+
+} // namespace
+
 void UtworzO_S()
 {
     ZwolnijO_S();
+    InstallLowerLayerHooks();
     O_S = new TO_S();
-    InterfaceLanguageHook() = [] { return O_S ? O_S->Language : QString(); };
 }
 
 void ZwolnijO_S()
 {
-    InterfaceLanguageHook() = nullptr;
+    ClearLowerLayerHooks();
     delete O_S;
     O_S = nullptr;
 }

@@ -144,6 +144,11 @@ public:
     void LogSetDTNow();
 
     double KorektaCzasuZero() const;
+    // now: time zero := the current moment. Otherwise time zero and the time
+    // unit come from the options window's pickers, and while that window has
+    // no core state both stay. Then the programme's date-times are taken
+    // again from their time-unit values.
+    void PrzypisanieCzasu(bool now);
     // The weight of a ledger period ending at TEnd: linear from BC_Range_vT1
     // at time 0 with the slope of the range, unclipped; 0 for an empty range.
     double BC_wspUtratyWartosciOkresu(int32_t TEnd) const;

@@ -80,13 +80,13 @@ TPozycjaOpisuOp* TOznaczeniaOperacji::DodajPozycjeOznaczeniaOperacji(int32_t nrO
 {
     auto p = std::make_unique<TPozycjaOpisuOp>();
     if (const TOpcjaOznaczenia* opcja = Opcja(nrOpcji)) {
-        p->Nazwa = NazwaOpcji(*opcja).left(kDlugoscNazwy);
+        p->Nazwa = NazwaOpcji(*opcja);
         p->symbol = QString::fromUtf8(opcja->symbol);
     }
     p->NrOpcji = nrOpcji;
     p->Pozycja = pozycja;
     p->NowaLinia = nowaLinia;
-    p->Separator = separator.left(kDlugoscSeparatora);
+    p->Separator = separator;
     ListaOznaczenOperacji_Wszystkie.push_back(std::move(p));
     return ListaOznaczenOperacji_Wszystkie.back().get();
 }
@@ -147,7 +147,7 @@ void TOznaczeniaOperacji::DaneZeSG_OznaczeniaOperacjiNaGancie(TStringGrid& sg)
     for (const auto& p : ListaOznaczenOperacji_Wszystkie) {
         if (!TryStrToInt(sg.Cells(kPozycja, w), p->Pozycja))
             p->Pozycja = 0;
-        p->Separator = sg.Cells(kSeparator, w).left(kDlugoscSeparatora);
+        p->Separator = sg.Cells(kSeparator, w);
         p->NowaLinia = sg.Cells(kNowaLinia, w) == QLatin1String("t");
         ++w;
     }
@@ -170,7 +170,7 @@ bool TOznaczeniaOperacji::INI_Save_OpisOperacjiNaGancie(TIniFile* ini) const
     bool ok = true;
     for (const auto& p : ListaOznaczenOperacji_Wszystkie) {
         ok = ini->WriteInteger(kSekcja, Klucz(p->NrOpcji, 3), p->Pozycja) && ok;
-        ok = ini->WriteString(kSekcja, Klucz(p->NrOpcji, 4), p->Separator.left(kDlugoscSeparatora)) && ok;
+        ok = ini->WriteString(kSekcja, Klucz(p->NrOpcji, 4), p->Separator) && ok;
         ok = ini->WriteBool(kSekcja, Klucz(p->NrOpcji, 5), p->NowaLinia) && ok;
     }
     return zapis.Commit() && ok;

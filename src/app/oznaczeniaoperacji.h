@@ -15,8 +15,6 @@ class TStringGrid;
 class TOznaczeniaOperacji {
 public:
     static constexpr int32_t kLiczbaOpcji = 11;
-    static constexpr int32_t kDlugoscNazwy = 20;
-    static constexpr int32_t kDlugoscSeparatora = 10;
 
     TOznaczeniaOperacji() = default;
     virtual ~TOznaczeniaOperacji();

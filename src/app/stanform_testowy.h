@@ -3,7 +3,6 @@
 #pragma once
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
-#include "model/kolumnysg.h"
 
 class TStanForm_testowy : public TStanOkna {
 public:

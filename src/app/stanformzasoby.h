@@ -4,7 +4,6 @@
 #pragma once
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
-#include "model/kolumnysg.h"
 
 class TStanFormZasoby : public TStanOkna {
 public:

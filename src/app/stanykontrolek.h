@@ -4,6 +4,7 @@
 // changes through the change hook; headless code and tests read them
 // directly.
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -94,4 +95,20 @@ public:
 
 private:
     std::vector<QString> panels_;
+};
+
+// Cells of the columns that a grid keeps out of view, beside the grid.
+class TKomorkiPozaWidokiem {
+public:
+    QString Cells(int32_t col, int32_t row) const { return cells_.value(Klucz(col, row)); }
+    void SetCells(int32_t col, int32_t row, const QString& text) { cells_.insert(Klucz(col, row), text); }
+    void Clear() { cells_.clear(); }
+
+private:
+    static quint64 Klucz(int32_t col, int32_t row)
+    {
+        return (quint64(quint32(col)) << 32) | quint32(row);
+    }
+
+    QHash<quint64, QString> cells_;
 };

@@ -83,19 +83,6 @@ bool MacierzLiczbowa(const TStringGrid& sg)
 
 } // namespace
 
-std::function<int32_t(const QString&)>& GridTextWidthHook()
-{
-    static std::function<int32_t(const QString&)> hook;
-    return hook;
-}
-
-int32_t GridTextWidth(const QString& text)
-{
-    if (GridTextWidthHook())
-        return GridTextWidthHook()(text);
-    return static_cast<int32_t>(text.size()) * kSzerokoscZnakuBezOkna;
-}
-
 void AutoFitGridColumns(TStringGrid& sg)
 {
     for (int32_t c = 0; c < sg.ColCount(); ++c) {

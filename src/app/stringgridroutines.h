@@ -10,13 +10,6 @@
 
 #include "platform/tstringgrid.h"
 
-// Text width in pixels as the grid's font measures it. The windowed program
-// fills the hook with its font metrics; headless, every character counts
-// kSzerokoscZnakuBezOkna pixels.
-constexpr int32_t kSzerokoscZnakuBezOkna = 7;
-std::function<int32_t(const QString&)>& GridTextWidthHook();
-int32_t GridTextWidth(const QString& text);
-
 // Every column gets the width of its widest text (rows 0 .. RowCount - 1)
 // + 10, as a 16-bit width.
 void AutoFitGridColumns(TStringGrid& sg);

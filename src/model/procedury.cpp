@@ -5,10 +5,9 @@
 
 #include "model/tkompetencja.h"
 #include "model/tokres.h"
+#include "model/toperacjatech.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
-#include "schedule/thpole.h"
-#include "schedule/thpole_b.h"
 
 QString IfThenText(const QString& a, const QString& b, bool flag)
 {
@@ -104,14 +103,9 @@ int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b)
     return CompareInt(a->PoczatekInt(), b->PoczatekInt());
 }
 
-int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
+int32_t CompareOperationsByNumber(const TOperacjaTech* a, const TOperacjaTech* b)
 {
-    return CompareInt(a->tRozp(), b->tRozp());
-}
-
-int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b)
-{
-    return CompareInt(a->tRozp, b->tRozp);
+    return CompareInt(a->NrOperacji, b->NrOperacji);
 }
 
 std::function<QString()>& InterfaceLanguageHook()
@@ -124,4 +118,16 @@ bool InterfaceIsEnglish()
 {
     const std::function<QString()>& hook = InterfaceLanguageHook();
     return hook && hook() == QStringLiteral("ENG");
+}
+
+std::function<void(const QString&)>& ReportWindowHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void ToReportWindow(const QString& text)
+{
+    if (const auto& hook = ReportWindowHook())
+        hook(text);
 }

@@ -14,9 +14,8 @@
 
 class TKompetencja;
 class TOkres;
+class TOperacjaTech;
 class TTermin;
-class THPole;
-class THPole_B;
 
 QString IfThenText(const QString& a, const QString& b, bool flag);
 // "Tak" / "Nie".
@@ -51,10 +50,8 @@ int32_t CompareSlotsByStart(const TTermin* a, const TTermin* b);
 int32_t CompareCompetencesByValueDesc(const TKompetencja* a, const TKompetencja* b);
 // By start in time units, ascending.
 int32_t ComparePeriodsByStart(const TOkres* a, const TOkres* b);
-// Schedule fields by their fixed start (tRozp), ascending.
-int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b);
-// Busy intervals by start, ascending.
-int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b);
+// By NrOperacji, ascending.
+int32_t CompareOperationsByNumber(const TOperacjaTech* a, const TOperacjaTech* b);
 
 // Moves the item at `pozycja` one place up or down, never past either end,
 // and returns its position afterwards; a position outside the list moves
@@ -86,3 +83,8 @@ void SortujListe(Lista& lista, Porownanie porownaj)
 // Empty until the application fills the hook.
 std::function<QString()>& InterfaceLanguageHook();
 bool InterfaceIsEnglish();
+
+// Messages of the model meant for the report window; the application fills
+// the hook, and without it they go nowhere.
+std::function<void(const QString&)>& ReportWindowHook();
+void ToReportWindow(const QString& text);

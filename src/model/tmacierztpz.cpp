@@ -59,6 +59,8 @@ void TMacierzTpz::UsunGrupe(int32_t index)
     if (index < 0 || index >= static_cast<int32_t>(ListaGrupTpz.size()))
         return;
     const TGrupaTpz* G = ListaGrupTpz[static_cast<std::size_t>(index)].get();
+    if (PrzedUsunieciemGrupy)
+        PrzedUsunieciemGrupy(G);
     for (const auto& P : ListaGrupTpz) {
         auto& relacje = P->ListaRelacjiTpz;
         const auto od = std::find_if(relacje.rbegin(), relacje.rend(), [G](const auto& r) { return r->wGrupyZ == G; });

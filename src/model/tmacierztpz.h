@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,10 @@
 class TMacierzTpz : public TBazowa {
 public:
     std::vector<std::unique_ptr<TGrupaTpz>> ListaGrupTpz;
+    // Told of a group just before UsunGrupe frees it. The production system
+    // fills it for its matrices, so its workstations stop naming the group
+    // as their initial set-up group.
+    std::function<void(const TGrupaTpz*)> PrzedUsunieciemGrupy;
 
     // Id and Nazwa are the name given.
     explicit TMacierzTpz(const QString& n);

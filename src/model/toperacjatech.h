@@ -11,6 +11,7 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "platform/fielddescriptor.h"
+#include "platform/shortstring.h"
 #include "platform/tdatetime.h"
 
 class ZASOB;
@@ -57,7 +58,7 @@ public:
     int32_t OpcjaTpzBWD = 0;
     TDateTime DataStart;
     TDateTime DataStop;
-    QString WirtaLonZlecenie; // at most 20 characters
+    TShortString<20> WirtaLonZlecenie;
 
     // Divisibility and resumability follow the data-generation settings of
     // the moment.

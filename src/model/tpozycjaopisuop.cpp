@@ -2,7 +2,7 @@
 
 QString TPozycjaOpisuOp::Opis() const
 {
-    QString opis = QLatin1Char('<') + symbol + QLatin1Char('>') + Separator;
+    QString opis = QLatin1Char('<') + symbol.Tekst() + QLatin1Char('>') + Separator.Tekst();
     if (NowaLinia)
         opis += QStringLiteral("\r\n");
     return opis;

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "platform/fielddescriptor.h"
+#include "platform/shortstring.h"
 
 class TPozycjaOpisuOp {
 public:
-    QString Nazwa;
-    QString symbol;
+    TShortString<20> Nazwa;
+    TShortString<20> symbol;
     int32_t NrOpcji = 0;
     int32_t Pozycja = 0;
-    QString Separator = QStringLiteral(" ");
+    TShortString<10> Separator = QStringLiteral(" ");
     bool NowaLinia = false;
 
     // "<symbol>" and the separator, then CR LF when the item ends a line.

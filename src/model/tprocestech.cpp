@@ -17,6 +17,54 @@ TProcesTech::~TProcesTech()
         ListaOperacjiTechnol.pop_back();
 }
 
+std::unique_ptr<TProcesTech> TProcesTech::CreateK(const TProcesTech& wpt, TListaProcesowT& ListaProcesowT)
+{
+    // Depth first without recursion, so a deep chain cannot exhaust the
+    // stack; a process still being copied closes a cycle and is skipped.
+    struct Krok {
+        const TProcesTech* wzor;
+        std::unique_ptr<TProcesTech> kopia;
+        std::size_t nastepny = 0;
+    };
+    std::vector<Krok> stos;
+    std::unordered_set<const TProcesTech*> kopiowane{&wpt};
+    stos.push_back({&wpt, std::make_unique<TProcesTech>()});
+    for (;;) {
+        Krok& krok = stos.back();
+        const auto& poprzednicy = krok.wzor->ListaPoprzednikowProcesu;
+        if (krok.nastepny < poprzednicy.size()) {
+            const TProcesTech* x = poprzednicy[krok.nastepny++];
+            if (x && kopiowane.insert(x).second)
+                stos.push_back({x, std::make_unique<TProcesTech>()});
+            continue;
+        }
+        krok.kopia->KopiujDaneK(*krok.wzor, ListaProcesowT);
+        kopiowane.erase(krok.wzor);
+        std::unique_ptr<TProcesTech> gotowa = std::move(krok.kopia);
+        stos.pop_back();
+        if (stos.empty())
+            return gotowa;
+        TProcesTech& nastepnik = *stos.back().kopia;
+        ListaProcesowT.push_back(std::move(gotowa));
+        TProcesTech* poprzednik = ListaProcesowT.back().get();
+        nastepnik.ListaPoprzednikowProcesu.push_back(poprzednik);
+        poprzednik->ListaNastepnikowProcesu.push_back(&nastepnik);
+    }
+}
+
+void TProcesTech::KopiujDaneK(const TProcesTech& wpt, const TListaProcesowT& ListaProcesowT)
+{
+    IloscWsadu = wpt.IloscWsadu;
+    NadajIdentyfikator(*this, QStringLiteral("P"), TBazowa::NadajNrInstancji(ListaProcesowT));
+    Symbol = wpt.Symbol;
+    Nazwa = wpt.Nazwa;
+    KolorNaGancie = wpt.KolorNaGancie;
+    for (const auto& ot0 : wpt.ListaOperacjiTechnol)
+        DodajOperacje(true)->KopiujZ(*ot0);
+    for (const auto& s0 : wpt.ListaSkladnikowNieplanowanych)
+        KopiujSkladnikNieplanowany(s0.get());
+}
+
 TOperacjaTech* TProcesTech::DodajOperacje(bool NadajNrInstancji)
 {
     const auto pozycja = static_cast<int32_t>(ListaOperacjiTechnol.size()) + 1;

@@ -34,6 +34,15 @@ public:
     TProcesTech() = default;
     ~TProcesTech() override;
 
+    // A deep copy of wpt with copies of its whole predecessor tree: each
+    // predecessor's copy (made the same way, its own predecessors first) is
+    // appended to the programme's list ListaProcesowT and linked both ways;
+    // then the copy takes "P" + the smallest number free in that list,
+    // wpt's symbol, name, colour, batch quantity, operations and unplanned
+    // components. A predecessor reached by two paths is copied twice; one
+    // that closes a cycle is not copied again. The caller appends the copy.
+    static std::unique_ptr<TProcesTech> CreateK(const TProcesTech& wpt, TListaProcesowT& ListaProcesowT);
+
     // A new operation at the end: "Op" + the smallest free number (or its
     // position when NadajNrInstancji is false), numbered, named and coded
     // by its position.
@@ -79,4 +88,8 @@ public:
                                           bool NowaWartoscB, int32_t NowaWartoscI);
 
     static const TFieldTable<TProcesTech>& Pola();
+
+private:
+    // The data of wpt into this copy, numbered against ListaProcesowT.
+    void KopiujDaneK(const TProcesTech& wpt, const TListaProcesowT& ListaProcesowT);
 };

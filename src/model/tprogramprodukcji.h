@@ -127,10 +127,11 @@ public:
     void DodajOperacjeZOdOperacjiTech(TOperacjaTech* wot);
     // Frees every instance of wot.
     void UsunOperacjeZOdOperacjiTech(const TOperacjaTech* wot);
-    // dodaj: every variant on wStanowiska0 gets a twin on wStanowiska.
-    // Otherwise the variants on wStanowiska0 go, with the operations left
-    // without variant by that, and the processes this leaves without
-    // operations, with their orders. Empty processes from before stay.
+    // dodaj: every variant on wStanowiska0 (when given) gets a twin on
+    // wStanowiska, then every process without operations goes, with its
+    // orders. Otherwise the variants on wStanowiska0 go, with the operations
+    // left without variant by that, and the processes this leaves without
+    // operations, with their orders; empty processes from before stay.
     void KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj);
 
     // --- Adding, copying, splitting and removing processes ---
@@ -248,6 +249,10 @@ private:
     void ZaKazdymZleceniem(F f);
     template <class F>
     void ZaKazdaOperacja(F f);
+    // The copy (dodaj) or removal of wStanowiska0 in the operations of p;
+    // true when this took p's last operation.
+    bool PrzeniesStanowiskoDoOperacji(TProcesTech& p, TStanowisko* wStanowiska0, TStanowisko* wStanowiska,
+                                      bool dodaj);
     void OdlaczProces(std::size_t indeks);
     void OdlaczZlecenie(std::size_t indeks);
 

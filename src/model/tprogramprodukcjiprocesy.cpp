@@ -141,43 +141,52 @@ void TProgramProdukcji::UsunOperacjeZOdOperacjiTech(const TOperacjaTech* wot)
 
 void TProgramProdukcji::KopiujUsunStanowisko(TStanowisko* wStanowiska0, TStanowisko* wStanowiska, bool dodaj)
 {
-    // Only processes emptied here go: an empty process may be a reader's
-    // or the user's work in progress, and every added workstation passes
-    // through here.
     std::vector<const TProcesTech*> oproznione;
-    for (const auto& p : ListaProcesowT) {
-        auto& operacje = p->ListaOperacjiTechnol;
-        const bool bylyOperacje = !operacje.empty();
-        for (std::size_t i = operacje.size(); i-- > 0;) {
-            TOperacjaTech& op = *operacje[i];
-            const TWariantOperacji* w0 = wStanowiska0 ? op.WariantByWStanowiska(wStanowiska0) : nullptr;
-            if (!w0)
-                continue;
-            if (dodaj) {
-                if (!wStanowiska)
-                    continue;
-                TWariantOperacji* v = op.DodajUsunWariant(wStanowiska, true);
-                v->KopiujZ(*w0);
-                v->wStanowiska = wStanowiska;
-                continue;
-            }
-            // Only an operation that loses its last variant here goes with it.
-            op.DodajUsunWariantDlaStanowiska(wStanowiska0, nullptr, false);
-            if (op.ListaWariantow.empty())
-                p->UsunOperacje(i);
-        }
-        if (bylyOperacje && operacje.empty())
-            oproznione.push_back(p.get());
-    }
+    if (wStanowiska0)
+        for (const auto& p : ListaProcesowT)
+            if (PrzeniesStanowiskoDoOperacji(*p, wStanowiska0, wStanowiska, dodaj))
+                oproznione.push_back(p.get());
+    // Adding a workstation clears away every process without operations:
+    // the readers and importers pass each workstation they add through here
+    // for that. A removal takes only the processes it emptied; one that was
+    // empty before may be the user's work in progress.
     for (std::size_t i = ListaProcesowT.size(); i-- > 0;) {
         const TProcesTech* p = ListaProcesowT[i].get();
-        if (std::find(oproznione.begin(), oproznione.end(), p) == oproznione.end())
+        if (!p->ListaOperacjiTechnol.empty())
+            continue;
+        if (!dodaj && std::find(oproznione.begin(), oproznione.end(), p) == oproznione.end())
             continue;
         PrzedUsunieciemObiektuModelu();
         UsunZleceniaDlaProcesu(p);
         UsunSladProcesuTZeSrukturProcesow(p);
         OdlaczProces(i);
     }
+}
+
+bool TProgramProdukcji::PrzeniesStanowiskoDoOperacji(TProcesTech& p, TStanowisko* wStanowiska0,
+                                                     TStanowisko* wStanowiska, bool dodaj)
+{
+    auto& operacje = p.ListaOperacjiTechnol;
+    const bool bylyOperacje = !operacje.empty();
+    for (std::size_t i = operacje.size(); i-- > 0;) {
+        TOperacjaTech& op = *operacje[i];
+        const TWariantOperacji* w0 = op.WariantByWStanowiska(wStanowiska0);
+        if (!w0)
+            continue;
+        if (dodaj) {
+            if (!wStanowiska)
+                continue;
+            TWariantOperacji* v = op.DodajUsunWariant(wStanowiska, true);
+            v->KopiujZ(*w0);
+            v->wStanowiska = wStanowiska;
+            continue;
+        }
+        // Only an operation that loses its last variant here goes with it.
+        op.DodajUsunWariantDlaStanowiska(wStanowiska0, nullptr, false);
+        if (op.ListaWariantow.empty())
+            p.UsunOperacje(i);
+    }
+    return bylyOperacje && operacje.empty();
 }
 
 void TProgramProdukcji::OdlaczProces(std::size_t indeks)

@@ -13,7 +13,6 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/resourcestrings.h"
-#include "schedule/thpole.h"
 
 namespace {
 
@@ -111,6 +110,11 @@ TMacierzTpz* TSystemProdukcyjny::DodajMacierzTpz(const QString& n, int32_t rozmi
 {
     ListaMacierzyTpz.push_back(std::make_unique<TMacierzTpz>(n));
     TMacierzTpz* m = ListaMacierzyTpz.back().get();
+    m->PrzedUsunieciemGrupy = [this](const TGrupaTpz* g) {
+        for (const auto& ws : ListaStanowisk)
+            if (ws->wGrupyPoczatkowejTpz == g)
+                ws->wGrupyPoczatkowejTpz = nullptr;
+    };
     m->UtworzGrupy(rozmiar);
     return m;
 }

@@ -25,7 +25,6 @@
 #include "platform/tcolor.h"
 
 class TKalendarz;
-class THPole;
 
 // What the production system needs of the production programme. The
 // programme fills these while it exists; an empty slot does nothing.
@@ -48,7 +47,7 @@ public:
     TListaStanowisk ListaStanowisk;
     TListaPracownikow ListaPracownikow;
     TListaGrupKompetencji ListaGrupKompetencji;
-    std::vector<std::unique_ptr<THPole>> ListaHPolPZbiorcza;
+    std::vector<THPolePrzerwy> ListaHPolPZbiorcza;
     std::vector<std::unique_ptr<TMacierzTpz>> ListaMacierzyTpz;
 
     TPowiazaniaZProgramem Program;
@@ -67,6 +66,8 @@ public:
     TStanowisko* DodajStanowisko(const TStanowisko* ws0, TKalendarz* wk);
     TPracownik* DodajPracownika(const TPracownik* wp0, TKalendarz* wk, bool NaKoniecListy);
     TGrupaKompetencji* DodajGrupeKompetencji(const TGrupaKompetencji* wgp0);
+    // A removed group of the new matrix leaves no workstation naming it as
+    // its initial set-up group.
     TMacierzTpz* DodajMacierzTpz(const QString& n, int32_t rozmiar);
     // Matrices go only with Czyszczenie: does nothing.
     bool UsunMacierzTpz(int32_t indeks);

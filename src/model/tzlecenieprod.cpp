@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "app/obslugaT.h"
-#include "app/stringgridroutines.h"
 #include "model/blizniakidat.h"
 #include "model/polamodelu.h"
+#include "model/procedury.h"
 #include "model/sciezkakrytyczna.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -73,9 +73,9 @@ bool TZlecenieProd::ZmienionaStruktura(TProcesTech* wpt)
         if (liczba != 0)
             zmieniona = true;
     if (zmieniona)
-        AppendToReportWindow(QStringLiteral("Uwaga! została uaktualniona struktura procesów w zleceniu ") + Id
-                             + QStringLiteral("(") + Nazwa
-                             + QStringLiteral("). Daty w podprocesach zlecenia zostały zastąpione domyślnymi."));
+        ToReportWindow(QStringLiteral("Uwaga! została uaktualniona struktura procesów w zleceniu ") + Id
+                       + QStringLiteral("(") + Nazwa
+                       + QStringLiteral("). Daty w podprocesach zlecenia zostały zastąpione domyślnymi."));
     return zmieniona;
 }
 

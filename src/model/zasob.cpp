@@ -7,7 +7,6 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/pump.h"
-#include "schedule/thpole.h"
 
 ZASOB::ZASOB()
 {
@@ -20,7 +19,7 @@ void ZASOB::UsunPrzerwy(TSystemProdukcyjny& sp)
 {
     std::vector<const THPole*> moje(ListaHPolP.begin(), ListaHPolP.end());
     std::sort(moje.begin(), moje.end());
-    std::erase_if(sp.ListaHPolPZbiorcza, [&moje](const std::unique_ptr<THPole>& pole) {
+    std::erase_if(sp.ListaHPolPZbiorcza, [&moje](const THPolePrzerwy& pole) {
         return std::binary_search(moje.begin(), moje.end(), pole.get());
     });
     ListaHPolP.clear();
@@ -38,17 +37,16 @@ TPrzerwa* ZASOB::Przerwy_Dodaj(TSystemProdukcyjny& sp, ZASOB* ws, int32_t TRozp,
                                const QString& Opis, const QString& Kolor)
 {
     auto przerwa = std::make_shared<TPrzerwa>();
-    std::unique_ptr<THPole> pole = THPole::CreateP(przerwa);
-    przerwa->wHPola = pole.get();
     przerwa->wStanowiska = ws;
-    pole->SettRozp(TRozp);
-    pole->tZak = TRozp + TTrwania;
     przerwa->t = TTrwania;
     przerwa->Opis = Opis;
     przerwa->KolorNaGancie = StringToColorDef(Kolor, clWhite);
     ListaPrzerw.push_back(przerwa);
-    ListaHPolP.push_back(pole.get());
-    sp.ListaHPolPZbiorcza.push_back(std::move(pole));
+    if (const TUtworzHPolePrzerwy& utworz = HakUtworzHPolePrzerwy()) {
+        THPolePrzerwy pole = utworz(przerwa, TRozp, TTrwania);
+        ListaHPolP.push_back(pole.get());
+        sp.ListaHPolPZbiorcza.push_back(std::move(pole));
+    }
     return przerwa.get();
 }
 

@@ -19,7 +19,7 @@
 #include "model/tbc_block.h"
 #include "model/tbazowa.h"
 #include "model/tokres.h"
-#include "schedule/tprzerwa.h"
+#include "model/tprzerwa.h"
 
 class TKalendarz;
 class THPole;

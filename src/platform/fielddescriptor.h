@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "platform/currency.h"
+#include "platform/shortstring.h"
 #include "platform/tdatetime.h"
 
 enum class TFieldKind { Boolean, Integer, Word, Int64, Single, Double, Extended, Currency, DateTime, Text, Char };
 
 // A field's value: Booleans, integers of every width, reals of every width,
-// texts (characters too), currency and date-times.
+// texts (characters and short texts too), currency and date-times.
 using TFieldValue = std::variant<bool, int64_t, long double, QString, Currency, TDateTime>;
 
 template <class Record>
@@ -46,7 +47,7 @@ constexpr TFieldKind KindOf()
     else if constexpr (std::is_same_v<M, long double>) return TFieldKind::Extended;
     else if constexpr (std::is_same_v<M, Currency>) return TFieldKind::Currency;
     else if constexpr (std::is_same_v<M, TDateTime>) return TFieldKind::DateTime;
-    else if constexpr (std::is_same_v<M, QString>) return TFieldKind::Text;
+    else if constexpr (std::is_same_v<M, QString> || IsShortString<M>::value) return TFieldKind::Text;
     else if constexpr (std::is_same_v<M, QChar>) return TFieldKind::Char;
     else static_assert(sizeof(M) == 0, "field type without a descriptor kind");
 }
@@ -58,6 +59,7 @@ TFieldValue ToValue(const M& v)
     else if constexpr (std::is_integral_v<M>) return static_cast<int64_t>(v);
     else if constexpr (std::is_floating_point_v<M>) return static_cast<long double>(v);
     else if constexpr (std::is_same_v<M, QChar>) return QString(v);
+    else if constexpr (IsShortString<M>::value) return v.Tekst();
     else return v;
 }
 
@@ -77,6 +79,8 @@ void FromValue(M& field, const TFieldValue& v)
         else if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
     } else if constexpr (std::is_same_v<M, QChar>) {
         if (const QString* s = std::get_if<QString>(&v)) field = s->isEmpty() ? QChar() : s->at(0);
+    } else if constexpr (IsShortString<M>::value) {
+        if (const QString* s = std::get_if<QString>(&v)) field = *s;
     } else {
         if (const M* same = std::get_if<M>(&v)) field = *same;
     }

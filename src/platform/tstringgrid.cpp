@@ -258,3 +258,16 @@ void TStringGrid::Notify(TGridChange change, int32_t col, int32_t row) const
     if (hook_)
         hook_(change, col, row);
 }
+
+std::function<int32_t(const QString&)>& GridTextWidthHook()
+{
+    static std::function<int32_t(const QString&)> hook;
+    return hook;
+}
+
+int32_t GridTextWidth(const QString& text)
+{
+    if (GridTextWidthHook())
+        return GridTextWidthHook()(text);
+    return static_cast<int32_t>(text.size()) * kSzerokoscZnakuBezOkna;
+}

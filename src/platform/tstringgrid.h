@@ -141,3 +141,10 @@ private:
     TGridOptions options_ = kDefaultGridOptions;
     TGridChangeHook hook_;
 };
+
+// Text width in pixels as the grid's font measures it. The windowed program
+// fills the hook with its font metrics; headless, every character counts
+// kSzerokoscZnakuBezOkna pixels.
+constexpr int32_t kSzerokoscZnakuBezOkna = 7;
+std::function<int32_t(const QString&)>& GridTextWidthHook();
+int32_t GridTextWidth(const QString& text);

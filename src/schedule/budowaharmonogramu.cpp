@@ -21,6 +21,7 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/porownaniaharmonogramu.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"

@@ -53,6 +53,15 @@ std::unique_ptr<THPole> THPole::CreateP(std::shared_ptr<TPrzerwa> wp)
     return pole;
 }
 
+THPolePrzerwy UtworzHPolePrzerwy(const std::shared_ptr<TPrzerwa>& przerwa, int32_t TRozp, int32_t TTrwania)
+{
+    THPolePrzerwy pole(THPole::CreateP(przerwa).release(), [](THPole* p) { delete p; });
+    przerwa->wHPola = pole.get();
+    pole->SettRozp(TRozp);
+    pole->tZak = TRozp + TTrwania;
+    return pole;
+}
+
 THPole::~THPole()
 {
     // Nothing that outlives the field keeps pointing at it.

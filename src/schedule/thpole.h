@@ -21,7 +21,7 @@
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
 #include "platform/tdatetime.h"
-#include "schedule/tprzerwa.h"
+#include "model/tprzerwa.h"
 
 class TWariantOperacji;
 class TWariantOperacjiZlec;
@@ -145,6 +145,10 @@ private:
     mutable int32_t wskazowkaWProcesie_ = -1;
     mutable int32_t wskazowkaNaStanowisku_ = -1;
 };
+
+// The model's own break field of przerwa, placed from TRozp for TTrwania, as
+// the production system keeps it (the hook of the break records).
+THPolePrzerwy UtworzHPolePrzerwy(const std::shared_ptr<TPrzerwa>& przerwa, int32_t TRozp, int32_t TTrwania);
 
 // The current time of the disturbance event table as schedules read it
 // (0 while no event table is connected).

@@ -4,16 +4,14 @@
 #include <limits>
 
 #include "app/obslugaT.h"
-#include "app/stanoknaglownego.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/formatdatetime.h"
-#include "platform/resourcestrings.h"
 
-namespace {
-
-constexpr int kPanelCzasu = 3;
-
-} // namespace
+std::function<void(const QString&)>& HakPokazCzasuTablicyZdarzen()
+{
+    static std::function<void(const QString&)> hak;
+    return hak;
+}
 
 TTablicaZdarzen::TTablicaZdarzen()
 {
@@ -52,6 +50,6 @@ void TTablicaZdarzen::SetCzasDT(TDateTime d)
 
 void TTablicaZdarzen::PokazCzas() const
 {
-    const QString t = QStringLiteral("(") + QString::number(czas_) + QStringLiteral(") ") + DateTimeToStr(czas_dt);
-    SetMainStatusText(kPanelCzasu, ResStr("Bieżący czas") + QStringLiteral(": ") + t);
+    if (const auto& pokaz = HakPokazCzasuTablicyZdarzen())
+        pokaz(QStringLiteral("(") + QString::number(czas_) + QStringLiteral(") ") + DateTimeToStr(czas_dt));
 }

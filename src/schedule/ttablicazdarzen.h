@@ -7,9 +7,15 @@
 // The events themselves (their list, adding, picking the next one and
 // accepting it) join this unit with the disturbance handling.
 #pragma once
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "platform/tdatetime.h"
+
+// Shows the current time ("(units) date-time") where the application wants
+// it: the main window's status bar.
+std::function<void(const QString&)>& HakPokazCzasuTablicyZdarzen();
 
 class TTablicaZdarzen {
 public:

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/stanformzasoby.h"
-#include "model/sg_kalendarze.h"
-#include "model/sg_systemprodukcyjny.h"
+#include "views/sg_kalendarze.h"
+#include "views/sg_systemprodukcyjny.h"
 #include "app/obslugaT.h"
 #include "model/tbazakalendarzy.h"
 #include "platform/gui/tstringgridview.h"

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStringList>
+#include <initializer_list>
 #include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
 #include "model/tbazakalendarzy.h"
+#include "model/tprogramprodukcji.h"
+#include "platform/tdatetime.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -13,21 +21,28 @@ namespace {
 using zorv::test::CentralObjectTest;
 using V = TFieldValue;
 
-// Every field of a record against the value the central object gives it at
-// creation; a field missing from the expectations (or one expected but not
-// declared) fails, so the table and the record cannot drift apart.
+// The fields a record must have, written out by hand rather than taken from
+// the code: names in declaration order, each with its value at creation.
+using TOczekiwanePola = std::vector<std::pair<QString, V>>;
+
+// Every field of a record against that table: the record must declare
+// exactly these fields in this order (they are the keys of the package's
+// settings file), each with its value at creation.
 template <class Record>
-void ExpectRecordDefaults(const Record& record, const std::map<QString, V>& expected)
+void ExpectRecordDefaults(const Record& record, const TOczekiwanePola& expected)
 {
     const TFieldTable<Record>& table = Record::Pola();
-    EXPECT_EQ(table.size(), expected.size());
-    for (const TFieldDescriptor<Record>& field : table) {
-        const auto it = expected.find(field.Name);
-        if (it == expected.end()) {
-            ADD_FAILURE() << "no expected default for " << field.Name.toStdString();
-            continue;
+    QStringList names;
+    for (const TFieldDescriptor<Record>& field : table)
+        names << field.Name;
+    QStringList expectedNames;
+    for (const auto& [name, value] : expected)
+        expectedNames << name;
+    EXPECT_EQ(names, expectedNames) << "fields and their order";
+    for (const auto& [name, value] : expected) {
+        if (const TFieldDescriptor<Record>* field = FindField(table, name)) {
+            EXPECT_TRUE(field->Get(record) == value) << name.toStdString();
         }
-        EXPECT_TRUE(field.Get(record) == it->second) << field.Name.toStdString();
     }
 }
 
@@ -100,12 +115,26 @@ TEST_F(CentralObjectTest, SettingsRecordDefaultsAtCreation)
                           {"Edit_SelectionPenWidth", I(2)}, {"Edit_strPrzerwa", T("")},
                           {"Edit_OperationDescription", T("0.1.38")}, {"Edit_SetupTimePrefix", T("tpz")}});
 
-    std::map<QString, V> ini;
-    for (const auto& field : Ustawienia_INI::Pola())
-        ini[field.Name] = field.Kind == TFieldKind::Boolean ? V(false)
-                          : field.Kind == TFieldKind::Text  ? T("")
-                                                            : I(0);
-    ini["NiezgodnoscPokryciaTerminowWGrupachZasobow"] = I(100);
+    // All 0, False or empty but one, integers first, then the switches,
+    // then the text.
+    TOczekiwanePola ini;
+    for (const char* name :
+         {"Results_ActivePageIndex", "SposobWyboruWariantuOperacji", "OpcjaPriorytetuZasobuKtoryByl",
+          "OpcjaPriorytetuZasobuPowiazanegoKtoryByl", "WyborWariantu_t", "WyborWariantu_tpz", "WyborWariantu_koszt",
+          "RandomLiczbaIteracji", "NiezgodnoscPokryciaTerminowWGrupachZasobow", "OpcjaTpzBWD",
+          "iWybranejNazwyZleceniaP", "iWybranejNazwyPracownika", "iWybranejNazwyProcesuT", "iWybranejNazwyStanowiska",
+          "iWybranejNazwyStanowiska_Operacje_TjTpzKoszt", "iWybranejNazwyStanowiska_WykresGantta",
+          "iWybranejNazwyZleceniaDH", "iWybranejNazwyOperacji", "iWybranejNazwyProcesow_StrukturyProcesow"})
+        ini.emplace_back(name, I(std::string_view(name) == "NiezgodnoscPokryciaTerminowWGrupachZasobow" ? 100 : 0));
+    for (const char* name :
+         {"ShedulingStrategyEnabled", "UseSetupTimes", "UseHRPlanning", "UseCalendars", "UseWydajnoscWgKalendarza",
+          "PrzydzialOsobnychZasobow", "PokazOknoPrzeszukiwania", "OkresPozytywnyZaKalendarzem", "BezWyprzedzania",
+          "WyborWariantow_Normalizacja", "Algorithm_List", "Algorithm_List_OP", "Algorithm_revList", "Algorithm_minPR",
+          "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD", "Algorithm_LPT",
+          "Algorithm_SPT", "Algorithm_Gupta", "Algorithm_Palmer", "Algorithm_Random", "Random_Operacje",
+          "Algorithm_Mrowkowy", "RandomUsunIdentyczneRozwiazania"})
+        ini.emplace_back(name, V(false));
+    ini.emplace_back("MetodaSortowaniaProcesowPoprzednikow", T(""));
     EXPECT_EQ(ini.size(), 47u) << "fields of the algorithm and scheduling settings";
     ExpectRecordDefaults(O_S->UstawieniaINI, ini);
 
@@ -125,17 +154,16 @@ TEST_F(CentralObjectTest, SettingsRecordDefaultsAtCreation)
                           {"JednakoweCzasyNaStanowiskachRownoleglych", true},
                           {"KosztyOdwrProporcjonalneDoTj", true}});
 
-    std::map<QString, V> wskazniki;
-    for (const char* name : {"Cmax", "Csr", "Fmax", "Fsr", "Fsum", "Lmax", "Lsr", "Tmax", "Tsr", "Tsum", "Emax",
-                             "Esr", "U", "TSTD", "MovOp", "CrOp", "mIddle", "Ksum", "KLat", "KTar", "KEar"}) {
-        wskazniki[QStringLiteral("wyb") + name] = true;
-        wskazniki[QStringLiteral("waga") + name] = V(Currency());
-    }
-    for (const char* name : {"YVLPC", "YVSumPC", "YVSrPC", "YVOC"}) {
-        wskazniki[QStringLiteral("wyb") + name] = false;
-        wskazniki[QStringLiteral("waga") + name] = V(Currency());
-    }
+    const char* const indicators[] = {"Cmax", "Csr",  "Fmax", "Fsr",   "Fsum",    "Lmax",   "Lsr",  "Tmax", "Tsr",
+                                      "Tsum", "Emax", "Esr",  "U",     "TSTD",    "MovOp",  "CrOp", "mIddle",
+                                      "Ksum", "KLat", "KTar", "KEar",  "YVLPC",   "YVSumPC", "YVSrPC", "YVOC"};
+    TOczekiwanePola wskazniki;
+    for (const char* name : indicators)
+        wskazniki.emplace_back(QStringLiteral("wyb") + name, !std::string_view(name).starts_with("YV"));
+    for (const char* name : indicators)
+        wskazniki.emplace_back(QStringLiteral("waga") + name, V(Currency()));
     ExpectRecordDefaults(O_S->UstawieniaPlikZDanymi, wskazniki);
+    ExpectRecordDefaults(O_S->JednostkaCzasu(), {{"Podstawowa", I(0)}, {"Krotnosc", I(0)}});
 }
 
 TEST_F(CentralObjectTest, SettingsRecordsListTheirFieldsInDeclarationOrder)
@@ -203,6 +231,47 @@ TEST_F(CentralObjectTest, SingletonsAreCreatedOnceAndEmptiedNeverRecreated)
     EXPECT_EQ(baza->LiczbaTygodni, 9) << "the horizon survives emptying";
     ZwolnijO_S();
     EXPECT_EQ(BazaKalendarzy(), nullptr);
+}
+
+TEST_F(CentralObjectTest, AssignedTimeZeroKeepsTheProgrammesTimeUnitsAndMovesTheirDates)
+{
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    TZlecenieProd* z = pp.DodajZlecenieP(pp.DodajProcesT(nullptr, true, false, true, -1), nullptr, true);
+    ASSERT_NE(z->wProcesuZ, nullptr);
+    O_S->SetJednostkaCzasu(J_C{TModelCzasu::kMinuta, 1});
+    O_S->SetCzasZero(EncodeDateTime(2020, 1, 1, 0, 0, 0, 0));
+    z->SetReleaseDate(90);
+    z->SetDueDate(150);
+    z->wProcesuZ->SetReleaseDate(30);
+    const auto daty = [&] {
+        return std::vector<TDateTime>{z->ReleaseDateDT(), z->DueDateDT(), z->wProcesuZ->ReleaseDateDT()};
+    };
+    const auto oczekiwane = [&](std::initializer_list<int32_t> jednostki) {
+        std::vector<TDateTime> d;
+        for (int32_t j : jednostki)
+            d.push_back(O_S->IncJednostkeCzasu(O_S->CzasZero(), j));
+        return d;
+    };
+
+    // Now: time zero is the current second; the orders keep their units.
+    const TDateTime przed = Now();
+    O_S->PrzypisanieCzasu(true);
+    const TDateTime zero = O_S->CzasZero();
+    EXPECT_GE(zero.Value(), przed.Value() - 1.0 / 86400) << "within the second before";
+    EXPECT_LE(zero.Value(), Now().Value());
+    EXPECT_EQ(MilliSecondOf(zero), 0);
+    EXPECT_TRUE(StanOknaGlownego().StatusPanels[1].startsWith(QStringLiteral("Start: (0) ")));
+    EXPECT_EQ(std::make_tuple(z->ReleaseDate(), z->DueDate(), z->wProcesuZ->ReleaseDate()),
+              std::make_tuple(90, 150, 30));
+    EXPECT_EQ(daty(), oczekiwane({90, 150, 30}));
+
+    // Without the options window nothing is picked: time zero stays, and
+    // the dates follow a unit changed before.
+    O_S->SetJednostkaCzasu(J_C{TModelCzasu::kGodzina, 2});
+    O_S->PrzypisanieCzasu(false);
+    EXPECT_EQ(O_S->CzasZero(), zero);
+    EXPECT_EQ(daty(), oczekiwane({90, 150, 30}));
+    EXPECT_NEAR((z->DueDateDT() - zero) * 24, 300.0, 1e-6);
 }
 
 TEST_F(CentralObjectTest, AFreshObjectReplacesTheOldOne)

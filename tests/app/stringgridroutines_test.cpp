@@ -164,7 +164,9 @@ TEST(DecimalsMask, IsZeroPointAndKZeros)
 
 TEST(ZeroValueArray, LeavesTheCallersArrayAlone)
 {
-    const std::vector<double> tablica{1.5, 2.5};
+    // A changeable array, as the callers hold it: one taken by reference
+    // would come back zeroed.
+    std::vector<double> tablica{1.5, 2.5};
     ZeroValueArray(tablica);
     EXPECT_EQ(tablica, (std::vector<double>{1.5, 2.5}));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -108,27 +110,57 @@ TEST_F(KaskadyStanowisk, CopiedWorkstationGetsATwinOfEveryVariant)
     EXPECT_EQ(Warianty(d), QStringList{"Op1:M3=6"});
 }
 
-TEST_F(KaskadyStanowisk, OnlyProcessesTheRemovalEmptiedGo)
+TEST_F(KaskadyStanowisk, AddedWorkstationTakesAwayEveryProcessWithoutOperations)
+{
+    // As the readers call it (no source), and as a copy in the window does.
+    const std::vector<std::pair<const char*, std::function<void()>>> dodania = {
+        {"reader", [&] { Program().KopiujUsunStanowisko(nullptr, System().DodajStanowisko(nullptr, nullptr), true); }},
+        {"copy", [&] { System().KopiujZaznaczoneStanowisko(2); }},
+    };
+    for (const auto& [nazwa, dodaj] : dodania) {
+        SCOPED_TRACE(nazwa);
+        auto& pp = Program();
+        TProcesTech* pusty = DodajProces(pp, {}, nullptr);
+        pp.DodajZlecenieP(pusty, nullptr, true);
+        Polacz(pusty, a);
+        const QStringList procesy = Identyfikatory(pp.ListaProcesowT);
+        const QStringList zlecenia = Identyfikatory(pp.ListaZlecenP);
+
+        LicznikUsuwania usuwanie;
+        dodaj();
+        EXPECT_GE(usuwanie.liczba, 1) << "the schedules go before the order";
+        EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), procesy.mid(0, procesy.size() - 1));
+        EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), zlecenia.mid(0, zlecenia.size() - 1));
+        EXPECT_TRUE(a->ListaPoprzednikowProcesu.empty());
+        EXPECT_EQ(Warianty(c), (QStringList{"Op1:M2=3", "Op2:"})) << "an operation without variants stays";
+    }
+}
+
+TEST_F(KaskadyStanowisk, AddedWorkstationWithoutEmptyProcessesChangesNothing)
+{
+    LicznikUsuwania usuwanie;
+    Program().KopiujUsunStanowisko(nullptr, System().DodajStanowisko(nullptr, nullptr), true);
+    EXPECT_EQ(usuwanie.liczba, 0);
+    EXPECT_EQ(Identyfikatory(Program().ListaProcesowT), (QStringList{"P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(Identyfikatory(Program().ListaZlecenP), (QStringList{"Z1", "Z2", "Z3"}));
+    EXPECT_EQ(Warianty(a), (QStringList{"Op1:M1=1", "Op2:M1=4 M2=5"}));
+}
+
+TEST_F(KaskadyStanowisk, RemovalTakesOnlyTheProcessesItEmptied)
 {
     auto& pp = Program();
     TProcesTech* pusty = DodajProces(pp, {}, nullptr);
     pp.DodajZlecenieP(pusty, nullptr, true);
     Polacz(pusty, a);
-    const QStringList procesy{"P1", "P2", "P3", "P4", "P5"};
-    const QStringList zlecenia{"Z1", "Z2", "Z3", "Z4"};
 
-    // A new workstation, a copied one and the removal of an unused one
-    // leave a process that was empty before alone.
-    pp.KopiujUsunStanowisko(nullptr, m[2], true);
-    System().KopiujZaznaczoneStanowisko(2);
+    // The removal of an unused workstation leaves a process that was empty
+    // before alone.
     pp.KopiujUsunStanowisko(System().DodajStanowisko(nullptr, nullptr), nullptr, false);
-    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), procesy);
+    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), (QStringList{"P1", "P2", "P3", "P4", "P5"}));
+    EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), (QStringList{"Z1", "Z2", "Z3", "Z4"}));
     EXPECT_EQ(a->ListaPoprzednikowProcesu, std::vector<TProcesTech*>{pusty});
-    EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), zlecenia);
 
-    // M3 (and its copy) empty D, which goes with its order; the empty
-    // process stays.
-    System().UsunZaznaczoneStanowisko(2);
+    // M3 empties D, which goes with its order; the empty process stays.
     System().UsunZaznaczoneStanowisko(2);
     EXPECT_EQ(Identyfikatory(pp.ListaProcesowT), (QStringList{"P1", "P2", "P3", "P5"}));
     EXPECT_EQ(Identyfikatory(pp.ListaZlecenP), (QStringList{"Z1", "Z2", "Z4"}));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "model/procedury.h"
+#include "model/toperacjatech.h"
 #include "model/ttermin.h"
 #include "platform/random.h"
 
@@ -95,6 +97,23 @@ TEST(Procedury, SlotsSortStablyByStart)
     for (const auto& t : terminy)
         kolejnosc.push_back(t->IdNaGancie);
     EXPECT_EQ(kolejnosc, (std::vector<int32_t>{2, 4, 3, 1, 5}));
+}
+
+TEST(Procedury, OperationsSortStablyByNumber)
+{
+    std::vector<std::unique_ptr<TOperacjaTech>> operacje;
+    for (int32_t nr : {3, 1, 2, 1, -4}) {
+        operacje.push_back(std::make_unique<TOperacjaTech>());
+        operacje.back()->NrOperacji = nr;
+        operacje.back()->Kod = QString::number(operacje.size());
+    }
+    SortujListe(operacje, CompareOperationsByNumber);
+    QStringList kolejnosc;
+    for (const auto& op : operacje)
+        kolejnosc << op->Kod;
+    EXPECT_EQ(kolejnosc, (QStringList{"5", "2", "4", "3", "1"}));
+    EXPECT_EQ(CompareOperationsByNumber(operacje[1].get(), operacje[2].get()), 0);
+    EXPECT_EQ(CompareOperationsByNumber(operacje[4].get(), operacje[0].get()), 1);
 }
 
 TEST(Procedury, NewSlotHasItsDefaults)

@@ -114,6 +114,26 @@ TEST(TMacierzTpz, EmptyMatrixTakesAFirstGroupWithARelationFromItself)
     EXPECT_TRUE(m->ListaGrupTpz.empty());
 }
 
+TEST(TMacierzTpz, RemovedGroupIsNoWorkstationsInitialGroupAnyMore)
+{
+    TSystemProdukcyjny sp;
+    TMacierzTpz* m = sp.DodajMacierzTpz("A", 3);
+    TStanowisko* ws[3] = {sp.DodajStanowisko(nullptr, nullptr), sp.DodajStanowisko(nullptr, nullptr),
+                          sp.DodajStanowisko(nullptr, nullptr)};
+    for (int i = 0; i < 3; ++i) {
+        ws[i]->wMacierzyTpz = m;
+        ws[i]->wGrupyPoczatkowejTpz = m->ListaGrupTpz[i == 2 ? 0 : 1].get();
+    }
+    const TGrupaTpz* pierwsza = m->ListaGrupTpz[0].get();
+    m->UsunGrupe(1);
+    EXPECT_EQ(ws[0]->wGrupyPoczatkowejTpz, nullptr);
+    EXPECT_EQ(ws[1]->wGrupyPoczatkowejTpz, nullptr);
+    EXPECT_EQ(ws[2]->wGrupyPoczatkowejTpz, pierwsza);
+    EXPECT_EQ(ws[0]->wMacierzyTpz, m) << "the matrix stays";
+    m->UsunGrupe(0);
+    EXPECT_EQ(ws[2]->wGrupyPoczatkowejTpz, nullptr);
+}
+
 TEST(TMacierzTpz, UsunMacierzTpzChangesNothing)
 {
     TSystemProdukcyjny sp;

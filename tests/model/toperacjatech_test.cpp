@@ -264,6 +264,18 @@ TEST_F(OperacjaTech, Descriptions)
     EXPECT_EQ(r.Opis(), QStringLiteral("Relacja: OperacjaPod=2, OperacjaNad=1, Procent=100, Opoznienie=5, Typ=3"));
 }
 
+TEST_F(OperacjaTech, ErpOrderNumberKeepsAtMostTwentyCharacters)
+{
+    const QString dlugi = QStringLiteral("ZL-2024/0001/ABCDEFGHIJ");
+    op->WirtaLonZlecenie = dlugi;
+    EXPECT_EQ(op->WirtaLonZlecenie, dlugi.left(20));
+    const auto* pole = FindField(TOperacjaTech::Pola(), QStringLiteral("WirtaLonZlecenie"));
+    ASSERT_NE(pole, nullptr);
+    EXPECT_EQ(pole->Kind, TFieldKind::Text);
+    pole->Set(*op, TFieldValue(dlugi.mid(3)));
+    EXPECT_EQ(std::get<QString>(pole->Get(*op)), dlugi.mid(3, 20));
+}
+
 TEST_F(OperacjaTech, CopyTakesDataVariantsAndRequirementsButNotTheLatestStop)
 {
     TGrupaKompetencji* g = System().DodajGrupeKompetencji(nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/nazwypol.h"
 
 #include "model/tpozycjaopisuop.h"
@@ -37,6 +39,27 @@ TEST(PozycjaOpisuOp, DescriptorTableListsTheFieldsInDeclarationOrderAndReachesTh
     EXPECT_TRUE(p.NowaLinia);
     EXPECT_EQ(std::get<QString>(FindField(pola, QStringLiteral("Separator"))->Get(p)), QStringLiteral(" "));
     EXPECT_EQ(FindField(pola, QStringLiteral("NowaLinia"))->Kind, TFieldKind::Boolean);
+}
+
+TEST(PozycjaOpisuOp, TextsAreCutToTheirLengthHoweverTheyAreSet)
+{
+    const QString dlugi = QStringLiteral("0123456789ABCDEFGHIJKLMNO");
+    const auto& pola = TPozycjaOpisuOp::Pola();
+    for (const auto& [pole, dlugosc] : {std::pair{"Nazwa", 20}, std::pair{"symbol", 20}, std::pair{"Separator", 10}}) {
+        SCOPED_TRACE(pole);
+        const TFieldDescriptor<TPozycjaOpisuOp>* d = FindField(pola, QString::fromLatin1(pole));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Kind, TFieldKind::Text);
+        TPozycjaOpisuOp p;
+        d->Set(p, TFieldValue(dlugi));
+        EXPECT_EQ(std::get<QString>(d->Get(p)), dlugi.left(dlugosc));
+        d->Set(p, TFieldValue(dlugi.left(dlugosc)));
+        EXPECT_EQ(std::get<QString>(d->Get(p)), dlugi.left(dlugosc)) << "a text of the full length stays whole";
+    }
+    TPozycjaOpisuOp p;
+    p.symbol = dlugi;
+    p.Separator = dlugi;
+    EXPECT_EQ(p.Opis(), u'<' + dlugi.left(20) + u'>' + dlugi.left(10));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -18,6 +21,17 @@ protected:
     {
         ModelTest::SetUp();
         ws = System().DodajStanowisko(nullptr, nullptr);
+    }
+
+    // Two processes in a cycle: a needs itself and b, b needs a.
+    std::pair<TProcesTech*, TProcesTech*> Cykl()
+    {
+        TProcesTech* a = DodajProces(Program(), {}, nullptr);
+        TProcesTech* b = DodajProces(Program(), {}, nullptr);
+        Polacz(a, a);
+        Polacz(b, a);
+        Polacz(a, b);
+        return {a, b};
     }
 
     TStanowisko* ws = nullptr;
@@ -109,12 +123,7 @@ TEST_F(ProcesTech, PredecessorsComeDeepestFirstAndSharedOnesOnce)
 
 TEST_F(ProcesTech, TraversalSkipsSelfLinksAndEndsOnCycles)
 {
-    auto& pp = Program();
-    TProcesTech* a = DodajProces(pp, {}, nullptr);
-    TProcesTech* b = DodajProces(pp, {}, nullptr);
-    Polacz(a, a);
-    Polacz(b, a);
-    Polacz(a, b);
+    TProcesTech* a = Cykl().first;
     std::vector<TProcesTech*> lista;
     a->DodajPoprzednikiDoListy(lista);
     EXPECT_EQ(Identyfikatory(lista), QStringList{"P2"});
@@ -258,6 +267,63 @@ TEST_F(ProcesTech, StructureCopyCopiesASharedPredecessorOnce)
     EXPECT_EQ(kopia->ListaOperacjiTechnol.size(), 1u);
     EXPECT_EQ(d.gora->ListaNastepnikowProcesu, d.srodek);
     EXPECT_EQ(Program().KopiujProcesTZProcesamiPodrzednymi(99), nullptr);
+}
+
+TEST_F(ProcesTech, DeepCopyCopiesThePredecessorTreeAndEveryPathAgain)
+{
+    // D needs B and C, both need A: A is copied once under each.
+    auto& pp = Program();
+    const Diament d = ZbudujDiament(pp, 2, ws);
+    d.dol->DodajOperacje(true)->Kod = QStringLiteral("K2");
+    d.dol->KopiujSkladnikNieplanowany(nullptr)->Projekt = QStringLiteral("Pr");
+    d.dol->Symbol = QStringLiteral("SD");
+    d.dol->IloscWsadu = 6;
+    d.dol->KolorNaGancie = 0x123456;
+    const auto przed = pp.ListaProcesowT.size();
+
+    std::unique_ptr<TProcesTech> kopia = TProcesTech::CreateK(*d.dol, pp.ListaProcesowT);
+    EXPECT_EQ(Identyfikatory(pp.ListaProcesowT).mid(static_cast<int>(przed)),
+              (QStringList{"P5", "P6", "P7", "P8"}))
+        << "each predecessor after its own predecessors";
+    EXPECT_EQ(kopia->Id, QStringLiteral("P9"));
+    EXPECT_EQ(kopia->NrInstancji, 9);
+    EXPECT_EQ(std::make_tuple(kopia->Symbol, kopia->Nazwa, kopia->KolorNaGancie, kopia->IloscWsadu),
+              std::make_tuple(QStringLiteral("SD"), d.dol->Nazwa, TColor{0x123456}, 6));
+    EXPECT_EQ(Kody(*kopia), Kody(*d.dol));
+    EXPECT_EQ(kopia->ListaOperacjiTechnol[0]->ListaWariantow[0]->wStanowiska, ws);
+    EXPECT_EQ(kopia->ListaOperacjiTechnol[1]->wProcesuT, kopia.get());
+    ASSERT_EQ(kopia->ListaSkladnikowNieplanowanych.size(), 1u);
+    EXPECT_EQ(kopia->ListaSkladnikowNieplanowanych[0]->Projekt, QStringLiteral("Pr"));
+    EXPECT_EQ(kopia->wPT_Odniesienia, nullptr);
+
+    ASSERT_EQ(kopia->ListaPoprzednikowProcesu.size(), 2u);
+    const TProcesTech* b = kopia->ListaPoprzednikowProcesu[0];
+    const TProcesTech* c = kopia->ListaPoprzednikowProcesu[1];
+    EXPECT_EQ(std::make_pair(b->Id, c->Id), std::make_pair(QStringLiteral("P6"), QStringLiteral("P8")));
+    EXPECT_EQ(b->Nazwa, d.srodek[0]->Nazwa);
+    EXPECT_EQ(b->ListaNastepnikowProcesu, std::vector<TProcesTech*>{kopia.get()});
+    ASSERT_EQ(b->ListaPoprzednikowProcesu.size(), 1u);
+    ASSERT_EQ(c->ListaPoprzednikowProcesu.size(), 1u);
+    EXPECT_NE(b->ListaPoprzednikowProcesu[0], c->ListaPoprzednikowProcesu[0]);
+    EXPECT_EQ(b->ListaPoprzednikowProcesu[0]->Nazwa, d.gora->Nazwa);
+    EXPECT_EQ(d.gora->ListaNastepnikowProcesu, d.srodek) << "the original is untouched";
+    EXPECT_TRUE(kopia->ListaNastepnikowProcesu.empty());
+}
+
+TEST_F(ProcesTech, DeepCopyEndsOnCyclesAndDeepChains)
+{
+    auto& pp = Program();
+    TProcesTech* a = Cykl().first;
+    std::unique_ptr<TProcesTech> kopia = TProcesTech::CreateK(*a, pp.ListaProcesowT);
+    ASSERT_EQ(pp.ListaProcesowT.size(), 3u) << "only b is copied";
+    EXPECT_EQ(kopia->ListaPoprzednikowProcesu, std::vector<TProcesTech*>{pp.ListaProcesowT[2].get()});
+    EXPECT_TRUE(pp.ListaProcesowT[2]->ListaPoprzednikowProcesu.empty());
+
+    const std::vector<TProcesTech*> lancuch = Lancuch(pp, 3000, nullptr);
+    const auto przed = pp.ListaProcesowT.size();
+    kopia = TProcesTech::CreateK(*lancuch.back(), pp.ListaProcesowT);
+    EXPECT_EQ(pp.ListaProcesowT.size(), przed + 2999);
+    EXPECT_EQ(kopia->ListaPoprzednikowProcesu.size(), 1u);
 }
 
 TEST_F(ProcesTech, UnplannedComponentIsCopiedWithoutIdentity)

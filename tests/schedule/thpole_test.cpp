@@ -8,6 +8,7 @@
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/porownaniaharmonogramu.h"
 #include "support/harmonogramfixture.h"
 #include "support/testenvironment.h"
 

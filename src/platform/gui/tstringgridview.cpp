@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "app/stringgridroutines.h"
 #include "platform/gui/tstringgridmodel.h"
 
 void InstallGridTextMeasure(const QFont& font)

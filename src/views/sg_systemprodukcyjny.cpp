@@ -1,4 +1,4 @@
-#include "model/sg_systemprodukcyjny.h"
+#include "views/sg_systemprodukcyjny.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "app/stanformreport.h"
 #include "app/stanformzasoby.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnysg.h"
-#include "model/sg_kalendarze.h"
+#include "views/kolumnysg.h"
+#include "views/sg_kalendarze.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"

@@ -7,32 +7,17 @@
 // Columns from the table's shown count on are kept out of view: the grid
 // does not have them, their texts live in a TKomorkiPozaWidokiem beside it.
 #pragma once
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "app/stanykontrolek.h"
 #include "app/stringgridroutines.h"
 #include "model/procedury.h"
 #include "platform/textparsing.h"
 #include "platform/tstringgrid.h"
-
-class TKomorkiPozaWidokiem {
-public:
-    QString Cells(int32_t col, int32_t row) const { return cells_.value(Klucz(col, row)); }
-    void SetCells(int32_t col, int32_t row, const QString& text) { cells_.insert(Klucz(col, row), text); }
-    void Clear() { cells_.clear(); }
-
-private:
-    static quint64 Klucz(int32_t col, int32_t row)
-    {
-        return (quint64(quint32(col)) << 32) | quint32(row);
-    }
-
-    QHash<quint64, QString> cells_;
-};
 
 template <class T>
 struct TKolumnaSG {

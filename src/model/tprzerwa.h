@@ -11,6 +11,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,3 +46,12 @@ public:
 };
 
 using TListaPrzerw = std::vector<std::shared_ptr<TPrzerwa>>;
+
+// The model's own break field of a record is a schedule field. The schedule
+// layer makes it (start TRozp, lasting TTrwania, wHPola set) and hands it
+// over with its deleter, so the production system owns it without knowing
+// the field's class. With the hook empty a record gets no field.
+using THPolePrzerwy = std::unique_ptr<THPole, void (*)(THPole*)>;
+using TUtworzHPolePrzerwy =
+    std::function<THPolePrzerwy(const std::shared_ptr<TPrzerwa>& przerwa, int32_t TRozp, int32_t TTrwania)>;
+TUtworzHPolePrzerwy& HakUtworzHPolePrzerwy();

@@ -2,8 +2,8 @@
 
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
-#include "model/kolumnyzlecen.h"
-#include "model/sg_zlecenia.h"
+#include "views/kolumnyzlecen.h"
+#include "views/sg_zlecenia.h"
 #include "model/tprogramprodukcji.h"
 #include "support/testenvironment.h"
 #include "support/zleceniafixture.h"

@@ -2,7 +2,7 @@
 
 #include "app/stanform_k1.h"
 #include "app/stanform_testowy.h"
-#include "model/sg_zleceniatest.h"
+#include "views/sg_zleceniatest.h"
 #include "model/tprogramprodukcji.h"
 #include "support/testenvironment.h"
 #include "support/zleceniafixture.h"

@@ -1,4 +1,4 @@
-#include "model/sg_kompetencjeoperacji.h"
+#include "views/sg_kompetencjeoperacji.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,7 +7,7 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnysg.h"
+#include "views/kolumnysg.h"
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/tprogramprodukcji.h"

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/kolumnysg.h"
-#include "model/komorkidat.h"
+#include "views/kolumnysg.h"
+#include "views/komorkidat.h"
 #include "platform/tdatetime.h"
 #include "platform/textparsing.h"
 

@@ -1,4 +1,4 @@
-#include "model/sg_procesy.h"
+#include "views/sg_procesy.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include "app/stanform_testowy.h"
 #include "app/stanformreport.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnysg.h"
-#include "model/sg_operacje.h"
+#include "views/kolumnysg.h"
+#include "views/sg_operacje.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/currency.h"
 #include "platform/resourcestrings.h"

@@ -1,8 +1,8 @@
-#include "model/sg_zleceniadoharm.h"
+#include "views/sg_zleceniadoharm.h"
 
 #include "app/stanform_zleceniadoharm.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnyzlecen.h"
+#include "views/kolumnyzlecen.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/tcolor.h"
 

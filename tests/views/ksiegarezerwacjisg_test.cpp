@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "app/obslugaT.h"
-#include "model/ksiegarezerwacjisg.h"
+#include "views/ksiegarezerwacjisg.h"
 #include "model/tbc_block.h"
 #include "platform/regionalsettings.h"
 #include "platform/tstringgrid.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/stanform_zleceniadoharm.h"
-#include "model/sg_zleceniadoharm.h"
+#include "views/sg_zleceniadoharm.h"
 #include "model/tprogramprodukcji.h"
 #include "support/testenvironment.h"
 #include "support/zleceniafixture.h"

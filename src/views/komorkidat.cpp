@@ -1,4 +1,4 @@
-#include "model/komorkidat.h"
+#include "views/komorkidat.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "model/kolumnyzlecen.h"
+#include "views/kolumnyzlecen.h"
 
 #include <algorithm>
 

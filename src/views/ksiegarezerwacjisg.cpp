@@ -1,4 +1,4 @@
-#include "model/ksiegarezerwacjisg.h"
+#include "views/ksiegarezerwacjisg.h"
 
 #include <algorithm>
 

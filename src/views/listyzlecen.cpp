@@ -1,8 +1,8 @@
-#include "model/listyzlecen.h"
+#include "views/listyzlecen.h"
 
 #include "app/stanformreport.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnyzlecen.h"
+#include "views/kolumnyzlecen.h"
 #include "model/tkompetencja.h"
 #include "model/tprogramprodukcji.h"
 

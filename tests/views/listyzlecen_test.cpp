@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/stanformreport.h"
-#include "model/listyzlecen.h"
+#include "views/listyzlecen.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tprogramprodukcji.h"
 #include "support/zleceniafixture.h"

@@ -1,4 +1,4 @@
-#include "model/sg_zlecenia.h"
+#include "views/sg_zlecenia.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "app/stanform_k1.h"
 #include "app/stringgridroutines.h"
 #include "model/czaszero.h"
-#include "model/kolumnyzlecen.h"
+#include "views/kolumnyzlecen.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"

@@ -4,7 +4,7 @@
 
 #include "app/obslugaT.h"
 #include "app/stringgridroutines.h"
-#include "model/sg_kompetencjeoperacji.h"
+#include "views/sg_kompetencjeoperacji.h"
 #include "model/tgrupakompetencji.h"
 #include "support/procesyfixture.h"
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "app/obslugaT.h"
-#include "model/sg_operacje.h"
+#include "views/sg_operacje.h"
 #include "model/toperacjazlec.h"
 #include "model/tprocesszlec.h"
 #include "model/twariantoperacjizlec.h"

@@ -1,4 +1,4 @@
-#include "model/sg_operacje.h"
+#include "views/sg_operacje.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnysg.h"
-#include "model/sg_kompetencjeoperacji.h"
+#include "views/kolumnysg.h"
+#include "views/sg_kompetencjeoperacji.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/resourcestrings.h"

@@ -6,7 +6,7 @@
 #include "app/stanform_testowy.h"
 #include "app/stanformreport.h"
 #include "app/stringgridroutines.h"
-#include "model/sg_procesy.h"
+#include "views/sg_procesy.h"
 #include "model/tgrupakompetencji.h"
 #include "support/procesyfixture.h"
 

@@ -1,12 +1,12 @@
-#include "model/sg_zleceniatest.h"
+#include "views/sg_zleceniatest.h"
 
 #include <algorithm>
 
 #include "app/stanform_testowy.h"
 #include "app/stringgridroutines.h"
-#include "model/kolumnyzlecen.h"
+#include "views/kolumnyzlecen.h"
 #include "model/procedury.h"
-#include "model/sg_zlecenia.h"
+#include "views/sg_zlecenia.h"
 #include "model/tprogramprodukcji.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "schedule/tprzerwa.h"
+#include "model/tprzerwa.h"
 
 #include "model/polamodelu.h"
 
@@ -13,4 +13,10 @@ const TFieldTable<TPrzerwa>& TPrzerwa::Pola()
         ZORV_POLE_KOLORU(TPrzerwa, TPrzerwa, KolorNaGancie),
     };
     return pola;
+}
+
+TUtworzHPolePrzerwy& HakUtworzHPolePrzerwy()
+{
+    static TUtworzHPolePrzerwy hak;
+    return hak;
 }

@@ -6,7 +6,7 @@
 #include "app/stanform_testowy.h"
 #include "app/stanformreport.h"
 #include "app/stanformzasoby.h"
-#include "model/sg_systemprodukcyjny.h"
+#include "views/sg_systemprodukcyjny.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
 #include "support/kalendarzfixture.h"

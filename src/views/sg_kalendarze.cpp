@@ -1,4 +1,4 @@
-#include "model/sg_kalendarze.h"
+#include "views/sg_kalendarze.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include "app/stanformzasoby.h"
 #include "app/stringgridroutines.h"
 #include "model/czaszero.h"
-#include "model/kolumnysg.h"
-#include "model/komorkidat.h"
+#include "views/kolumnysg.h"
+#include "views/komorkidat.h"
 #include "model/procedury.h"
 #include "model/tbazakalendarzy.h"
 #include "model/zasob.h"

@@ -1,0 +1,15 @@
+#include "schedule/porownaniaharmonogramu.h"
+
+#include "model/procedury.h"
+#include "schedule/thpole.h"
+#include "schedule/thpole_b.h"
+
+int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
+{
+    return CompareInt(a->tRozp(), b->tRozp());
+}
+
+int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b)
+{
+    return CompareInt(a->tRozp, b->tRozp);
+}
