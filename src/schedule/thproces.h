@@ -42,6 +42,20 @@ public:
     QString StanRealizacjiToSTR() const;
     // The sum of (tZak - start) over the fields.
     int32_t ProcessingTimeRzeczywisty() const;
+    // Measures of the dispatching rules (schedule/miaryregul.h).
+    // The sum of the fields' nominal durations without set-up, saturated at
+    // the 32-bit range; 0 without fields.
+    int32_t ProcessingTimeNormatywny() const;
+    // The critical-path slack of the first field's order operation; 0
+    // without fields.
+    int32_t LuzCPM() const;
+    // Gupta's index: +1 or -1 (-1 when the first field's Gupta time is
+    // below the last's) over the smallest sum of the Gupta times of two
+    // consecutive fields (a later pair counts only when its sum is
+    // positive); 0 with fewer than two fields or a zero sum.
+    float WskaznikGupty() const;
+    // Palmer's slope index over the production system's workstations.
+    float WskaznikPalmera() const;
     // Progress at the event table's time: a finished field sets it to its
     // tZak, a running field adds the time since its start.
     int32_t ZaawansowanieRealizacji() const;

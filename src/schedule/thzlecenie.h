@@ -53,6 +53,9 @@ public:
     QString StanRealizacjiToSTR() const;
     // The sum over the processes.
     int32_t ProcessingTimeRzeczywisty() const;
+    // The sum over the processes of their nominal processing time,
+    // saturated at the 32-bit range (dispatching rules "LPT" and "SPT").
+    int32_t ProcessingTimeNormatywny() const;
 
     static const TFieldTable<THZlecenie>& Pola();
 

@@ -1,0 +1,286 @@
+#include "schedule/sortowania.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/procedury.h"
+#include "model/toperacjatech.h"
+#include "model/tprocestech.h"
+#include "model/tprocesszlec.h"
+#include "model/ttermin.h"
+#include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "platform/random.h"
+#include "platform/rounding.h"
+#include "schedule/porownaniaharmonogramu.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thproces.h"
+#include "schedule/thzasob.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tuzupelnieniehpola.h"
+
+namespace {
+
+using TListaHZlecen = std::vector<std::unique_ptr<THZlecenie>>;
+using TListaHProcesow = std::vector<THProces*>;
+
+enum class Kierunek { Rosnaco, Malejaco };
+
+// Sorts the list by keys taken once per entry: an entry without a key is
+// never moved, and the entries between two such stay between them, each
+// stretch sorted stably in the direction.
+template <class Lista, class Wyciag>
+void SortujWgKlucza(Lista& lista, Wyciag klucz, Kierunek kierunek)
+{
+    using K = typename decltype(klucz(*lista.front()))::value_type;
+    std::vector<std::pair<K, std::size_t>> odcinek;
+    std::vector<std::size_t> kolejnosc;
+    kolejnosc.reserve(lista.size());
+    const auto domknij = [&] {
+        std::stable_sort(odcinek.begin(), odcinek.end(), [kierunek](const auto& a, const auto& b) {
+            return kierunek == Kierunek::Rosnaco ? a.first < b.first : b.first < a.first;
+        });
+        for (const auto& k : odcinek)
+            kolejnosc.push_back(k.second);
+        odcinek.clear();
+    };
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (auto k = klucz(*lista[i])) {
+            odcinek.emplace_back(std::move(*k), i);
+            continue;
+        }
+        domknij();
+        kolejnosc.push_back(i);
+    }
+    domknij();
+    Lista wynik;
+    wynik.reserve(lista.size());
+    for (const std::size_t i : kolejnosc)
+        wynik.push_back(std::move(lista[i]));
+    lista = std::move(wynik);
+}
+
+template <class Lista>
+struct TRegula {
+    QString Jak;
+    std::function<void(Lista&)> sortuj;
+};
+
+template <class Lista, class Wyciag>
+TRegula<Lista> Regula(const char* Jak, Wyciag klucz, Kierunek kierunek)
+{
+    return {QString::fromUtf8(Jak), [klucz, kierunek](Lista& lista) { SortujWgKlucza(lista, klucz, kierunek); }};
+}
+
+template <class Lista>
+const TRegula<Lista>* ZnajdzRegule(const std::vector<TRegula<Lista>>& reguly, const QString& Jak)
+{
+    const auto it = std::find_if(reguly.begin(), reguly.end(), [&](const auto& r) { return r.Jak == Jak; });
+    return it != reguly.end() ? &*it : nullptr;
+}
+
+// --- Keys of scheduled orders ---
+
+// A key of the production order; none for an order without one.
+template <class Pole>
+auto ZeZleceniaP(Pole pole)
+{
+    return [pole](const THZlecenie& z) -> std::optional<int32_t> {
+        if (!z.wZleceniaP)
+            return std::nullopt;
+        return pole(*z.wZleceniaP);
+    };
+}
+
+// An index of the main process; none for an order without one.
+template <class Indeks>
+auto ZProcesuGlownego(Indeks indeks)
+{
+    return [indeks](const THZlecenie& z) -> std::optional<float> {
+        if (!z.wHProcesuGlownego)
+            return std::nullopt;
+        return indeks(*z.wHProcesuGlownego);
+    };
+}
+
+const std::vector<TRegula<TListaHZlecen>>& RegulyZlecen()
+{
+    using L = TListaHZlecen;
+    const auto priorytet = ZeZleceniaP([](const TZlecenieProd& z) { return z.Priorytet; });
+    const auto termin = ZeZleceniaP([](const TZlecenieProd& z) { return z.DueDate(); });
+    const auto dostepnosc = ZeZleceniaP([](const TZlecenieProd& z) { return z.ReleaseDate(); });
+    const auto czas = [](const THZlecenie& z) { return std::optional<int32_t>(z.ProcessingTimeNormatywny()); };
+    const auto gupta = ZProcesuGlownego([](const THProces& p) { return p.WskaznikGupty(); });
+    const auto palmer = ZProcesuGlownego([](const THProces& p) { return p.WskaznikPalmera(); });
+    static const std::vector<TRegula<L>> reguly = {
+        Regula<L>("minPrior", priorytet, Kierunek::Rosnaco),
+        Regula<L>("maxPrior", priorytet, Kierunek::Malejaco),
+        Regula<L>("MinDueDate", termin, Kierunek::Rosnaco),
+        Regula<L>("MaxDueDate", termin, Kierunek::Malejaco),
+        Regula<L>("MinReleaseDate", dostepnosc, Kierunek::Rosnaco),
+        Regula<L>("MaxReleaseDate", dostepnosc, Kierunek::Malejaco),
+        Regula<L>("LPT", czas, Kierunek::Malejaco),
+        Regula<L>("SPT", czas, Kierunek::Rosnaco),
+        Regula<L>("Gupta", gupta, Kierunek::Malejaco),
+        Regula<L>("Palmer", palmer, Kierunek::Malejaco),
+    };
+    return reguly;
+}
+
+// --- Keys of predecessor processes ---
+
+const TProcesTech* ProcesT(const THProces& p)
+{
+    return p.wProcesuZ ? p.wProcesuZ->wProcesuT : nullptr;
+}
+
+// The first operation's priority and latest end; none without operations.
+std::optional<std::pair<int32_t, int32_t>> PriorytetPierwszejOperacji(const THProces& p)
+{
+    const TProcesTech* t = ProcesT(p);
+    if (!t || t->ListaOperacjiTechnol.empty())
+        return std::nullopt;
+    const TOperacjaTech& op = *t->ListaOperacjiTechnol.front();
+    return std::pair(op.Priorytet, op.WirtaLonDataStopMax);
+}
+
+// The unit time of the last operation's first variant; none without one.
+std::optional<int32_t> CzasOstatniejOperacji(const THProces& p)
+{
+    const TProcesTech* t = ProcesT(p);
+    if (!t || t->ListaOperacjiTechnol.empty() || t->ListaOperacjiTechnol.back()->ListaWariantow.empty())
+        return std::nullopt;
+    return t->ListaOperacjiTechnol.back()->ListaWariantow.front()->t;
+}
+
+const std::vector<TRegula<TListaHProcesow>>& RegulyPoprzednikow()
+{
+    using L = TListaHProcesow;
+    static const std::vector<TRegula<L>> reguly = {
+        Regula<L>("PriorytetOp", PriorytetPierwszejOperacji, Kierunek::Rosnaco),
+        Regula<L>("MaxTOstOp", CzasOstatniejOperacji, Kierunek::Malejaco),
+        Regula<L>("LuzCPM", [](const THProces& p) { return std::optional<int32_t>(p.LuzCPM()); },
+                  Kierunek::Rosnaco),
+        // A draw decides each compared pair, so the exchange sort itself
+        // runs: its walks are what the draws are made for.
+        {QStringLiteral("Losowo"),
+         [](L& lista) { SortowanieWymianami(lista, [](const auto&, const auto&) { return Random(2) == 1; }); }},
+    };
+    return reguly;
+}
+
+// --- Shuffles ---
+
+// Removes the entry at i and inserts it at j.
+template <class Lista>
+void Przesun(Lista& lista, std::size_t i, std::size_t j)
+{
+    const auto p = lista.begin();
+    if (i < j)
+        std::rotate(p + static_cast<std::ptrdiff_t>(i), p + static_cast<std::ptrdiff_t>(i) + 1,
+                    p + static_cast<std::ptrdiff_t>(j) + 1);
+    else if (j < i)
+        std::rotate(p + static_cast<std::ptrdiff_t>(j), p + static_cast<std::ptrdiff_t>(i),
+                    p + static_cast<std::ptrdiff_t>(i) + 1);
+}
+
+void WymieszajPoprzednikow(THProces& whp, std::vector<const THProces*>& sciezka)
+{
+    TListaHProcesow& lista = whp.ListaPoprzednikowHProcesu;
+    const auto n = static_cast<int32_t>(lista.size());
+    if (n >= 2)
+        for (int32_t i = 0; i < n; ++i) {
+            const auto a = static_cast<std::size_t>(i);
+            const auto b = static_cast<std::size_t>(Random(n));
+            if (lista[a] != lista[b])
+                Przesun(lista, a, b);
+        }
+    // Predecessor links come from the model, where a loop is an input error:
+    // it must not recurse without end.
+    sciezka.push_back(&whp);
+    for (THProces* p : lista)
+        if (std::find(sciezka.begin(), sciezka.end(), p) == sciezka.end())
+            WymieszajPoprzednikow(*p, sciezka);
+    sciezka.pop_back();
+}
+
+// The start of a complement's first slot; none without slots.
+std::optional<int32_t> StartUzupelnienia(const TUzupelnienieHPola& u)
+{
+    if (u.ListaZajmowanychTerminow.empty())
+        return std::nullopt;
+    return u.ListaZajmowanychTerminow.front()->Trozp;
+}
+
+// Walks back from the last slot: a slot that starts where the one before
+// ends, and is of its kind, is taken into that one and freed.
+void ZlaczTerminy(std::vector<std::unique_ptr<TTermin>>& terminy)
+{
+    SortujListe(terminy, CompareSlotsByStart);
+    for (std::size_t k = terminy.size() - 1; k >= 1; --k) {
+        TTermin& poprzedni = *terminy[k - 1];
+        const TTermin& t = *terminy[k];
+        if (t.Trozp != poprzedni.Tzak || t.Typ != poprzedni.Typ)
+            continue;
+        poprzedni.Tzak = t.Tzak;
+        poprzedni.tjZuzyty = SaturatingAddInt32(poprzedni.tjZuzyty, t.tjZuzyty);
+        // The real twin goes with it, or the joined slot would carry less
+        // work than its fields did.
+        poprzedni.tjZuzytyR += t.tjZuzytyR;
+        terminy[k].reset();
+    }
+    std::erase(terminy, nullptr);
+}
+
+} // namespace
+
+bool SortowanieBabelkoweHZlecen(THarm_RS& wh, const QString& Jak)
+{
+    const auto* regula = ZnajdzRegule(RegulyZlecen(), Jak);
+    if (!regula)
+        return false;
+    regula->sortuj(wh.ListaHZlecen);
+    return true;
+}
+
+bool SortowanieBabelkoweProcesowPoprzedzajacych(THProces& whp, const QString& Jak)
+{
+    const auto* regula = ZnajdzRegule(RegulyPoprzednikow(), Jak);
+    if (!regula)
+        return false;
+    if (whp.ListaPoprzednikowHProcesu.size() >= 2)
+        regula->sortuj(whp.ListaPoprzednikowHProcesu);
+    return true;
+}
+
+void SortujListePoprzednikow(THProces& whp)
+{
+    std::vector<const THProces*> sciezka;
+    WymieszajPoprzednikow(whp, sciezka);
+}
+
+void SortujListyHProcesow(THZlecenie& whz)
+{
+    for (const auto& proces : whz.ListaHProcesow)
+        SortujListePoprzednikow(*proces);
+}
+
+void SortowanieHPolWgTRozp(THZasob& whz)
+{
+    SortujListe(whz.ListaHPol, CompareBarsByFixedStart);
+}
+
+void SortowanieHUzupelnienWgTRozp(THZasob& whz)
+{
+    SortujWgKlucza(whz.ListaUzupelnienHPol, StartUzupelnienia, Kierunek::Rosnaco);
+}
+
+void ZlaczTerminyStykajaceSie(THZasob& whz)
+{
+    for (const auto& u : whz.ListaUzupelnienHPol)
+        if (u->ListaZajmowanychTerminow.size() >= 2)
+            ZlaczTerminy(u->ListaZajmowanychTerminow);
+}
