@@ -40,6 +40,10 @@
         <translation>No</translation>
     </message>
     <message>
+        <source>Zasób</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
         <source>Opis</source>
         <translation>Description</translation>
     </message>

@@ -1,8 +1,11 @@
 #include "app/obslugaT.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/plikini.h"
+#include "app/plikraportu.h"
+#include "app/stanform_db.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
@@ -12,7 +15,9 @@
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/dialogservice.h"
 #include "platform/formatdatetime.h"
+#include "platform/formatfloat.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
 #include "schedule/opisyharmonogramu.h"
@@ -224,6 +229,71 @@ bool TO_S::JestForma(const QString& className) const
     return ::JestForma(className);
 }
 
+QString TO_S::ZapiszTStringsDoPliku(const QStringList& ts) const
+{
+    const QString sciezka = ZapiszRaport(ts, Komentarz_krotki, Now());
+    ShowMessage(QStringLiteral("Raport został zapisany w pliku: ") + sciezka);
+    return sciezka;
+}
+
+void TO_S::ZrzutDoMemo(const QStringList& tsl)
+{
+    AppendToReportWindow(QStringList{QStringLiteral("Raport:")} + tsl + QStringList{QStringLiteral("/Raport.")});
+}
+
+void TO_S::StanDoMemo() const
+{
+    const TProgramProdukcji* pp = programProdukcji_.get();
+    ZrzutDoMemo({QStringLiteral("# OS"), QStringLiteral("CzasZero = ") + DateTimeToStr(CzasZero()),
+                 QStringLiteral("# Program Produkcji"),
+                 QStringLiteral("ProgramProdukcji.WywlaszczanieProcesow = ")
+                     + YesNoText(pp && pp->WywlaszczanieProcesow)});
+}
+
+QString TO_S::BiezacyDataCzasToString()
+{
+    return ::BiezacyDataCzasToString();
+}
+
+void TO_S::UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalog)
+{
+    ::UtworzKatalogJesliNieMa(Sciezka, katalog);
+}
+
+bool TO_S::ZapisDoADO()
+{
+    const TKrokiZapisuDoADO& kroki = KrokiZapisuDoADO();
+    const std::pair<const std::function<bool()>*, const char*> lista[] = {
+        {&kroki.SystemProdukcyjnyDaneDoADO, "ERR: SystemProdukcyjny.DaneDoADO"},
+        {&kroki.ProgramProdukcjiProcesyDoADO, "ERR: ProgramProdukcji.ProcesyDoADO"},
+        {&kroki.ProgramProdukcjiZleceniaDoADO, "ERR: ProgramProdukcji.ZleceniaDoADO"},
+        {&kroki.ProgramProdukcjiProcesyZDoADO, "ERR: ProgramProdukcji.ProcesyZDoADO"},
+        {&kroki.BazaKryteriowEksperciKryteriaDoADO, "ERR: BazaKryteriow.EksperciKryteriaDoADO"},
+    };
+    for (const auto& [krok, blad] : lista) {
+        if (!*krok || !(*krok)()) {
+            ShowMessage(QString::fromLatin1(blad));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TO_S::BC_AktualizacjaFromularza() const
+{
+    TStanForm_db* okno = Okno<TStanForm_db>();
+    if (!okno)
+        return;
+    okno->Edit_BC_Owner.SetText(BC_Owner);
+    okno->Label_BC_LiczbaBlokow.SetText(QString::number(BC_IndeksOstatniegoBloku));
+    okno->Label_BC_T1min.SetText(QString::number(BC_RangeT1));
+    okno->Edit_BC_T1.SetText(QString::number(BC_RangeT1));
+    okno->Label_BC_T2max.SetText(QString::number(BC_RangeT2));
+    okno->Edit_BC_T2.SetText(QString::number(BC_RangeT2));
+    okno->Edit_BC_vT1.SetText(FloatToStr(BC_Range_vT1));
+    okno->Edit_BC_vT2.SetText(FloatToStr(BC_Range_vT2));
+}
+
 void TO_S::SetNazwaBazy(const QString& value)
 {
     pNazwaBazy = value;
@@ -284,4 +354,39 @@ void ZwolnijO_S()
     ClearLowerLayerHooks();
     delete O_S;
     O_S = nullptr;
+}
+
+TKrokiZapisuDoADO& KrokiZapisuDoADO()
+{
+    static TKrokiZapisuDoADO kroki;
+    return kroki;
+}
+
+QString BoolToTrueFalse(bool flag)
+{
+    return flag ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString ReplaceLineBreaks(const QString& s)
+{
+    QString wynik = s;
+    wynik.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    wynik.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return wynik;
+}
+
+// A stable sort gives what exchanging neighbours out of order gives,
+// without its quadratic cost.
+bool SortFiveIntRecords(std::span<TFiveIntRecord> records, int32_t last)
+{
+    const std::size_t n = last < 0 ? 0 : std::min(records.size(), static_cast<std::size_t>(last) + 1);
+    std::stable_sort(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const TFiveIntRecord& a, const TFiveIntRecord& b) {
+                         if (a[2] != b[2])
+                             return a[2] > b[2];
+                         if (a[3] != b[3])
+                             return a[3] < b[3];
+                         return a[4] > b[4];
+                     });
+    return true;
 }

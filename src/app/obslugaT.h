@@ -5,9 +5,11 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "app/modelczasu.h"
 #include "app/oznaczeniaoperacji.h"
@@ -156,6 +158,26 @@ public:
     // Whether a window of this class is open (exact class name).
     bool JestForma(const QString& className) const;
 
+    // Saves the lines as a report file named after Komentarz_krotki in the
+    // reports folder, tells the user where and returns the file's full path
+    // (app/plikraportu.h); throws EInOutError when it cannot be written.
+    QString ZapiszTStringsDoPliku(const QStringList& ts) const;
+    // Appends "Raport:", the lines and "/Raport." to the report window's
+    // memo as one update, opening the window when needed.
+    static void ZrzutDoMemo(const QStringList& tsl);
+    // Time zero and the programme's pre-emption flag, as a report.
+    void StanDoMemo() const;
+    // A stamp for file names: the moment and a high-resolution counter.
+    static QString BiezacyDataCzasToString();
+    // Makes Sciezka/katalog unless it exists; throws EInOutError.
+    static void UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalog);
+    // The model into the open database, step by step (KrokiZapisuDoADO);
+    // the first step that fails shows its message and ends the save.
+    // Returns the result of the last step run.
+    static bool ZapisDoADO();
+    // The ledger settings into the external-data window while it is open.
+    void BC_AktualizacjaFromularza() const;
+
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);
     QString Login() const { return PLogin; }
@@ -213,3 +235,26 @@ void ZwolnijO_S();
 // (none: clear), and a generation run has ended.
 extern std::function<void(THarm_RS*)> OnScheduleProblems;
 extern std::function<void()> OnAfterGeneration;
+
+// The steps of the database save, in the order it runs them. The subsystems
+// that write each part fill their step; a step left empty fails, since
+// nothing could write that part.
+struct TKrokiZapisuDoADO {
+    std::function<bool()> SystemProdukcyjnyDaneDoADO;
+    std::function<bool()> ProgramProdukcjiProcesyDoADO;
+    std::function<bool()> ProgramProdukcjiZleceniaDoADO;
+    std::function<bool()> ProgramProdukcjiProcesyZDoADO;
+    std::function<bool()> BazaKryteriowEksperciKryteriaDoADO;
+};
+TKrokiZapisuDoADO& KrokiZapisuDoADO();
+
+// "true" or "false".
+QString BoolToTrueFalse(bool flag);
+// Every CR LF pair becomes one blank, then every remaining LF; a lone CR
+// stays.
+QString ReplaceLineBreaks(const QString& s);
+// Sorts records 0 .. last (at most the whole span) by the third field
+// descending, the fourth ascending, the fifth descending; records equal in
+// these keep their order. Returns True.
+using TFiveIntRecord = std::array<int32_t, 5>;
+bool SortFiveIntRecords(std::span<TFiveIntRecord> records, int32_t last);

@@ -6,6 +6,12 @@ void TStanTekstu::SetText(const QString& text)
     Changed();
 }
 
+void TStanPolaWyboru::SetChecked(bool checked)
+{
+    checked_ = checked;
+    Changed();
+}
+
 TBazowa* TStanListy::Objects(int32_t index) const
 {
     return index >= 0 && index < Count() ? objects_[static_cast<std::size_t>(index)] : nullptr;

@@ -38,6 +38,16 @@ private:
     QString text_;
 };
 
+// A check box's mark.
+class TStanPolaWyboru : public TStanKontrolki {
+public:
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+private:
+    bool checked_ = false;
+};
+
 // Items with an optional model object each, and the selected index (-1 for
 // none).
 class TStanListy : public TStanKontrolki {

@@ -11,6 +11,12 @@ QString& OverriddenProgramFile()
     static QString path;
     return path;
 }
+
+QString& OverriddenDocumentsFolder()
+{
+    static QString path;
+    return path;
+}
 } // namespace
 
 QString ProgramFilePath()
@@ -39,4 +45,16 @@ QString IniFilePath()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return QDir(config).filePath(QStringLiteral("ZoRV.ini"));
+}
+
+QString DocumentsFolder()
+{
+    if (!OverriddenDocumentsFolder().isEmpty())
+        return OverriddenDocumentsFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void SetDocumentsFolder(const QString& path)
+{
+    OverriddenDocumentsFolder() = path;
 }

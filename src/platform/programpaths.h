@@ -1,4 +1,5 @@
-// Where the program lives and where its INI file is.
+// Where the program lives, where its INI file is and the user's Documents
+// folder.
 #pragma once
 #include <QString>
 
@@ -10,3 +11,7 @@ QString ProgramFolder();
 // "ZoRV.ini": in the program folder when it is there or the folder is
 // writable, otherwise in the user's configuration folder.
 QString IniFilePath();
+// The user's Documents folder; empty when the system knows none. Tests may
+// point it elsewhere.
+QString DocumentsFolder();
+void SetDocumentsFolder(const QString& path);

@@ -165,6 +165,12 @@ void TStringGrid::SetOptions(TGridOptions options)
     Notify(TGridChange::Layout);
 }
 
+void TStringGrid::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Notify(TGridChange::Layout);
+}
+
 void TStringGrid::MoveRow(int32_t fromIndex, int32_t toIndex)
 {
     if (fromIndex < 0 || fromIndex >= rowCount_ || toIndex < 0 || toIndex >= rowCount_

@@ -103,6 +103,10 @@ public:
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);
 
+    // Whether the user may work in the grid; its cells stay readable.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
     // Moves a row to another position, the rows between shifting by one; the
     // current cell stays on the same data.
     void MoveRow(int32_t fromIndex, int32_t toIndex);
@@ -139,6 +143,7 @@ private:
     std::vector<int32_t> colWidths_;
     std::vector<int32_t> rowHeights_;
     TGridOptions options_ = kDefaultGridOptions;
+    bool enabled_ = true;
     TGridChangeHook hook_;
 };
 

@@ -154,13 +154,6 @@ QStringList OpisProcesow(const TProgramProdukcji& pp)
     return linie;
 }
 
-// A report framed by "Raport:" and "/Raport." as one update of the report
-// window.
-void ZrzutDoMemo(const QStringList& linie)
-{
-    AppendToReportWindow(QStringList{QStringLiteral("Raport:")} + linie + QStringList{QStringLiteral("/Raport.")});
-}
-
 } // namespace
 
 void ProcesyDoSG(TProgramProdukcji& pp)
@@ -231,5 +224,5 @@ void RelacjeOperacjiDoSG(const TProgramProdukcji& pp, TStringGrid& sg)
 
 void ProcesyTechnologiczneDoMemo(const TProgramProdukcji& pp)
 {
-    ZrzutDoMemo(OpisProcesow(pp));
+    TO_S::ZrzutDoMemo(OpisProcesow(pp));
 }

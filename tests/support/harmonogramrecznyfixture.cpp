@@ -1,5 +1,6 @@
 #include "support/harmonogramrecznyfixture.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -47,6 +48,20 @@ TUzupelnienieHPola* HarmonogramRecznyTest::Ustaw(THPole& pole, THStanowisko& whs
     pole.wHStanowiska = &whs;
     whs.ListaHPol.push_back(&pole);
     return DodajUzupelnienie(whs, pole, {{s, e}});
+}
+
+THPole& HarmonogramRecznyTest::Przerwa(THStanowisko& whs, int32_t s, int32_t e)
+{
+    auto przerwa = std::make_shared<TPrzerwa>();
+    przerwa->Opis = QStringLiteral("Postój");
+    przerwa->t = e - s;
+    std::unique_ptr<THPole> nowe = THPole::CreateP(przerwa);
+    nowe->SettRozp(s);
+    nowe->tZak = e;
+    nowe->wHStanowiska = &whs;
+    THPole* pole = whs.DodajPolePrzerwy(std::move(nowe));
+    DodajUzupelnienie(whs, *pole, {{s, e}});
+    return *pole;
 }
 
 TRelacjaOperacji* HarmonogramRecznyTest::Relacja(const THPole& poprzednie, const THPole& nastepne, int32_t procent,

@@ -15,11 +15,14 @@ void ProgramFolderTest::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
     SetProgramFilePath(folder_.filePath(QStringLiteral("zorv")));
+    // Reports land here, never in the user's own Documents folder.
+    SetDocumentsFolder(folder_.filePath(QStringLiteral("Dokumenty")));
 }
 
 void ProgramFolderTest::TearDown()
 {
     SetProgramFilePath(QString());
+    SetDocumentsFolder(QString());
 }
 
 QString ProgramFolderTest::IniPath() const

@@ -1,0 +1,11 @@
+#include "app/stanform_db.h"
+
+// The edits' texts as the window is designed.
+TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
+{
+    Edit_BC_Owner.SetText(QStringLiteral("Enterprise1"));
+    Edit_BC_T1.SetText(QStringLiteral("0"));
+    Edit_BC_T2.SetText(QStringLiteral("10000"));
+    Edit_BC_vT1.SetText(QStringLiteral("0,3"));
+    Edit_BC_vT2.SetText(QStringLiteral("1"));
+}

@@ -1,0 +1,21 @@
+// The external-data window ("ZoRV interfejs danych zewnętrznych"): the
+// texts of the ledger settings that the central object shows in it.
+#pragma once
+#include "app/stanykontrolek.h"
+#include "app/stanyokien.h"
+
+class TStanForm_db : public TStanOkna {
+public:
+    static constexpr const char* kKlasa = "TForm_db";
+
+    TStanForm_db();
+
+    TStanTekstu Edit_BC_Owner;
+    TStanTekstu Edit_BC_T1;
+    TStanTekstu Edit_BC_T2;
+    TStanTekstu Edit_BC_vT1;
+    TStanTekstu Edit_BC_vT2;
+    TStanTekstu Label_BC_LiczbaBlokow;
+    TStanTekstu Label_BC_T1min;
+    TStanTekstu Label_BC_T2max;
+};

@@ -1,0 +1,11 @@
+#include "platform/einouterror.h"
+
+EInOutError::EInOutError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString EInOutError::Message() const
+{
+    return QString::fromUtf8(what());
+}

@@ -1,0 +1,11 @@
+// The input/output error of the platform: a folder that cannot be made, a
+// file that cannot be written. The command that started the work shows it.
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(const QString& message);
+    QString Message() const;
+};
