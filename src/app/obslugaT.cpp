@@ -1,6 +1,7 @@
 #include "app/obslugaT.h"
 
 #include "app/plikini.h"
+#include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
@@ -152,6 +153,18 @@ double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
 bool TO_S::JestForma(const QString& className) const
 {
     return ::JestForma(className);
+}
+
+int32_t TO_S::SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG)
+{
+    const TStanForm_k1* k1 = Okno<TStanForm_k1>();
+    if (!k1 || !BSG)
+        return idNazwy;
+    if (BSG == &k1->SG_ProcessesStructure)
+        UstawieniaINI.iWybranejNazwyProcesow_StrukturyProcesow = idNazwy;
+    else if (BSG == &k1->SG_OpisProcesow_t || BSG == &k1->SG_OpisProcesow_tpz || BSG == &k1->SG_OpisProcesow_koszt)
+        UstawieniaINI.iWybranejNazwyStanowiska_Operacje_TjTpzKoszt = idNazwy;
+    return idNazwy;
 }
 
 void TO_S::SetNazwaBazy(const QString& value)

@@ -23,6 +23,7 @@ class TBazaKalendarzy;
 class TSystemProdukcyjny;
 class TProgramProdukcji;
 class THistoriaRS;
+class TStringGrid;
 class TTablicaZdarzen;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
@@ -136,6 +137,13 @@ public:
 
     // Whether a window of this class is open (exact class name).
     bool JestForma(const QString& className) const;
+
+    // Stores the naming variant chosen for the column headers of BSG, the
+    // grid whose context menu was opened last: the programme window's
+    // structure matrix keeps it for the process names, its unit-time,
+    // set-up and cost matrices for the workstation names; any other grid
+    // (or none) stores nothing. Returns idNazwy.
+    int32_t SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG);
 
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);

@@ -147,6 +147,10 @@ public:
     // NaKoniecListy); a new numbered process when there is none; nullptr
     // for an index outside a non-empty list.
     TProcesTech* KopiujProcesT(int32_t IndexProcesuT, bool NaKoniecListy);
+    // KopiujProcesT (KopiujProcesTZProcesamiPodrzednymi), then the windows
+    // show the processes again and the copy in the operation grids.
+    TProcesTech* KopiujZaznaczonyProcesT(int32_t IndexProcesuT, bool NaKoniecListy);
+    TProcesTech* KopiujZaznaczonyProcesTZProcesamiPodrzednymi(int32_t IndexProcesuT);
     // After the user's OK: the process's orders and structure links go and
     // the process leaves the list. The counter restarts when no process is
     // left, confirmed or not.

@@ -115,6 +115,11 @@ public:
     // > 0) and Indeks is a group.
     TColor KolorGrupyKompBypozycjaNaLiscie(int32_t Indeks, int32_t WybranyWiersz) const;
     TColor KolorCzcionkiStanowiskaByStatus(int32_t Indeks) const;
+    // The colour of own period Indeks of the resource in the selected row
+    // WybranyWiersz of the stations grid (bStanowiska) or the workers grid;
+    // white when no data row is selected, the row names no resource or the
+    // resource has no such period.
+    TColor KolorPrzerwyByPozycjaNaLiscie(int32_t Indeks, bool bStanowiska, int32_t WybranyWiersz) const;
     void GenerujNoweKoloryGrup(int32_t Tonacja, TColor KolorBazowy);
     void GenerujNoweKoloryGrupSkalaSzarosci();
 

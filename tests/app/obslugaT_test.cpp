@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/obslugaT.h"
+#include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "model/tbazakalendarzy.h"
 #include "support/programfolder.h"
@@ -211,6 +212,36 @@ TEST_F(CentralObjectTest, AFreshObjectReplacesTheOldOne)
     UtworzO_S();
     EXPECT_FALSE(O_S->Stop);
     EXPECT_TRUE(O_S->Language.isEmpty());
+}
+
+// The naming variant is kept for the grid whose context menu was opened,
+// and only for the programme window's structure and unit-time, set-up and
+// cost matrices.
+TEST_F(CentralObjectTest, AColumnNamingChoiceIsStoredForItsGridOnly)
+{
+    TStringGrid obca(QStringLiteral("SG_ProcessesStructure"));
+    EXPECT_EQ(O_S->SG_ZmianaNazwyKolumn(2, &obca), 2) << "the window is closed";
+    TStanForm_k1& k1 = OtworzOkno<TStanForm_k1>();
+    struct Przypadek {
+        const TStringGrid* siatka;
+        int32_t struktura;
+        int32_t stanowiska;
+    };
+    const Przypadek przypadki[] = {
+        {&obca, 0, 0},
+        {nullptr, 0, 0},
+        {&k1.SG_ProcesyT, 0, 0},
+        {&k1.SG_OpisProcesow_ZachodzenieOperacji, 0, 0},
+        {&k1.SG_ProcessesStructure, 3, 0},
+        {&k1.SG_OpisProcesow_t, 3, 3},
+        {&k1.SG_OpisProcesow_tpz, 3, 3},
+        {&k1.SG_OpisProcesow_koszt, 3, 3},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(O_S->SG_ZmianaNazwyKolumn(3, p.siatka), 3);
+        EXPECT_EQ(O_S->UstawieniaINI.iWybranejNazwyProcesow_StrukturyProcesow, p.struktura);
+        EXPECT_EQ(O_S->UstawieniaINI.iWybranejNazwyStanowiska_Operacje_TjTpzKoszt, p.stanowiska);
+    }
 }
 
 } // namespace
