@@ -137,18 +137,16 @@ QString NieujemnaLubPusta(int32_t v)
     return v < 0 ? QString() : QString::number(v);
 }
 
-int32_t KolumnyWartosciKompetencji()
-{
-    return O_S && O_S->TrybTestowy ? 5 : 3;
-}
-
-// The value columns of a link (2 on), shown empty without one.
+// The given first columns, then the value columns of a link (empty without
+// one): the value, and in test mode the own set-up and unit times.
 template <class W>
-void DodajWartosciKompetencji(std::vector<TKolumnaSG<W>>& kolumny)
+TKolumnySG<W> ZWartosciamiKompetencji(std::vector<TKolumnaSG<W>> kolumny)
 {
     const auto link = [](const W& w) { return w.link; };
-    kolumny.push_back({ResStr("Wartość"),
-                       [link](const W& w) { return link(w) ? QString::number(link(w)->LiczbaLubPriorytet) : QString(); },
+    const auto wartosc = [link](const W& w) {
+        return link(w) ? QString::number(link(w)->LiczbaLubPriorytet) : QString();
+    };
+    kolumny.push_back({ResStr("Wartość"), wartosc,
                        [link](W& w, const QString& t) { link(w)->LiczbaLubPriorytet = StrToIntDef(t, 1); }});
     kolumny.push_back({ResStr("Tpz własny"),
                        [link](const W& w) { return link(w) ? NieujemnaLubPusta(link(w)->tpzWlasny) : QString(); },
@@ -156,6 +154,7 @@ void DodajWartosciKompetencji(std::vector<TKolumnaSG<W>>& kolumny)
     kolumny.push_back({ResStr("Tj własny"),
                        [link](const W& w) { return link(w) ? NieujemnaLubPusta(link(w)->tWlasny) : QString(); },
                        [link](W& w, const QString& t) { link(w)->tWlasny = StrToIntDef(t, -1); }});
+    return TKolumnySG<W>(std::move(kolumny), O_S && O_S->TrybTestowy ? 5 : 3);
 }
 
 // A row of the worker's competence grid: a group of the system and the
@@ -169,12 +168,10 @@ struct TWierszKompetencji {
 TKolumnySG<TWierszKompetencji> KolumnyKompetencji()
 {
     using W = TWierszKompetencji;
-    std::vector<TKolumnaSG<W>> kolumny{
+    return ZWartosciamiKompetencji<W>({
         {ResStr("Id"), [](const W& w) { return w.grupa->Id; }, {}},
         {ResStr("Kompetencje"), [](const W& w) { return w.grupa->Nazwa; }, {}},
-    };
-    DodajWartosciKompetencji(kolumny);
-    return TKolumnySG<W>(std::move(kolumny), KolumnyWartosciKompetencji());
+    });
 }
 
 // One link in a row of its own: its number, its group's name ("(G)" when
@@ -187,7 +184,7 @@ struct TWierszLinku {
 TKolumnySG<TWierszLinku> KolumnyLinku()
 {
     using W = TWierszLinku;
-    std::vector<TKolumnaSG<W>> kolumny{
+    return ZWartosciamiKompetencji<W>({
         {ResStr("Id"), [](const W& w) { return QString::number(w.link->NrInstancji); },
          [](W& w, const QString& t) {
              // An Id that names no group keeps the link's group: the column
@@ -202,9 +199,7 @@ TKolumnySG<TWierszLinku> KolumnyLinku()
              return w.link->ListaZasobowZaleznych.empty() ? nazwa : nazwa + QStringLiteral("(G)");
          },
          {}},
-    };
-    DodajWartosciKompetencji(kolumny);
-    return TKolumnySG<W>(std::move(kolumny), KolumnyWartosciKompetencji());
+    });
 }
 
 // The worker's links to the group go (the schedules first: they may refer

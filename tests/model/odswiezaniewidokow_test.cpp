@@ -96,10 +96,14 @@ TEST_F(OdswiezanieWidokow, EachOperationAsksForTheGridsThatShowWhatItChangedWith
         {"relations", [&] { pp.ZmianaRelacjiProcesowTech(1); }, {{W::OperacjeProcesu, 0}}},
         {"resumability", [&] { pp.ZmianaProcesowTech_OperacjePrzerywalne(true); }, {{W::OperacjeProcesu, 0}}},
         {"one process",
-         [&] { pp.ZmienParametryWszystkichOperacjiWProcesie(1, true, false, false, false, false, false, false, true, 0); },
+         [&] {
+             pp.ZmienParametryWszystkichOperacjiWProcesie(1, true, false, false, false, false, false, false, true, 0);
+         },
          {{W::OperacjeProcesu, 1}}},
         {"no such process",
-         [&] { pp.ZmienParametryWszystkichOperacjiWProcesie(9, true, false, false, false, false, false, false, true, 0); },
+         [&] {
+             pp.ZmienParametryWszystkichOperacjiWProcesie(9, true, false, false, false, false, false, false, true, 0);
+         },
          {}},
         {"all processes",
          [&] {
