@@ -10,7 +10,9 @@
 //
 // Orders and processes that an operation takes out of their lists are kept
 // alive until the model is emptied: schedules, order instances and windows
-// may still refer to them.
+// may still refer to them. The window operations (copies, removals, moves,
+// colours, bulk changes, dates recomputed) ask the windows to show the
+// programme again (odswiezaniewidokow.h).
 #pragma once
 #include <QString>
 #include <cstdint>

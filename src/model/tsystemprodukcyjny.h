@@ -3,8 +3,9 @@
 // windows build and change it only through the operations below.
 //
 // List positions passed in are those of the window grids' selected rows:
-// row r is position r - 1. Window refreshes after an operation are the
-// windows' business.
+// row r is position r - 1. An operation that moves, copies, removes or
+// recolours what the windows' grids show asks them to show it again
+// (odswiezaniewidokow.h); a moved object keeps its row selected.
 //
 // ListaHPolPZbiorcza owns the model's break fields of every resource (the
 // resources list theirs in ListaHPolP); see ZASOB for who holds the break

@@ -8,10 +8,8 @@
 #include "model/danelosowe.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "views/odswiezanieokien.h"
 #include "views/sg_operacje.h"
-#include "views/sg_procesy.h"
-#include "views/sg_systemprodukcyjny.h"
-#include "views/sg_zlecenia.h"
 
 namespace {
 
@@ -54,10 +52,10 @@ bool WypelnijDaneProgramu(TStringGrid& grid)
         return false;
     if (&grid == &k1->SG_ProcesyT) {
         NazwijProcesy(*pp);
-        ProcesyDoSG(*pp);
+        OdswiezOkna(TWidokModelu::Procesy, -1);
     } else if (&grid == &k1->SG_ZleceniaP) {
         WypiszZleceniaP(*pp);
-        ZleceniaDoSG(*pp);
+        OdswiezOkna(TWidokModelu::Zlecenia, -1);
     } else if (const int32_t macierz = Macierz(*k1, grid); macierz >= 0) {
         LosujDaneOperacji(*pp, *k1, macierz);
     } else {
@@ -74,7 +72,7 @@ bool FillInGridData(TStringGrid& grid)
     TSystemProdukcyjny* sp = SystemProdukcyjny();
     if (zasoby && sp && &grid == &zasoby->SG_Stanowiska) {
         sp->WypiszStanowiska();
-        DaneDoSG(*sp);
+        OdswiezOkna(TWidokModelu::Stanowiska, -1);
         return true;
     }
     return WypelnijDaneProgramu(grid);

@@ -1,6 +1,7 @@
 // The data-filling command of the programme and production-system windows:
 // fills the model data behind the grid it was invoked on with names or
-// random values and shows them again.
+// random values and shows them again, in every open window that shows
+// them.
 #pragma once
 
 class TStringGrid;

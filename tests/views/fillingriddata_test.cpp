@@ -10,6 +10,7 @@
 #include "views/sg_procesy.h"
 #include "views/sg_systemprodukcyjny.h"
 #include "support/oknamodelufixture.h"
+#include "support/zrzutmodelu.h"
 
 namespace {
 
@@ -69,6 +70,20 @@ TEST_F(WypelnianieSiatek, AMatrixDrawsItsValueForEveryVariantAndShowsTheListBoxP
     w->Koszt = 123;
     EXPECT_TRUE(FillInGridData(K1().SG_OpisProcesow_koszt));
     EXPECT_EQ(w->Koszt, 123) << "nothing without a selected process";
+}
+
+// Every window that shows the filled data shows it again, so applying its
+// grids right after keeps the new data.
+TEST_F(WypelnianieSiatek, AfterFillingEveryWindowsGridsApplyAsTheModelIs)
+{
+    for (TStringGrid* grid : {&Zasoby().SG_Stanowiska, &K1().SG_ProcesyT, &K1().SG_ZleceniaP, &K1().SG_OpisProcesow_t,
+                              &K1().SG_OpisProcesow_ZachodzenieOperacji}) {
+        ASSERT_TRUE(FillInGridData(*grid));
+        const QStringList przed = zorv::test::ZrzutModelu();
+        ZastosujWszystkie();
+        EXPECT_EQ(zorv::test::RoznicaZrzutow(przed, zorv::test::ZrzutModelu()), QString())
+            << grid->Name().toStdString();
+    }
 }
 
 TEST_F(WypelnianieSiatek, AGridOfNoOpenWindowFillsNothing)
