@@ -6,6 +6,7 @@
 #include "app/plikini.h"
 #include "app/plikraportu.h"
 #include "app/stanform_db.h"
+#include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
@@ -292,6 +293,17 @@ void TO_S::BC_AktualizacjaFromularza() const
     okno->Edit_BC_T2.SetText(QString::number(BC_RangeT2));
     okno->Edit_BC_vT1.SetText(FloatToStr(BC_Range_vT1));
     okno->Edit_BC_vT2.SetText(FloatToStr(BC_Range_vT2));
+
+int32_t TO_S::SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG)
+{
+    const TStanForm_k1* k1 = Okno<TStanForm_k1>();
+    if (!k1 || !BSG)
+        return idNazwy;
+    if (BSG == &k1->SG_ProcessesStructure)
+        UstawieniaINI.iWybranejNazwyProcesow_StrukturyProcesow = idNazwy;
+    else if (BSG == &k1->SG_OpisProcesow_t || BSG == &k1->SG_OpisProcesow_tpz || BSG == &k1->SG_OpisProcesow_koszt)
+        UstawieniaINI.iWybranejNazwyStanowiska_Operacje_TjTpzKoszt = idNazwy;
+    return idNazwy;
 }
 
 void TO_S::SetNazwaBazy(const QString& value)

@@ -25,6 +25,7 @@ class TBazaKalendarzy;
 class TSystemProdukcyjny;
 class TProgramProdukcji;
 class THistoriaRS;
+class TStringGrid;
 class TTablicaZdarzen;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
@@ -177,6 +178,13 @@ public:
     static bool ZapisDoADO();
     // The ledger settings into the external-data window while it is open.
     void BC_AktualizacjaFromularza() const;
+
+    // Stores the naming variant chosen for the column headers of BSG, the
+    // grid whose context menu was opened last: the programme window's
+    // structure matrix keeps it for the process names, its unit-time,
+    // set-up and cost matrices for the workstation names; any other grid
+    // (or none) stores nothing. Returns idNazwy.
+    int32_t SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG);
 
     QString NazwaBazy() const { return pNazwaBazy; }
     void SetNazwaBazy(const QString& value);

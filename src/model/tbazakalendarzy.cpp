@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "platform/dialogservice.h"
@@ -86,7 +87,9 @@ TKalendarz* TBazaKalendarzy::KalendarzById(const QString& IDentyfikator, bool No
 
 int32_t TBazaKalendarzy::PrzesunKalendarzNaLiscie(int32_t pozycja, bool wGore)
 {
-    return PrzesunGoraDolNaLiscie(wGore, ListaKalendarzy, pozycja);
+    const int32_t nowa = PrzesunGoraDolNaLiscie(wGore, ListaKalendarzy, pozycja);
+    OdswiezWidok(TWidokModelu::Kalendarze, nowa + 1);
+    return nowa;
 }
 
 bool TBazaKalendarzy::TworzenieListyPrzerw()

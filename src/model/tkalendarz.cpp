@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "platform/formattext.h"
@@ -152,6 +153,7 @@ void TKalendarz::PrzesunOkresNaLiscie(TListaOkresow& Lista, TStringGrid& SG, boo
 {
     const int32_t pozycja = PrzesunGoraDolNaLiscie(wGore, Lista, SG.Row() - 1);
     SG.SetRow(pozycja + 1);
+    OdswiezWidok(TWidokModelu::Kalendarze);
 }
 
 void TKalendarz::KopiujListe(const TListaOkresow& z, TListaOkresow& DoListy)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tsystemprodukcyjny.h"
@@ -100,6 +101,8 @@ TZlecenieProd* TProgramProdukcji::KopiujZaznaczoneZlecenie(int32_t IndexZlecenia
         const auto cel = ListaZlecenP.begin() + (saZlecenia ? IndexZlecenia + 1 : 0);
         std::rotate(cel, ListaZlecenP.end() - 1, ListaZlecenP.end());
     }
+    OdswiezWidok(TWidokModelu::SystemProdukcyjny);
+    OdswiezWidok(TWidokModelu::Zlecenia);
     return nowe;
 }
 
@@ -133,9 +136,10 @@ void TProgramProdukcji::UsunZaznaczoneZlecenie(int32_t IndeksZlecenia)
     if (ListaZlecenP.size() < 2 || !NaLiscie(ListaZlecenP, IndeksZlecenia))
         return;
     TZlecenieProd* w = ListaZlecenP[static_cast<std::size_t>(IndeksZlecenia)].get();
-    if (Harmonogramy.UsunZlecenieZHarmonogramu && !Harmonogramy.UsunZlecenieZHarmonogramu(w))
-        return;
-    OdlaczZlecenie(static_cast<std::size_t>(IndeksZlecenia));
+    if (!Harmonogramy.UsunZlecenieZHarmonogramu || Harmonogramy.UsunZlecenieZHarmonogramu(w))
+        OdlaczZlecenie(static_cast<std::size_t>(IndeksZlecenia));
+    OdswiezWidok(TWidokModelu::SystemProdukcyjny);
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::AktualizacjaStrukturProcesowWZleceniach(bool wymuszona)
@@ -167,6 +171,7 @@ void TProgramProdukcji::PrzeliczDaty()
         for (const auto& pz : z->ListaProcesowZ)
             pz->SetReleaseDate(pz->ReleaseDate());
     }
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::PrzeliczDatyInt_bezZmianyDT()
@@ -177,6 +182,7 @@ void TProgramProdukcji::PrzeliczDatyInt_bezZmianyDT()
         for (const auto& pz : z->ListaProcesowZ)
             pz->SetReleaseDateDT(pz->ReleaseDateDT());
     }
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 TZlecenieProd* TProgramProdukcji::ZlecenieById(const QString& Id) const

@@ -10,7 +10,9 @@
 //
 // Orders and processes that an operation takes out of their lists are kept
 // alive until the model is emptied: schedules, order instances and windows
-// may still refer to them.
+// may still refer to them. The window operations (copies, removals, moves,
+// colours, bulk changes, dates recomputed) ask the windows to show the
+// programme again (odswiezaniewidokow.h).
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -148,6 +150,10 @@ public:
     // NaKoniecListy); a new numbered process when there is none; nullptr
     // for an index outside a non-empty list.
     TProcesTech* KopiujProcesT(int32_t IndexProcesuT, bool NaKoniecListy);
+    // KopiujProcesT (KopiujProcesTZProcesamiPodrzednymi), then the windows
+    // show the processes again and the copy in the operation grids.
+    TProcesTech* KopiujZaznaczonyProcesT(int32_t IndexProcesuT, bool NaKoniecListy);
+    TProcesTech* KopiujZaznaczonyProcesTZProcesamiPodrzednymi(int32_t IndexProcesuT);
     // After the user's OK: the process's orders and structure links go and
     // the process leaves the list. The counter restarts when no process is
     // left, confirmed or not.

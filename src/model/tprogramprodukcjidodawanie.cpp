@@ -2,8 +2,29 @@
 // (declared in tprogramprodukcji.h).
 #include <algorithm>
 
+#include "model/odswiezaniewidokow.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/dialogservice.h"
+
+namespace {
+
+int32_t PozycjaProcesu(const TListaProcesowT& lista, const TProcesTech* wpt)
+{
+    const auto it = std::find_if(lista.begin(), lista.end(), [wpt](const auto& p) { return p.get() == wpt; });
+    return it == lista.end() ? -1 : static_cast<int32_t>(it - lista.begin());
+}
+
+// The windows show the processes again, the copy in the operation grids.
+void PokazKopieProcesu(const TListaProcesowT& lista, const TProcesTech* kopia)
+{
+    if (!kopia)
+        return;
+    OdswiezWidok(TWidokModelu::SystemProdukcyjny);
+    OdswiezWidok(TWidokModelu::Procesy);
+    OdswiezWidok(TWidokModelu::OperacjeProcesu, PozycjaProcesu(lista, kopia));
+}
+
+} // namespace
 
 TProcesTech* TProgramProdukcji::PodzielProcesT(TProcesTech* wProcesuTdoPodzielenia, TOperacjaTech* Operacja,
                                                bool OdOperacji)
@@ -47,6 +68,20 @@ TProcesTech* TProgramProdukcji::KopiujProcesT(int32_t IndexProcesuT, bool NaKoni
     return DodajProcesT(wzor, true, false, NaKoniecListy, -1);
 }
 
+TProcesTech* TProgramProdukcji::KopiujZaznaczonyProcesT(int32_t IndexProcesuT, bool NaKoniecListy)
+{
+    TProcesTech* kopia = KopiujProcesT(IndexProcesuT, NaKoniecListy);
+    PokazKopieProcesu(ListaProcesowT, kopia);
+    return kopia;
+}
+
+TProcesTech* TProgramProdukcji::KopiujZaznaczonyProcesTZProcesamiPodrzednymi(int32_t IndexProcesuT)
+{
+    TProcesTech* kopia = KopiujProcesTZProcesamiPodrzednymi(IndexProcesuT);
+    PokazKopieProcesu(ListaProcesowT, kopia);
+    return kopia;
+}
+
 void TProgramProdukcji::UsunZaznaczonyProcesT(int32_t iProcesuT)
 {
     if (iProcesuT >= 0 && static_cast<std::size_t>(iProcesuT) < ListaProcesowT.size()) {
@@ -60,6 +95,10 @@ void TProgramProdukcji::UsunZaznaczonyProcesT(int32_t iProcesuT)
             UsunZleceniaDlaProcesu(p);
             UsunSladProcesuTZeSrukturProcesow(p);
             OdlaczProces(i);
+            OdswiezWidok(TWidokModelu::OperacjeProcesu, static_cast<int32_t>(ListaProcesowT.size()) - 1);
+            OdswiezWidok(TWidokModelu::SystemProdukcyjny);
+            OdswiezWidok(TWidokModelu::Procesy);
+            OdswiezWidok(TWidokModelu::Zlecenia);
         }
     }
     if (ListaProcesowT.empty())

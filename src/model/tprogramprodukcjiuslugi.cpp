@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "model/odswiezaniewidokow.h"
 #include "model/paletytonow.h"
 #include "model/procedury.h"
 #include "model/sortowaniezlecen.h"
@@ -109,17 +110,22 @@ QString TProgramProdukcji::WybranaNazwaZleceniaDoHarm(int32_t iZleceniaDH) const
 void TProgramProdukcji::PrzesunZlecenieNaLiscie(bool wGore, int32_t& Wiersz)
 {
     Wiersz = PrzesunGoraDolNaLiscie(wGore, ListaZlecenP, Wiersz - 1) + 1;
+    OdswiezWidok(TWidokModelu::Zlecenia, Wiersz);
 }
 
 void TProgramProdukcji::PrzesunProcesNaLiscie(bool wGore, int32_t& Wiersz)
 {
-    if (ListaProcesowT.size() >= 2)
-        Wiersz = PrzesunGoraDolNaLiscie(wGore, ListaProcesowT, Wiersz - 1) + 1;
+    if (ListaProcesowT.size() < 2)
+        return;
+    Wiersz = PrzesunGoraDolNaLiscie(wGore, ListaProcesowT, Wiersz - 1) + 1;
+    OdswiezWidok(TWidokModelu::Procesy, Wiersz);
 }
 
 bool TProgramProdukcji::SortowanieBabelkoweZlecenProdukcyjnych(const QString& kryterium, bool AdoZ)
 {
     SortujZleceniaWgKryterium(ListaZlecenP, kryterium, AdoZ);
+    // The orders grid stands for the orders by position.
+    OdswiezWidok(TWidokModelu::Zlecenia);
     return !AdoZ;
 }
 
@@ -147,11 +153,13 @@ TColor TProgramProdukcji::KolorProcesuByPozycjaNaLiscie(int32_t Indeks) const
 void TProgramProdukcji::GenerateOrdersColors(int32_t Tonacja, TColor KolorBazowy)
 {
     NadajKolory(ListaZlecenP, Tonacja, KolorBazowy);
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::GenerateProcessesColors(int32_t Tonacja, TColor KolorBazowy)
 {
     NadajKolory(ListaProcesowT, Tonacja, KolorBazowy);
+    OdswiezWidok(TWidokModelu::Procesy);
 }
 
 void TProgramProdukcji::GenerateOrdersGrayColors()
@@ -168,26 +176,29 @@ void TProgramProdukcji::ZmianaStrategiiZlecen(bool naForward)
 {
     for (const auto& z : ListaZlecenP)
         z->StrategiaHarm = naForward ? QStringLiteral("Forward") : QStringLiteral("Backward");
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::ZmianaPrzeplywuZlecen(int32_t NrPrzeplywu)
 {
     for (const auto& z : ListaZlecenP)
         z->RodzajPrzeplywu = static_cast<uint16_t>(NrPrzeplywu);
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::ZmianaGrupKryteriowOceny(int32_t naNrGrupy)
 {
     for (const auto& z : ListaZlecenP)
         z->IdGrupyKryteriowOceny = naNrGrupy;
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::ZmianaTerminowDyrektywnychWszystkichZlecen(int32_t naWartosc)
 {
-    if (naWartosc <= 0)
-        return;
-    for (const auto& z : ListaZlecenP)
-        z->SetDueDate(naWartosc);
+    if (naWartosc > 0)
+        for (const auto& z : ListaZlecenP)
+            z->SetDueDate(naWartosc);
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }
 
 void TProgramProdukcji::ZmianaRelacjiProcesowTech(int32_t NrRelacji)
@@ -195,6 +206,7 @@ void TProgramProdukcji::ZmianaRelacjiProcesowTech(int32_t NrRelacji)
     for (const auto& p : ListaProcesowT)
         for (const auto& op : p->ListaOperacjiTechnol)
             op->Relacja_z_Nastepna = NrRelacji;
+    OdswiezWidok(TWidokModelu::OperacjeProcesu, 0);
 }
 
 void TProgramProdukcji::ZmianaProcesowTech_OperacjePrzerywalne(bool Przerywalne)
@@ -202,6 +214,7 @@ void TProgramProdukcji::ZmianaProcesowTech_OperacjePrzerywalne(bool Przerywalne)
     for (const auto& p : ListaProcesowT)
         for (const auto& op : p->ListaOperacjiTechnol)
             op->Resumability = Przerywalne;
+    OdswiezWidok(TWidokModelu::OperacjeProcesu, 0);
 }
 
 bool TProgramProdukcji::ZmienParametryWszystkichOperacjiWProcesie(int32_t indeksProcesu, bool bPreempt, bool bResum,
@@ -212,9 +225,11 @@ bool TProgramProdukcji::ZmienParametryWszystkichOperacjiWProcesie(int32_t indeks
 {
     if (!NaLiscie(ListaProcesowT, indeksProcesu))
         return false;
-    return ListaProcesowT[static_cast<std::size_t>(indeksProcesu)]->ZmienParametryWszystkichOperacji(
+    const bool wynik = ListaProcesowT[static_cast<std::size_t>(indeksProcesu)]->ZmienParametryWszystkichOperacji(
         bPreempt, bResum, bMinZasobow, bMaxZasobow, bZamiennoscZ, bCzasProporcj, bRelacjaZNast, NowaWartoscB,
         NowaWartoscI);
+    OdswiezWidok(TWidokModelu::OperacjeProcesu, indeksProcesu);
+    return wynik;
 }
 
 bool TProgramProdukcji::ZmienParametryWszystkichOperacjiWeWszystkichProcesach(
@@ -227,6 +242,7 @@ bool TProgramProdukcji::ZmienParametryWszystkichOperacjiWeWszystkichProcesach(
                                                               bMaxZasobow, bZamiennoscZ, bCzasProporcj,
                                                               bRelacjaZNast, NowaWartoscB, NowaWartoscI)
                     && wszystkie;
+    OdswiezWidok(TWidokModelu::OperacjeProcesu, 0);
     return wszystkie;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/obslugaT.h"
 #include "model/paletytonow.h"
+#include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tkalendarz.h"
@@ -43,10 +44,9 @@ T* Dolacz(Lista& lista, std::unique_ptr<T> nowy, const T* wzor, bool zaWzorem)
 }
 
 template <class Lista>
-bool PrzesunWierszListy(bool wGore, Lista& lista, int32_t& Wiersz)
+void PrzesunWierszListy(bool wGore, Lista& lista, int32_t& Wiersz)
 {
     Wiersz = PrzesunGoraDolNaLiscie(wGore, lista, Wiersz - 1) + 1;
-    return true;
 }
 
 template <class Lista>
@@ -135,6 +135,7 @@ void TSystemProdukcyjny::KopiujZaznaczoneStanowisko(int32_t IndexStanowiska)
     ProcessMessages();
     if (Program.KopiujUsunStanowisko)
         Program.KopiujUsunStanowisko(ws0, kopia, true);
+    OdswiezWidok(TWidokModelu::Stanowiska);
 }
 
 void TSystemProdukcyjny::UsunZaznaczoneStanowisko(int32_t IndexStanowiska)
@@ -148,6 +149,7 @@ void TSystemProdukcyjny::UsunZaznaczoneStanowisko(int32_t IndexStanowiska)
     OdlaczZasob(ws);
     ws->UsunPrzerwy(*this);
     ListaStanowisk.erase(ListaStanowisk.begin() + IndexStanowiska);
+    OdswiezWidok(TWidokModelu::Stanowiska);
 }
 
 void TSystemProdukcyjny::UsunZaznaczonegoPracownika(int32_t IndexPracownika)
@@ -160,6 +162,7 @@ void TSystemProdukcyjny::UsunZaznaczonegoPracownika(int32_t IndexPracownika)
     OdlaczZasob(wp);
     wp->UsunPrzerwy(*this);
     ListaPracownikow.erase(ListaPracownikow.begin() + IndexPracownika);
+    OdswiezWidok(TWidokModelu::Pracownicy);
 }
 
 void TSystemProdukcyjny::UsunGrupeKompetencji(int32_t IndeksGrupy)
@@ -173,6 +176,7 @@ void TSystemProdukcyjny::UsunGrupeKompetencji(int32_t IndeksGrupy)
     if (Program.UsunKompetencjeGrupy)
         Program.UsunKompetencjeGrupy(g);
     ListaGrupKompetencji.erase(ListaGrupKompetencji.begin() + IndeksGrupy);
+    OdswiezWidok(TWidokModelu::GrupyKompetencji);
 }
 
 void TSystemProdukcyjny::OdlaczZasob(const ZASOB* z)
@@ -289,16 +293,21 @@ void TSystemProdukcyjny::PrzesunStanowiskoNaLiscie(bool przesuniecieWGore, int32
     PrzesunWierszListy(przesuniecieWGore, ListaStanowisk, Wiersz);
     if (Wiersz != przed && Program.PorzadkowanieWariantowWgListyStanowisk)
         Program.PorzadkowanieWariantowWgListyStanowisk();
+    OdswiezWidok(TWidokModelu::Stanowiska, Wiersz);
 }
 
 bool TSystemProdukcyjny::PrzesunPracownikaNaLiscie(bool wGore, int32_t& Wiersz)
 {
-    return PrzesunWierszListy(wGore, ListaPracownikow, Wiersz);
+    PrzesunWierszListy(wGore, ListaPracownikow, Wiersz);
+    OdswiezWidok(TWidokModelu::Pracownicy, Wiersz);
+    return true;
 }
 
 bool TSystemProdukcyjny::PrzesunGrupeKompetencjiNaLiscie(bool wGore, int32_t& Wiersz)
 {
-    return PrzesunWierszListy(wGore, ListaGrupKompetencji, Wiersz);
+    PrzesunWierszListy(wGore, ListaGrupKompetencji, Wiersz);
+    OdswiezWidok(TWidokModelu::GrupyKompetencji, Wiersz);
+    return true;
 }
 
 TColor TSystemProdukcyjny::KolorGrupyKompBypozycjaNaLiscie(int32_t Indeks, int32_t WybranyWiersz) const
@@ -306,6 +315,20 @@ TColor TSystemProdukcyjny::KolorGrupyKompBypozycjaNaLiscie(int32_t Indeks, int32
     if (WybranyWiersz <= 0 || !PozycjaNaLiscie(ListaGrupKompetencji, Indeks))
         return clWhite;
     return ListaGrupKompetencji[static_cast<std::size_t>(Indeks)]->KolorNaGancie;
+}
+
+TColor TSystemProdukcyjny::KolorPrzerwyByPozycjaNaLiscie(int32_t Indeks, bool bStanowiska,
+                                                         int32_t WybranyWiersz) const
+{
+    const int32_t poz = WybranyWiersz - 1;
+    const ZASOB* zasob = nullptr;
+    if (bStanowiska && PozycjaNaLiscie(ListaStanowisk, poz))
+        zasob = ListaStanowisk[static_cast<std::size_t>(poz)].get();
+    else if (!bStanowiska && PozycjaNaLiscie(ListaPracownikow, poz))
+        zasob = ListaPracownikow[static_cast<std::size_t>(poz)].get();
+    if (!zasob || !PozycjaNaLiscie(zasob->ListaOkresowN, Indeks))
+        return clWhite;
+    return zasob->ListaOkresowN[static_cast<std::size_t>(Indeks)]->KolorNaGancie;
 }
 
 TColor TSystemProdukcyjny::KolorCzcionkiStanowiskaByStatus(int32_t) const
@@ -321,6 +344,7 @@ void TSystemProdukcyjny::GenerujNoweKoloryGrup(int32_t Tonacja, TColor KolorBazo
     for (std::size_t i = 0; i < ListaGrupKompetencji.size(); ++i)
         ListaGrupKompetencji[i]->KolorNaGancie =
             Tonacja != 0 ? paleta[i] : ColorFromRgbText(RandomColourText());
+    OdswiezWidok(TWidokModelu::SystemProdukcyjny);
 }
 
 void TSystemProdukcyjny::GenerujNoweKoloryGrupSkalaSzarosci()

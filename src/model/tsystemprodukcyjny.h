@@ -3,8 +3,9 @@
 // windows build and change it only through the operations below.
 //
 // List positions passed in are those of the window grids' selected rows:
-// row r is position r - 1. Window refreshes after an operation are the
-// windows' business.
+// row r is position r - 1. An operation that moves, copies, removes or
+// recolours what the windows' grids show asks them to show it again
+// (odswiezaniewidokow.h); a moved object keeps its row selected.
 //
 // ListaHPolPZbiorcza owns the model's break fields of every resource (the
 // resources list theirs in ListaHPolP); see ZASOB for who holds the break
@@ -117,6 +118,11 @@ public:
     // > 0) and Indeks is a group.
     TColor KolorGrupyKompBypozycjaNaLiscie(int32_t Indeks, int32_t WybranyWiersz) const;
     TColor KolorCzcionkiStanowiskaByStatus(int32_t Indeks) const;
+    // The colour of own period Indeks of the resource in the selected row
+    // WybranyWiersz of the stations grid (bStanowiska) or the workers grid;
+    // white when no data row is selected, the row names no resource or the
+    // resource has no such period.
+    TColor KolorPrzerwyByPozycjaNaLiscie(int32_t Indeks, bool bStanowiska, int32_t WybranyWiersz) const;
     void GenerujNoweKoloryGrup(int32_t Tonacja, TColor KolorBazowy);
     void GenerujNoweKoloryGrupSkalaSzarosci();
 

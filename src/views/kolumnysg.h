@@ -62,20 +62,47 @@ public:
         }
     }
 
-    // `edytowana`: the column the user edited, for the columns read only
-    // then.
-    void ZeSG(T& obiekt, const TStringGrid& sg, int32_t row, const TKomorkiPozaWidokiem* poza = nullptr,
+    // Whether every cell of the row (those out of view too, when given)
+    // shows what the object shows now.
+    bool PokazujeObiekt(const T& obiekt, const TStringGrid& sg, int32_t row,
+                        const TKomorkiPozaWidokiem* poza = nullptr) const
+    {
+        for (int32_t c = 0; c < Liczba(); ++c) {
+            if (c >= widoczne_ && !poza)
+                continue;
+            if (Komorka(sg, poza, c, row) != kolumny_[static_cast<std::size_t>(c)].Pokaz(obiekt))
+                return false;
+        }
+        return true;
+    }
+
+    // Reads the row back into the object; `edytowana`: the column the user
+    // edited, for the columns read only then. A row that still shows the
+    // object as it is was not edited and is not read: some cells are not
+    // the exact inverse of their reading (a missing calendar, a date to the
+    // second, a colour's name), so reading it could change the object.
+    // Returns whether the row was read.
+    bool ZeSG(T& obiekt, const TStringGrid& sg, int32_t row, const TKomorkiPozaWidokiem* poza = nullptr,
               int32_t edytowana = -1) const
     {
+        if (PokazujeObiekt(obiekt, sg, row, poza))
+            return false;
         for (int32_t c = 0; c < Liczba(); ++c) {
             const auto& kolumna = kolumny_[static_cast<std::size_t>(c)];
             if (!kolumna.Czytaj || (c >= widoczne_ && !poza) || (kolumna.TylkoEdytowana && c != edytowana))
                 continue;
-            kolumna.Czytaj(obiekt, c < widoczne_ ? sg.Cells(c, row) : poza->Cells(c, row));
+            kolumna.Czytaj(obiekt, Komorka(sg, poza, c, row));
         }
+        return true;
     }
 
 private:
+    // A shown cell, or one kept out of view.
+    QString Komorka(const TStringGrid& sg, const TKomorkiPozaWidokiem* poza, int32_t c, int32_t row) const
+    {
+        return c < widoczne_ || !poza ? sg.Cells(c, row) : poza->Cells(c, row);
+    }
+
     std::vector<TKolumnaSG<T>> kolumny_;
     int32_t widoczne_;
 };

@@ -70,8 +70,10 @@ bool BC_DoSG(const ZASOB& zasob, const TBC_Block& wbc, TStringGrid& sg, int32_t 
     return true;
 }
 
-bool BC_ZeSG(TBC_Block& wbc, const TStringGrid& sg, int32_t nrW)
+bool BC_ZeSG(const ZASOB& zasob, TBC_Block& wbc, const TStringGrid& sg, int32_t nrW)
 {
+    if (sg.Rows(nrW).mid(0, kkLiczbaKolumn) == BC_WierszKsiegi(zasob, wbc, TCelWiersza::Siatka))
+        return true;
     wbc.Id = sg.Cells(kkBlockId, nrW);
     wbc.TimeStamp = Now();
     wbc.Block_typeInt = StrToIntDef(sg.Cells(kkBlockTypeInt, nrW), 0);

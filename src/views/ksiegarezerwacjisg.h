@@ -21,12 +21,14 @@ void BC_SGOpisKolumn(TStringGrid& sg);
 bool BC_AllDoSG(const ZASOB& zasob, TStringGrid& sg, int32_t ktoreBC);
 // The block's ledger row into grid row nrW + 1. True.
 bool BC_DoSG(const ZASOB& zasob, const TBC_Block& wbc, TStringGrid& sg, int32_t nrW);
-// Reads grid row nrW (no offset) back into the block: the Id text, type,
-// start and end, competence, value, owner, info and hash; the time stamp
-// becomes now. A cell that does not parse keeps the field (the type becomes
-// 0). The resource column is shown only: the block belongs to the ledger it
-// is in, and an edited row must not rename its resource. True.
-bool BC_ZeSG(TBC_Block& wbc, const TStringGrid& sg, int32_t nrW);
+// Reads grid row nrW (no offset) back into zasob's block: the Id text,
+// type, start and end, competence, value, owner, info and hash; the time
+// stamp becomes now. A cell that does not parse keeps the field (the type
+// becomes 0). The resource column is shown only: the block belongs to the
+// ledger it is in, and an edited row must not rename its resource. A row
+// that still shows the block as it is changes nothing, not even the stamp.
+// True.
+bool BC_ZeSG(const ZASOB& zasob, TBC_Block& wbc, const TStringGrid& sg, int32_t nrW);
 
 // One rating detail row into grid row nrW. True.
 bool BC_RatingSzczDoSG(const ZASOB& zasob, const TBC_Block& wbc, TStringGrid& sg, int32_t nrW);

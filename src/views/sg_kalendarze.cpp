@@ -13,7 +13,10 @@
 #include "views/komorkidat.h"
 #include "model/procedury.h"
 #include "model/tbazakalendarzy.h"
+#include "model/tprzerwa.h"
+#include "model/tstanowisko.h"
 #include "model/zasob.h"
+#include "schedule/thpole.h"
 #include "platform/formatdatetime.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
@@ -208,8 +211,8 @@ void OkresZeSiatki(TListaOkresow& lista, const TStringGrid& sg, TUklad uklad, TK
         return;
     TOkres& okres = *lista[static_cast<std::size_t>(i)];
     TWierszOkresu wiersz{&okres, &sg, sg.Row()};
-    KolumnyOkresow(uklad).ZeSG(wiersz, sg, sg.Row(), nullptr, sg.Col());
-    if (uklad != TUklad::Cykliczny)
+    const bool odczytany = KolumnyOkresow(uklad).ZeSG(wiersz, sg, sg.Row(), nullptr, sg.Col());
+    if (odczytany && uklad != TUklad::Cykliczny)
         korekta.Zglos(okres.PoczatekDT());
 }
 
@@ -221,6 +224,39 @@ void OkresyKalendarzaZeSG(TStanFormZasoby& okno, TKalendarz& kalendarz, bool Cyk
                       korekta);
     else
         OkresZeSiatki(kalendarz.ListaOkresowNiecykl, okno.SG_KalendarzTerminy, TUklad::Niecykliczny, korekta);
+}
+
+// A station's placed break: the field and its break record.
+struct TWierszPrzerwy {
+    THPole* pole = nullptr;
+
+    TPrzerwa& Przerwa() const { return *pole->wPrzerwy; }
+};
+
+const TKolumnySG<TWierszPrzerwy>& KolumnyPrzerw()
+{
+    using W = TWierszPrzerwy;
+    static const TKolumnySG<W> kolumny({
+        {ResStr("Id"), [](const W& w) { return w.Przerwa().Id; }, [](W& w, const QString& t) { w.Przerwa().Id = t; }},
+        {ResStr("Początek Int"), [](const W& w) { return QString::number(w.pole->tRozp()); },
+         [](W& w, const QString& t) { w.pole->SettRozp(IntZKomorki(t)); }},
+        {ResStr("Czas trwania"), [](const W& w) { return QString::number(w.Przerwa().t); },
+         [](W& w, const QString& t) { w.Przerwa().t = IntZKomorki(t); }},
+        {ResStr("Opis"), [](const W& w) { return w.Przerwa().Opis; },
+         [](W& w, const QString& t) { w.Przerwa().Opis = t; }},
+        {ResStr("Kolor"), [](const W& w) { return ColorToString(w.Przerwa().KolorNaGancie); }, {}},
+    });
+    return kolumny;
+}
+
+// The station's placed break fields that have their break record.
+std::vector<THPole*> PolaPrzerw(const TStanowisko& ws)
+{
+    std::vector<THPole*> pola;
+    for (THPole* pole : ws.ListaHPolP)
+        if (pole && pole->wPrzerwy)
+            pola.push_back(pole);
+    return pola;
 }
 
 const QString& KomunikatOkresu()
@@ -374,11 +410,42 @@ int32_t OkresyN_DoSG(const TListaOkresow& ListaOkresowN, TStringGrid& sg)
 
 void OkresyZeSG(ZASOB& zasob, const TStringGrid& sg, int32_t ARow)
 {
-    if (ARow <= 0 || ARow != sg.Row())
+    // The station's break grid may show its placed breaks instead
+    // (PrzerwyDoSG): those rows are no periods.
+    if (ARow <= 0 || ARow != sg.Row() || sg.ColCount() != kKolumnyOkresow)
         return;
     TKorektaCzasuZero korekta;
     OkresZeSiatki(zasob.ListaOkresowN, sg, TUklad::Przerwy, korekta);
     korekta.Zastosuj(QStringLiteral("Zasob.OkresyZeSG skorygowano czas '0' na: "));
+}
+
+void PrzerwyDoSG(const TStanowisko& ws)
+{
+    TStanFormZasoby* okno = Okno<TStanFormZasoby>();
+    if (!okno)
+        return;
+    TStringGrid& sg = okno->SG_ResourceBreaks;
+    const auto& kolumny = KolumnyPrzerw();
+    const std::vector<THPole*> pola = PolaPrzerw(ws);
+    ClearGridFrom(sg, 1, 0);
+    sg.SetRowCount(std::max<int32_t>(static_cast<int32_t>(pola.size()) + 1, 2));
+    kolumny.NaglowkiDoSG(sg);
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        kolumny.DoSG(TWierszPrzerwy{pola[i]}, sg, static_cast<int32_t>(i) + 1);
+    AutoFitGridColumns(sg);
+}
+
+void PrzerwyZeSG(TStanowisko& ws)
+{
+    TStanFormZasoby* okno = Okno<TStanFormZasoby>();
+    if (!okno || okno->SG_ResourceBreaks.ColCount() != KolumnyPrzerw().Liczba())
+        return;
+    const TStringGrid& sg = okno->SG_ResourceBreaks;
+    const std::vector<THPole*> pola = PolaPrzerw(ws);
+    for (std::size_t i = 0; i < pola.size() && static_cast<int32_t>(i) + 1 < sg.RowCount(); ++i) {
+        TWierszPrzerwy wiersz{pola[i]};
+        KolumnyPrzerw().ZeSG(wiersz, sg, static_cast<int32_t>(i) + 1);
+    }
 }
 
 int32_t OpisDoMemo(const TBazaKalendarzy& baza)

@@ -14,6 +14,7 @@
 
 class TBazaKalendarzy;
 class TKalendarz;
+class TStanowisko;
 class TStringGrid;
 class ZASOB;
 
@@ -34,7 +35,15 @@ int32_t OkresyN_DoSG(const ZASOB& zasob, TStringGrid& sg);
 // The same for a list of breaks (an empty one: headings and an empty row).
 int32_t OkresyN_DoSG(const TListaOkresow& ListaOkresowN, TStringGrid& sg);
 // The break of row ARow when it is sg's selected row; always a break.
+// Nothing while sg holds another layout (the placed breaks).
 void OkresyZeSG(ZASOB& zasob, const TStringGrid& sg, int32_t ARow);
+
+// The station's placed break fields in SG_ResourceBreaks: the break's Id,
+// the field's start, the break's duration, description and colour. The
+// reading takes them back row by row (the colour is shown only), while the
+// grid holds that layout.
+void PrzerwyDoSG(const TStanowisko& ws);
+void PrzerwyZeSG(TStanowisko& ws);
 
 // The calendar base in the report window. Returns 1.
 int32_t OpisDoMemo(const TBazaKalendarzy& baza);

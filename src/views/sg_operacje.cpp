@@ -162,6 +162,11 @@ void ProcesT_DaneDoSG(TProgramProdukcji& pp, TProcesTech* wpt)
     if (!okno)
         return;
     const int32_t n = wpt ? Rozmiar(wpt->ListaOperacjiTechnol) : 0;
+    // The grids are read back into the list box's process: it names the
+    // process shown.
+    const int32_t pozycja = PozycjaProcesu(pp, wpt);
+    if (pozycja >= 0 && pozycja < okno->ListBox_ProcesyT.Count())
+        okno->ListBox_ProcesyT.SetItemIndex(pozycja);
     if (wpt) {
         okno->Label_NazwaProcesu_w_tj.SetText(wpt->Nazwa);
         okno->Label_NazwaProcesu_w_tpz.SetText(wpt->Nazwa);
@@ -188,7 +193,7 @@ void ProcesT_DaneDoSG(TProgramProdukcji& pp, TProcesTech* wpt)
         }
         for (int32_t k = 0; k < n; ++k)
             DaneDoSG(*wpt->ListaOperacjiTechnol[static_cast<std::size_t>(k)], k);
-        PokazWymaganeKompetencjeOperacji(pp, lista.Row() - 1, PozycjaProcesu(pp, wpt));
+        PokazWymaganeKompetencjeOperacji(pp, lista.Row() - 1, pozycja);
     }
     AutoFitGridColumns(lista);
 }
@@ -239,8 +244,10 @@ bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji)
     // An operation that the grids do not show yet (added since they were
     // filled) is left alone: its empty cells would read as removals.
     const TStringGrid& lista = okno->SG_OpisProcesow_ListaOperacji;
+    bool odczytana = false;
     if (r < lista.RowCount())
-        KolumnyOperacji(lista.ColCount() > kKrotkaLista ? kKolumnyOperacji : kKolumnyKrotkiejListy).ZeSG(op, lista, r);
+        odczytana = KolumnyOperacji(lista.ColCount() > kKrotkaLista ? kKolumnyOperacji : kKolumnyKrotkiejListy)
+                        .ZeSG(op, lista, r);
 
     bool zmiana = false;
     const TStringGrid& czasy = okno->SG_OpisProcesow_t;
@@ -251,7 +258,10 @@ bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji)
             zmiana = WariantZeSG(op, ws, czasy.Cells(r, j), iOperacji, j - 1) || zmiana;
         }
     }
-    OgraniczLiczbeZasobow(op);
+    // Limited only when something was read into it: an operation nobody
+    // edited stays as it is.
+    if (odczytana || zmiana)
+        OgraniczLiczbeZasobow(op);
     return zmiana;
 }
 

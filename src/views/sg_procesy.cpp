@@ -74,11 +74,29 @@ bool Zaznaczona(const QString& tekst)
     return tekst == QLatin1String("x") || tekst == QLatin1String("X");
 }
 
+// Whether the matrix marks exactly the predecessors every process has.
+bool StrukturaBezZmian(const TProgramProdukcji& pp, const TStringGrid& sg)
+{
+    const auto& procesy = pp.ListaProcesowT;
+    for (int32_t p = 0; p < Rozmiar(procesy); ++p) {
+        const auto& poprzednicy = procesy[static_cast<std::size_t>(p)]->ListaPoprzednikowProcesu;
+        for (int32_t q = 0; q < Rozmiar(procesy); ++q) {
+            const bool jest = std::find(poprzednicy.begin(), poprzednicy.end(),
+                                        procesy[static_cast<std::size_t>(q)].get())
+                              != poprzednicy.end();
+            if (Zaznaczona(sg.Cells(p + 1, q + 1)) != jest)
+                return false;
+        }
+    }
+    return true;
+}
+
+// An unchanged matrix leaves the links as they are (their order too).
 void StrukturaZeSG(TProgramProdukcji& pp, const TStringGrid& sg)
 {
     const auto& procesy = pp.ListaProcesowT;
     const int32_t n = Rozmiar(procesy);
-    if (sg.RowCount() != n + 1 || sg.ColCount() != n + 1)
+    if (sg.RowCount() != n + 1 || sg.ColCount() != n + 1 || StrukturaBezZmian(pp, sg))
         return;
     for (const auto& p : procesy) {
         p->ListaPoprzednikowProcesu.clear();

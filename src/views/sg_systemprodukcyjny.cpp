@@ -11,6 +11,7 @@
 #include "views/sg_kalendarze.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
+#include "model/usuwanieobiektow.h"
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 
@@ -131,37 +132,97 @@ TKolumnySG<TGrupaKompetencji> KolumnyGrup(int32_t widoczne)
         widoczne);
 }
 
-// A row of the competence grid: a group of the system and the worker's
-// link to it (none when the worker has none).
-struct TWierszKompetencji {
-    const TSystemProdukcyjny* sp = nullptr;
-    const TGrupaKompetencji* grupa = nullptr;
-    TKompetencja* link = nullptr;
-};
-
 QString NieujemnaLubPusta(int32_t v)
 {
     return v < 0 ? QString() : QString::number(v);
 }
 
+// The given first columns, then the value columns of a link (empty without
+// one): the value, and in test mode the own set-up and unit times.
+template <class W>
+TKolumnySG<W> ZWartosciamiKompetencji(std::vector<TKolumnaSG<W>> kolumny)
+{
+    const auto link = [](const W& w) { return w.link; };
+    const auto wartosc = [link](const W& w) {
+        return link(w) ? QString::number(link(w)->LiczbaLubPriorytet) : QString();
+    };
+    kolumny.push_back({ResStr("Wartość"), wartosc,
+                       [link](W& w, const QString& t) { link(w)->LiczbaLubPriorytet = StrToIntDef(t, 1); }});
+    kolumny.push_back({ResStr("Tpz własny"),
+                       [link](const W& w) { return link(w) ? NieujemnaLubPusta(link(w)->tpzWlasny) : QString(); },
+                       [link](W& w, const QString& t) { link(w)->tpzWlasny = StrToIntDef(t, -1); }});
+    kolumny.push_back({ResStr("Tj własny"),
+                       [link](const W& w) { return link(w) ? NieujemnaLubPusta(link(w)->tWlasny) : QString(); },
+                       [link](W& w, const QString& t) { link(w)->tWlasny = StrToIntDef(t, -1); }});
+    return TKolumnySG<W>(std::move(kolumny), O_S && O_S->TrybTestowy ? 5 : 3);
+}
+
+// A row of the worker's competence grid: a group of the system and the
+// worker's link to it (none when the worker has none). The row's position
+// is its group.
+struct TWierszKompetencji {
+    const TGrupaKompetencji* grupa = nullptr;
+    TKompetencja* link = nullptr;
+};
+
 TKolumnySG<TWierszKompetencji> KolumnyKompetencji()
 {
     using W = TWierszKompetencji;
-    return TKolumnySG<W>(
-        {
-            {ResStr("Id"), [](const W& w) { return w.grupa->Id; },
-             [](W& w, const QString& t) {
-                 w.link->wGrupyKompetencji = w.sp->GrupaKompetencjiByNameOrId(QString(), t, QString(), false);
-             }},
-            {ResStr("Kompetencje"), [](const W& w) { return w.grupa->Nazwa; }, {}},
-            {ResStr("Wartość"), [](const W& w) { return w.link ? QString::number(w.link->LiczbaLubPriorytet) : QString(); },
-             [](W& w, const QString& t) { w.link->LiczbaLubPriorytet = StrToIntDef(t, 1); }},
-            {ResStr("Tpz własny"), [](const W& w) { return w.link ? NieujemnaLubPusta(w.link->tpzWlasny) : QString(); },
-             [](W& w, const QString& t) { w.link->tpzWlasny = StrToIntDef(t, -1); }},
-            {ResStr("Tj własny"), [](const W& w) { return w.link ? NieujemnaLubPusta(w.link->tWlasny) : QString(); },
-             [](W& w, const QString& t) { w.link->tWlasny = StrToIntDef(t, -1); }},
-        },
-        O_S && O_S->TrybTestowy ? 5 : 3);
+    return ZWartosciamiKompetencji<W>({
+        {ResStr("Id"), [](const W& w) { return w.grupa->Id; }, {}},
+        {ResStr("Kompetencje"), [](const W& w) { return w.grupa->Nazwa; }, {}},
+    });
+}
+
+// One link in a row of its own: its number, its group's name ("(G)" when
+// resources depend on it), its values.
+struct TWierszLinku {
+    const TSystemProdukcyjny* sp = nullptr;
+    TKompetencja* link = nullptr;
+};
+
+TKolumnySG<TWierszLinku> KolumnyLinku()
+{
+    using W = TWierszLinku;
+    return ZWartosciamiKompetencji<W>({
+        {ResStr("Id"), [](const W& w) { return QString::number(w.link->NrInstancji); },
+         [](W& w, const QString& t) {
+             // An Id that names no group keeps the link's group: the column
+             // shows the link's number, not its group's Id.
+             if (TGrupaKompetencji* g = w.sp->GrupaKompetencjiByNameOrId(QString(), t, QString(), false))
+                 w.link->wGrupyKompetencji = g;
+         }},
+        {ResStr("Kompetencje"),
+         [](const W& w) {
+             const TGrupaKompetencji* g = w.link->wGrupyKompetencji;
+             const QString nazwa = g ? g->Nazwa : QString();
+             return w.link->ListaZasobowZaleznych.empty() ? nazwa : nazwa + QStringLiteral("(G)");
+         },
+         {}},
+    });
+}
+
+// The worker's links to the group go (the schedules first: they may refer
+// to the links).
+void UsunKompetencjeDoGrupy(TPracownik& wp, TGrupaKompetencji& grupa)
+{
+    PrzedUsunieciemObiektuModelu();
+    for (const auto& k : wp.ListaKompetencji)
+        if (k->wGrupyKompetencji == &grupa)
+            grupa.WyrejestrujKompetencje(k.get());
+    wp.UsunKompetencjeDoGrupy(&grupa);
+}
+
+// A new link of the worker to the group from the group's row, registered
+// in the group.
+void DodajKompetencjeZWiersza(TPracownik& wp, TGrupaKompetencji& grupa, const TStringGrid& sg, int32_t row)
+{
+    TKompetencja* link = wp.DodajKompetencje(&wp, nullptr, 0);
+    TWierszKompetencji wiersz{&grupa, link};
+    KolumnyKompetencji().ZeSG(wiersz, sg, row);
+    grupa.ListaKompetencji.push_back(link);
+    link->wPracownika = &wp;
+    link->wGrupyKompetencji = &grupa;
 }
 
 // A member of a group: the link and its position, from 0.
@@ -283,13 +344,19 @@ void DaneDoSG(TSystemProdukcyjny& sp)
 
 void DaneDoSG2(TSystemProdukcyjny& sp)
 {
-    if (TStanForm_testowy* test = Okno<TStanForm_testowy>()) {
-        ListaDoSiatki(sp.ListaStanowisk, KolumnyStanowiskTest(), test->SG_Stanowiska_Test,
-                      &test->SG_Stanowiska_Test_PozaWidokiem);
-        test->Label_Resources_test.SetText(Licznik("Stanowiska", Liczba(sp.ListaStanowisk), false));
-    }
+    StanowiskaTestDoSG(sp);
     if (TStanFormZasoby* okno = Okno<TStanFormZasoby>())
         PracownicyIGrupyDoSG(sp, *okno, false);
+}
+
+void StanowiskaTestDoSG(TSystemProdukcyjny& sp)
+{
+    TStanForm_testowy* test = Okno<TStanForm_testowy>();
+    if (!test)
+        return;
+    ListaDoSiatki(sp.ListaStanowisk, KolumnyStanowiskTest(), test->SG_Stanowiska_Test,
+                  &test->SG_Stanowiska_Test_PozaWidokiem);
+    test->Label_Resources_test.SetText(Licznik("Stanowiska", Liczba(sp.ListaStanowisk), false));
 }
 
 void DaneZeSG(TSystemProdukcyjny& sp, int32_t RodzajZasobow)
@@ -323,13 +390,9 @@ int32_t Kompetencje_DoSG(const TSystemProdukcyjny& sp, const TPracownik& wp, TSt
     ClearGridFrom(sg, 0, 0);
     sg.SetRowCount(Wiersze(Liczba(grupy)));
     kolumny.NaglowkiDoSG(sg);
-    for (int32_t i = 0; i < Liczba(grupy); ++i)
-        kolumny.DoSG({&sp, grupy[static_cast<std::size_t>(i)].get(), nullptr}, sg, i + 1);
-    for (const auto& link : wp.ListaKompetencji) {
-        const auto it = std::find_if(grupy.begin(), grupy.end(),
-                                     [&](const auto& g) { return g.get() == link->wGrupyKompetencji; });
-        if (it != grupy.end())
-            kolumny.DoSG({&sp, it->get(), link.get()}, sg, static_cast<int32_t>(it - grupy.begin()) + 1);
+    for (int32_t i = 0; i < Liczba(grupy); ++i) {
+        const TGrupaKompetencji* g = grupy[static_cast<std::size_t>(i)].get();
+        kolumny.DoSG({g, wp.KompetencjaByWGrupyKompetencji(g)}, sg, i + 1);
     }
     AutoFitGridColumns(sg);
     return 1;
@@ -337,20 +400,47 @@ int32_t Kompetencje_DoSG(const TSystemProdukcyjny& sp, const TPracownik& wp, TSt
 
 int32_t Kompetencje_ZeSG(TSystemProdukcyjny& sp, TPracownik& wp, const TStringGrid& sg)
 {
-    wp.UsunWszystkieKompetencje();
+    const auto& grupy = sp.ListaGrupKompetencji;
+    const int32_t wiersze = std::min(Liczba(grupy), sg.RowCount() - 1);
+    const auto wartosc = [&sg](int32_t i) { return StrToIntDef(sg.Cells(2, i + 1), 0); };
+    // Removals first, so a new link takes the smallest number they free.
+    for (int32_t i = 0; i < wiersze; ++i) {
+        TGrupaKompetencji& grupa = *grupy[static_cast<std::size_t>(i)];
+        if (wartosc(i) <= 0 && wp.KompetencjaByWGrupyKompetencji(&grupa))
+            UsunKompetencjeDoGrupy(wp, grupa);
+    }
     const auto kolumny = KolumnyKompetencji();
-    for (int32_t i = 0; i < Liczba(sp.ListaGrupKompetencji); ++i) {
-        if (StrToIntDef(sg.Cells(2, i + 1), 0) <= 0)
+    for (int32_t i = 0; i < wiersze; ++i) {
+        TGrupaKompetencji& grupa = *grupy[static_cast<std::size_t>(i)];
+        if (wartosc(i) <= 0)
             continue;
-        TGrupaKompetencji* grupa = sp.ListaGrupKompetencji[static_cast<std::size_t>(i)].get();
-        TKompetencja* link = wp.DodajKompetencje(&wp, nullptr, 0);
-        TWierszKompetencji wiersz{&sp, grupa, link};
-        kolumny.ZeSG(wiersz, sg, i + 1);
-        grupa->ListaKompetencji.push_back(link);
-        link->wPracownika = &wp;
-        link->wGrupyKompetencji = grupa;
+        if (TKompetencja* link = wp.KompetencjaByWGrupyKompetencji(&grupa)) {
+            TWierszKompetencji wiersz{&grupa, link};
+            kolumny.ZeSG(wiersz, sg, i + 1);
+        } else {
+            DodajKompetencjeZWiersza(wp, grupa, sg, i + 1);
+        }
     }
     return 1;
+}
+
+void DaneDoSG(const TSystemProdukcyjny& sp, TKompetencja& link, int32_t ARow)
+{
+    TStanFormZasoby* okno = Okno<TStanFormZasoby>();
+    if (!okno)
+        return;
+    const auto kolumny = KolumnyLinku();
+    okno->SG_PracownikKompetencje.SetColCount(kolumny.Widoczne());
+    kolumny.DoSG({&sp, &link}, okno->SG_PracownikKompetencje, ARow);
+}
+
+void DaneZeSG(const TSystemProdukcyjny& sp, TKompetencja& link, int32_t ARow)
+{
+    TStanFormZasoby* okno = Okno<TStanFormZasoby>();
+    if (!okno)
+        return;
+    TWierszLinku wiersz{&sp, &link};
+    KolumnyLinku().ZeSG(wiersz, okno->SG_PracownikKompetencje, ARow);
 }
 
 void Pracownicy_DoSG(const TGrupaKompetencji& grupa, TStringGrid& sg)

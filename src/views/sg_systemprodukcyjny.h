@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class TGrupaKompetencji;
+class TKompetencja;
 class TMacierzTpz;
 class TGrupaTpz;
 class TPracownik;
@@ -19,6 +20,8 @@ class TSystemProdukcyjny;
 void DaneDoSG(TSystemProdukcyjny& sp);
 // The test window's station grid, and the worker and group grids.
 void DaneDoSG2(TSystemProdukcyjny& sp);
+// The test window's station grid and its label alone.
+void StanowiskaTestDoSG(TSystemProdukcyjny& sp);
 // RodzajZasobow: 0 all, 1 stations (and the selected station's break row),
 // 2 workers, 3 groups, 4 the selected worker's competences.
 void DaneZeSG(TSystemProdukcyjny& sp, int32_t RodzajZasobow);
@@ -27,9 +30,20 @@ void DaneZeSG2(TSystemProdukcyjny& sp, int32_t RodzajZasobow);
 
 // One row per competence group with the worker's value in it. Returns 1.
 int32_t Kompetencje_DoSG(const TSystemProdukcyjny& sp, const TPracownik& wp, TStringGrid& sg);
-// Rebuilds the worker's links from the grid: a value above 0 in a group's
-// row links the worker to that group. Returns 1.
+// The worker's links from the grid, row by row: a value above 0 in a
+// group's row links the worker to that group (a link there takes the row's
+// values, a new one is made and registered in the group), 0, an empty cell
+// or no number removes the link. A row that shows the link as it is
+// changes nothing: links and the schedules that refer to them go only when
+// a row removes them. Returns 1.
 int32_t Kompetencje_ZeSG(TSystemProdukcyjny& sp, TPracownik& wp, const TStringGrid& sg);
+// One link to / from row ARow of SG_PracownikKompetencje: its number, its
+// group's name with "(G)" when resources depend on it, its value (and in
+// test mode its own set-up and unit times, empty when negative). The
+// reading takes the group whose Id is in column 0 (an Id of no group keeps
+// the link's group) and the values.
+void DaneDoSG(const TSystemProdukcyjny& sp, TKompetencja& link, int32_t ARow);
+void DaneZeSG(const TSystemProdukcyjny& sp, TKompetencja& link, int32_t ARow);
 // The members of the group into the members grid and its label; sg is
 // fitted.
 void Pracownicy_DoSG(const TGrupaKompetencji& grupa, TStringGrid& sg);

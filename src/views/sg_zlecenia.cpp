@@ -86,11 +86,13 @@ void ZleceniaZeSG(TProgramProdukcji& pp)
         return;
     const TStringGrid& sg = k1->SG_ZleceniaP;
     TZleceniePrzedCzasemZero przedZerem;
-    ListaZeSG(pp.ListaZlecenP, KolumnyZlecenP(TrybTestowy()), sg, [&](TZlecenieProd& z, int32_t row) {
-        przedZerem.Zglos(z);
+    const auto poWierszu = [&](TZlecenieProd& z, int32_t row, bool odczytany) {
+        if (odczytany)
+            przedZerem.Zglos(z);
         if (row == sg.Row())
             ProcesyZ_ZeSG(z, k1->SG_ZleceniaPodprocesy);
-    });
+    };
+    ListaZeSG(pp.ListaZlecenP, KolumnyZlecenP(TrybTestowy()), sg, poWierszu);
     // Every row is read under one time zero; the grid then shows the
     // counts from the new one.
     if (przedZerem.Zastosuj())

@@ -218,8 +218,8 @@ void DaneZeSG(TOperacjaZlec& oz, int32_t, int32_t ARow)
         return;
     const TStringGrid& sg = test->SG_OperacjeZ_ProcesowZ;
     O wiersz{&oz, &sg, row, sg.Col()};
-    KolumnyOperacji().ZeSG(wiersz, sg, row);
-    if (oz.Krytyczna && oz.wProcesZlec && oz.wProcesZlec->wZleceniaP)
+    const bool odczytana = KolumnyOperacji().ZeSG(wiersz, sg, row);
+    if (odczytana && oz.Krytyczna && oz.wProcesZlec && oz.wProcesZlec->wZleceniaP)
         oz.wProcesZlec->wZleceniaP->wOperacjiZ_Krytycznej = &oz;
     if (row != sg.Row())
         return;

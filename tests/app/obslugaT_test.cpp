@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
@@ -326,6 +327,35 @@ TEST_F(CentralObjectTest, RunLogOffWritesNothingButTheBaseStillMoves)
     EXPECT_EQ(O_S->LogDT, TDateTime(1.0));
     O_S->LogSetDTNow();
     EXPECT_GT(O_S->LogDT, TDateTime(1.0));
+
+// The naming variant is kept for the grid whose context menu was opened,
+// and only for the programme window's structure and unit-time, set-up and
+// cost matrices.
+TEST_F(CentralObjectTest, AColumnNamingChoiceIsStoredForItsGridOnly)
+{
+    TStringGrid obca(QStringLiteral("SG_ProcessesStructure"));
+    EXPECT_EQ(O_S->SG_ZmianaNazwyKolumn(2, &obca), 2) << "the window is closed";
+    TStanForm_k1& k1 = OtworzOkno<TStanForm_k1>();
+    struct Przypadek {
+        const TStringGrid* siatka;
+        int32_t struktura;
+        int32_t stanowiska;
+    };
+    const Przypadek przypadki[] = {
+        {&obca, 0, 0},
+        {nullptr, 0, 0},
+        {&k1.SG_ProcesyT, 0, 0},
+        {&k1.SG_OpisProcesow_ZachodzenieOperacji, 0, 0},
+        {&k1.SG_ProcessesStructure, 3, 0},
+        {&k1.SG_OpisProcesow_t, 3, 3},
+        {&k1.SG_OpisProcesow_tpz, 3, 3},
+        {&k1.SG_OpisProcesow_koszt, 3, 3},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(O_S->SG_ZmianaNazwyKolumn(3, p.siatka), 3);
+        EXPECT_EQ(O_S->UstawieniaINI.iWybranejNazwyProcesow_StrukturyProcesow, p.struktura);
+        EXPECT_EQ(O_S->UstawieniaINI.iWybranejNazwyStanowiska_Operacje_TjTpzKoszt, p.stanowiska);
+    }
 }
 
 } // namespace

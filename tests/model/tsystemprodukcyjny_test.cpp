@@ -553,6 +553,31 @@ TEST(TSystemProdukcyjny, GroupColoursFollowTheToneOrAreRandom)
     EXPECT_EQ(sp.ListaGrupKompetencji[1]->KolorNaGancie, ColorFromRgbText(RandomColourText()));
 }
 
+TEST(TSystemProdukcyjny, ABreaksColourIsThatOfTheSelectedResourcesOwnPeriodOrWhite)
+{
+    TSystemProdukcyjny sp;
+    sp.DodajStanowisko(nullptr, nullptr);
+    TStanowisko* ws = sp.DodajStanowisko(nullptr, nullptr);
+    TPracownik* wp = sp.DodajPracownika(nullptr, nullptr, true);
+    ws->DodajOkres(nullptr, ws->ListaOkresowN);
+    ws->DodajOkres(nullptr, ws->ListaOkresowN)->KolorNaGancie = clRed;
+    wp->DodajOkres(nullptr, wp->ListaOkresowN)->KolorNaGancie = clBlue;
+    struct Przypadek {
+        int32_t indeks;
+        bool stanowiska;
+        int32_t wiersz;
+        TColor kolor;
+    };
+    const Przypadek przypadki[] = {
+        {1, true, 2, clRed},    {0, true, 2, clWhite}, {0, false, 1, clBlue},
+        {0, true, 0, clWhite},  {0, true, 1, clWhite}, {2, true, 2, clWhite},
+        {0, false, 2, clWhite}, {0, true, 3, clWhite},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(sp.KolorPrzerwyByPozycjaNaLiscie(p.indeks, p.stanowiska, p.wiersz), p.kolor)
+            << p.indeks << " " << p.stanowiska << " " << p.wiersz;
+}
+
 TEST(TSystemProdukcyjny, WorkstationNamesByChoice)
 {
     TSystemProdukcyjny sp;

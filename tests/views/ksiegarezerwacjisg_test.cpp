@@ -130,7 +130,7 @@ TEST_F(KsiegaWSiatce, ReadingAnEditedRowChangesTheBlockButNeverTheResource)
     sg_.SetRows(1, edycja);
     const TDateTime przed = Now();
 
-    EXPECT_TRUE(BC_ZeSG(*b, sg_, 1));
+    EXPECT_TRUE(BC_ZeSG(*pracownik_, *b, sg_, 1));
     EXPECT_EQ(pracownik_->Id, QStringLiteral("Pr1"));
     EXPECT_EQ(b->Id, QStringLiteral("77"));
     EXPECT_EQ(b->Block_Id, 1) << "not read";
@@ -154,15 +154,26 @@ TEST_F(KsiegaWSiatce, CellsThatDoNotParseKeepTheFieldExceptTheType)
     const std::pair<int32_t, const char*> zle[] = {{4, "jutro"}, {7, "9.5"}, {11, ""}, {17, "Rating"}};
     for (const auto& [kol, tekst] : zle)
         sg_.SetCells(kol, 1, QString::fromLatin1(tekst));
-    BC_ZeSG(*b, sg_, 1);
+    BC_ZeSG(*pracownik_, *b, sg_, 1);
     EXPECT_EQ(b->wOkresu->PoczatekInt(), 90);
     EXPECT_EQ(b->wOkresu->KoniecInt(), 1500);
     EXPECT_FLOAT_EQ(b->Value, 1.257f);
     EXPECT_EQ(b->Block_typeInt, 0);
 
     sg_.SetCells(11, 1, QStringLiteral("0.5"));
-    BC_ZeSG(*b, sg_, 1);
+    BC_ZeSG(*pracownik_, *b, sg_, 1);
     EXPECT_FLOAT_EQ(b->Value, 1.257f) << "a decimal point is not the regional separator";
+}
+
+TEST_F(KsiegaWSiatce, ARowStillShowingItsBlockKeepsEvenTheStamp)
+{
+    TBC_Block* b = PelnyBlok();
+    b->Value = 0.3f;
+    const TDateTime stempel = b->TimeStamp;
+    BC_AllDoSG(*pracownik_, sg_, 0);
+    EXPECT_TRUE(BC_ZeSG(*pracownik_, *b, sg_, 1));
+    EXPECT_EQ(b->TimeStamp, stempel);
+    EXPECT_EQ(b->Value, 0.3f);
 }
 
 TEST_F(KsiegaWSiatce, ARowReadBackUnchangedLeavesTheBlockAsItWas)
@@ -171,7 +182,7 @@ TEST_F(KsiegaWSiatce, ARowReadBackUnchangedLeavesTheBlockAsItWas)
     b->Value = -1;
     BC_AllDoSG(*pracownik_, sg_, 0);
     const QStringList przed = sg_.Rows(1);
-    BC_ZeSG(*b, sg_, 1);
+    BC_ZeSG(*pracownik_, *b, sg_, 1);
     BC_DoSG(*pracownik_, *b, sg_, 0);
     QStringList po = sg_.Rows(1);
     EXPECT_EQ(po.mid(2, 13), przed.mid(2, 13));

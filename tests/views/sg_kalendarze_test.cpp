@@ -9,7 +9,9 @@
 #include "views/sg_kalendarze.h"
 #include "views/sg_systemprodukcyjny.h"
 #include "model/tbazakalendarzy.h"
+#include "model/tprzerwa.h"
 #include "model/tsystemprodukcyjny.h"
+#include "schedule/thpole.h"
 #include "platform/formatdatetime.h"
 #include "support/kalendarzfixture.h"
 #include "support/testenvironment.h"
@@ -290,6 +292,49 @@ TEST_F(SGKalendarzy, ABreakRowIsReadOnlyWhenItIsTheSelectedRow)
     EXPECT_NE(p->Nazwa, QStringLiteral("Nowa"));
     OkresyZeSG(*s, sg, 1);
     EXPECT_EQ(p->Nazwa, QStringLiteral("Nowa"));
+}
+
+// The station's placed breaks share its break grid with its own breaks:
+// each reading takes only the layout it wrote.
+TEST_F(SGKalendarzy, PlacedBreaksGoToTheBreakGridAndComeBackWhileItShowsThem)
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    TStanowisko* s = sp.DodajStanowisko(nullptr, nullptr);
+    s->Przerwy_Dodaj(sp, s, 100, 20, QStringLiteral("obiad"), QStringLiteral("clRed"));
+    s->Przerwy_Dodaj(sp, s, 300, 5, QStringLiteral("kawa"), QStringLiteral("clRed"));
+    TOkres* wlasna = s->DodajOkres(nullptr, s->ListaOkresowN);
+    TStringGrid& sg = okno->SG_ResourceBreaks;
+    PrzerwyDoSG(*s);
+    EXPECT_EQ(sg.Rows(0), QStringList({"Id", "Początek Int", "Czas trwania", "Opis", "Kolor"}));
+    ASSERT_EQ(sg.RowCount(), 3);
+    EXPECT_EQ(sg.Rows(1), QStringList({s->ListaPrzerw[0]->Id, "100", "20", "obiad", "clRed"}));
+    EXPECT_EQ(sg.Rows(2).mid(1, 3), QStringList({"300", "5", "kawa"}));
+
+    sg.SetRows(2, {"B.9", "310", "x", "herbata", "clBlue"});
+    sg.SetRow(2);
+    OkresyZeSG(*s, sg, 2);
+    EXPECT_EQ(wlasna->PoczatekInt(), 0) << "no period is read from a placed break";
+    PrzerwyZeSG(*s);
+    const TPrzerwa& druga = *s->ListaPrzerw[1];
+    EXPECT_EQ(druga.Id, QStringLiteral("B.9"));
+    EXPECT_EQ(s->ListaHPolP[1]->tRozp(), 310);
+    EXPECT_EQ(druga.t, 0);
+    EXPECT_EQ(druga.Opis, QStringLiteral("herbata"));
+    EXPECT_EQ(druga.KolorNaGancie, clRed) << "the colour is shown only";
+    EXPECT_EQ(s->ListaPrzerw[0]->Opis, QStringLiteral("obiad"));
+
+    OkresyN_DoSG(*s, sg);
+    sg.SetCells(1, 1, QStringLiteral("B.1"));
+    PrzerwyZeSG(*s);
+    EXPECT_EQ(druga.Id, QStringLiteral("B.9")) << "no placed break is read from an own break";
+
+    TStanowisko* bez = sp.DodajStanowisko(nullptr, nullptr);
+    PrzerwyDoSG(*bez);
+    EXPECT_EQ(sg.RowCount(), 2);
+    EXPECT_EQ(sg.Rows(1).join(QString()), QString());
+    ZamknijOkno<TStanFormZasoby>();
+    PrzerwyDoSG(*s);
+    PrzerwyZeSG(*s);
 }
 
 TEST_F(SGKalendarzy, AWeekdayInSecondsNeedsMoreThanSixteenBits)

@@ -217,6 +217,44 @@ TEST_F(SGSystemuProdukcyjnego, InTestModeALinksOwnTimesShowAndComeBackWithMinusO
     EXPECT_EQ(wp->ListaKompetencji.front()->tWlasny, 9);
 }
 
+TEST_F(SGSystemuProdukcyjnego, ALinkInARowOfItsOwnShowsItsNumberAndMarksItsGroupWhenResourcesDependOnIt)
+{
+    TGrupaKompetencji* g = Grupa(QStringLiteral("A"));
+    TGrupaKompetencji* inna = Grupa(QStringLiteral("B"));
+    TPracownik* wp = sp->DodajPracownika(nullptr, k1, true);
+    Polacz(wp, inna, 1);
+    TKompetencja* k = Polacz(wp, g, 3);
+    k->tWlasny = 7;
+    TStanowisko* s = Stanowisko(QStringLiteral("S"), k1);
+    DaneDoSG(*sp, *k, 1);
+    EXPECT_FALSE(JestForma(QStringLiteral("TFormZasoby"))) << "nothing without the window";
+
+    TStanFormZasoby& okno = OtworzOkno<TStanFormZasoby>();
+    TStringGrid& sg = okno.SG_PracownikKompetencje;
+    DaneDoSG(*sp, *k, 1);
+    EXPECT_EQ(sg.ColCount(), 3);
+    EXPECT_EQ(sg.Rows(1), QStringList({"2", "A", "3"}));
+    k->ListaZasobowZaleznych.push_back(s);
+    O_S->TrybTestowy = true;
+    DaneDoSG(*sp, *k, 1);
+    EXPECT_EQ(sg.Rows(1), QStringList({"2", "A(G)", "3", "", "7"}));
+
+    DaneZeSG(*sp, *k, 1);
+    EXPECT_EQ(k->wGrupyKompetencji, g) << "a row as shown changes nothing";
+    EXPECT_EQ(k->tWlasny, 7);
+
+    sg.SetRows(1, {"17", "A(G)", "x", "4", ""});
+    DaneZeSG(*sp, *k, 1);
+    EXPECT_EQ(k->wGrupyKompetencji, g) << "an Id of no group keeps the group";
+    EXPECT_EQ(k->LiczbaLubPriorytet, 1);
+    EXPECT_EQ(k->tpzWlasny, 4);
+    EXPECT_EQ(k->tWlasny, -1);
+
+    sg.SetCells(0, 1, inna->Id);
+    DaneZeSG(*sp, *k, 1);
+    EXPECT_EQ(k->wGrupyKompetencji, inna);
+}
+
 TEST_F(SGSystemuProdukcyjnego, AGroupsCountAndColourAreShownButNeverReadAndItsMembersCountFromZero)
 {
     TGrupaKompetencji* g = Grupa(QStringLiteral("A"));

@@ -11,6 +11,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "views/odswiezanieokien.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void AddUnits(TUnitSequence& units)
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
+    units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
 }
 
 // The program body: the main window, then the message loop until it closes.

@@ -82,6 +82,13 @@ void TStringGridView::currentChanged(const QModelIndex& current, const QModelInd
     syncing_ = false;
 }
 
+void TStringGridView::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    if (OnMouseDown)
+        OnMouseDown();
+}
+
 void TStringGridView::Zmiana() const
 {
     if (OnZmiana)

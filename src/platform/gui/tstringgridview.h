@@ -27,9 +27,13 @@ public:
 
     std::function<void()> OnZmiana;
     std::function<void()> OnZastosuj;
+    // A mouse button went down in the grid (AutoFitGridOnMouseDown, for
+    // example).
+    std::function<void()> OnMouseDown;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <memory>
+#include <typeinfo>
 
+#include "app/gui/autofitgrid.h"
 #include "app/stringgridroutines.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
@@ -140,6 +143,21 @@ TEST_F(WidokSiatki, FittingColumnsMeasuresWithTheViewsFont)
     const QFontMetrics metryka(view->font());
     AutoFitGridColumns(*grid);
     EXPECT_EQ(grid->ColWidths(1), metryka.horizontalAdvance(QStringLiteral("a1")) + 10);
+}
+
+TEST_F(WidokSiatki, TheMouseDownActionFitsTheSendersColumnsAndTakesNothingButAGridView)
+{
+    GridTextWidthHook() = [](const QString& text) { return static_cast<int32_t>(text.size()) * 7; };
+    view->OnMouseDown = [this] { AutoFitGridOnMouseDown(view.get()); };
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    EXPECT_EQ(grid->ColWidths(1), 24);
+    EXPECT_EQ(grid->ColWidths(0), 17);
+
+    QObject inny;
+    EXPECT_THROW(AutoFitGridOnMouseDown(&inny), std::bad_cast);
+    EXPECT_THROW(AutoFitGridOnMouseDown(nullptr), std::bad_cast);
 }
 
 } // namespace
