@@ -293,6 +293,7 @@ void TO_S::BC_AktualizacjaFromularza() const
     okno->Edit_BC_T2.SetText(QString::number(BC_RangeT2));
     okno->Edit_BC_vT1.SetText(FloatToStr(BC_Range_vT1));
     okno->Edit_BC_vT2.SetText(FloatToStr(BC_Range_vT2));
+}
 
 int32_t TO_S::SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG)
 {

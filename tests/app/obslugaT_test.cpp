@@ -327,6 +327,7 @@ TEST_F(CentralObjectTest, RunLogOffWritesNothingButTheBaseStillMoves)
     EXPECT_EQ(O_S->LogDT, TDateTime(1.0));
     O_S->LogSetDTNow();
     EXPECT_GT(O_S->LogDT, TDateTime(1.0));
+}
 
 // The naming variant is kept for the grid whose context menu was opened,
 // and only for the programme window's structure and unit-time, set-up and
