@@ -22,6 +22,7 @@
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/porownaniaharmonogramu.h"
+#include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -352,13 +353,4 @@ void UsunHZleceniaZlecenia(THarm_RS& wh, const TZlecenieProd* wz)
         }
         wh.ListaHZlecen.erase(wh.ListaHZlecen.begin() + static_cast<std::ptrdiff_t>(i));
     }
-}
-
-void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0)
-{
-    if (&wh == &wh0)
-        return;
-    wh.ListaProblemow.clear();
-    for (const auto& problem : wh0.ListaProblemow)
-        wh.ListaProblemow.push_back(std::make_unique<TProblemHarm>(*problem));
 }

@@ -60,6 +60,3 @@ bool SprawdzanieRozpoczeciaZlecenia(THarm_RS& wh, const TZlecenieProd* wz, bool 
 // Takes every scheduled order of wz out of wh and frees it, with its fields
 // off every resource.
 void UsunHZleceniaZlecenia(THarm_RS& wh, const TZlecenieProd* wz);
-
-// wh's problems := copies of wh0's.
-void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0);

@@ -4,7 +4,10 @@
 
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
+#include "platform/rounding.h"
 #include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
 #include "schedule/wyszukiwanie.h"
 
 namespace {
@@ -39,4 +42,13 @@ double WspZamiennej(const THPole& whpo, const TWariantOperacji* ww)
     if (najdluzszy <= 0 || najdluzszy == ww->t)
         return 1.0;
     return static_cast<double>(najdluzszy) / ww->t;
+}
+
+int32_t TjOdniesieniaZamiennej(const THPole& whpo)
+{
+    const TOperacjaTech* wo = OperacjaTechHPola(whpo);
+    if (!ZamiennaWJednostkachOperacji(wo))
+        return 0;
+    const THZlecenie* hz = whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
+    return ClampToInt32(int64_t{NajdluzszyCzasJednostkowy(*wo)} * (hz ? hz->LiczbaSztuk : 0));
 }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "model/tgrupakompetencji.h"
+#include "model/tkompetencja.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/kontroleharmonogramu.h"
+#include "support/harmonogramfixture.h"
+
+namespace {
+
+using zorv::test::DodajHZlecenie;
+
+class CzasWlasnyZero : public zorv::test::HarmonogramTest {
+protected:
+    void SetUp() override
+    {
+        HarmonogramTest::SetUp();
+        ws_ = System().DodajStanowisko(nullptr, nullptr);
+        grupa_ = zorv::test::DodajGrupe(System(), 3);
+        grupa_->Nazwa = QStringLiteral("Spawacze");
+        hg_ = std::make_unique<THGrupaKompetencji>(grupa_);
+        for (const auto& wp : System().ListaPracownikow) {
+            hp_.push_back(std::make_unique<THPracownik>(wp.get()));
+            hg_->ListaHPracownikow.push_back(hp_.back().get());
+        }
+        pole_ = DodajHZlecenie(wh_, ZlecenieP({5}, ws_), 1)->ListaHProcesow.front()->ListaHPol.front().get();
+    }
+
+    TPracownik* Pracownik(std::size_t i) const { return System().ListaPracownikow[i].get(); }
+
+    TStanowisko* ws_ = nullptr;
+    TGrupaKompetencji* grupa_ = nullptr;
+    std::unique_ptr<THGrupaKompetencji> hg_;
+    std::vector<std::unique_ptr<THPracownik>> hp_;
+    THarm_RS wh_;
+    THPole* pole_ = nullptr;
+    TKompetencja wymaganie_;
+};
+
+TEST_F(CzasWlasnyZero, ARequirementWithoutOwnTimeWarnsOfTheOperation)
+{
+    wymaganie_.tWlasny = 0;
+    ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, hg_.get());
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u);
+    const TProblemHarm& p = *wh_.ListaProblemow.front();
+    EXPECT_EQ(p.Kod, "CZAS0_OP");
+    EXPECT_EQ(p.Waga, 2);
+    EXPECT_EQ(p.wOperacjiZ, pole_->wOperacjiZ);
+    EXPECT_EQ(p.Opis, "Pracownicy bez czasu pracy w operacji");
+    EXPECT_EQ(p.Przyczyna, "kompetencja operacji (grupa Spawacze) ma \"Inny czas trwania\" = 0 - pracownicy tej "
+                           "grupy bez własnego czasu są zajęci 0 min i nie dostają tej operacji.");
+}
+
+TEST_F(CzasWlasnyZero, WorkersWithoutOwnTimeAreNamedInTheGroupsOrder)
+{
+    Pracownik(2)->KompetencjaByWGrupyKompetencji(grupa_)->tWlasny = 0;
+    Pracownik(0)->KompetencjaByWGrupyKompetencji(grupa_)->tWlasny = 0;
+    ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, hg_.get());
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u) << "the requirement has its own time (-1)";
+    const TProblemHarm& p = *wh_.ListaProblemow.front();
+    EXPECT_EQ(p.Kod, "CZAS0_PR");
+    EXPECT_EQ(p.Przyczyna, QStringLiteral("kompetencja pracownika (grupa Spawacze) ma czas własny 0 - pracownicy: ")
+                               + Pracownik(0)->Id + QLatin1Char(' ') + Pracownik(2)->Id
+                               + QStringLiteral(" są zajęci 0 min i nie dostają operacji tej grupy."));
+}
+
+TEST_F(CzasWlasnyZero, NothingWithoutRequirementOrModelGroup)
+{
+    wymaganie_.tWlasny = 0;
+    Pracownik(1)->KompetencjaByWGrupyKompetencji(grupa_)->tWlasny = 0;
+    ProblemCzasuWlasnegoZero(wh_, pole_, nullptr, hg_.get());
+    ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, nullptr);
+    hg_->wGrupyKompetencji = nullptr;
+    ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, hg_.get());
+    EXPECT_TRUE(wh_.ListaProblemow.empty());
+}
+
+} // namespace
