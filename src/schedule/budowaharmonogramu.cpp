@@ -21,6 +21,7 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/porownaniaharmonogramu.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
@@ -258,6 +259,7 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
         WskazHPoleOddzielone(*N, S);
     KopiujOpis(*N, S);
     ++LicznikiHistoriiRS().LiczbaHarmonogramow;
+    SetMD5(*N);
     DodajPolaPrzerw(*N);
     return N;
 }

@@ -27,7 +27,8 @@ class TWariantOperacji;
 std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu();
 // A copy of S: its resources, orders, processes and fields (every field on
 // its variant's workstation, each workstation's fields by start), comments,
-// problems and validity, with break fields of its own; counted.
+// problems and validity, its own fingerprint and break fields of its own;
+// counted.
 std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S);
 
 // One scheduled order per batch of wz; with numerowane the batches keep
