@@ -15,9 +15,11 @@
 #include "platform/formatdatetime.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
+#include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/wyszukiwanie.h"
 
 TO_S* O_S = nullptr;
 
@@ -256,6 +258,7 @@ void InstallLowerLayerHooks()
         SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
     };
     HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
+    OpisHZleceniaWKomunikatach() = [](const THZlecenie& whz) { return Opis(whz); };
 }
 
 void ClearLowerLayerHooks()
@@ -264,6 +267,7 @@ void ClearLowerLayerHooks()
     ReportWindowHook() = nullptr;
     HakPokazCzasuTablicyZdarzen() = nullptr;
     HakUtworzHPolePrzerwy() = nullptr;
+    OpisHZleceniaWKomunikatach() = nullptr;
 }
 
 } // namespace

@@ -13,3 +13,9 @@ class THGrupaKompetencji;
 // when wk's own time is 0, and CZAS0_PR naming the group's workers whose
 // own competence of the group has own time 0.
 void ProblemCzasuWlasnegoZero(THarm_RS& wh, THPole* whpo, const TKompetencja* wk, const THGrupaKompetencji* whgk);
+
+// For each scheduled order (with processes) by its completion: TERMIN_B
+// (a locked order) or TERMIN (a normal one) after its due date, KALENDARZ
+// after the end of the calendars; DATASTOP when the latest completion is
+// after the end the ERP data planned.
+void ProblemyZWynikuHarmonogramu(THarm_RS& wh);

@@ -28,9 +28,19 @@ QString OpisListyHZlecen(const THarm_RS& wh, int32_t iWybrNazwy);
 // Empty.
 QString OpisListyWybranych(const THarm_RS& wh, const THPole* whpo);
 
+// "Id=<order>, N=<name>, NrPartii=<batch>, BgnDate=<real start>,
+// DueDate=<due date>, ProcesGłówny= <main process name> (<Id>), Stan:<state>".
+// Without its production order the message "wZleceniaP = nil" is shown and
+// the order's parts are empty.
+QString Opis(const THZlecenie& whz);
 // The technological process Id of every process of the order, each
 // followed by ",".
 QString ListaHProcesowToString(const THZlecenie& whz);
+// "PT: <process>, <order>, <slack measures of the first field's
+// operation>, ..." with the dates, start and end, whether placed, the state
+// and the predecessor and successor processes. A missing order link is
+// reported by its message and leaves its parts empty.
+QString Opis(const THProces& whp);
 // "Opracje HProcesu: " and the operation Id of every field, each followed
 // by ";".
 QString OpisListyHPol(const THProces& whp);

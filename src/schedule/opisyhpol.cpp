@@ -11,11 +11,14 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/formattext.h"
+#include "schedule/terminygraniczne.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
+#include "schedule/wyszukiwanie.h"
 
 namespace {
 
@@ -30,13 +33,10 @@ struct TPowiazaniaHPola {
     const TStanowisko* ws = nullptr;
 
     explicit TPowiazaniaHPola(const THPole& whpo)
-        : ww(whpo.wWariantu)
+        : hz(HZlecenieHPola(whpo)), zp(ZleceniePHPola(whpo)), ww(whpo.wWariantu)
     {
-        if (const THProces* hp = whpo.wHProcesu) {
-            hz = hp->wHZlecenia;
-            zp = hz ? hz->wZleceniaP : nullptr;
+        if (const THProces* hp = whpo.wHProcesu)
             pt = hp->wProcesuZ ? hp->wProcesuZ->wProcesuT : nullptr;
-        }
         if (ww) {
             ot = ww->wOpTech;
             ws = ww->wStanowiska;
@@ -246,6 +246,24 @@ QString OpisVeryShort(const THPole& whpo, QStringView s)
     for (const QChar znak : s)
         DopiszDanaWzorca(wynik, znak, whpo, p);
     return wynik;
+}
+
+int32_t NajwczesniejszyStartBezZmian(THPole& whpo)
+{
+    if (!whpo.wh)
+        return whpo.tRozp();
+    const QString uwagi = whpo.wh->Uwagi;
+    const int32_t start = UstalMinTRozp(*whpo.wh, whpo, true).TBegin;
+    whpo.wh->Uwagi = uwagi;
+    return start;
+}
+
+QString OpisOgraniczeniaTRozp(THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (p.zp && p.zp->StrategiaHarm == QStringLiteral("Forward"))
+        return QStringLiteral("min.") + QString::number(NajwczesniejszyStartBezZmian(whpo));
+    return QStringLiteral("tZak.") + QString::number(whpo.tZak);
 }
 
 QString OpisVeryShort_V2(const THPole& whpo, const QString&, bool M)

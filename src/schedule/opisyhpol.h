@@ -32,6 +32,15 @@ QString OpisFull(const THPole& whpo);
 // field's order, process or operation, any other character for itself; "#"
 // first for a locked field. A break gives "<break>(start-end,length)".
 QString OpisVeryShort(const THPole& whpo, QStringView s);
+// The earliest start of whpo as forward placement would find it now, with
+// nothing changed: computed in test mode, and the control-point note that
+// computation leaves in the schedule's remarks taken back (a description is
+// no event to remark on). The field's start without a schedule.
+int32_t NajwczesniejszyStartBezZmian(THPole& whpo);
+// The bound a start is read against: "min." and that earliest start for an
+// order scheduled "Forward", else "tZak." and the field's tZak.
+QString OpisOgraniczeniaTRozp(THPole& whpo);
+
 // The label by the operation-label items of the central object; with M the
 // first two items name the workstation instead of the order. s is not read.
 QString OpisVeryShort_V2(const THPole& whpo, const QString& s, bool M);

@@ -89,5 +89,6 @@ THPole* HPoleByHStanowisko(const THZlecenie& whz, const THStanowisko* whs);
 THPole* HPole_Krytyczna(const THZlecenie& whz);
 
 // The description of a scheduled order that HProcesByWProcesuZ puts into
-// its message; filled by the schedule descriptions, empty while unset.
+// its message (THZlecenie.Opis, which the central object puts here); empty
+// while unset.
 std::function<QString(const THZlecenie&)>& OpisHZleceniaWKomunikatach();

@@ -11,6 +11,7 @@
 #include "schedule/thpracownik.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
+#include "schedule/uzupelnieniahpola.h"
 
 namespace {
 
@@ -32,19 +33,6 @@ TUzupelnieniaPol UzupelnieniaPol(const THZasob& whz)
 bool ZajetoscLiczySie(const TTermin& termin, bool zTpz)
 {
     return termin.Typ == 1 || (termin.Typ == 2 && zTpz);
-}
-
-// The first (or, with odKonca, the last) complement of whpo on the resource.
-const TUzupelnienieHPola* UzupelnienieNaZasobie(const THZasob& whz, const THPole* whpo, bool odKonca)
-{
-    const auto jestPola = [whpo](const auto& wuz) { return wuz->whPole == whpo; };
-    const auto& lista = whz.ListaUzupelnienHPol;
-    if (odKonca) {
-        const auto it = std::find_if(lista.rbegin(), lista.rend(), jestPola);
-        return it == lista.rend() ? nullptr : it->get();
-    }
-    const auto it = std::find_if(lista.begin(), lista.end(), jestPola);
-    return it == lista.end() ? nullptr : it->get();
 }
 
 const ZASOB* ZasobModelu(const THZasob& whz)
@@ -129,9 +117,10 @@ int32_t PracaOd(THZasob& whz)
     if (it == pola.end())
         return kBrakPoczatku;
     // A complement without a slot records no work: as if there were none.
-    const TUzupelnienieHPola* wuz = UzupelnienieNaZasobie(whz, *it, false);
-    return wuz && !wuz->ListaZajmowanychTerminow.empty() ? wuz->ListaZajmowanychTerminow.front()->Trozp
-                                                         : kBrakPoczatku;
+    const std::vector<TUzupelnienieHPola*> uzupelnienia = ZnajdzUzupelnienieHPola(whz, **it);
+    if (uzupelnienia.empty() || uzupelnienia.front()->ListaZajmowanychTerminow.empty())
+        return kBrakPoczatku;
+    return uzupelnienia.front()->ListaZajmowanychTerminow.front()->Trozp;
 }
 
 int32_t PracaDo(THZasob& whz)
@@ -141,8 +130,10 @@ int32_t PracaDo(THZasob& whz)
     const auto it = std::find_if(pola.rbegin(), pola.rend(), [](const THPole* p) { return !p->JestPrzerwa(); });
     if (it == pola.rend())
         return kBrakKonca;
-    const TUzupelnienieHPola* wuz = UzupelnienieNaZasobie(whz, *it, true);
-    return wuz && !wuz->ListaZajmowanychTerminow.empty() ? wuz->ListaZajmowanychTerminow.back()->Tzak : kBrakKonca;
+    const std::vector<TUzupelnienieHPola*> uzupelnienia = ZnajdzUzupelnienieHPola(whz, **it);
+    if (uzupelnienia.empty() || uzupelnienia.back()->ListaZajmowanychTerminow.empty())
+        return kBrakKonca;
+    return uzupelnienia.back()->ListaZajmowanychTerminow.back()->Tzak;
 }
 
 int32_t LiczbaPol(const THStanowisko& whs, bool zPrzerwami)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/obslugaT.h"
+#include "model/tbazakalendarzy.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkompetencja.h"
 #include "model/tpracownik.h"
@@ -7,6 +9,7 @@
 #include "model/tzlecenieprod.h"
 #include "schedule/kontroleharmonogramu.h"
 #include "support/harmonogramfixture.h"
+#include "support/walidacjafixture.h"
 
 namespace {
 
@@ -76,6 +79,68 @@ TEST_F(CzasWlasnyZero, NothingWithoutRequirementOrModelGroup)
     ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, nullptr);
     hg_->wGrupyKompetencji = nullptr;
     ProblemCzasuWlasnegoZero(wh_, pole_, &wymaganie_, hg_.get());
+    EXPECT_TRUE(wh_.ListaProblemow.empty());
+}
+
+class ProblemyZWyniku : public zorv::test::WalidacjaTest {
+protected:
+    // A scheduled order of z ending at koniec.
+    THZlecenie* Konczace(TZlecenieProd* z, int32_t koniec)
+    {
+        THZlecenie* hz = DodajHZlecenie(wh_, z, 1);
+        THPole& pole = *hz->ListaHProcesow.front()->ListaHPol.front();
+        pole.SettRozp(koniec - 1);
+        pole.tZak = koniec;
+        whs_->DodajUzupelnienie(&pole, nullptr);
+        return hz;
+    }
+    TZlecenieProd* Zlecenie(QChar status, int32_t termin)
+    {
+        TZlecenieProd* z = ZlecenieP({1}, ws_);
+        z->Status = status;
+        z->SetDueDate(termin);
+        return z;
+    }
+};
+
+TEST_F(ProblemyZWyniku, LateOrdersByStatusCalendarEndAndPlannedEnd)
+{
+    TZlecenieProd* p = Zlecenie(QLatin1Char('p'), 100);
+    TZlecenieProd* b = Zlecenie(QLatin1Char('b'), 50);
+    TZlecenieProd* n = Zlecenie(QLatin1Char('n'), 10);
+    Konczace(p, 150);
+    Konczace(p, 140);
+    Konczace(b, 60);
+    Konczace(n, 70);
+    Konczace(Zlecenie(QLatin1Char('p'), 0), 90);
+    BazaKalendarzy()->koniec = 120;
+    O_S->WirtaLonDataStop = 140;
+
+    ProblemyZWynikuHarmonogramu(wh_);
+
+    std::vector<std::pair<QString, QString>> problemy;
+    for (const auto& pr : wh_.ListaProblemow)
+        problemy.emplace_back(pr->Kod, pr->IdZlecenia);
+    EXPECT_EQ(problemy, (std::vector<std::pair<QString, QString>>{
+                            {"TERMIN", p->Id}, {"KALENDARZ", p->Id}, {"TERMIN_B", b->Id}, {"DATASTOP", ""}}))
+        << "a second batch repeats its order's problems; status n and no due date raise nothing";
+    const TProblemHarm& termin = *wh_.ListaProblemow[0];
+    EXPECT_EQ(termin.Waga, 3);
+    EXPECT_EQ(termin.Czas, -1);
+    EXPECT_EQ(termin.Przyczyna, "zlecenie kończy się 05.03.2024 09:30, termin dyrektywny to 05.03.2024 08:40.");
+    EXPECT_EQ(wh_.ListaProblemow[1]->Przyczyna,
+              "zlecenie kończy się 05.03.2024 09:30, a terminy kalendarza kończą się 05.03.2024 09:00.");
+    EXPECT_EQ(wh_.ListaProblemow[2]->Waga, 2);
+    EXPECT_EQ(wh_.ListaProblemow[3]->Przyczyna,
+              "harmonogram kończy się 05.03.2024 09:30, przewidziana data zakończenia to 05.03.2024 09:20.");
+}
+
+TEST_F(ProblemyZWyniku, NothingWithoutDeadlines)
+{
+    Konczace(Zlecenie(QLatin1Char('p'), 0), 500);
+    BazaKalendarzy()->koniec = 0;
+    O_S->WirtaLonDataStop = 0;
+    ProblemyZWynikuHarmonogramu(wh_);
     EXPECT_TRUE(wh_.ListaProblemow.empty());
 }
 

@@ -5,8 +5,10 @@
 #include "model/tprocesszlec.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "model/toperacjazlec.h"
 #include "schedule/opisyharmonogramu.h"
 #include "support/harmonogramfixture.h"
+#include "support/testenvironment.h"
 
 using namespace zorv::test;
 
@@ -119,6 +121,105 @@ TEST_F(OpisyHarmonogramu, ProcessAndFieldListsEndEveryEntryWithASeparator)
     EXPECT_EQ(OpisListyWybranych(wh_, hp.ListaHPol[0].get()), QString());
     wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
     EXPECT_EQ(Opis(*wh_.ListaHStanowisk.front()), QString());
+}
+
+// Order A of two fields placed 10-20 and 20-30, due at 100, waiting at 5.
+class OpisyZlecenIProcesow : public OpisyHarmonogramu {
+protected:
+    void SetUp() override
+    {
+        OpisyHarmonogramu::SetUp();
+        A_->SetDueDate(100);
+        Partie({A_});
+        wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
+        hz_ = wh_.ListaHZlecen.front().get();
+        hp_ = hz_->ListaHProcesow.front().get();
+        Umiesc(*wh_.ListaHStanowisk.front(), *hp_->ListaHPol[0], 10, 20);
+        Umiesc(*wh_.ListaHStanowisk.front(), *hp_->ListaHPol[1], 20, 30);
+        UstawCzas(5);
+        pt_ = A_->wProcesuZ->wProcesuT;
+    }
+
+    THZlecenie* hz_ = nullptr;
+    THProces* hp_ = nullptr;
+    const TProcesTech* pt_ = nullptr;
+};
+
+TEST_F(OpisyZlecenIProcesow, AnOrderIsDescribedByItsBatchDatesMainProcessAndState)
+{
+    EXPECT_EQ(Opis(*hz_), "Id=A, N=Alfa, NrPartii=1, BgnDate=10, DueDate=100, ProcesGłówny= " + pt_->Nazwa + " (" +
+                              pt_->Id + "), Stan:Oczekuje");
+    UstawCzas(30);
+    EXPECT_TRUE(Opis(*hz_).endsWith(QStringLiteral("), Stan:Zakończone")));
+    EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
+}
+
+TEST_F(OpisyZlecenIProcesow, AProcessIsDescribedByItsMeasuresDatesStateAndNeighbours)
+{
+    const TOperacjaZlec& oz = *hp_->ListaHPol.front()->wOperacjiZ;
+    const QString miary = QStringLiteral("Luz:%1, ES:%2, EF:%3, LS:%4, LF:%5")
+                              .arg(oz.Luz)
+                              .arg(oz.ES)
+                              .arg(oz.EF)
+                              .arg(oz.LS)
+                              .arg(oz.LF);
+    EXPECT_EQ(Opis(*hp_), "PT: " + pt_->Id + ", A, " + miary +
+                              ", Najwcz.Data Rozp.: 0, Najpozn.Data Zak.: 100,CzasRozp. = 10 (0) ,CzasZak. = 30 "
+                              "( 100), ustawiony = tak, Stan:Oczekuje, Poprzedniki: , Następniki: ");
+
+    hp_->ListaHPol.back()->Ustawione = false;
+    UstawCzas(15);
+    EXPECT_TRUE(Opis(*hp_).contains(QStringLiteral("ustawiony = nie, Stan:Realizowany (25%),")));
+
+    THProces pusty(hp_->wProcesuZ, hp_);
+    pusty.wHZlecenia = hz_;
+    EXPECT_TRUE(Opis(pusty).startsWith("PT: " + pt_->Id + ", A, , Najwcz.Data Rozp.: 0,"));
+    EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
+}
+
+TEST_F(OpisyZlecenIProcesow, ProcessesNameTheirPredecessorsAndSuccessors)
+{
+    const Diament d = ZbudujDiament(Program(), 2, ws_);
+    const THZlecenie& hz = *DodajHZlecenie(wh_, Program().DodajZlecenieP(d.dol, nullptr, true), 1);
+    const auto idy = [](const std::vector<THProces*>& procesy) {
+        QString wynik;
+        for (const THProces* hp : procesy)
+            wynik += hp->wProcesuZ->wProcesuT->Id + ",";
+        return wynik;
+    };
+    ASSERT_EQ(hz.ListaHProcesow.size(), 4u);
+    for (const auto& hp : hz.ListaHProcesow) {
+        const QString opis = Opis(*hp);
+        EXPECT_TRUE(opis.endsWith(", Poprzedniki: " + idy(hp->ListaPoprzednikowHProcesu) +
+                                  ", Następniki: " + idy(hp->ListaNastepnikowHProcesu)))
+            << opis.toStdString();
+        const TProcesTech* pt = hp->wProcesuZ->wProcesuT;
+        EXPECT_EQ(hp->ListaPoprzednikowHProcesu.size(), pt == d.dol ? 2u : pt == d.gora ? 0u : 1u);
+    }
+}
+
+// A broken link is reported; the text still says what is known.
+TEST_F(OpisyZlecenIProcesow, AMissingOrderLinkIsReportedAndLeftEmpty)
+{
+    hz_->wZleceniaP = nullptr;
+    EXPECT_EQ(Opis(*hz_), "Id=, N=, NrPartii=1, BgnDate=10, DueDate=, ProcesGłówny= " + pt_->Nazwa + " (" +
+                              pt_->Id + "), Stan:Oczekuje");
+    EXPECT_TRUE(Opis(*hp_).startsWith("PT: " + pt_->Id + ", , Luz:"));
+    hp_->wHZlecenia = nullptr;
+    EXPECT_TRUE(Opis(*hp_).startsWith("PT: " + pt_->Id + ", , Luz:"));
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              QStringList({"wZleceniaP = nil", "wHZlecenia.wZleceniaP = nil", "wHZlecenia = nil"}));
+}
+
+// The look-ups name the order in their messages through the central object.
+TEST_F(OpisyZlecenIProcesow, MessagesAboutAnOrderCarryItsDescription)
+{
+    THZlecenie bezProcesow(A_, 1);
+    bezProcesow.wZleceniaP = A_;
+    EXPECT_EQ(bezProcesow.Cj(), 0);
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              QStringList{"ListaHProcesow.Count = 0 : Id=A, N=Alfa, NrPartii=1, BgnDate=2147483647, DueDate=100, "
+                          "ProcesGłówny=  (), Stan:Oczekuje"});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/cp1250codec.h"
 #include "schedule/opisyhpol.h"
+#include "schedule/terminygraniczne.h"
 #include "support/harmonogramfixture.h"
 
 using namespace zorv::test;
@@ -193,6 +194,27 @@ TEST_F(OpisyPola, TheItemLabelFollowsTheOperationLabelItems)
               QStringLiteral("#Zł7/Rama;\r\nP3,Koło,K,Op2,5,Spawanie,SP,20,F,?"));
     EXPECT_EQ(OpisVeryShort_V2(*pole_, QString(), true),
               QStringLiteral("#M1/Spawarka;\r\nP3,Koło,K,Op2,5,Spawanie,SP,20,F,?"));
+}
+
+// A critical operation past its control point: computing its bound in test
+// mode notes that in the schedule's remarks; showing the bound must not.
+TEST_F(OpisyPola, TheStartBoundIsShownWithoutChangingTheSchedule)
+{
+    zp_->SetReleaseDate(50);
+    pole_->wOperacjiZ->Krytyczna = true;
+    pole_->wOperacjiZ->PunktKontrolny = 40;
+    wh_.Uwagi = QStringLiteral("przed");
+
+    EXPECT_EQ(OpisOgraniczeniaTRozp(*pole_), QStringLiteral("min.50"));
+    EXPECT_EQ(NajwczesniejszyStartBezZmian(*pole_), 50);
+    EXPECT_EQ(wh_.Uwagi, QStringLiteral("przed"));
+    EXPECT_EQ(pole_->tRozp(), 10);
+    EXPECT_TRUE(wh_.ListaProblemow.empty());
+    UstalMinTRozp(wh_, *pole_, true);
+    EXPECT_NE(wh_.Uwagi, QStringLiteral("przed")) << "the case the bound is shown in leaves a note";
+
+    zp_->StrategiaHarm = QStringLiteral("Backward");
+    EXPECT_EQ(OpisOgraniczeniaTRozp(*pole_), QStringLiteral("tZak.40"));
 }
 
 } // namespace
