@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "coverage/tmapaterminow.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkalendarz.h"
@@ -15,6 +16,12 @@
 #include "schedule/budowaharmonogramu.h"
 
 namespace zorv::test {
+
+void WarsztatTest::TearDown()
+{
+    ZwolnijMapeTerminow(wh_);
+    HarmonogramTest::TearDown();
+}
 
 TKalendarz* WarsztatTest::Kalendarz(const std::vector<TOkresWyd>& okresy,
                                     const std::vector<std::pair<int32_t, int32_t>>& przerwy)

@@ -53,6 +53,9 @@ struct TTerminWarsztatu {
 
 class WarsztatTest : public HarmonogramTest {
 protected:
+    // Frees a coverage map left in the schedule.
+    void TearDown() override;
+
     // A calendar with these efficiency periods and breaks.
     TKalendarz* Kalendarz(const std::vector<TOkresWyd>& okresy,
                           const std::vector<std::pair<int32_t, int32_t>>& przerwy = {});
