@@ -51,6 +51,16 @@ double Skladnik(int32_t waga, int32_t wartosc, double maksimum, bool znormalizow
     return maksimum == 0 ? 0.0 : iloczyn / maksimum;
 }
 
+// Raises the group's maximum to the largest value of its candidates; never
+// lowers it.
+template <class T>
+T PodniesMaksimum(TPTGrupy& wptg, T TPTGrupy::*maksimum, T TPTZasobu::*wartosc)
+{
+    for (const auto& z : wptg.ListaPTZasobow)
+        wptg.*maksimum = std::max(wptg.*maksimum, (*z).*wartosc);
+    return wptg.*maksimum;
+}
+
 } // namespace
 
 const THZasob* ZasobKandydata(const TPTZasobu& wptz)
@@ -62,23 +72,17 @@ const THZasob* ZasobKandydata(const TPTZasobu& wptz)
 
 int32_t ObliczMaxT(TPTGrupy& wptg)
 {
-    for (const auto& z : wptg.ListaPTZasobow)
-        wptg.maxT = std::max(wptg.maxT, z->t_doZrobienia);
-    return wptg.maxT;
+    return PodniesMaksimum(wptg, &TPTGrupy::maxT, &TPTZasobu::t_doZrobienia);
 }
 
 double ObliczMaxTR(TPTGrupy& wptg)
 {
-    for (const auto& z : wptg.ListaPTZasobow)
-        wptg.maxTR = std::max(wptg.maxTR, z->t_doZrobieniaR);
-    return wptg.maxTR;
+    return PodniesMaksimum(wptg, &TPTGrupy::maxTR, &TPTZasobu::t_doZrobieniaR);
 }
 
 int32_t ObliczMaxTpz(TPTGrupy& wptg)
 {
-    for (const auto& z : wptg.ListaPTZasobow)
-        wptg.maxTpz = std::max(wptg.maxTpz, z->tpz_doZrobienia);
-    return wptg.maxTpz;
+    return PodniesMaksimum(wptg, &TPTGrupy::maxTpz, &TPTZasobu::tpz_doZrobienia);
 }
 
 void Wyznacz_MaxT_i_MaxTpz_wPTGrupach(TMapaTerminow& mapa)

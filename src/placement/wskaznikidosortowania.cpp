@@ -61,38 +61,37 @@ void KluczeBazowe(TPTZasobu& z, int32_t sposob, bool wPrzod, bool zIndeksemW4)
         ObliczWskaznik3(z, O_S->UstawieniaINI.WyborWariantow_Normalizacja);
 }
 
+void UstawKryteria(TPTZasobu& z, double kr1, double kr2, double kr3)
+{
+    z.Kr1 = kr1;
+    z.Kr2 = kr2;
+    z.Kr3 = kr3;
+}
+
 void KluczeSortowania(TPTZasobu& z, int32_t sposob, bool trzeciWgIndeksuW)
 {
     switch (sposob) {
     case 0:
-        z.Kr1 = z.WDSort1;
-        z.Kr2 = z.WDSort3;
-        z.Kr3 = z.WDSort2;
+        UstawKryteria(z, z.WDSort1, z.WDSort3, z.WDSort2);
         break;
     case 1:
-        z.Kr1 = z.WDSort3;
-        z.Kr2 = z.WDSort1;
-        z.Kr3 = z.WDSort2;
+        UstawKryteria(z, z.WDSort3, z.WDSort1, z.WDSort2);
         break;
-    case 2:
-        z.Kr1 = Random(100) + 1;
-        z.Kr2 = Random(100) + 1;
-        z.Kr3 = Random(100) + 1;
+    case 2: {
+        // Drawn in this order from the program's one generator.
+        const int32_t kr1 = Random(100) + 1;
+        const int32_t kr2 = Random(100) + 1;
+        UstawKryteria(z, kr1, kr2, Random(100) + 1);
         break;
+    }
     case 3:
-        z.Kr1 = z.WDSort1;
-        z.Kr2 = z.WDSort2;
-        z.Kr3 = z.WDSort3;
+        UstawKryteria(z, z.WDSort1, z.WDSort2, z.WDSort3);
         break;
     case 4:
-        z.Kr1 = z.WDSort1;
-        z.Kr2 = PozycjaWSystemie(z);
-        z.Kr3 = trzeciWgIndeksuW ? z.WDSort3 : z.WDSort2;
+        UstawKryteria(z, z.WDSort1, PozycjaWSystemie(z), trzeciWgIndeksuW ? z.WDSort3 : z.WDSort2);
         break;
     case 5:
-        z.Kr1 = z.WDSort1;
-        z.Kr2 = z.PozycjaNaliscieZrodlowej;
-        z.Kr3 = z.WDSort2;
+        UstawKryteria(z, z.WDSort1, z.PozycjaNaliscieZrodlowej, z.WDSort2);
         break;
     default:
         break;
