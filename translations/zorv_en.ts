@@ -435,5 +435,77 @@
         <source>Ilość/wsad</source>
         <translation>Qty/batch</translation>
     </message>
+    <message>
+        <source>Zamiana stanowiska</source>
+        <translation>Workstation change</translation>
+    </message>
+    <message>
+        <source>Nazwa zlecenia</source>
+        <translation>Order name</translation>
+    </message>
+    <message>
+        <source>Nr op.</source>
+        <translation>Op. no.</translation>
+    </message>
+    <message>
+        <source>tpz</source>
+        <translation>Setup time</translation>
+    </message>
+    <message>
+        <source>tj</source>
+        <translation>Unit time</translation>
+    </message>
+    <message>
+        <source>liczba szt.</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>termin rozp.</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Czas trwania</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>czas zakończenia</source>
+        <translation>end time</translation>
+    </message>
+    <message>
+        <source>Ukończona</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>oczekuje</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>Zablokowana</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Id na wykresie</source>
+        <translation>Id on chart</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tj zuzyty</source>
+        <translation>Tj used</translation>
+    </message>
+    <message>
+        <source>Id przerwy</source>
+        <translation>Break Id</translation>
+    </message>
+    <message>
+        <source>Cykl</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>przerwy ze stanowisk</source>
+        <translation>breaks of workstations</translation>
+    </message>
 </context>
 </TS>

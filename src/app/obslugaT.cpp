@@ -1,5 +1,7 @@
 #include "app/obslugaT.h"
 
+#include <cstdlib>
+
 #include "app/plikini.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
@@ -10,10 +12,14 @@
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/formatdatetime.h"
 #include "platform/resourcestrings.h"
+#include "platform/rounding.h"
+#include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/wyszukiwanie.h"
 
 TO_S* O_S = nullptr;
 
@@ -137,6 +143,62 @@ void TO_S::AlgMrowkowySetDefalutValues()
     ::AlgMrowkowySetDefalutValues(UstawieniaINI_Mrowki);
 }
 
+namespace {
+
+// "<stamp of now> (+ <days>,<hh.nn.ss.zzz>" for the time from od to now; a
+// clock set back shows the time with a minus sign.
+QString NaglowekLogu(TDateTime od, TDateTime teraz)
+{
+    int64_t ms = RoundHalfEven((teraz - od) * MSecsPerDay);
+    const QString znak = ms < 0 ? QStringLiteral("-") : QString();
+    ms = std::abs(ms);
+    const int64_t dni = ms / MSecsPerDay;
+    ms %= MSecsPerDay;
+    const auto dwie = [](int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return FormatDateTime(QStringLiteral("yyyy.mm.dd_hh.nn.ss.zzz "), teraz) + QStringLiteral(" (+ ") + znak
+           + QString::number(dni) + QLatin1Char(',') + dwie(ms / MSecsPerHour) + QLatin1Char('.')
+           + dwie(ms / MSecsPerMinute % 60) + QLatin1Char('.') + dwie(ms / MSecsPerSecond % 60)
+           + QLatin1Char('.') + QStringLiteral("%1").arg(ms % MSecsPerSecond, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void TO_S::LogAddTime(const QString& s)
+{
+    if (!Log_Rejestracja)
+        return;
+    const TDateTime teraz = Now();
+    Log << NaglowekLogu(LogDT, teraz) + QStringLiteral(")   ") + s;
+    LogDT = teraz;
+}
+
+void TO_S::LogAddTime(const QStringList& tsl)
+{
+    if (!Log_Rejestracja)
+        return;
+    const TDateTime teraz = Now();
+    Log << NaglowekLogu(LogDT, teraz) + QStringLiteral("):");
+    Log << tsl;
+    LogDT = teraz;
+}
+
+void TO_S::LogAddRoznica(TDateTime dt0, const QString& s)
+{
+    if (Log_Rejestracja)
+        Log << NaglowekLogu(dt0, Now()) + QStringLiteral(") - ") + s;
+}
+
+void TO_S::LogAddText(const QString& s)
+{
+    if (Log_Rejestracja)
+        Log << s;
+}
+
+void TO_S::LogSetDTNow()
+{
+    LogDT = Now();
+}
+
 double TO_S::KorektaCzasuZero() const
 {
     return TModelCzasu::KorektaCzasuZero(UstawieniaINI_wykresy.DateTimeFormat);
@@ -196,6 +258,7 @@ void InstallLowerLayerHooks()
         SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
     };
     HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
+    OpisHZleceniaWKomunikatach() = [](const THZlecenie& whz) { return Opis(whz); };
 }
 
 void ClearLowerLayerHooks()
@@ -204,6 +267,7 @@ void ClearLowerLayerHooks()
     ReportWindowHook() = nullptr;
     HakPokazCzasuTablicyZdarzen() = nullptr;
     HakUtworzHPolePrzerwy() = nullptr;
+    OpisHZleceniaWKomunikatach() = nullptr;
 }
 
 } // namespace

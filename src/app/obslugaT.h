@@ -129,6 +129,20 @@ public:
     void UstawienieParametrowGeneratoraDanych(bool losowo);
     void AlgMrowkowySetDefalutValues();
 
+    // The run log. Every line but a plain text starts with the stamp of now
+    // ("yyyy.mm.dd_hh.nn.ss.zzz ") and the time since a base, as whole days,
+    // "," and "hh.nn.ss.zzz". Nothing is written while Log_Rejestracja is
+    // off; LogSetDTNow moves the base all the same.
+    // The time since LogDT, then s; LogDT := now.
+    void LogAddTime(const QString& s);
+    // The time since LogDT and ":" on one line, then the lines of tsl;
+    // LogDT := now.
+    void LogAddTime(const QStringList& tsl);
+    // The time since dt0, then s; LogDT stays.
+    void LogAddRoznica(TDateTime dt0, const QString& s);
+    void LogAddText(const QString& s);
+    void LogSetDTNow();
+
     double KorektaCzasuZero() const;
     // now: time zero := the current moment. Otherwise time zero and the time
     // unit come from the options window's pickers, and while that window has

@@ -1,5 +1,15 @@
 #include "app/stanoknaglownego.h"
 
+TStanOknaGlownego::TStanOknaGlownego()
+{
+    Label_OperationDetails.SetText(QStringLiteral("Opis wybranej operacji (wykres)"));
+    SG_Cechy.SetColCount(2);
+    SG_Cechy.SetDefaultColWidth(100);
+    SG_Cechy.SetDefaultRowHeight(17);
+    SG_Cechy.SetFixedRows(0);
+    SG_Cechy.SetFixedCols(1);
+}
+
 TStanOknaGlownego& StanOknaGlownego()
 {
     static TStanOknaGlownego stan;

@@ -1,11 +1,15 @@
 // What the core writes into the main window: its caption, the texts of its
-// status-bar panels and the state of the menu items that core operations
-// switch. The window shows this state and follows its changes.
+// status-bar panels, the state of the menu items that core operations
+// switch and the details panel of the field selected on a Gantt chart. The
+// window shows this state and follows its changes.
 #pragma once
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+
+#include "app/stanykontrolek.h"
+#include "platform/tstringgrid.h"
 
 struct TStanOknaGlownego {
     static constexpr int kLiczbaPaneli = 6;
@@ -14,11 +18,22 @@ struct TStanOknaGlownego {
     std::array<QString, kLiczbaPaneli> StatusPanels = {
         QStringLiteral("Inf."), QStringLiteral("-"), QStringLiteral("-"),
         QStringLiteral("-"),    QStringLiteral("-"), QStringLiteral("-")};
+    // The pages of the navigation panel's page control.
+    static constexpr int32_t kTabSheet1 = 0;
+    static constexpr int32_t kTabSheet2 = 1;
+    static constexpr int32_t kTabSheet_OperationDetails = 2;
+
     // The page shown by the navigation panel's page control.
-    int32_t PageControl_PN_ActivePageIndex = 0;
+    int32_t PageControl_PN_ActivePageIndex = kTabSheet1;
     bool ZuqaADO1Visible = false;
     bool Polski1Checked = false;
     bool English1Checked = false;
+    // The details page: its title and the two-column grid of the selected
+    // field's features.
+    TStanTekstu Label_OperationDetails;
+    TStringGrid SG_Cechy{QStringLiteral("SG_Cechy")};
+
+    TStanOknaGlownego();
 
     // Called after every change, so a window can refresh itself.
     std::function<void()> OnChange;

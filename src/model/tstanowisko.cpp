@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/obslugaT.h"
 #include "model/tkalendarz.h"
 #include "platform/resourcestrings.h"
 
@@ -63,5 +64,7 @@ const TFieldTable<TStanowisko>& TStanowisko::Pola()
 
 void TStanowisko::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {
+    if (O_S)
+        O_S->LogAddTime(QStringLiteral("SumowanieKalendarzaZPrzerwami: ") + Opis());
     PrzebudujPrzerwy(sp, wKalendarza);
 }

@@ -42,6 +42,13 @@ char EncodeChar(char16_t c)
 QByteArray EncodeCp1250(const QString& text)
 {
     QByteArray out;
+    EncodeCp1250(text, out);
+    return out;
+}
+
+void EncodeCp1250(QStringView text, QByteArray& out)
+{
+    out.resize(0);
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -49,7 +56,6 @@ QByteArray EncodeCp1250(const QString& text)
             ++i;
         out.append(c.isSurrogate() ? kDefaultChar : EncodeChar(c.unicode()));
     }
-    return out;
 }
 
 QString DecodeCp1250(const QByteArray& bytes)

@@ -4,11 +4,15 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // One byte per character. A character outside the code page becomes '?';
 // a surrogate pair (one character outside the Basic Multilingual Plane) and a
 // lone surrogate become a single '?'.
 QByteArray EncodeCp1250(const QString& text);
+// The same into out, which is emptied first and keeps its capacity, so a
+// caller encoding many texts reuses one buffer.
+void EncodeCp1250(QStringView text, QByteArray& out);
 
 // One character per byte. The five bytes the code page leaves undefined
 // (0x81, 0x83, 0x88, 0x90, 0x98) decode to the control character of the same

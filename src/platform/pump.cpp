@@ -1,6 +1,7 @@
 #include "platform/pump.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -17,14 +18,25 @@ int& BusyDepth()
     return depth;
 }
 
+// The event loop is let run at most this often: long work calls the pump
+// for every step, and a pass over an empty queue costs far more than a step.
+constexpr std::chrono::milliseconds kPumpInterval{10};
+
+std::chrono::steady_clock::time_point& NextPump()
+{
+    static std::chrono::steady_clock::time_point next;
+    return next;
+}
+
 } // namespace
 
 void ProcessMessages()
 {
+    if (!Hook())
+        return;
     // A copy, so a hook that replaces itself does not destroy the running call.
     const TPumpHook hook = Hook();
-    if (hook)
-        hook();
+    hook();
 }
 
 TPumpHook SetPumpHook(TPumpHook hook)
@@ -34,7 +46,14 @@ TPumpHook SetPumpHook(TPumpHook hook)
 
 void InstallEventLoopPump()
 {
-    SetPumpHook([] { QCoreApplication::processEvents(); });
+    NextPump() = {};
+    SetPumpHook([] {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < NextPump())
+            return;
+        QCoreApplication::processEvents();
+        NextPump() = std::chrono::steady_clock::now() + kPumpInterval;
+    });
 }
 
 TBusyGuard::TBusyGuard()

@@ -14,7 +14,10 @@ using TPumpHook = std::function<void()>;
 void ProcessMessages();
 // Installs a hook (an empty one removes it) and returns the previous one.
 TPumpHook SetPumpHook(TPumpHook hook);
-// Installs QCoreApplication::processEvents as the hook.
+// Installs QCoreApplication::processEvents as the hook, let run at most
+// every 10 ms (the first call after installing runs it), so that work that
+// pumps for every small step does not pay for a pass over an idle queue each
+// time.
 void InstallEventLoopPump();
 
 // Marks work that pumps as running for its lifetime; guards nest.

@@ -21,7 +21,9 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/porownaniaharmonogramu.h"
+#include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -257,6 +259,7 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
         WskazHPoleOddzielone(*N, S);
     KopiujOpis(*N, S);
     ++LicznikiHistoriiRS().LiczbaHarmonogramow;
+    SetMD5(*N);
     DodajPolaPrzerw(*N);
     return N;
 }
@@ -352,13 +355,4 @@ void UsunHZleceniaZlecenia(THarm_RS& wh, const TZlecenieProd* wz)
         }
         wh.ListaHZlecen.erase(wh.ListaHZlecen.begin() + static_cast<std::ptrdiff_t>(i));
     }
-}
-
-void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0)
-{
-    if (&wh == &wh0)
-        return;
-    wh.ListaProblemow.clear();
-    for (const auto& problem : wh0.ListaProblemow)
-        wh.ListaProblemow.push_back(std::make_unique<TProblemHarm>(*problem));
 }

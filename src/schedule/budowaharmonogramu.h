@@ -27,7 +27,8 @@ class TWariantOperacji;
 std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu();
 // A copy of S: its resources, orders, processes and fields (every field on
 // its variant's workstation, each workstation's fields by start), comments,
-// problems and validity, with break fields of its own; counted.
+// problems and validity, its own fingerprint and break fields of its own;
+// counted.
 std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S);
 
 // One scheduled order per batch of wz; with numerowane the batches keep
@@ -60,6 +61,3 @@ bool SprawdzanieRozpoczeciaZlecenia(THarm_RS& wh, const TZlecenieProd* wz, bool 
 // Takes every scheduled order of wz out of wh and frees it, with its fields
 // off every resource.
 void UsunHZleceniaZlecenia(THarm_RS& wh, const TZlecenieProd* wz);
-
-// wh's problems := copies of wh0's.
-void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0);

@@ -1,7 +1,6 @@
 #include "schedule/nawigacja.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "model/toperacjatech.h"
@@ -9,6 +8,7 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "platform/dialogservice.h"
+#include "schedule/sasiedzihpola.h"
 #include "schedule/thproces.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/wyszukiwanie.h"
@@ -16,14 +16,29 @@
 namespace {
 
 // The position of the field in the process's list; empty when it is not
-// there.
-std::optional<size_t> PozycjaWProcesie(const THProces& whp, const THPole* whpo)
+// there. A field of this process is found from its remembered position.
+std::optional<size_t> Pozycja(const THProces& whp, const THPole* whpo)
 {
+    if (whpo && whpo->wHProcesu == &whp) {
+        const int32_t pozycja = PozycjaWProcesie(*whpo);
+        return pozycja < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(pozycja));
+    }
     const auto& pola = whp.ListaHPol;
     const auto it = std::find_if(pola.begin(), pola.end(), [whpo](const auto& p) { return p.get() == whpo; });
     if (it == pola.end())
         return std::nullopt;
     return static_cast<size_t>(it - pola.begin());
+}
+
+// The position as above; a process without fields shows the message and
+// gives none.
+std::optional<size_t> PozycjaZKomunikatem(const THProces& whp, const THPole* whpo, const QString& komunikat)
+{
+    if (whp.ListaHPol.empty()) {
+        ShowMessage(komunikat);
+        return std::nullopt;
+    }
+    return Pozycja(whp, whpo);
 }
 
 bool JestOstatnie(const THProces& whp, size_t pozycja)
@@ -75,13 +90,35 @@ THPole* HPole(const THProces& whp, const QString& Id_Stanowiska)
     return nullptr;
 }
 
+THPole* HPolePoprzednie(const THProces& whp, const THPole* whpo, int32_t& TzakZaz)
+{
+    const auto pozycja =
+        PozycjaZKomunikatem(whp, whpo, QStringLiteral("NIL - THProces.HPolePopr zednie(whpo:THPole): THPole; "));
+    if (!pozycja)
+        return nullptr;
+    if (*pozycja > 0) {
+        THPole* poprzednie = whp.ListaHPol[*pozycja - 1].get();
+        TzakZaz = poprzednie->TZakonczeniaZaz(*whpo);
+        return poprzednie;
+    }
+    THPole* najlepsze = nullptr;
+    for (const THProces* poprzednik : whp.ListaPoprzednikowHProcesu) {
+        if (poprzednik->ListaHPol.empty())
+            continue;
+        THPole* ostatnie = poprzednik->ListaHPol.back().get();
+        const int32_t koniec = ostatnie->TZakonczeniaZaz(*whpo);
+        if (koniec > 0 && (!najlepsze || koniec > TzakZaz)) {
+            najlepsze = ostatnie;
+            TzakZaz = koniec;
+        }
+    }
+    return najlepsze;
+}
+
 THPole* HPoleNastepne(const THProces& whp, const THPole* whpo)
 {
-    if (whp.ListaHPol.empty()) {
-        ShowMessage(QStringLiteral("NIL - THProces.HPoleNastepne(whpo:THPole): THPole; "));
-        return nullptr;
-    }
-    const auto pozycja = PozycjaWProcesie(whp, whpo);
+    const auto pozycja =
+        PozycjaZKomunikatem(whp, whpo, QStringLiteral("NIL - THProces.HPoleNastepne(whpo:THPole): THPole; "));
     if (!pozycja)
         return nullptr;
     if (!JestOstatnie(whp, *pozycja))
@@ -91,7 +128,7 @@ THPole* HPoleNastepne(const THProces& whp, const THPole* whpo)
 
 THPole* HPoleOstatnieWOperacji(const THProces& whp, THPole* whpo)
 {
-    const auto pozycja = PozycjaWProcesie(whp, whpo);
+    const auto pozycja = Pozycja(whp, whpo);
     if (!pozycja)
         return whpo;
     const TOperacjaTech* operacja = OperacjaTechHPola(*whpo);
@@ -108,40 +145,14 @@ THPole* HPoleOstatnieWOperacji(const THProces& whp, THPole* whpo)
 std::vector<THPole*> ListaHPolPoprzednich(const THPole& whpo)
 {
     std::vector<THPole*> lista;
-    const THProces* proces = whpo.wHProcesu;
-    const auto pozycja = proces ? PozycjaWProcesie(*proces, &whpo) : std::nullopt;
-    if (!pozycja)
-        return lista;
-    if (*pozycja > 0) {
-        lista.push_back(proces->ListaHPol[*pozycja - 1].get());
-        return lista;
-    }
-    for (const THProces* poprzednik : proces->ListaPoprzednikowHProcesu)
-        if (!poprzednik->ListaHPol.empty())
-            lista.push_back(poprzednik->ListaHPol.back().get());
+    DlaHPolPoprzednich(whpo, [&lista](THPole& p) { lista.push_back(&p); });
     return lista;
 }
 
 std::vector<THPole*> ListaHPolNastepnych(THPole& whpo)
 {
     std::vector<THPole*> lista;
-    whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = std::numeric_limits<int32_t>::max();
-    const THProces* proces = whpo.wHProcesu;
-    const auto pozycja = proces ? PozycjaWProcesie(*proces, &whpo) : std::nullopt;
-    if (!pozycja)
-        return lista;
-    if (!JestOstatnie(*proces, *pozycja)) {
-        lista.push_back(proces->ListaHPol[*pozycja + 1].get());
-        return lista;
-    }
-    for (const THProces* nastepnik : proces->ListaNastepnikowHProcesu) {
-        if (nastepnik->ListaHPol.empty())
-            continue;
-        THPole* pierwsze = nastepnik->ListaHPol.front().get();
-        lista.push_back(pierwsze);
-        whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD =
-            std::min(whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD, pierwsze->tRozp());
-    }
+    DlaHPolNastepnych(whpo, [&lista](THPole& p) { lista.push_back(&p); });
     return lista;
 }
 

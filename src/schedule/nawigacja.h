@@ -18,6 +18,13 @@ class TUzupelnienieHPola;
 // The last field of the process on the workstation with this Id, or nil.
 THPole* HPole(const THProces& whp, const QString& Id_Stanowiska);
 
+// The field before whpo with its overlap end towards whpo (TzakZaz); for the
+// first field of the process, the last field of the predecessor process
+// whose overlap end towards whpo is the largest and positive (the first on
+// ties), nil when none is positive; nil with a message when the process has
+// no fields.
+THPole* HPolePoprzednie(const THProces& whp, const THPole* whpo, int32_t& TzakZaz);
+
 // The next field of the process; after its last field the first field of
 // the successor process whose relation lets it start earliest (successors
 // without a relation are skipped); nil when none, and with a message when

@@ -32,6 +32,18 @@ bool MaHZlecenie(const THarm_RS& wh, const TZlecenieProd* wz)
 
 } // namespace
 
+std::function<void(THarm_RS& wh, bool WidokCalosci)>& HakRysujGantta()
+{
+    static std::function<void(THarm_RS&, bool)> hak;
+    return hak;
+}
+
+std::function<void(THarm_RS& wh)>& HakRysujGanttaPrac()
+{
+    static std::function<void(THarm_RS&)> hak;
+    return hak;
+}
+
 THistoriaRS::THistoriaRS()
 {
     UstawRPXZamkniety(false);
@@ -76,6 +88,20 @@ bool THistoriaRS::KorektaListyHZlecen(THarm_RS& wh)
         for (const auto& z : pp->ListaZlecenP)
             if (!MaHZlecenie(wh, z.get()))
                 DodajHZleceniaPartii(wh, z.get(), false);
+    return true;
+}
+
+bool THistoriaRS::OdswiezGantta()
+{
+    if (WyswietlanyHarmonogram && HakRysujGantta())
+        HakRysujGantta()(*WyswietlanyHarmonogram, true);
+    return true;
+}
+
+bool THistoriaRS::OdswiezGanttaPrac()
+{
+    if (WyswietlanyHarmonogram && HakRysujGanttaPrac())
+        HakRysujGanttaPrac()(*WyswietlanyHarmonogram);
     return true;
 }
 

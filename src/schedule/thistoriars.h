@@ -13,6 +13,7 @@
 // order is removed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,13 @@
 #include "schedule/tharm_rs.h"
 
 class TZlecenieProd;
+
+// Drawing a schedule on the schedule window's Gantt chart (the whole time
+// range in view when WidokCalosci) and on the workers' chart of the
+// resource-charts window. The charts fill these slots; while they are empty
+// nothing is drawn.
+std::function<void(THarm_RS& wh, bool WidokCalosci)>& HakRysujGantta();
+std::function<void(THarm_RS& wh)>& HakRysujGanttaPrac();
 
 using TListaHarmonogramow = std::vector<std::unique_ptr<THarm_RS>>;
 
@@ -63,6 +71,11 @@ public:
     // Adds to wh the batches of the programme's orders that it lacks (each
     // numbered 1). Always True.
     bool KorektaListyHZlecen(THarm_RS& wh);
+
+    // The displayed schedule drawn again, with the whole view, when there is
+    // one; on the workers' chart for the second. The result carries nothing.
+    bool OdswiezGantta();
+    bool OdswiezGanttaPrac();
 
     // The programme's question before order w leaves it: without an accepted
     // schedule, or when w has not started in the last one (whose batches of

@@ -12,6 +12,7 @@
 #include "schedule/czasytrwaniawydajnosc.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/tuzupelnieniehpola.h"
+#include "schedule/zazebienie.h"
 
 THPole::THPole() = default;
 
@@ -194,6 +195,11 @@ int32_t THPole::tzGupt() const
 int32_t THPole::tRozpoczeciaTpz() const
 {
     return ::tRozpoczeciaTpz(*this);
+}
+
+int32_t THPole::TZakonczeniaZaz(const THPole& whpoNastepne) const
+{
+    return ::TZakonczeniaZazOperacji(*this, whpoNastepne);
 }
 
 void THPole::CzasTrwaniaWydajnosc(bool ZTpz, bool w_przod, int32_t CzasRozp, int32_t CzasZak,

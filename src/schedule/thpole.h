@@ -115,6 +115,9 @@ public:
     int32_t tTrwaniaZaZ() const;
     int32_t tzGupt() const;
     int32_t tRozpoczeciaTpz() const;
+    // The moment after which whpoNastepne may start under the overlap of
+    // this field's operation (schedule/zazebienie.h).
+    int32_t TZakonczeniaZaz(const THPole& whpoNastepne) const;
     // Over the calendar of the variant's workstation.
     void CzasTrwaniaWydajnosc(bool ZTpz, bool w_przod, int32_t CzasRozp, int32_t CzasZak,
                               int32_t tjDoZuzyciaZamiastCzasRozp, int32_t tjDoZuzyciaZamiastCzasZak,
@@ -132,7 +135,15 @@ private:
     THPole();
     void KopiujCechyBezUzupelnien(const THPole& whpo);
 
+    friend int32_t PozycjaWProcesie(const THPole& whpo);
+    friend int32_t PozycjaNaStanowisku(const THPole& whpo);
+
     int32_t ustalonyTRozp = 0;
+    // Where the field was last found in its process's and its workstation's
+    // field lists: a hint the position look-ups check before trusting it
+    // (schedule/sasiedzihpola.h). Not model data, never copied.
+    mutable int32_t wskazowkaWProcesie_ = -1;
+    mutable int32_t wskazowkaNaStanowisku_ = -1;
 };
 
 // The model's own break field of przerwa, placed from TRozp for TTrwania, as

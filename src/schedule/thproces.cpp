@@ -4,9 +4,13 @@
 
 #include "model/polamodelu.h"
 #include "model/tprocesszlec.h"
+#include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/rounding.h"
 #include "platform/resourcestrings.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/uzupelnieniahpola.h"
 
 THProces::THProces(TProcesZlec* wpz, const THProces* whp)
 {
@@ -61,6 +65,37 @@ int32_t THProces::ZaawansowanieRealizacji() const
             wynik += CzasTablicyZdarzen() - pole->tRozp();
     }
     return wynik;
+}
+
+int32_t THProces::Cj() const
+{
+    int32_t cj = 0;
+    for (const auto& pole : ListaHPol)
+        cj = std::max(cj, pole->tZakonczenia());
+    return cj;
+}
+
+int32_t THProces::CzasRozpoczecia(bool UwzglTpzPierwszejOperacji) const
+{
+    if (ListaHPol.empty())
+        return 0;
+    const THPole& pierwsze = *ListaHPol.front();
+    const TUzupelnienieHPola* wuz = wh ? ZnajdzUzupelnienieHPola(*wh, pierwsze) : nullptr;
+    int32_t start = wuz && !wuz->ListaZajmowanychTerminow.empty() ? wuz->ListaZajmowanychTerminow.front()->Trozp
+                                                                     : pierwsze.tRozp();
+    if (UwzglTpzPierwszejOperacji && pierwsze.wWariantu)
+        start = SaturatingAddInt32(start, -pierwsze.wWariantu->EwentualnyTpz());
+    return start;
+}
+
+int32_t THProces::CzasZakonczenia() const
+{
+    return ListaHPol.empty() ? 0 : ListaHPol.back()->tZakonczenia();
+}
+
+bool THProces::Ustawiony() const
+{
+    return std::all_of(ListaHPol.begin(), ListaHPol.end(), [](const auto& pole) { return pole->Ustawione; });
 }
 
 #define POLE(field) Field<THProces>(#field, "THProces", &THProces::field)

@@ -60,5 +60,16 @@ public:
     // tZak, a running field adds the time since its start.
     int32_t ZaawansowanieRealizacji() const;
 
+    // The latest end (tZakonczenia) over the fields; 0 without fields.
+    int32_t Cj() const;
+    // The start of the first field: the first slot of its first complement
+    // on the schedule's workstations, else its tRozp; less its variant's
+    // set-up in use when UwzglTpzPierwszejOperacji. 0 without fields.
+    int32_t CzasRozpoczecia(bool UwzglTpzPierwszejOperacji) const;
+    // The end (tZakonczenia) of the last field; 0 without fields.
+    int32_t CzasZakonczenia() const;
+    // Every field placed (also without fields).
+    bool Ustawiony() const;
+
     static const TFieldTable<THProces>& Pola();
 };

@@ -1,10 +1,14 @@
 #include "schedule/thzlecenie.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "model/polamodelu.h"
 #include "model/tprocesszlec.h"
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/wyszukiwanie.h"
 
 THZlecenie::THZlecenie(TZlecenieProd*, int32_t LSztuk)
     : LiczbaSztuk(LSztuk)
@@ -98,6 +102,26 @@ int32_t THZlecenie::ProcessingTimeRzeczywisty() const
     for (const auto& proces : ListaHProcesow)
         suma += proces->ProcessingTimeRzeczywisty();
     return suma;
+}
+
+int32_t THZlecenie::Cj() const
+{
+    if (ListaHProcesow.empty()) {
+        const auto& opis = OpisHZleceniaWKomunikatach();
+        ShowMessage(QStringLiteral("ListaHProcesow.Count = 0 : ") + (opis ? opis(*this) : QString()));
+    }
+    int32_t cj = 0;
+    for (const auto& proces : ListaHProcesow)
+        cj = std::max(cj, proces->Cj());
+    return cj;
+}
+
+int32_t THZlecenie::TerminRozpoczeciaReczywisty() const
+{
+    int32_t start = std::numeric_limits<int32_t>::max();
+    for (const auto& proces : ListaHProcesow)
+        start = std::min(start, proces->CzasRozpoczecia(false));
+    return start;
 }
 
 #define POLE(field) Field<THZlecenie>(#field, "THZlecenie", &THZlecenie::field)

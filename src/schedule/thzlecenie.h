@@ -57,6 +57,13 @@ public:
     // saturated at the 32-bit range (dispatching rules "LPT" and "SPT").
     int32_t ProcessingTimeNormatywny() const;
 
+    // The completion: the largest Cj of the processes; 0 without processes,
+    // after a message naming the order.
+    int32_t Cj() const;
+    // The smallest start without set-up of the processes; 2147483647
+    // without processes.
+    int32_t TerminRozpoczeciaReczywisty() const;
+
     static const TFieldTable<THZlecenie>& Pola();
 
 private:

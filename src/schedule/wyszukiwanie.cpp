@@ -120,6 +120,23 @@ TStanowisko* StanowiskoHPola(const THPole& whpo)
     return whpo.wWariantu ? whpo.wWariantu->wStanowiska : nullptr;
 }
 
+THZlecenie* HZlecenieHPola(const THPole& whpo)
+{
+    return whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
+}
+
+TZlecenieProd* ZleceniePHPola(const THPole& whpo)
+{
+    const THZlecenie* hz = HZlecenieHPola(whpo);
+    return hz ? hz->wZleceniaP : nullptr;
+}
+
+int32_t LiczbaSztukHPola(const THPole& whpo)
+{
+    const THZlecenie* hz = HZlecenieHPola(whpo);
+    return hz ? hz->LiczbaSztuk : 0;
+}
+
 THZlecenie* HZlecenieByIdZlecenia(const THarm_RS& wh, const QString& IdZlecenia)
 {
     return Pierwszy(wh.ListaHZlecen, [&](const THZlecenie& z) { return z.wZleceniaP && IdZleceniaP(z) == IdZlecenia; });

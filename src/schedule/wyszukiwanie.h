@@ -33,6 +33,12 @@ class TWhpoWuzTermin;
 TOperacjaTech* OperacjaTechHPola(const THPole& whpo);
 // The workstation of the field's variant, or nullptr.
 TStanowisko* StanowiskoHPola(const THPole& whpo);
+// The scheduled order of the field's process, or nullptr.
+THZlecenie* HZlecenieHPola(const THPole& whpo);
+// The production order of that scheduled order, or nullptr.
+TZlecenieProd* ZleceniePHPola(const THPole& whpo);
+// The batch quantity of that scheduled order; 0 without one.
+int32_t LiczbaSztukHPola(const THPole& whpo);
 
 // --- Of a schedule ---
 
@@ -83,5 +89,6 @@ THPole* HPoleByHStanowisko(const THZlecenie& whz, const THStanowisko* whs);
 THPole* HPole_Krytyczna(const THZlecenie& whz);
 
 // The description of a scheduled order that HProcesByWProcesuZ puts into
-// its message; filled by the schedule descriptions, empty while unset.
+// its message (THZlecenie.Opis, which the central object puts here); empty
+// while unset.
 std::function<QString(const THZlecenie&)>& OpisHZleceniaWKomunikatach();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -279,6 +281,51 @@ TEST_F(CentralObjectTest, AFreshObjectReplacesTheOldOne)
     UtworzO_S();
     EXPECT_FALSE(O_S->Stop);
     EXPECT_TRUE(O_S->Language.isEmpty());
+}
+
+// The stamp of now, then the time since the base as days and hh.nn.ss.zzz.
+const char* const kNaglowekLogu = R"(^\d{4}\.\d{2}\.\d{2}_\d{2}\.\d{2}\.\d{2}\.\d{3}  \(\+ )";
+
+TEST_F(CentralObjectTest, RunLogLinesCarryTheStampAndTheTimeSinceTheirBase)
+{
+    O_S->Log_Rejestracja = true;
+    const TDateTime dobaIDwieGodzinyTemu = Now() - 1.0 - 2.0 / 24;
+    O_S->LogDT = dobaIDwieGodzinyTemu;
+    const TDateTime przed = Now();
+    O_S->LogAddTime(QStringLiteral("krok"));
+    EXPECT_GE(O_S->LogDT, przed) << "the base moves to now";
+
+    O_S->LogAddRoznica(dobaIDwieGodzinyTemu, QStringLiteral("od startu"));
+    const TDateTime baza = O_S->LogDT;
+    O_S->LogAddTime(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_GE(O_S->LogDT, baza);
+    O_S->LogAddText(QStringLiteral("goły tekst"));
+
+    ASSERT_EQ(O_S->Log.size(), 6);
+    const QString dzien = QStringLiteral(R"(1,02\.00\.0\d\.\d{3})");
+    EXPECT_TRUE(QRegularExpression(kNaglowekLogu + dzien + R"(\)   krok$)").match(O_S->Log[0]).hasMatch())
+        << O_S->Log[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(kNaglowekLogu + dzien + R"(\) - od startu$)").match(O_S->Log[1]).hasMatch())
+        << "a difference from its own moment, the base untouched: " << O_S->Log[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(kNaglowekLogu + QStringLiteral(R"(0,00\.00\.0\d\.\d{3}\):$)"))
+                    .match(O_S->Log[2])
+                    .hasMatch())
+        << O_S->Log[2].toStdString();
+    EXPECT_EQ(O_S->Log.mid(3), (QStringList{"a", "b", "goły tekst"}));
+}
+
+TEST_F(CentralObjectTest, RunLogOffWritesNothingButTheBaseStillMoves)
+{
+    O_S->Log_Rejestracja = false;
+    O_S->LogDT = TDateTime(1.0);
+    O_S->LogAddTime(QStringLiteral("x"));
+    O_S->LogAddTime(QStringList{QStringLiteral("y")});
+    O_S->LogAddRoznica(TDateTime(1.0), QStringLiteral("z"));
+    O_S->LogAddText(QStringLiteral("t"));
+    EXPECT_TRUE(O_S->Log.isEmpty());
+    EXPECT_EQ(O_S->LogDT, TDateTime(1.0));
+    O_S->LogSetDTNow();
+    EXPECT_GT(O_S->LogDT, TDateTime(1.0));
 }
 
 } // namespace

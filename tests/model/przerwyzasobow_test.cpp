@@ -91,4 +91,18 @@ TEST_F(PrzerwyZasobow, AddedPeriodsAreNumberedAndNamedByTheBreakSetting)
     EXPECT_TRUE(pusta.empty());
 }
 
+TEST_F(PrzerwyZasobow, TheMergeLogsEachWorkstationWhenTheRunLogIsOn)
+{
+    TStanowisko* ws = system_.DodajStanowisko(nullptr, &kalendarz_);
+    system_.DodajPracownika(nullptr, nullptr, true);
+    system_.TworzenieListyPrzerw();
+    EXPECT_TRUE(O_S->Log.isEmpty());
+
+    O_S->Log_Rejestracja = true;
+    system_.TworzenieListyPrzerw();
+    ASSERT_EQ(O_S->Log.size(), 1) << "workers are not logged";
+    EXPECT_TRUE(O_S->Log[0].endsWith(QStringLiteral(")   SumowanieKalendarzaZPrzerwami: ") + ws->Opis()))
+        << O_S->Log[0].toStdString();
+}
+
 } // namespace

@@ -76,4 +76,13 @@ TEST(Cp1250Codec, CharactersOutsideThePageBecomeOneQuestionMarkEach)
     EXPECT_TRUE(EncodeCp1250(QString()).isEmpty());
 }
 
+TEST(Cp1250Codec, EncodingIntoABufferReplacesWhatItHeld)
+{
+    QByteArray bufor("earlier and longer text");
+    EncodeCp1250(QStringView(u"Łódź"), bufor);
+    EXPECT_EQ(bufor, QByteArray("\xA3\xF3" "d\x9F"));
+    EncodeCp1250(QStringView(), bufor);
+    EXPECT_TRUE(bufor.isEmpty());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "platform/pump.h"
 
@@ -87,6 +89,17 @@ TEST_F(Pump, EventLoopPumpDeliversPendingEvents)
     InstallEventLoopPump();
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
+    ProcessMessages();
+    EXPECT_TRUE(delivered);
+}
+
+TEST_F(Pump, EventLoopPumpLetsLaterEventsThroughOnceItsIntervalHasPassed)
+{
+    InstallEventLoopPump();
+    ProcessMessages();
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ProcessMessages();
     EXPECT_TRUE(delivered);
 }

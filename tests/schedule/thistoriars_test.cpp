@@ -132,6 +132,32 @@ TEST_F(HistoriaHarmonogramow, IdenticalMeansEqualFingerprints)
     EXPECT_FALSE(THistoriaRS::IdentyczneHarmonogramy(a, b));
 }
 
+// The charts' slots draw the displayed schedule, the schedule chart with
+// the whole view; nothing is drawn without one or while a slot is empty.
+TEST_F(HistoriaHarmonogramow, RefreshingDrawsTheDisplayedScheduleThroughTheChartsSlots)
+{
+    std::vector<std::pair<THarm_RS*, bool>> gantt;
+    std::vector<THarm_RS*> pracownicy;
+    EXPECT_TRUE(Historia().OdswiezGantta());
+    EXPECT_TRUE(Historia().OdswiezGanttaPrac());
+    HakRysujGantta() = [&](THarm_RS& wh, bool calosc) { gantt.emplace_back(&wh, calosc); };
+    HakRysujGanttaPrac() = [&](THarm_RS& wh) { pracownicy.push_back(&wh); };
+    Historia().OdswiezGantta();
+    Historia().OdswiezGanttaPrac();
+    EXPECT_TRUE(gantt.empty());
+    EXPECT_TRUE(pracownicy.empty());
+
+    Dodaj(Historia().BiezacaListaHarmonogramow());
+    THarm_RS* wyswietlany = Historia().BiezacaListaHarmonogramow().front().get();
+    Historia().WyswietlanyHarmonogram = wyswietlany;
+    Historia().OdswiezGantta();
+    Historia().OdswiezGanttaPrac();
+    HakRysujGantta() = nullptr;
+    HakRysujGanttaPrac() = nullptr;
+    EXPECT_EQ(gantt, (std::vector<std::pair<THarm_RS*, bool>>{{wyswietlany, true}}));
+    EXPECT_EQ(pracownicy, std::vector<THarm_RS*>{wyswietlany});
+}
+
 // The reference schedule, placed: the batches of the order in batches on
 // ws1 at 40-52, 60-72, 120-126 and on ws2 at 20-40, 80-100, 130-140; the
 // other order on ws2 at 100-112. Every field starts at 20 or later.

@@ -1,0 +1,21 @@
+// Problems found in the data of a placement and in a finished schedule:
+// competence requirements whose own time is 0, orders ending after their
+// due date or after the calendars, and a schedule ending after the planned
+// end of the ERP data.
+#pragma once
+
+class THarm_RS;
+class THPole;
+class TKompetencja;
+class THGrupaKompetencji;
+
+// For a field placed with the requirement wk of whgk's group: CZAS0_OP
+// when wk's own time is 0, and CZAS0_PR naming the group's workers whose
+// own competence of the group has own time 0.
+void ProblemCzasuWlasnegoZero(THarm_RS& wh, THPole* whpo, const TKompetencja* wk, const THGrupaKompetencji* whgk);
+
+// For each scheduled order (with processes) by its completion: TERMIN_B
+// (a locked order) or TERMIN (a normal one) after its due date, KALENDARZ
+// after the end of the calendars; DATASTOP when the latest completion is
+// after the end the ERP data planned.
+void ProblemyZWynikuHarmonogramu(THarm_RS& wh);

@@ -1,0 +1,175 @@
+#include "schedule/opisyharmonogramu.h"
+
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/tprocestech.h"
+#include "model/tprocesszlec.h"
+#include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "platform/dialogservice.h"
+#include "platform/formattext.h"
+#include "schedule/tharm_rs.h"
+
+namespace {
+
+QString IdZlecenia(const THZlecenie& whz)
+{
+    return whz.wZleceniaP ? whz.wZleceniaP->Id : QString();
+}
+
+QString IdProcesuT(const THProces* whp)
+{
+    return whp && whp->wProcesuZ && whp->wProcesuZ->wProcesuT ? whp->wProcesuZ->wProcesuT->Id : QString();
+}
+
+// The technological process Id of every process of the list, each
+// followed by ",".
+QString IdyProcesow(const std::vector<THProces*>& procesy)
+{
+    QString wynik;
+    for (const THProces* hp : procesy)
+        wynik += IdProcesuT(hp) + QStringLiteral(",");
+    return wynik;
+}
+
+// The slack measures of the operation of the process's first field; empty
+// without fields.
+QString MiaryLuzu(const THProces& whp)
+{
+    const TOperacjaZlec* oz = whp.ListaHPol.empty() ? nullptr : whp.ListaHPol.front()->wOperacjiZ;
+    if (!oz)
+        return QString();
+    return Format(QStringLiteral("Luz:%d, ES:%d, EF:%d, LS:%d, LF:%d"), {oz->Luz, oz->ES, oz->EF, oz->LS, oz->LF});
+}
+
+// The main process, which is one of the order's own: a reference to any
+// other (left by processes taken out) is not followed.
+const THProces* GlownyHProces(const THZlecenie& whz)
+{
+    for (const auto& hp : whz.ListaHProcesow)
+        if (hp.get() == whz.wHProcesuGlownego)
+            return hp.get();
+    return nullptr;
+}
+
+// "H<short comment><NrHist>.<Nr>;<algorithm>[<orders>]".
+QString Naglowek(const THarm_RS& wh)
+{
+    return QStringLiteral("H") + wh.KomentarzKrotki + QString::number(wh.NrHist) + QStringLiteral(".")
+        + QString::number(wh.Nr) + QStringLiteral(";") + OpisListyHProcesow(wh);
+}
+
+} // namespace
+
+QString OpisShort(const THarm_RS& wh, uint16_t Dlugosc)
+{
+    const QString opis = Naglowek(wh) + QStringLiteral(",") + wh.MD5str;
+    if (opis.size() > Dlugosc + 4)
+        return opis.left(Dlugosc) + QStringLiteral("...]");
+    return opis;
+}
+
+QString OpisFull(const THarm_RS& wh)
+{
+    // The ending event's Id joins the caption with the disturbance events.
+    return Naglowek(wh);
+}
+
+QString OpisListyHProcesow(const THarm_RS& wh)
+{
+    QString wynik = wh.NazwaAlgorytmu + QStringLiteral("[");
+    QString poprzedni;
+    const std::size_t n = wh.ListaHZlecen.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QString id = IdZlecenia(*wh.ListaHZlecen[i]);
+        if (id != poprzedni) {
+            wynik += id;
+            if (i + 1 < n)
+                wynik += QStringLiteral(",");
+        }
+        poprzedni = id;
+    }
+    return wynik + QStringLiteral("]");
+}
+
+QString OpisListyHZlecen(const THarm_RS& wh, int32_t iWybrNazwy)
+{
+    QString wynik = QString::number(wh.NrHist) + QStringLiteral(".") + QString::number(wh.Nr) + QStringLiteral(": ");
+    for (const auto& hz : wh.ListaHZlecen) {
+        if (hz->wZleceniaP)
+            wynik += iWybrNazwy == 2 ? hz->wZleceniaP->Nazwa : hz->wZleceniaP->Id;
+        wynik += QStringLiteral(";");
+    }
+    return wynik;
+}
+
+QString OpisListyWybranych(const THarm_RS&, const THPole*)
+{
+    return QString();
+}
+
+QString Opis(const THZlecenie& whz)
+{
+    // After the message the order's own data are written, so a trace still
+    // shows which batch and which process the broken order is.
+    const TZlecenieProd* zp = whz.wZleceniaP;
+    if (!zp)
+        ShowMessage(QStringLiteral("wZleceniaP = nil"));
+    const THProces* glowny = GlownyHProces(whz);
+    const TProcesTech* pt = glowny && glowny->wProcesuZ ? glowny->wProcesuZ->wProcesuT : nullptr;
+    return QStringLiteral("Id=") + (zp ? zp->Id : QString()) + QStringLiteral(", N=") + (zp ? zp->Nazwa : QString())
+        + QStringLiteral(", NrPartii=") + QString::number(whz.NrPartiiTr) + QStringLiteral(", BgnDate=")
+        + QString::number(whz.TerminRozpoczeciaReczywisty()) + QStringLiteral(", DueDate=")
+        + (zp ? QString::number(zp->DueDate()) : QString()) + QStringLiteral(", ProcesGłówny= ")
+        + (pt ? pt->Nazwa : QString()) + QStringLiteral(" (") + (pt ? pt->Id : QString()) + QStringLiteral(")")
+        + QStringLiteral(", ")
+        + StanRealizacjiTekst(whz.StanRealizacji(), QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                              QStringLiteral("Realizowane"), QStringLiteral("Zakończone"));
+}
+
+QString Opis(const THProces& whp)
+{
+    // As for an order: the messages, then what the process itself knows.
+    const TZlecenieProd* zp = whp.wHZlecenia ? whp.wHZlecenia->wZleceniaP : nullptr;
+    if (!whp.wHZlecenia)
+        ShowMessage(QStringLiteral("wHZlecenia = nil"));
+    else if (!zp)
+        ShowMessage(QStringLiteral("wHZlecenia.wZleceniaP = nil"));
+    const QString poczatek = QString::number(whp.NajwczesniejszaDataRozpoczecia);
+    const QString koniec = QString::number(whp.NajpozniejszaDataZakonczenia);
+    return QStringLiteral("PT: ") + IdProcesuT(&whp) + QStringLiteral(", ") + (zp ? zp->Id : QString())
+        + QStringLiteral(", ") + MiaryLuzu(whp) + QStringLiteral(", Najwcz.Data Rozp.: ") + poczatek
+        + QStringLiteral(", Najpozn.Data Zak.: ") + koniec + QStringLiteral(",CzasRozp. = ")
+        + QString::number(whp.CzasRozpoczecia(false)) + QStringLiteral(" (") + poczatek
+        + QStringLiteral(") ,CzasZak. = ") + QString::number(whp.CzasZakonczenia()) + QStringLiteral(" ( ") + koniec
+        + QStringLiteral("), ustawiony = ") + (whp.Ustawiony() ? QStringLiteral("tak") : QStringLiteral("nie"))
+        + QStringLiteral(", ")
+        + StanRealizacjiTekst(whp.StanRealizacji(), QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                              QStringLiteral("Realizowany"), QStringLiteral("Zakończony"))
+        + QStringLiteral(", Poprzedniki: ") + IdyProcesow(whp.ListaPoprzednikowHProcesu)
+        + QStringLiteral(", Następniki: ") + IdyProcesow(whp.ListaNastepnikowHProcesu);
+}
+
+QString ListaHProcesowToString(const THZlecenie& whz)
+{
+    QString wynik;
+    for (const auto& hp : whz.ListaHProcesow)
+        wynik += IdProcesuT(hp.get()) + QStringLiteral(",");
+    return wynik;
+}
+
+QString OpisListyHPol(const THProces& whp)
+{
+    QString wynik = QStringLiteral("Opracje HProcesu: ");
+    for (const auto& pole : whp.ListaHPol) {
+        if (pole->wWariantu && pole->wWariantu->wOpTech)
+            wynik += pole->wWariantu->wOpTech->Id;
+        wynik += QStringLiteral(";");
+    }
+    return wynik;
+}
+
+QString Opis(const THStanowisko&)
+{
+    return QString();
+}

@@ -1,0 +1,288 @@
+#include "schedule/opisyhpol.h"
+
+#include <array>
+
+#include "app/obslugaT.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/tprocestech.h"
+#include "model/tprocesszlec.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "platform/formattext.h"
+#include "schedule/terminygraniczne.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thstanowisko.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+// What the texts of an operation field read, each nullptr when its link is
+// missing.
+struct TPowiazaniaHPola {
+    const THZlecenie* hz = nullptr;
+    const TZlecenieProd* zp = nullptr;
+    const TProcesTech* pt = nullptr;
+    const TWariantOperacji* ww = nullptr;
+    const TOperacjaTech* ot = nullptr;
+    const TStanowisko* ws = nullptr;
+
+    explicit TPowiazaniaHPola(const THPole& whpo)
+        : hz(HZlecenieHPola(whpo)), zp(ZleceniePHPola(whpo)), ww(whpo.wWariantu)
+    {
+        if (const THProces* hp = whpo.wHProcesu)
+            pt = hp->wProcesuZ ? hp->wProcesuZ->wProcesuT : nullptr;
+        if (ww) {
+            ot = ww->wOpTech;
+            ws = ww->wStanowiska;
+        }
+    }
+
+    bool Komplet() const { return hz && zp && pt && ot && ws; }
+};
+
+bool JestOperacja(const THPole& whpo)
+{
+    return !whpo.JestPrzerwa() && whpo.wWariantu && whpo.wWariantu->wOpTech;
+}
+
+QString IdLubPusty(const TBazowa* obiekt)
+{
+    return obiekt ? obiekt->Id : QString();
+}
+
+void DopiszLiczbe(QString& cel, int64_t v)
+{
+    std::array<char16_t, 24> cyfry{};
+    std::size_t i = cyfry.size();
+    // Digits of the magnitude taken from the negative side, so the smallest
+    // value needs no special case.
+    int64_t reszta = v < 0 ? v : -v;
+    do {
+        cyfry[--i] = static_cast<char16_t>(u'0' - reszta % 10);
+        reszta /= 10;
+    } while (reszta != 0);
+    if (v < 0)
+        cyfry[--i] = u'-';
+    cel.append(QStringView(cyfry.data() + i, static_cast<qsizetype>(cyfry.size() - i)));
+}
+
+// A literal and a number.
+void Dopisz(QString& cel, QStringView tekst, int64_t v)
+{
+    cel.append(tekst);
+    DopiszLiczbe(cel, v);
+}
+
+void DopiszOperacje(QString& cel, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (!p.Komplet())
+        return;
+    cel.append(u" Operacja: ");
+    cel.append(p.zp->Id);
+    Dopisz(cel, u"/", p.hz->NrPartiiTr);
+    cel.append(u',');
+    cel.append(p.pt->Id);
+    cel.append(u',');
+    cel.append(p.ot->Id);
+    Dopisz(cel, u",nr", p.ot->NrOperacji);
+    cel.append(u", ");
+    cel.append(p.ws->Id);
+    cel.append(u'(');
+    // An unset letter is the character 0 and stays in the text as such.
+    cel.append(p.hz->MetodaHarm);
+    cel.append(u')');
+    Dopisz(cel, u", tRozp:", whpo.tRozp());
+    Dopisz(cel, u", tZak:", whpo.tZak);
+    Dopisz(cel, u", tpz:", p.ww->tpz);
+    Dopisz(cel, u", t:", p.ww->t);
+    Dopisz(cel, u", szt:", p.hz->LiczbaSztuk);
+    Dopisz(cel, u", tTrw:", whpo.tTrwania(false));
+    Dopisz(cel, u", tpzRed:", whpo.tpzRed);
+    Dopisz(cel, u", tjRed:", whpo.tjRed);
+    Dopisz(cel, u", tjZuzyty:", whpo.tjZuzyty);
+    Dopisz(cel, u", tpzZuzyty:", whpo.tpzZuzyty);
+    Dopisz(cel, u", Nast_%:", p.ww->NastepnaPoProcentach);
+    Dopisz(cel, u", Nast_Opozn:", p.ww->NastepnaOpoznienie);
+    Dopisz(cel, u", Nast_OperOd:", whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD);
+    if (whpo.Wstrzymane)
+        cel.append(u", W");
+    cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
+    cel.append(u", Stan: ");
+    cel.append(StanRealizacjiTekst(whpo.StanRealizacji(), QString(), QStringLiteral("Oczekuje"),
+                                   QStringLiteral("Realizowana"), QStringLiteral("Zakończona")));
+}
+
+void DopiszPrzerwe(QString& cel, const THPole& whpo)
+{
+    cel.append(whpo.wPrzerwy->Opis);
+    Dopisz(cel, u", tRozpP:", whpo.tRozp());
+    Dopisz(cel, u", t przerwy:", whpo.wPrzerwy->t);
+    Dopisz(cel, u", tZakP:", whpo.tZak);
+}
+
+// One datum of OpisVeryShort; any other character stands for itself.
+void DopiszDanaWzorca(QString& cel, QChar znak, const THPole& whpo, const TPowiazaniaHPola& p)
+{
+    switch (znak.unicode()) {
+    case u'0': cel.append(IdLubPusty(p.zp)); break;
+    case u'1': cel.append(IdLubPusty(p.pt)); break;
+    case u'2':
+        if (p.hz)
+            DopiszLiczbe(cel, p.hz->NrPartiiTr);
+        break;
+    case u'3': DopiszLiczbe(cel, p.ot->NrOperacji); break;
+    case u'4': cel.append(p.ot->Id); break;
+    case u'5': cel.append(p.pt ? p.pt->Nazwa : QString()); break;
+    case u'6': cel.append(p.ot->Kod); break;
+    case u'7': cel.append(p.ot->Nazwa); break;
+    case u'8': cel.append(whpo.MetodaHarm); break;
+    case u'9': cel.append(p.zp ? p.zp->Nazwa : QString()); break;
+    default: cel.append(znak); break;
+    }
+}
+
+// The datum of an operation-label item; M names the workstation in place
+// of the order.
+QString DanaOznaczenia(int32_t NrOpcji, const THPole& whpo, const TPowiazaniaHPola& p, bool M)
+{
+    switch (NrOpcji) {
+    case 1: return M ? IdLubPusty(p.ws) : IdLubPusty(p.zp);
+    case 2: return M ? (p.ws ? p.ws->Nazwa : QString()) : (p.zp ? p.zp->Nazwa : QString());
+    case 3: return IdLubPusty(p.pt);
+    case 4: return p.pt ? p.pt->Nazwa : QString();
+    case 5: return p.pt ? p.pt->Symbol : QString();
+    case 6: return p.ot->Id;
+    case 7: return QString::number(p.ot->NrOperacji);
+    case 8: return p.ot->Nazwa;
+    case 9: return p.ot->Kod;
+    case 10: return QString::number(whpo.tjZuzyty);
+    case 11: return QString(whpo.MetodaHarm);
+    default: return QStringLiteral("?");
+    }
+}
+
+QString OpisFullOperacji(const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    const QString wzor = QStringLiteral(
+        "%s/%d, %s, %s, %s, kod:%s, IOp:%d, Op%d, M:%s, tRozpTpz:%d, tRozp:%d, tZak:%d, tzakonczenia:%d, tpz:%d, "
+        "tj:%d; tpzZuzyty:%d, tjZuzyty:%d/R:%f, szt:%d, tp:%d, tpzRed:%d, tjRed:%d, ListaUzupełnień.count:%d, "
+        "poz.odn:%d/%s, NastępneOp.od:%d ");
+    QString wynik = Format(
+        wzor, {IdLubPusty(p.zp), p.hz ? p.hz->NrPartiiTr : 0, IdLubPusty(p.pt), p.pt ? p.pt->Symbol : QString(),
+               p.ot->Id, p.ot->Kod, whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0, p.ot->NrOperacji,
+               IdLubPusty(p.ws), whpo.tRozpoczeciaTpz(), whpo.tRozp(), whpo.tZak, whpo.tZakonczenia(), p.ww->tpz,
+               p.ww->t, whpo.tpzZuzyty, whpo.tjZuzyty, whpo.tjZuzytyR, p.hz ? p.hz->LiczbaSztuk : 0,
+               whpo.tTrwania(false), whpo.tpzRed, whpo.tjRed, static_cast<int32_t>(whpo.ListaUzupelnien.size()),
+               whpo.PozWstaw, whpo.PozOdniesienia, whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD});
+    wynik += whpo.Ustawione ? QStringLiteral(" U,") : QStringLiteral(" /U,");
+    for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien)
+        wynik += QStringLiteral("wuz:") + wuz->Opis();
+    return wynik;
+}
+
+} // namespace
+
+void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola* wuz)
+{
+    // A break has no variant: only an operation field needs one.
+    if ((wuz && wuz->ListaZajmowanychTerminow.empty()) || (!whpo.JestPrzerwa() && !JestOperacja(whpo))) {
+        cel.append(u"--- nie przydzielone --- ");
+        return;
+    }
+    if (wuz) {
+        cel.append(u'<');
+        cel.append(wuz->Opis());
+        cel.append(u"> terminy: ");
+        for (const auto& termin : wuz->ListaZajmowanychTerminow)
+            cel.append(termin->OpisFull());
+    }
+    if (whpo.JestPrzerwa())
+        DopiszPrzerwe(cel, whpo);
+    else
+        DopiszOperacje(cel, whpo);
+}
+
+QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)
+{
+    QString wynik;
+    DopiszOpisShort(wynik, whpo, wuz);
+    return wynik;
+}
+
+QString OpisFull(const THPole& whpo)
+{
+    if (whpo.JestPrzerwa()) {
+        const TStanowisko* ws = whpo.wHStanowiska ? whpo.wHStanowiska->wStanowiska : nullptr;
+        return (ws ? ws->Id : QStringLiteral("Brak stanowiska"))
+            + Format(QStringLiteral("(%d,%d) - przerwa"), {whpo.tRozp(), whpo.tZak});
+    }
+    return JestOperacja(whpo) ? OpisFullOperacji(whpo) : QString();
+}
+
+QString OpisVeryShort(const THPole& whpo, QStringView s)
+{
+    QString wynik;
+    if (whpo.JestPrzerwa()) {
+        wynik.append(whpo.wPrzerwy->Opis);
+        Dopisz(wynik, u"(", whpo.tRozp());
+        Dopisz(wynik, u"-", whpo.tZak);
+        Dopisz(wynik, u",", whpo.wPrzerwy->t);
+        wynik.append(u')');
+        return wynik;
+    }
+    if (!JestOperacja(whpo))
+        return wynik;
+    const TPowiazaniaHPola p(whpo);
+    if (whpo.Zablokowane)
+        wynik.append(u'#');
+    for (const QChar znak : s)
+        DopiszDanaWzorca(wynik, znak, whpo, p);
+    return wynik;
+}
+
+int32_t NajwczesniejszyStartBezZmian(THPole& whpo)
+{
+    if (!whpo.wh)
+        return whpo.tRozp();
+    const QString uwagi = whpo.wh->Uwagi;
+    const int32_t start = UstalMinTRozp(*whpo.wh, whpo, true).TBegin;
+    whpo.wh->Uwagi = uwagi;
+    return start;
+}
+
+QString OpisOgraniczeniaTRozp(THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (p.zp && p.zp->StrategiaHarm == QStringLiteral("Forward"))
+        return QStringLiteral("min.") + QString::number(NajwczesniejszyStartBezZmian(whpo));
+    return QStringLiteral("tZak.") + QString::number(whpo.tZak);
+}
+
+QString OpisVeryShort_V2(const THPole& whpo, const QString&, bool M)
+{
+    if (whpo.JestPrzerwa()) {
+        QString wynik = QStringLiteral("przerwa: ");
+        DopiszPrzerwe(wynik, whpo);
+        return wynik;
+    }
+    if (!JestOperacja(whpo))
+        return QString();
+    const TPowiazaniaHPola p(whpo);
+    QString wynik = whpo.Zablokowane ? QStringLiteral("#") : QString();
+    if (!O_S)
+        return wynik;
+    for (const TPozycjaOpisuOp* pozycja : O_S->ListaOznaczenOperacji) {
+        wynik += DanaOznaczenia(pozycja->NrOpcji, whpo, p, M) + pozycja->Separator;
+        if (pozycja->NowaLinia)
+            wynik += QStringLiteral("\r\n");
+    }
+    return wynik;
+}

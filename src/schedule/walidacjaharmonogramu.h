@@ -1,0 +1,28 @@
+// Validation of a schedule: orders start no earlier than their release
+// dates (ERR1), the fields of a process follow each other as their
+// relations allow (ERR2), every field is placed (ERR3), consumed times
+// agree with the norms (ERR5) and no two operations overlap on a
+// workstation of capacity 1 (ERR4). Every finding becomes a problem of
+// the schedule; a failed validation also marks the schedule.
+#pragma once
+#include <QString>
+
+class THarm_RS;
+class THZlecenie;
+class THProces;
+
+// Order by order: ERR1, ERR2 (up to the first failing process), ERR3;
+// ERR5 only while nothing failed so far and the order is not locked
+// ('b'); after all orders, and only while nothing failed, ERR4 up to the
+// first failing workstation. True clears the schedule's Komentarz; False
+// sets Poprawny false and Komentarz "ERR!(" + the failed checks in
+// ascending order, separated by "," + ") ".
+bool SprawdzPoprawnoscRozstawieniaHPol(THarm_RS& wh);
+
+// Every field of the order is placed; each one that is not raises ERR3.
+bool SprawdzPoprawnoscRozstawieniaHPol(const THZlecenie& hz, QString& s);
+
+// Each field of the process starts no earlier than the previous field of
+// another operation allows (its overlap end); the first pair that fails
+// marks the earlier operation and raises ERR2 for the later field.
+bool SprawdzRozstawienieHPol(const THProces& whp, QString& s);

@@ -1,0 +1,46 @@
+// Small queries of scheduled resources (the model resource behind them,
+// whether and how much they work, when their work begins and ends, how
+// many fields they hold) and the global numbering of a process's fields.
+//
+// Only PracaOd and PracaDo change anything: they leave the resource's
+// fields sorted by start.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class THZasob;
+class THStanowisko;
+class THProces;
+class THPole;
+
+// Id, Nazwa and Kod of the model workstation or worker behind a scheduled
+// workstation or worker; empty for any other resource (a competence group
+// is no model resource).
+QString IdZasobu(const THZasob& whz);
+QString NazwaZasobu(const THZasob& whz);
+QString KodZasobu(const THZasob& whz);
+
+// Whether a field of the resource is not a break.
+bool JestObciazony(const THZasob& whz);
+// Whether that very field is on the resource.
+bool JestHPole(const THZasob& whz, const THPole* CzyJestWhpo);
+// The real durations of the resource's operation fields, summed.
+int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz);
+// The time the resource works (and sets up, with zTpz) inside pocz..koniec,
+// by the slots of its complements, field by field in list order; the
+// visit ends after a field whose last slot starts at koniec or later.
+int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec);
+// The start of the first slot of the first operation field by start on the
+// resource, or 2147483647 when there is none.
+int32_t PracaOd(THZasob& whz);
+// The end of the last slot of the last operation field by start on the
+// resource, or -1 when there is none.
+int32_t PracaDo(THZasob& whz);
+
+// The fields on the workstation, breaks only with zPrzerwami.
+int32_t LiczbaPol(const THStanowisko& whs, bool zPrzerwami);
+
+// The process's fields get indeksGlobalny indeksOstatniegoHPola + 1, + 2,
+// ... in list order; returns the last number given, so the numbering goes
+// on with the next process.
+int32_t NadajIndeksyGlobalneOperacjom(THProces& whp, int32_t indeksOstatniegoHPola);

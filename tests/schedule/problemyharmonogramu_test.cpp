@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/obslugaT.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/tstanowisko.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/problemyharmonogramu.h"
+#include "platform/regionalsettings.h"
+#include "support/harmonogramfixture.h"
+#include "support/programfolder.h"
+
+namespace {
+
+using zorv::test::DodajHZlecenie;
+
+// Two batches of one order (two operations each) and a second order, on
+// one workstation.
+class ListaProblemow : public zorv::test::HarmonogramTest {
+protected:
+    void SetUp() override
+    {
+        HarmonogramTest::SetUp();
+        ws_ = System().DodajStanowisko(nullptr, nullptr);
+        z_ = ZlecenieP({5, 7}, ws_);
+        inne_ = ZlecenieP({3}, ws_);
+        partia1_ = DodajHZlecenie(wh_, z_, 2);
+        partia2_ = DodajHZlecenie(wh_, z_, 2);
+        DodajHZlecenie(wh_, inne_, 1);
+    }
+
+    THPole* Pole(THZlecenie* hz, std::size_t i) const { return hz->ListaHProcesow.front()->ListaHPol[i].get(); }
+    THPole* PoleInnego() const { return wh_.ListaHZlecen.back()->ListaHProcesow.front()->ListaHPol.front().get(); }
+
+    void Niepodz(THPole* pole)
+    {
+        DodajProblem(wh_, 1, QStringLiteral("NIEPODZ"), pole, nullptr, z_->Id, QStringLiteral("Tytul N"),
+                     QStringLiteral("przyczyna N"), QStringLiteral("rada N"));
+    }
+    void Skutek(const char* kod, THPole* pole, int32_t waga = 1)
+    {
+        DodajProblem(wh_, waga, QString::fromLatin1(kod), pole, nullptr, QString(),
+                     QStringLiteral("Tytul ") + QString::fromLatin1(kod), QStringLiteral("przyczyna E"),
+                     QStringLiteral("rada E"));
+    }
+    void BezOperacji(const char* kod, const char* opis)
+    {
+        DodajProblem(wh_, 2, QString::fromLatin1(kod), nullptr, nullptr, z_->Id, QString::fromUtf8(opis),
+                     QString(), QString());
+    }
+
+    TStanowisko* ws_ = nullptr;
+    TZlecenieProd* z_ = nullptr;
+    TZlecenieProd* inne_ = nullptr;
+    THarm_RS wh_;
+    THZlecenie* partia1_ = nullptr;
+    THZlecenie* partia2_ = nullptr;
+};
+
+TEST_F(ListaProblemow, ANewProblemNamesTheOrderOperationWorkstationAndPlacedStart)
+{
+    THPole* pole = Pole(partia1_, 1);
+    Skutek("ERR3", pole, 1);
+    pole->SettRozp(40);
+    pole->Ustawione = true;
+    Skutek("ERR2", pole, 1);
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 2u);
+    const TProblemHarm& nieustawione = *wh_.ListaProblemow[0];
+    EXPECT_EQ(nieustawione.IdZlecenia, z_->Id) << "from the field's order";
+    EXPECT_EQ(nieustawione.wOperacjiZ, pole->wOperacjiZ);
+    EXPECT_EQ(nieustawione.IdOperacji, pole->wOperacjiZ->wOperacjiTech->Id);
+    EXPECT_EQ(nieustawione.KodOperacji, pole->wOperacjiZ->wOperacjiTech->Kod);
+    EXPECT_EQ(nieustawione.NazwaOperacji, pole->wOperacjiZ->wOperacjiTech->Nazwa);
+    EXPECT_EQ(nieustawione.IdStanowiska, ws_->Id);
+    EXPECT_EQ(nieustawione.Czas, -1) << "an unplaced field has no moment";
+    EXPECT_EQ(nieustawione.Opis, "Tytul ERR3");
+    EXPECT_EQ(nieustawione.Przyczyna, "przyczyna E");
+    EXPECT_EQ(nieustawione.Podpowiedz, "rada E");
+    EXPECT_EQ(wh_.ListaProblemow[1]->Czas, 40);
+}
+
+TEST_F(ListaProblemow, AnEffectOnAnIndivisibleOperationJoinsItsEntryOnceAcrossBatches)
+{
+    Niepodz(Pole(partia1_, 0));
+    Skutek("ERR3", Pole(partia2_, 0), 1);
+    Skutek("ERR3", Pole(partia1_, 0), 1);
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u) << "batches of one order share the entry; a repeat is dropped";
+    const TProblemHarm& p = *wh_.ListaProblemow.front();
+    EXPECT_EQ(p.Kod, "NIEPODZ, ERR3");
+    EXPECT_EQ(p.Opis, "Tytul N");
+    EXPECT_EQ(p.Przyczyna, "przyczyna N Skutek: Tytul ERR3.");
+    EXPECT_EQ(p.Podpowiedz, "rada N");
+    EXPECT_EQ(p.Waga, 1);
+}
+
+TEST_F(ListaProblemow, AnIndivisibleOperationAfterItsEffectTakesOverTitleAndHint)
+{
+    THPole* pole = Pole(partia1_, 0);
+    Skutek("ERR5", pole, 2);
+    pole->SettRozp(25);
+    pole->Ustawione = true;
+    Niepodz(pole);
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u);
+    const TProblemHarm& p = *wh_.ListaProblemow.front();
+    EXPECT_EQ(p.Kod, "ERR5, NIEPODZ");
+    EXPECT_EQ(p.Opis, "Tytul N");
+    EXPECT_EQ(p.Przyczyna, "przyczyna N Skutek: Tytul ERR5.");
+    EXPECT_EQ(p.Podpowiedz, "rada N");
+    EXPECT_EQ(p.Waga, 1) << "the smaller weight";
+    EXPECT_EQ(p.Czas, 25) << "the moment fills an entry that had none";
+}
+
+TEST_F(ListaProblemow, EffectsOfOtherOperationsOrOrdersStaySeparate)
+{
+    Niepodz(Pole(partia1_, 0));
+    Skutek("ERR3", Pole(partia1_, 1), 1);
+    Skutek("ERR3", PoleInnego(), 1);
+    Skutek("ERR2", Pole(partia1_, 0), 1);
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 4u);
+    EXPECT_EQ(wh_.ListaProblemow[0]->Kod, "NIEPODZ") << "ERR2 is no effect of an indivisible operation";
+}
+
+TEST_F(ListaProblemow, ProblemsWithoutOperationAreRepeatsOnlyWithTheSameTitle)
+{
+    BezOperacji("TERMIN", "po terminie");
+    BezOperacji("TERMIN", "po terminie");
+    BezOperacji("TERMIN", "inny tytuł");
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 2u);
+    EXPECT_EQ(wh_.ListaProblemow[1]->Opis, "inny tytuł");
+    EXPECT_EQ(wh_.ListaProblemow[1]->wOperacjiZ, nullptr);
+    EXPECT_EQ(wh_.ListaProblemow[1]->Czas, -1);
+}
+
+TEST_F(ListaProblemow, WithAnOperationACodeInsideAnEntrysCodeIsARepeat)
+{
+    THPole* pole = Pole(partia1_, 0);
+    DodajProblem(wh_, 2, QStringLiteral("CZAS0_PR"), pole, nullptr, QString(), QStringLiteral("a"), {}, {});
+    DodajProblem(wh_, 2, QStringLiteral("CZAS0"), pole, nullptr, QString(), QStringLiteral("b"), {}, {});
+    DodajProblem(wh_, 2, QString(), pole, nullptr, QString(), QStringLiteral("c"), {}, {});
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 2u) << "an empty code is never a repeat";
+    EXPECT_EQ(wh_.ListaProblemow[1]->Opis, "c");
+}
+
+TEST_F(ListaProblemow, CountsByWeightClearsAndCopies)
+{
+    BezOperacji("A", "a");
+    Skutek("ERR3", Pole(partia1_, 0), 1);
+    Skutek("ERR2", Pole(partia1_, 1), 1);
+    DodajProblem(wh_, 3, QStringLiteral("TERMIN"), nullptr, nullptr, inne_->Id, {}, {}, {});
+
+    EXPECT_EQ(LiczbaProblemow(wh_, 0), 4);
+    EXPECT_EQ(LiczbaProblemow(wh_, 1), 2);
+    EXPECT_EQ(LiczbaProblemow(wh_, 2), 1);
+    EXPECT_EQ(LiczbaProblemow(wh_, 3), 1);
+
+    THarm_RS kopia;
+    DodajProblem(kopia, 1, QStringLiteral("STARY"), nullptr, nullptr, {}, {}, {}, {});
+    KopiujProblemy(kopia, wh_);
+    ASSERT_EQ(kopia.ListaProblemow.size(), 4u) << "the copy replaces what was there";
+    EXPECT_EQ(kopia.ListaProblemow[1]->Kod, "ERR3");
+    EXPECT_EQ(kopia.ListaProblemow[1]->wOperacjiZ, Pole(partia1_, 0)->wOperacjiZ);
+    EXPECT_NE(kopia.ListaProblemow[1].get(), wh_.ListaProblemow[1].get());
+
+    CzyscProblemy(wh_);
+    EXPECT_EQ(LiczbaProblemow(wh_, 0), 0);
+    EXPECT_EQ(kopia.ListaProblemow.size(), 4u);
+}
+
+class TekstDaty : public zorv::test::CentralObjectTest {
+protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        O_S->SetCzasZero(EncodeDateTime(2024, 3, 5, 7, 0, 0, 0));
+        O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
+    }
+};
+
+TEST_F(TekstDaty, AMomentIsWrittenWithFixedSeparatorsUnderAnyRegionalSettings)
+{
+    TFormatSettings kropki = EnglishFormatSettings();
+    kropki.TimeSeparator = u'.';
+    kropki.DateSeparator = u'-';
+    for (const TFormatSettings& ustawienia : {PolishFormatSettings(), EnglishFormatSettings(), kropki}) {
+        TScopedFormatSettings zakres(ustawienia);
+        EXPECT_EQ(TimeUnitsToDateText(30), "05.03.2024 07:30");
+        EXPECT_EQ(TimeUnitsToDateText(0), "05.03.2024 07:00") << "time zero itself";
+        EXPECT_EQ(TimeUnitsToDateText(24 * 60 * 30), "04.04.2024 07:00");
+    }
+    EXPECT_EQ(TimeUnitsToDateText(-1), "");
+    EXPECT_EQ(TimeUnitsToDateText(-500), "");
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/tstanowisko.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/walidacjaharmonogramu.h"
+#include "support/walidacjafixture.h"
+
+namespace {
+
+class WalidacjaHarmonogramu : public zorv::test::WalidacjaTest {
+protected:
+    // Places pole on the workstation over [b, e) with one processing slot
+    // of its whole work, or of `praca` when given.
+    static void Ustaw(THStanowisko& whs, THPole& pole, int32_t b, int32_t e, int32_t praca = -1)
+    {
+        pole.SettRozp(b);
+        pole.tZak = e;
+        pole.Ustawione = true;
+        pole.wHStanowiska = &whs;
+        whs.ListaHPol.push_back(&pole);
+        if (praca < 0)
+            praca = pole.wWariantu->t * pole.wHProcesu->wHZlecenia->LiczbaSztuk;
+        TTermin* termin = whs.DodajUzupelnienie(&pole, nullptr)->ListaZajmowanychTerminow.front().get();
+        termin->Typ = 1;
+        termin->tjZuzyty = praca;
+        termin->tjZuzytyR = praca;
+    }
+    void Ustaw(THPole& pole, int32_t b, int32_t e, int32_t praca = -1) { Ustaw(*whs_, pole, b, e, praca); }
+
+    static THPole& Pole(THZlecenie* hz, std::size_t i) { return *hz->ListaHProcesow.front()->ListaHPol[i]; }
+    std::vector<QString> Kody() const
+    {
+        std::vector<QString> kody;
+        for (const auto& p : wh_.ListaProblemow)
+            kody.push_back(p->Kod);
+        return kody;
+    }
+};
+
+TEST_F(WalidacjaHarmonogramu, AValidScheduleClearsTheCommentAndLeavesItsValidityAlone)
+{
+    THZlecenie* hz = Zlecenie({10, 20});
+    Ustaw(Pole(hz, 0), 0, 10);
+    Ustaw(Pole(hz, 1), 10, 30);
+    wh_.Komentarz = QStringLiteral("schedule");
+    wh_.Poprawny = false;
+
+    EXPECT_TRUE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_TRUE(wh_.Komentarz.isEmpty());
+    EXPECT_FALSE(wh_.Poprawny) << "validation never sets a schedule valid again";
+    EXPECT_TRUE(wh_.ListaProblemow.empty());
+}
+
+TEST_F(WalidacjaHarmonogramu, AnEarlyOrderStopsTheNormAndOverlapChecksForTheRest)
+{
+    THZlecenie* wczesne = Zlecenie({10});
+    wczesne->wZleceniaP->SetReleaseDate(100);
+    Ustaw(Pole(wczesne, 0), 50, 60);
+    Zlecenie({20});
+    THZlecenie* pozniejsze = Zlecenie({10});
+    Ustaw(Pole(pozniejsze, 0), 55, 90, 35);
+
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_EQ(wh_.Komentarz, "ERR!(1,3) ");
+    EXPECT_FALSE(wh_.Poprawny);
+    EXPECT_EQ(Kody(), (std::vector<QString>{"ERR1", "ERR3"})) << "no ERR5 for 35 units of 10, no ERR4 for the overlap";
+    EXPECT_EQ(wh_.ListaProblemow.front()->Przyczyna,
+              "zlecenie rozpoczęto 05.03.2024 07:50, a termin dostępności (release date) to 05.03.2024 08:40.");
+    EXPECT_EQ(wh_.ListaProblemow.front()->IdZlecenia, wczesne->wZleceniaP->Id);
+}
+
+TEST_F(WalidacjaHarmonogramu, OnlyTheFirstOrderOutsideItsNormsIsReported)
+{
+    THZlecenie* a = Zlecenie({10});
+    Ustaw(Pole(a, 0), 0, 12, 12);
+    THZlecenie* b = Zlecenie({10});
+    Ustaw(Pole(b, 0), 12, 30, 18);
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_EQ(wh_.Komentarz, "ERR!(5) ");
+    EXPECT_EQ(Kody(), (std::vector<QString>{"ERR5"}));
+}
+
+TEST_F(WalidacjaHarmonogramu, ALockedOrderIsNotHeldToItsNorms)
+{
+    THZlecenie* a = Zlecenie({10});
+    a->wZleceniaP->Status = QLatin1Char('b');
+    Ustaw(Pole(a, 0), 0, 12, 12);
+    EXPECT_TRUE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+}
+
+TEST_F(WalidacjaHarmonogramu, AnOverlapOnTheWorkstationComesLastWithItsCause)
+{
+    THZlecenie* a = Zlecenie({10});
+    Pole(a, 0).wOperacjiZ->wOperacjiTech->Kod = QStringLiteral("A");
+    Ustaw(Pole(a, 0), 0, 10);
+    THZlecenie* b = Zlecenie({10});
+    Pole(b, 0).wOperacjiZ->wOperacjiTech->Kod = QStringLiteral("B");
+    Ustaw(Pole(b, 0), 5, 15);
+
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_EQ(wh_.Komentarz, "ERR!(4) ");
+    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR4"}));
+    EXPECT_EQ(wh_.ListaProblemow.front()->Przyczyna,
+              QStringLiteral("na stanowisku %1 (pojemność 1) operacja B (05.03.2024 07:05 - 05.03.2024 07:15) nakłada "
+                             "się na operację A (05.03.2024 07:00 - 05.03.2024 07:10).")
+                  .arg(ws_->Id));
+}
+
+TEST_F(WalidacjaHarmonogramu, AFieldStartingBeforeThePreviousOperationEndsFailsTheProcess)
+{
+    THZlecenie* hz = Zlecenie({10, 20, 5});
+    Pole(hz, 0).wOperacjiZ->wOperacjiTech->Kod = QStringLiteral("K1");
+    TStanowisko* ws2 = System().DodajStanowisko(nullptr, nullptr);
+    wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws2));
+    Ustaw(Pole(hz, 0), 0, 10);
+    Ustaw(*wh_.ListaHStanowisk.back(), Pole(hz, 1), 8, 28);
+    Ustaw(Pole(hz, 2), 20, 25);
+    Pole(hz, 0).wOperacjiZ->Uwagi = QStringLiteral("dawna");
+
+    QString s;
+    EXPECT_FALSE(SprawdzRozstawienieHPol(*hz->ListaHProcesow.front(), s));
+    EXPECT_EQ(Pole(hz, 0).wOperacjiZ->Uwagi,
+              QStringLiteral("Niezgodność czasu zakończenia operacji <op>%1 z czasem rozpoczęcia kolejnej operacji <op>%2")
+                  .arg(Pole(hz, 0).wOperacjiZ->wOperacjiTech->Id, Pole(hz, 1).wOperacjiZ->wOperacjiTech->Id));
+    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR2"})) << "the walk stops at the first failing pair";
+    EXPECT_EQ(wh_.ListaProblemow.front()->wOperacjiZ, Pole(hz, 1).wOperacjiZ);
+    EXPECT_EQ(wh_.ListaProblemow.front()->Przyczyna,
+              "poprzednia operacja K1 kończy się (z zazębieniem) 05.03.2024 07:10, a ta zaczyna się 05.03.2024 07:08.");
+
+    wh_.ListaProblemow.clear();
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_EQ(wh_.Komentarz, "ERR!(2) ");
+}
+
+TEST_F(WalidacjaHarmonogramu, PartsOfOneOperationMayFollowEachOtherClosely)
+{
+    THZlecenie* hz = Zlecenie({10});
+    THPole* czesc = Czesc(Pole(hz, 0));
+    Ustaw(Pole(hz, 0), 0, 6);
+    Ustaw(*czesc, 4, 10);
+    QString s;
+    EXPECT_TRUE(SprawdzRozstawienieHPol(*hz->ListaHProcesow.front(), s));
+}
+
+TEST_F(WalidacjaHarmonogramu, EveryUnplacedFieldIsReported)
+{
+    THZlecenie* hz = Zlecenie({10, 20, 30});
+    Ustaw(Pole(hz, 1), 0, 20);
+    QString s;
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(*hz, s));
+    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR3", "ERR3"}));
+    EXPECT_EQ(wh_.ListaProblemow[1]->wOperacjiZ, Pole(hz, 2).wOperacjiZ);
+    EXPECT_EQ(wh_.ListaProblemow[1]->Opis, "Operacja nie została zaplanowana (ERR 3)");
+    EXPECT_EQ(wh_.ListaProblemow[1]->IdZlecenia, hz->wZleceniaP->Id);
+}
+
+TEST_F(WalidacjaHarmonogramu, AnOrderWithoutProcessesAndASchedulerWithoutWorkstationsPass)
+{
+    THarm_RS pusty;
+    pusty.ListaHZlecen.push_back(std::make_unique<THZlecenie>(ZlecenieP({1}, ws_), 1));
+    pusty.ListaHZlecen.back()->wh = &pusty;
+    EXPECT_TRUE(SprawdzPoprawnoscRozstawieniaHPol(pusty));
+    EXPECT_TRUE(pusty.ListaProblemow.empty());
+}
+
+} // namespace
