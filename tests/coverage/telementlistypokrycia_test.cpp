@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "coverage/scalanielist.h"
+#include "coverage/tptzasobu.h"
+#include "platform/random.h"
+
 #include "support/mapafixture.h"
 
 namespace zorv::test {
@@ -210,6 +214,103 @@ TEST(AlgebraTerminow, EdgeCases)
         SCOPED_TRACE(p.nazwa);
         EXPECT_EQ(p.wynik(), QString::fromUtf8(p.oczekiwany));
     }
+}
+
+TEST(AlgebraTerminow, SplitAtOnePointKeepsUsedTimeInBothPieces)
+{
+    TListaTerminow l{Slot(0, 10, 6, 1), Slot(20, 30, 4, 1)};
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 1, 25), 1);
+    EXPECT_EQ(Pelny(l), "[0-10,10/6/R6,tj,Id0q0w0z0][20-25,5/4/R4,tj,Id0q0w0z0][25-30,5/4/R4,tj,Id0q0w0z0]");
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 0, 10), -1);
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 3, 5), -1);
+    EXPECT_EQ(l.size(), 3u);
+}
+
+TEST(AlgebraTerminow, SortByStartKeepsEqualStartsInOrder)
+{
+    TListaTerminow l = Terminy("20-30 5-8 20-25 0-4 5-6");
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i].IdNaGancie = static_cast<int32_t>(i);
+    E::SortowanieBabelkoweTerminow_Trozp(l);
+    QString kolejnosc;
+    for (const TTermin& wt : l)
+        kolejnosc += QString::number(wt.IdNaGancie);
+    EXPECT_EQ(kolejnosc, "31402");
+}
+
+TEST(AlgebraTerminow, SuperiorResourceLimitsByItsWorkOrSetUpSlots)
+{
+    TPTZasobu nadrzedny;
+    nadrzedny.ListaPokryciaTerminow = {Slot(0, 10, 5, 1), Slot(10, 20, 5, 2), Slot(30, 40, 5, 1)};
+    TListaTerminow praca = Terminy("5-100:2/1/1");
+    E::WyznaczCzescWspolnaZZasobemNadrzednym(true, praca, nadrzedny);
+    EXPECT_EQ(OpisTerminow(praca), "5-10:2/1/1 30-40:2/1/1");
+    TListaTerminow przezbrojenie = Terminy("5-100:2/1/1");
+    E::WyznaczCzescWspolnaZZasobemNadrzednym(false, przezbrojenie, nadrzedny);
+    EXPECT_EQ(OpisTerminow(przezbrojenie), "10-20:2/1/1");
+}
+
+TEST(AlgebraTerminow, CopiesClippedToAnInterval)
+{
+    TListaTerminow wynik = Terminy("1-2");
+    E::KopiowanieListy_Od_Do(TListaTerminow{Slot(0, 10, 10), Slot(12, 14), Slot(20, 30)}, 5, 13, wynik);
+    EXPECT_EQ(Pelny(wynik), "[5-10,5/10/R10,Nn,Id0q0w0z0][12-13,1/0/R0,Nn,Id0q0w0z0]");
+}
+
+// Every field, the real used time to the last bit.
+QString Dokladnie(const TListaTerminow& lista)
+{
+    QString s;
+    for (const TTermin& wt : lista)
+        s += wt.OpisFull() + QString::number(wt.tjZuzytyR, 'g', 17) + (wt.Flaga ? u'+' : u'-');
+    return s;
+}
+
+// A random list in start order: disjoint slots longer than 0, or with
+// zakladki also slots that overlap the one before.
+TListaTerminow Losowa(bool zakladki)
+{
+    TListaTerminow lista;
+    int32_t t = Random(5);
+    for (int32_t n = Random(7); n > 0; --n) {
+        TTermin wt = Slot(t, t + 1 + Random(6), Random(9), static_cast<uint16_t>(Random(3)));
+        wt.tjZuzytyR = wt.tjZuzyty * 0.7;
+        wt.Pojemnosc = 1 + Random(3);
+        wt.Poj_Wolna = Random(wt.Pojemnosc + 1);
+        wt.Poj_Zajeta = wt.Pojemnosc - wt.Poj_Wolna;
+        wt.IdNaGancie = n;
+        lista.push_back(wt);
+        t = zakladki && Random(2) == 0 ? wt.Trozp + Random(3) : wt.Tzak + Random(3);
+    }
+    return lista;
+}
+
+// The sweeps give, slot for slot, what the pairwise forms give on ordered
+// disjoint lists, whatever the pattern of overlaps.
+TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20240611;
+    for (int proba = 0; proba < 400; ++proba) {
+        const TListaTerminow a = Losowa(false);
+        const TListaTerminow b = Losowa(proba % 2 == 1);
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            TListaTerminow przebiegiem;
+            IloczynParami(a, b, minPojemnosc, parami);
+            IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
+            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
+        }
+        if (proba % 2 == 1)
+            continue;
+        TListaTerminow nowe = b;
+        TListaTerminow baza = a;
+        DolaczParami(nowe, baza);
+        TListaTerminow przebiegiem;
+        DolaczPrzebiegiem(b, a, przebiegiem);
+        ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(baza)) << "join, try " << proba;
+    }
+    RandSeed = ziarno;
 }
 
 } // namespace

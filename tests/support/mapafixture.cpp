@@ -32,10 +32,10 @@ auto* ZrobDoId(const Lista& lista, const QString& id, Dodaj dodaj)
 
 } // namespace
 
-TListaTerminow Terminy(const char* opis)
+TListaTerminow Terminy(const QString& opis)
 {
     TListaTerminow lista;
-    for (const QString& slowo : QString::fromUtf8(opis).split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& slowo : opis.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList czesci = slowo.split(u':');
         const QStringList granice = czesci[0].split(u'-');
         const QStringList pojemnosci = czesci.size() > 1 ? czesci[1].split(u'/') : QStringList{QStringLiteral("1")};
@@ -105,22 +105,22 @@ THGrupaKompetencji* MapaTest::HGrupa(const QString& id)
     return nullptr;
 }
 
-void MapaTest::Zalezna(const char* grupa, const char* stanowisko)
+void MapaTest::Zalezna(const QString& grupa, const QString& stanowisko)
 {
-    TGrupaKompetencji* wg = HGrupa(QString::fromUtf8(grupa))->wGrupyKompetencji;
+    TGrupaKompetencji* wg = HGrupa(grupa)->wGrupyKompetencji;
     wg->Zalezna = true;
-    wg->ZasobNadrzedny = HStanowisko(QString::fromUtf8(stanowisko))->wStanowiska;
+    wg->ZasobNadrzedny = HStanowisko(stanowisko)->wStanowiska;
 }
 
 TMapaTerminow& MapaTest::Mapa(std::initializer_list<GrupaMapy> grupy)
 {
     TMapaTerminow* mapa = UtworzMapeTerminow(wh_);
     for (const GrupaMapy& grupa : grupy) {
-        const QString idGrupy = QString::fromUtf8(grupa.grupa);
+        const QString& idGrupy = grupa.grupa;
         THGrupaKompetencji* whg = idGrupy.isEmpty() ? nullptr : HGrupa(idGrupy);
         TPTGrupy* wptg = mapa->DodajPTGrupy(whg, nullptr, nullptr);
         for (const KandydatMapy& kandydat : grupa.kandydaci) {
-            const QString id = QString::fromUtf8(kandydat.id);
+            const QString& id = kandydat.id;
             TPTZasobu* wptz = id.startsWith(u'M') ? wptg->DodajPTZasobu(HStanowisko(id), nullptr)
                                                   : wptg->DodajPTZasobu(nullptr, HPracownik(id));
             wptz->ListaPokryciaTerminow = Terminy(kandydat.terminy);

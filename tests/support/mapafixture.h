@@ -14,20 +14,20 @@ namespace zorv::test {
 
 // "0-10 20-30:2" is [0,10) of capacity 1 and [20,30) of capacity 2, all of
 // it free; "20-30:2/1/1" gives capacity, free and taken capacity apart.
-TListaTerminow Terminy(const char* opis);
+TListaTerminow Terminy(const QString& opis);
 // The bounds and capacities of every slot in the long form of Terminy.
 QString OpisTerminow(const TListaTerminow& lista);
 
 // One candidate: the Id of its resource (M... a workstation, Pr... a
 // worker) and its free slots as Terminy reads them.
 struct KandydatMapy {
-    const char* id;
-    const char* terminy;
+    QString id;
+    QString terminy;
 };
 // One group: the Id of a competence group, or "" for the workstation group,
 // with its candidates in order.
 struct GrupaMapy {
-    const char* grupa;
+    QString grupa;
     std::vector<KandydatMapy> kandydaci;
 };
 
@@ -42,7 +42,7 @@ protected:
     // (naming M3 makes M1 to M3).
     TMapaTerminow& Mapa(std::initializer_list<GrupaMapy> grupy);
     // The competence group becomes dependent on the workstation.
-    void Zalezna(const char* grupa, const char* stanowisko);
+    void Zalezna(const QString& grupa, const QString& stanowisko);
 
     THStanowisko* HStanowisko(const QString& id);
     THPracownik* HPracownik(const QString& id);
