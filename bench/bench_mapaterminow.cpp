@@ -8,10 +8,13 @@
 // stand in both), each candidate with 50 free slots at 1x, then 100 and 200.
 //
 // Every step crosses each slot a bounded number of times, so the time per
-// slot should stay about the same from row to row. The benchmark counts the
+// slot should stay about the same from row to row; saving copies every list
+// of the map, and at 4x, where the map outgrows a core's cache, its time per
+// slot rises as a plain memory copy of that size does. The benchmark counts the
 // heap allocations of each step: once the first maps have been freed their
 // storage serves the next ones, and the steady state should allocate
 // nothing.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +65,10 @@ namespace {
 constexpr int32_t kStanowisk = 8;
 constexpr int32_t kPracownikow = 9;
 constexpr int32_t kTerminow = 50;
-constexpr int32_t kMap = 1000;
+constexpr int32_t kMap = 200;
+// Rounds of kMap maps; each step shows its best round, so that other work on
+// the machine does not blur the rows.
+constexpr int32_t kRund = 5;
 
 enum TKrok { kBudowa, kPorzadek, kZapis, kPrzywrocenie, kZwolnienie, kKrokow };
 const char* const kNazwyKrokow[kKrokow] = {"build", "order", "save", "restore", "free"};
@@ -192,7 +198,7 @@ void Zmierz()
     ZbudujWarsztat(warsztat);
     const int32_t kandydatow = kStanowisk + 12;
     std::printf("coverage map of one field: %d candidate workstations, 2 competence groups of 6 workers;"
-                " %d maps per row\n",
+                " %d maps a round\n",
                 kStanowisk, kMap);
 
     TPomiar pomiary[3];
@@ -207,12 +213,21 @@ void Zmierz()
         JednaMapa(warsztat, wolne, rozgrzewka);
         for (std::size_t a : rozgrzewka.alokacje)
             pierwsza[s] += a;
-        for (int32_t m = 0; m < kMap; ++m)
-            JednaMapa(warsztat, wolne, pomiary[s]);
+        for (int32_t r = 0; r < kRund; ++r) {
+            TPomiar runda;
+            for (int32_t m = 0; m < kMap; ++m)
+                JednaMapa(warsztat, wolne, runda);
+            for (int32_t k = 0; k < kKrokow; ++k) {
+                pomiary[s].ms[k] = r == 0 ? runda.ms[k] : std::min(pomiary[s].ms[k], runda.ms[k]);
+                pomiary[s].alokacje[k] += runda.alokacje[k];
+            }
+            pomiary[s].terminy = runda.terminy;
+        }
     }
 
     for (int32_t k = 0; k < kKrokow; ++k) {
-        std::printf("\n%s (ms per %d maps; us/item is per slot of the map's candidates)\n", kNazwyKrokow[k], kMap);
+        std::printf("\n%s (ms per %d maps, best of %d rounds; us/item is per slot of the map's candidates)\n",
+                    kNazwyKrokow[k], kMap, kRund);
         DrukujSkalowanie("slots", [&](int32_t skala) {
             const int32_t s = skala == 1 ? 0 : skala == 2 ? 1 : 2;
             return TWynik{pomiary[s].ms[k],
@@ -224,7 +239,7 @@ void Zmierz()
     for (int32_t s = 0; s < 3; ++s) {
         std::printf("%-6s", (std::to_string(1 << s) + "x").c_str());
         for (int32_t k = 0; k < kKrokow; ++k)
-            std::printf(" %8.2f", static_cast<double>(pomiary[s].alokacje[k]) / kMap);
+            std::printf(" %8.2f", static_cast<double>(pomiary[s].alokacje[k]) / (kMap * kRund));
         std::printf(" %10zu %8zu\n", pierwsza[s], pomiary[s].terminy);
     }
 }
