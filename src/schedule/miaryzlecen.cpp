@@ -97,24 +97,24 @@ int32_t THZlecenie::Uj() const
     return Opoznienie() > 0 ? 1 : 0;
 }
 
-int32_t THZlecenie::YV_LPC(int32_t dlgCyklu) const
+int32_t THZlecenie::SumaPrzekroczenCyklu(int32_t (THProces::*miara)(int32_t) const, int32_t dlgCyklu) const
 {
     if (ListaHProcesow.empty())
         ZglosBrakProcesow();
     int64_t suma = 0;
     for (const auto& proces : ListaHProcesow)
-        suma += proces->YV_LPC(dlgCyklu);
+        suma += ((*proces).*miara)(dlgCyklu);
     return ClampToInt32(suma);
+}
+
+int32_t THZlecenie::YV_LPC(int32_t dlgCyklu) const
+{
+    return SumaPrzekroczenCyklu(&THProces::YV_LPC, dlgCyklu);
 }
 
 int32_t THZlecenie::YV_SumCP(int32_t dlgCyklu) const
 {
-    if (ListaHProcesow.empty())
-        ZglosBrakProcesow();
-    int64_t suma = 0;
-    for (const auto& proces : ListaHProcesow)
-        suma += proces->YV_SumCP(dlgCyklu);
-    return ClampToInt32(suma);
+    return SumaPrzekroczenCyklu(&THProces::YV_SumCP, dlgCyklu);
 }
 
 bool THZlecenie::Ustawione() const

@@ -99,6 +99,8 @@ private:
     THProces* ZnajdzHProces(const TProcesZlec* wpz) const;
     // "ListaHProcesow.Count = 0 : " and the order's description.
     void ZglosBrakProcesow() const;
+    // The sum of a cycle measure over the processes, saturated.
+    int32_t SumaPrzekroczenCyklu(int32_t (THProces::*miara)(int32_t) const, int32_t dlgCyklu) const;
 
     bool Blokada = false;
 };
