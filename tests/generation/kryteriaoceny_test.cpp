@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "app/obslugaT.h"
 #include "generation/kryteriaoceny.h"
@@ -9,6 +10,7 @@
 #include "generation/tekspert.h"
 #include "model/twariantoperacji.h"
 #include "support/ocenafixture.h"
+#include "support/testenvironment.h"
 
 namespace {
 
@@ -255,6 +257,39 @@ TEST_F(KryteriaOceny, RatingASetByOneCriterion)
     k.WyznaczanieOcenCzastkowychHarmonogramow(inna);
     ASSERT_EQ(k.OcenaH.size(), 1u);
     EXPECT_FLOAT_EQ(k.OcenaH[0].Czastkowa, 80.0f / 120);
+}
+
+// A criterion that cannot rate the second schedule it is given.
+class TKryteriumZawodne : public TKryterium_Oceny {
+public:
+    TKryteriumZawodne()
+        : TKryterium_Oceny(QStringLiteral("z"), 2, QStringLiteral("Z"))
+    {
+    }
+    float WskaznikOceny(THarm_RS&, bool) override
+    {
+        if (++wywolan == 2)
+            throw std::runtime_error("zawodne");
+        return 0.5f;
+    }
+    QString NazwaKlasy() const override { return QStringLiteral("TKryteriumZawodne"); }
+
+    int wywolan = 0;
+};
+
+TEST_F(KryteriaOceny, AFailedSetRatingKeepsWhatWasRated)
+{
+    HarmonogramZKoncami({10});
+    HarmonogramZKoncami({20});
+    HarmonogramZKoncami({30});
+    zorv::test::ScriptedDialogs().Clear();
+    TKryteriumZawodne k;
+    k.WyznaczanieOcenCzastkowychHarmonogramow(Biezaca());
+    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts(), QStringList{"błąd TKryteriumZawodne.Wyznaczanie Ocen..."});
+    ASSERT_EQ(k.OcenaH.size(), 3u);
+    EXPECT_EQ(k.OcenaH[0].Czastkowa, 0.5f);
+    EXPECT_EQ(k.OcenaH[0].CzastkowaWazona, 1.0f);
+    EXPECT_EQ(k.OcenaH[2].Czastkowa, 0.0f);
 }
 
 } // namespace
