@@ -16,7 +16,8 @@ constexpr std::size_t kCmax = 0;
 constexpr std::size_t kLmax = 4;
 
 // The first four criteria's term: only when every one of their measures is
-// above 0 (measured in this order, no further once one is not).
+// above 0. They are measured whatever their weights (in this order, no
+// further once one is not), so the schedule's stored indicators are fresh.
 long double CzlonPrzeplywu(THarm_RS& wh, const std::vector<long double>& wagi, const RZbiorWskaznikow& LB)
 {
     const TMiaraOceny miary[] = {TMiaraOceny::Cmax, TMiaraOceny::CSr, TMiaraOceny::Fmax, TMiaraOceny::FSr};
@@ -81,13 +82,10 @@ float TEkspert::OcenianieJednegoHarmonogramu(THarm_RS& wh) const
     for (const auto& kryterium : ListaWszystkichKryteriow)
         wagi.push_back(kryterium->Waga);
     const auto n = std::count_if(wagi.begin(), wagi.end(), [](long double w) { return w > 0; });
-    if (n == 0)
-        return 0;
     const TProgramProdukcji* program = ProgramProdukcji();
     const RZbiorWskaznikow LB = program ? program->WskMinMozliwe : RZbiorWskaznikow{};
-    const bool przeplyw = std::any_of(wagi.begin(), wagi.begin() + kLmax, [](long double w) { return w != 0; });
-    const long double S = (przeplyw ? CzlonPrzeplywu(wh, wagi, LB) : 0) + CzlonTerminow(wh, wagi, LB);
-    return static_cast<float>(S / n);
+    const long double S = CzlonPrzeplywu(wh, wagi, LB) + CzlonTerminow(wh, wagi, LB);
+    return n == 0 ? 0 : static_cast<float>(S / n);
 }
 
 void TEkspert::OcenianieZbioruHarmonogramow(const TListaHarmonogramow& lista)

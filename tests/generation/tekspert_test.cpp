@@ -71,7 +71,13 @@ TEST_F(Eksperci, LatenessBound)
 {
     TEkspert& e = Ekspert({{kLmax, 1}});
     EXPECT_FLOAT_EQ(e.OcenianieJednegoHarmonogramu(Jedno(100, 100)), 1.0f) << "no lateness";
-    EXPECT_FLOAT_EQ(e.OcenianieJednegoHarmonogramu(Jedno(109, 100)), 0.1f);
+    THarm_RS& wh = Jedno(109, 100, 9);
+    EXPECT_FLOAT_EQ(e.OcenianieJednegoHarmonogramu(wh), 0.1f);
+    // The flow measures are taken whatever the weights, and stay stored.
+    EXPECT_EQ(wh.wskaznikiOceny.Cmax, 109);
+    EXPECT_EQ(wh.wskaznikiOceny.CSr, 109.0f);
+    EXPECT_EQ(wh.wskaznikiOceny.Fmax, 100);
+    EXPECT_EQ(wh.wskaznikiOceny.FSr, 100.0f);
 }
 
 TEST_F(Eksperci, TheFirstFourCountOnlyTogether)
