@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/uzupelnieniazasobu.h"
 #include "generation/miaryzlecengrup.h"
 #include "generation/tgrupakryteriowoceny.h"
 #include "model/tzlecenieprod.h"
@@ -272,5 +273,13 @@ int32_t TRozpoczeciaHarmonogramu(const THarm_RS& wh)
     int32_t wynik = std::numeric_limits<int32_t>::max();
     for (const auto& hz : wh.ListaHZlecen)
         wynik = std::min(wynik, hz->TerminRozpoczeciaReczywisty());
+    return wynik;
+}
+
+int32_t CmaxPrac(const THarm_RS& wh)
+{
+    int32_t wynik = 0;
+    for (const auto& whp : wh.ListaHPracownikow)
+        wynik = std::max(wynik, KoniecPracy(*whp));
     return wynik;
 }

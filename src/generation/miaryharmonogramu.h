@@ -79,3 +79,6 @@ double YV_Ocena(const THarm_RS& wh);
 // The least real start over all the schedule's orders; 2147483647 without
 // orders.
 int32_t TRozpoczeciaHarmonogramu(const THarm_RS& wh);
+// The latest end of work (KoniecPracy) over the schedule's workers; 0
+// without workers.
+int32_t CmaxPrac(const THarm_RS& wh);

@@ -8,6 +8,7 @@
 #include "generation/tbaza_kryteriow.h"
 #include "model/twariantoperacji.h"
 #include "support/ocenafixture.h"
+#include "support/warsztatfixture.h"
 
 namespace {
 
@@ -205,6 +206,20 @@ TEST_F(MiaryHarmonogramu, StartOfTheSchedule)
     Dodaj({.koniec = 50, .start = 30});
     Dodaj({.koniec = 50, .start = 20});
     EXPECT_EQ(TRozpoczeciaHarmonogramu(*wh_), 20);
+}
+
+class KoniecPracyPracownikow : public zorv::test::WarsztatTest {};
+
+TEST_F(KoniecPracyPracownikow, TheLatestEndOfWorkOverTheWorkers)
+{
+    EXPECT_EQ(CmaxPrac(wh_), 0) << "no workers";
+    THStanowisko* ws = Stanowisko();
+    THGrupaKompetencji* grupa = Grupa(3);
+    EXPECT_EQ(CmaxPrac(wh_), 0) << "workers without work";
+    const auto pola = Zlecenie(1, {{{{ws, 10}}, {{grupa}}}, {{{ws, 10}}, {{grupa}}}});
+    Umiesc(*pola[0], *wh_.ListaHPracownikow[0], {{0, 40}, {50, 90}}, grupa);
+    Umiesc(*pola[1], *wh_.ListaHPracownikow[1], {{10, 70}}, grupa);
+    EXPECT_EQ(CmaxPrac(wh_), 90);
 }
 
 } // namespace
