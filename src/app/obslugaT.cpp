@@ -11,6 +11,7 @@
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
+#include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
@@ -53,6 +54,11 @@ TTablicaZdarzen* TablicaZdarzen()
 {
     return O_S ? O_S->TablicaZdarzen() : nullptr;
 }
+
+TBaza_Kryteriow* BazaKryteriow()
+{
+    return O_S ? O_S->BazaKryteriow() : nullptr;
+}
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -72,6 +78,7 @@ TO_S::~TO_S()
 {
     PrzeliczanieCzasow() = TPrzeliczanieCzasow();
     tablicaZdarzen_.reset();
+    bazaKryteriow_.reset();
     historiaRS_.reset();
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
@@ -91,6 +98,7 @@ void TO_S::KonstruktoryRPX()
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
     historiaRS_ = std::make_unique<THistoriaRS>();
+    bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     // A move of time zero re-anchors the own breaks and the programme's
     // dates from their date-times.
@@ -106,6 +114,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (bazaKryteriow_)
+        bazaKryteriow_->Czyszczenie();
     if (tablicaZdarzen_)
         tablicaZdarzen_->Czyszczenie();
     if (historiaRS_)

@@ -27,6 +27,7 @@ class TProgramProdukcji;
 class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
+class TBaza_Kryteriow;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
@@ -121,6 +122,7 @@ public:
     TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
+    TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -219,6 +221,7 @@ private:
     std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
     std::unique_ptr<THistoriaRS> historiaRS_;
+    std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
 };
 
@@ -226,14 +229,15 @@ private:
 extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
-// BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS()
-// and TablicaZdarzen(); nullptr without a central object or before its
-// KonstruktoryRPX.
+// BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
+// TablicaZdarzen() and BazaKryteriow(); nullptr without a central object or
+// before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
 TTablicaZdarzen* TablicaZdarzen();
+TBaza_Kryteriow* BazaKryteriow();
 
 // Creates the central object (replacing none) and frees it.
 void UtworzO_S();
