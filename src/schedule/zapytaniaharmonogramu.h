@@ -28,7 +28,8 @@ bool JestHPole(const THZasob& whz, const THPole* CzyJestWhpo);
 int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz);
 // The time the resource works (and sets up, with zTpz) inside pocz..koniec,
 // by the slots of its complements, field by field in list order; the
-// visit ends after a field whose last slot starts at koniec or later.
+// visit ends after a field whose last slot starts at koniec or later. A
+// total beyond 32 bits gives 2147483647.
 int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec);
 // The start of the first slot of the first operation field by start on the
 // resource, or 2147483647 when there is none.
