@@ -32,6 +32,8 @@ int64_t ZajetoscWPrzedziale(const TTermin& termin, bool zTpz, int64_t pocz, int6
     return std::min<int64_t>(termin.Tzak, koniec) - std::max<int64_t>(termin.Trozp, pocz);
 }
 
+} // namespace
+
 const ZASOB* ZasobModelu(const THZasob& whz)
 {
     if (const auto* whs = dynamic_cast<const THStanowisko*>(&whz))
@@ -40,8 +42,6 @@ const ZASOB* ZasobModelu(const THZasob& whz)
         return whp->wPracownika;
     return nullptr;
 }
-
-} // namespace
 
 QString IdZasobu(const THZasob& whz)
 {

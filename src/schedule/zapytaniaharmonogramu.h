@@ -12,10 +12,14 @@ class THZasob;
 class THStanowisko;
 class THProces;
 class THPole;
+class ZASOB;
 
-// Id, Nazwa and Kod of the model workstation or worker behind a scheduled
-// workstation or worker; empty for any other resource (a competence group
-// is no model resource).
+// The model workstation or worker behind a scheduled workstation or worker;
+// nullptr for any other resource (a competence group is no model resource).
+const ZASOB* ZasobModelu(const THZasob& whz);
+
+// Id, Nazwa and Kod of the model resource behind it; empty for any other
+// resource.
 QString IdZasobu(const THZasob& whz);
 QString NazwaZasobu(const THZasob& whz);
 QString KodZasobu(const THZasob& whz);
