@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "app/obslugaT.h"
+#include "danepomiarow.h"
 #include "pomiar.h"
 #include "model/tbazakalendarzy.h"
 #include "platform/tdatetime.h"
@@ -65,7 +65,7 @@ TWynik Zmierz(int32_t krotnosc)
 
 int main()
 {
-    UtworzO_S();
+    TRdzenPomiaru rdzen;
     O_S->SetCzasZero(EncodeDate(2024, 1, 1));
     O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
     O_S->UstawieniaINI.UseCalendars = true;
@@ -73,6 +73,5 @@ int main()
 
     std::printf("%d calendars, %d weeks\n", kKalendarze, kTygodnie);
     DrukujSkalowanie("derived", Zmierz);
-    ZwolnijO_S();
     return 0;
 }

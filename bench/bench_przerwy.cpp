@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/obslugaT.h"
+#include "danepomiarow.h"
 #include "pomiar.h"
 #include "model/tkalendarz.h"
 #include "model/tsystemprodukcyjny.h"
@@ -59,11 +59,10 @@ TWynik Zmierz(int32_t skala)
 
 int main()
 {
-    UtworzO_S();
+    TRdzenPomiaru rdzen;
     O_S->SetCzasZero(EncodeDate(2024, 1, 1));
     O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
     std::printf("%d workstations, %d weeks\n", kZasoby, kTygodnie);
     DrukujSkalowanie("periods in", Zmierz);
-    ZwolnijO_S();
     return 0;
 }

@@ -2,9 +2,10 @@
 // (SortowanieBabelkoweHZlecen), each order rule on its own, on schedules of
 // 10,000, 20,000 and 40,000 orders of 10 operations over 20 workstations,
 // shuffled before every sort. Each key is taken once per order (Palmer's
-// index looks up the process's field on every workstation), so the time
-// per order should grow only with log n: about the same from column to
-// column, where a quadratic sort would double it.
+// index places each field of the process by its workstation, looked up in
+// positions found once per sort), so the time per order should grow only
+// with log n: about the same from column to column, where a quadratic sort
+// would double it.
 #include <QString>
 #include <cstdint>
 #include <cstdio>

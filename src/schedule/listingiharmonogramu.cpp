@@ -59,15 +59,14 @@ void PolaPracownika(THPracownik& whp, bool zPrzerwami, QStringList& sl)
 {
     SortowanieHPolWgTRozp(whp);
     sl << QStringLiteral("Pracownik: ") + (whp.wPracownika ? whp.wPracownika->Opis() : QString());
-    const TUzupelnieniaPol uzupelnienia = UzupelnieniaPol(whp);
     for (const THPole* pole : whp.ListaHPol) {
         const bool operacja = !pole->JestPrzerwa() && pole->Ustawione;
         const bool przerwa = pole->JestPrzerwa() && zPrzerwami;
-        const auto it = uzupelnienia.find(pole);
-        if ((!operacja && !przerwa) || it == uzupelnienia.end())
+        if (!operacja && !przerwa)
             continue;
-        for (const TUzupelnienieHPola* wuz : it->second)
+        DlaUzupelnienPola(whp, *pole, [&](const TUzupelnienieHPola* wuz) {
             sl << (operacja ? QStringLiteral(" ") : QStringLiteral("  ")) + OpisShort(*pole, wuz);
+        });
     }
 }
 
@@ -217,14 +216,9 @@ QStringList ZawartoscListyWhpo_DoTStringList(const THZasob& whz, bool zPrzerwami
     QStringList sl{NaglowekZasobu(QStringLiteral(" Zasób(%1), ListaHPol.Count: %2, sumaryczne obciążenie: %3, "
                                                  "bez tpz: %4"),
                                   whz, whz.ListaHPol.size())};
-    const TUzupelnieniaPol uzupelnienia = UzupelnieniaPol(whz);
-    for (const THPole* pole : whz.ListaHPol) {
-        const auto it = uzupelnienia.find(pole);
-        if (it == uzupelnienia.end() || (pole->JestPrzerwa() && !zPrzerwami))
-            continue;
-        for (const TUzupelnienieHPola* wuz : it->second)
-            sl << WNawiasach(*pole, wuz);
-    }
+    for (const THPole* pole : whz.ListaHPol)
+        if (zPrzerwami || !pole->JestPrzerwa())
+            DlaUzupelnienPola(whz, *pole, [&](const TUzupelnienieHPola* wuz) { sl << WNawiasach(*pole, wuz); });
     return sl;
 }
 

@@ -1,16 +1,18 @@
 #include "schedule/miaryregul.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "app/obslugaT.h"
 #include "model/toperacjazlec.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "platform/rounding.h"
-#include "schedule/nawigacja.h"
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
+#include "schedule/wyszukiwanie.h"
 
 int32_t THProces::ProcessingTimeNormatywny() const
 {
@@ -48,25 +50,67 @@ float THProces::WskaznikGupty() const
 
 float THProces::WskaznikPalmera() const
 {
-    const TSystemProdukcyjny* sp = SystemProdukcyjny();
-    return sp ? ::WskaznikPalmera(*this, sp->ListaStanowisk) : 0;
+    return WskaznikPalmeraSystemu().Dla(*this);
+}
+
+TWskaznikPalmera::TWskaznikPalmera(const TListaStanowisk& stanowiska)
+    : m_(static_cast<int64_t>(stanowiska.size()))
+    , nastepna_(stanowiska.size(), -1)
+{
+    for (int64_t j = m_ - 1; j >= 0; --j) {
+        const auto it = pierwsza_.try_emplace(stanowiska[static_cast<std::size_t>(j)]->Id, -1).first;
+        nastepna_[static_cast<std::size_t>(j)] = it->second;
+        it->second = static_cast<int32_t>(j);
+    }
+}
+
+int32_t TWskaznikPalmera::Pierwsza(const QString& Id) const
+{
+    const auto it = pierwsza_.find(Id);
+    return it == pierwsza_.end() ? -1 : it->second;
+}
+
+float TWskaznikPalmera::Dla(const THProces& whp)
+{
+    // One pass over the fields marks the positions of their workstations.
+    trafienia_.clear();
+    const auto& pola = whp.ListaHPol;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        const TStanowisko* ws = StanowiskoHPola(*pola[i]);
+        if (!ws)
+            continue;
+        for (int32_t j = Pierwsza(ws->Id); j >= 0; j = nastepna_[static_cast<std::size_t>(j)])
+            trafienia_.emplace_back(j, static_cast<int32_t>(i));
+    }
+    // From the last workstation to the first, each with its last field
+    // first: the terms come in the order of the sum.
+    std::sort(trafienia_.begin(), trafienia_.end(), std::greater<>());
+    const int64_t sztuk = whp.wHZlecenia ? whp.wHZlecenia->LiczbaSztuk : 0;
+    float suma = 0;
+    int32_t poprzednia = -1;
+    for (const auto& [j, i] : trafienia_) {
+        if (j == poprzednia)
+            continue;
+        poprzednia = j;
+        // Exact up to 2^64 in extended precision; the integer terms of the
+        // sum are whole numbers, so each step rounds once, to single.
+        const int64_t praca = int64_t{pola[static_cast<std::size_t>(i)]->wWariantu->t} * sztuk;
+        const long double wyraz = static_cast<long double>(2 * int64_t{j} - m_ + 1) * praca;
+        suma = static_cast<float>(suma + wyraz);
+    }
+    return suma;
 }
 
 float WskaznikPalmera(const THProces& whp, const TListaStanowisk& stanowiska)
 {
-    const int64_t m = static_cast<int64_t>(stanowiska.size());
-    const int64_t sztuk = whp.wHZlecenia ? whp.wHZlecenia->LiczbaSztuk : 0;
-    float suma = 0;
-    for (int64_t j = m - 1; j >= 0; --j) {
-        const THPole* pole = HPole(whp, stanowiska[static_cast<std::size_t>(j)]->Id);
-        if (!pole)
-            continue;
-        // Exact up to 2^64 in extended precision; the integer terms of the
-        // sum are whole numbers, so each step rounds once, to single.
-        const long double wyraz = static_cast<long double>(2 * j - m + 1) * (int64_t{pole->wWariantu->t} * sztuk);
-        suma = static_cast<float>(suma + wyraz);
-    }
-    return suma;
+    return TWskaznikPalmera(stanowiska).Dla(whp);
+}
+
+TWskaznikPalmera WskaznikPalmeraSystemu()
+{
+    static const TListaStanowisk brak;
+    const TSystemProdukcyjny* sp = SystemProdukcyjny();
+    return TWskaznikPalmera(sp ? sp->ListaStanowisk : brak);
 }
 
 int32_t THZlecenie::ProcessingTimeNormatywny() const

@@ -18,6 +18,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
+#include "schedule/miaryregul.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
 #include "schedule/thzasob.h"
@@ -108,7 +109,6 @@ const std::vector<TRegula<TListaHZlecen>>& RegulyZlecen()
     const auto dostepnosc = Przez<zlecenieP>([](const TZlecenieProd& z) { return z.ReleaseDate(); });
     const auto czas = [](const THZlecenie& z) { return std::optional<int32_t>(z.ProcessingTimeNormatywny()); };
     const auto gupta = Przez<procesGlowny>([](const THProces& p) { return p.WskaznikGupty(); });
-    const auto palmer = Przez<procesGlowny>([](const THProces& p) { return p.WskaznikPalmera(); });
     static const std::vector<TRegula<L>> reguly = {
         Regula<L>("minPrior", priorytet, Kierunek::Rosnaco),
         Regula<L>("maxPrior", priorytet, Kierunek::Malejaco),
@@ -119,7 +119,14 @@ const std::vector<TRegula<TListaHZlecen>>& RegulyZlecen()
         Regula<L>("LPT", czas, Kierunek::Malejaco),
         Regula<L>("SPT", czas, Kierunek::Rosnaco),
         Regula<L>("Gupta", gupta, Kierunek::Malejaco),
-        Regula<L>("Palmer", palmer, Kierunek::Malejaco),
+        // The workstations' positions are looked up once for the whole
+        // sort, so each order costs only its main process's fields.
+        {QStringLiteral("Palmer"),
+         [](L& lista) {
+             TWskaznikPalmera palmer = WskaznikPalmeraSystemu();
+             SortujWgKlucza(lista, Przez<procesGlowny>([&palmer](const THProces& p) { return palmer.Dla(p); }),
+                            Kierunek::Malejaco);
+         }},
     };
     return reguly;
 }

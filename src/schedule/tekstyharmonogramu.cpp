@@ -1,13 +1,11 @@
 #include "schedule/tekstyharmonogramu.h"
 
 #include "model/tgrupakompetencji.h"
-#include "model/tpracownik.h"
-#include "model/tstanowisko.h"
 #include "model/ttermin.h"
+#include "model/zasob.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
-#include "schedule/thpracownik.h"
-#include "schedule/thstanowisko.h"
+#include "schedule/zapytaniaharmonogramu.h"
 
 namespace {
 
@@ -16,11 +14,8 @@ const QString kNowaLinia = QStringLiteral("\r\n");
 // The Id of the model workstation or worker behind a scheduled resource.
 QString IdModelu(const THZasob* zasob)
 {
-    if (const auto* hs = dynamic_cast<const THStanowisko*>(zasob); hs && hs->wStanowiska)
-        return hs->wStanowiska->Id;
-    if (const auto* hp = dynamic_cast<const THPracownik*>(zasob); hp && hp->wPracownika)
-        return hp->wPracownika->Id;
-    return QStringLiteral("nil");
+    const ZASOB* model = zasob ? ZasobModelu(*zasob) : nullptr;
+    return model ? model->Id : QStringLiteral("nil");
 }
 
 QString NaglowekGrupy(const TGrupaZasobow& grupa, std::size_t i)

@@ -6,6 +6,7 @@
 
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
+#include "platform/rounding.h"
 #include "schedule/sortowania.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thproces.h"
@@ -23,6 +24,16 @@ bool ZajetoscLiczySie(const TTermin& termin, bool zTpz)
     return termin.Typ == 1 || (termin.Typ == 2 && zTpz);
 }
 
+// The part of a work slot (or set-up slot, with zTpz) inside pocz..koniec.
+int64_t ZajetoscWPrzedziale(const TTermin& termin, bool zTpz, int64_t pocz, int64_t koniec)
+{
+    if (termin.Tzak <= pocz || termin.Trozp >= koniec || !ZajetoscLiczySie(termin, zTpz))
+        return 0;
+    return std::min<int64_t>(termin.Tzak, koniec) - std::max<int64_t>(termin.Trozp, pocz);
+}
+
+} // namespace
+
 const ZASOB* ZasobModelu(const THZasob& whz)
 {
     if (const auto* whs = dynamic_cast<const THStanowisko*>(&whz))
@@ -31,8 +42,6 @@ const ZASOB* ZasobModelu(const THZasob& whz)
         return whp->wPracownika;
     return nullptr;
 }
-
-} // namespace
 
 QString IdZasobu(const THZasob& whz)
 {
@@ -76,25 +85,23 @@ int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz)
 
 int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec)
 {
-    const TUzupelnieniaPol uzupelnienia = UzupelnieniaPol(whz);
-    int32_t suma = 0;
+    // Summed in 64 bits: a resource of several places can hold more than
+    // 32 bits of time in one interval.
+    int64_t suma = 0;
     int64_t ostatniPoczatek = std::numeric_limits<int64_t>::min();
     const std::size_t n = whz.ListaHPol.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const auto it = uzupelnienia.find(whz.ListaHPol[i]);
-        if (it != uzupelnienia.end())
-            for (const TUzupelnienieHPola* wuz : it->second)
-                for (const auto& termin : wuz->ListaZajmowanychTerminow) {
-                    ostatniPoczatek = termin->Trozp;
-                    if (termin->Tzak > pocz && termin->Trozp < koniec && ZajetoscLiczySie(*termin, zTpz))
-                        suma += static_cast<int32_t>(std::min<int64_t>(termin->Tzak, koniec)
-                                                     - std::max<int64_t>(termin->Trozp, pocz));
-                }
+        DlaUzupelnienPola(whz, *whz.ListaHPol[i], [&](const TUzupelnienieHPola* wuz) {
+            for (const auto& termin : wuz->ListaZajmowanychTerminow) {
+                ostatniPoczatek = termin->Trozp;
+                suma += ZajetoscWPrzedziale(*termin, zTpz, pocz, koniec);
+            }
+        });
         // The fields come by start: past koniec nothing more counts.
         if (i + 1 < n && ostatniPoczatek >= koniec)
             break;
     }
-    return suma;
+    return ClampToInt32(suma);
 }
 
 int32_t PracaOd(THZasob& whz)

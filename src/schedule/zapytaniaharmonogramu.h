@@ -12,10 +12,14 @@ class THZasob;
 class THStanowisko;
 class THProces;
 class THPole;
+class ZASOB;
 
-// Id, Nazwa and Kod of the model workstation or worker behind a scheduled
-// workstation or worker; empty for any other resource (a competence group
-// is no model resource).
+// The model workstation or worker behind a scheduled workstation or worker;
+// nullptr for any other resource (a competence group is no model resource).
+const ZASOB* ZasobModelu(const THZasob& whz);
+
+// Id, Nazwa and Kod of the model resource behind it; empty for any other
+// resource.
 QString IdZasobu(const THZasob& whz);
 QString NazwaZasobu(const THZasob& whz);
 QString KodZasobu(const THZasob& whz);
@@ -28,7 +32,8 @@ bool JestHPole(const THZasob& whz, const THPole* CzyJestWhpo);
 int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz);
 // The time the resource works (and sets up, with zTpz) inside pocz..koniec,
 // by the slots of its complements, field by field in list order; the
-// visit ends after a field whose last slot starts at koniec or later.
+// visit ends after a field whose last slot starts at koniec or later. A
+// total beyond 32 bits gives 2147483647.
 int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec);
 // The start of the first slot of the first operation field by start on the
 // resource, or 2147483647 when there is none.

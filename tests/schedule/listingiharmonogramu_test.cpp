@@ -18,6 +18,7 @@
 #include "schedule/listingiharmonogramu.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/opisyhpol.h"
+#include "schedule/sortowania.h"
 #include "schedule/zapytaniaharmonogramu.h"
 #include "support/harmonogramrecznyfixture.h"
 
@@ -99,6 +100,22 @@ TEST_F(Listingi, AFieldWithoutAComplementOnTheResourceGivesNoLine)
     THStanowisko& whs = NoweStanowisko();
     whs.ListaHPol.push_back(&PoleA(0));
     EXPECT_EQ(ZawartoscListyWhpo_DoTStringList(whs, true).size(), 1);
+}
+
+TEST_F(Listingi, AFieldsComplementsOnTheResourceComeInTheResourcesOrder)
+{
+    THStanowisko& whs = NoweStanowisko();
+    THStanowisko& inne = NoweStanowisko();
+    whs.ListaHPol.push_back(&PoleA(0));
+    const TUzupelnienieHPola* pozniejszy = DodajUzupelnienie(whs, PoleA(0), {{30, 40}});
+    DodajUzupelnienie(inne, PoleA(0), {{0, 50}});
+    const TUzupelnienieHPola* wczesniejszy = DodajUzupelnienie(whs, PoleA(0), {{5, 8}});
+    const auto linia = [&](const TUzupelnienieHPola* wuz) { return "  [" + OpisShort(PoleA(0), wuz) + "]"; };
+    EXPECT_EQ(ZawartoscListyWhpo_DoTStringList(whs, true).mid(1),
+              QStringList({linia(pozniejszy), linia(wczesniejszy)}));
+    SortowanieHUzupelnienWgTRozp(whs);
+    EXPECT_EQ(ZawartoscListyWhpo_DoTStringList(whs, true).mid(1),
+              QStringList({linia(wczesniejszy), linia(pozniejszy)}));
 }
 
 TEST_F(Listingi, TheWorkersListingComesInStartOrderAndLeavesTheListSorted)

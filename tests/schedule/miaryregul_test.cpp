@@ -114,6 +114,29 @@ TEST_F(MiaryRegul, PalmerTakesThePlacesInTheGivenWorkstationList)
     EXPECT_EQ(WskaznikPalmera(p, TListaStanowisk{}), 0.0f);
 }
 
+TEST_F(MiaryRegul, PalmerGivesEachWorkstationOfASharedIdTheLastFieldOnAny)
+{
+    THProces& p = Proces({{ws_[0], 2}, {ws_[1], 3}, {ws_[2], 4}, {ws_[0], 5}});
+    TListaStanowisk stanowiska;
+    for (TStanowisko* ws : {ws_[0], ws_[0], ws_[2], ws_[1]}) {
+        stanowiska.push_back(std::make_unique<TStanowisko>(stanowiska));
+        stanowiska.back()->Id = ws->Id;
+    }
+    // Weights -3 -1 1 3: -3(5) - 1(5) + 1(4) + 3(3).
+    EXPECT_EQ(WskaznikPalmera(p, stanowiska), -15.0f - 5 + 4 + 9);
+}
+
+// The order of the sum shows once single precision rounds: 3 x 2^24 is
+// taken first, and the small terms after it round on their own.
+TEST_F(MiaryRegul, PalmerSumsFromTheLastWorkstationToTheFirst)
+{
+    ws_.push_back(zorv::test::DodajStanowiska(System(), 1).front());
+    const std::vector<TOperacja> operacje = {{ws_[0], 1}, {ws_[1], 1}, {ws_[2], 2}, {ws_[3], 16777216}};
+    EXPECT_EQ(Proces(operacje).WskaznikPalmera(), 50331644.0f) << "from the first it would be 50331648";
+    EXPECT_EQ(Proces({operacje.rbegin(), operacje.rend()}).WskaznikPalmera(), 50331644.0f)
+        << "the fields' order in the process does not matter";
+}
+
 TEST_F(MiaryRegul, LargeBatchesDoNotWrap)
 {
     // 50,000 x 50,000 is beyond 32 bits; so is 2 x 40,000 x 50,000.

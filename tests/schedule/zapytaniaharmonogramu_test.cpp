@@ -5,6 +5,7 @@
 #include "model/tgrupakompetencji.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
+#include "schedule/sortowania.h"
 #include "schedule/zapytaniaharmonogramu.h"
 #include "support/harmonogramfixture.h"
 
@@ -42,7 +43,13 @@ protected:
         pole.SettRozp(terminy.begin()->Trozp);
         pole.tZak = (terminy.end() - 1)->Tzak;
         whs_->ListaHPol.push_back(&pole);
-        TUzupelnienieHPola* wuz = DodajUzupelnienie(*whs_, pole, {});
+        Uzupelnienie(*whs_, pole, terminy);
+    }
+
+    // A further complement of the field on z, with these slots.
+    static void Uzupelnienie(THZasob& z, THPole& pole, std::initializer_list<TTermin> terminy)
+    {
+        TUzupelnienieHPola* wuz = DodajUzupelnienie(z, pole, {});
         for (const TTermin& t : terminy)
             wuz->DodajTermin(t.Trozp, t.Tzak)->Typ = t.Typ;
     }
@@ -92,6 +99,50 @@ TEST_F(ZapytaniaZasobow, TheLoadVisitEndsAfterAFieldPastTheInterval)
     EXPECT_EQ(ObciazenieWPrzedziale(*whs_, false, 0, 10), 0);
     whs_->ListaHPol.clear();
     EXPECT_EQ(ObciazenieWPrzedziale(*whs_, true, 0, 50), 0);
+}
+
+// A workstation of several places can hold more than 32 bits of work in
+// one interval.
+TEST_F(ZapytaniaZasobow, TheLoadSaturatesBeyond32Bits)
+{
+    struct Przypadek {
+        int32_t drugiKoniec;
+        int32_t oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {147483646, kMaxInt - 1},
+        {147483647, kMaxInt},
+        {147483648, kMaxInt},
+        {2000000000, kMaxInt},
+    };
+    for (const Przypadek& p : przypadki) {
+        whs_->ListaHPol.clear();
+        whs_->ListaUzupelnienHPol.clear();
+        Ustaw(Pole(0), {Praca(0, 2000000000)});
+        Ustaw(Pole(1), {Praca(0, p.drugiKoniec)});
+        EXPECT_EQ(ObciazenieWPrzedziale(*whs_, false, 0, kMaxInt), p.oczekiwane) << p.drugiKoniec;
+    }
+}
+
+// Only the field's complements on this workstation count, and several of
+// them are taken in the workstation's order, which decides where the visit
+// ends.
+TEST_F(ZapytaniaZasobow, TheLoadTakesTheFieldsComplementsOnThisWorkstationInItsOrder)
+{
+    wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(System().DodajStanowisko(nullptr, nullptr)));
+    THStanowisko& inne = *wh_.ListaHStanowisk.back();
+    Ustaw(Pole(0), {Praca(30, 40)});
+    Uzupelnienie(*whs_, Pole(0), {Praca(5, 8)});
+    Uzupelnienie(inne, Pole(0), {Praca(0, 20)});
+    Ustaw(Pole(1), {Praca(10, 15)});
+    Uzupelnienie(inne, Pole(1), {Praca(0, 20)});
+    EXPECT_EQ(ObciazenieWPrzedziale(*whs_, false, 0, 50), 3 + 10 + 5);
+    EXPECT_EQ(ObciazenieWPrzedziale(*whs_, false, 0, 20), 3 + 5)
+        << "the last slot of the first field starts at 5: the visit goes on";
+    SortowanieHUzupelnienWgTRozp(*whs_);
+    EXPECT_EQ(ObciazenieWPrzedziale(*whs_, false, 0, 20), 3)
+        << "sorted, the first field's last slot starts at 30: the visit ends";
+    EXPECT_EQ(ObciazenieWPrzedziale(inne, false, 0, 50), 0) << "no field on the other workstation";
 }
 
 TEST_F(ZapytaniaZasobow, WorkBeginsAndEndsWithTheFieldsByStart)
