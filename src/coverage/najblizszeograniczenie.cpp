@@ -170,17 +170,23 @@ void PolaczWstecz(TOgraniczenie& wynik, const TOgraniczenie& c)
     wynik = drugie;
 }
 
-// The chosen competences' obstacles folded into wynik.
-template <class Szukaj, class Polacz>
-void DolaczGrupyKompetencji(THarm_RS& wh, TWynik& wynik, Szukaj&& szukaj, Polacz&& polacz)
+// The workstation group's obstacle in the schedule of whs, with the
+// chosen competences' obstacles folded into it.
+template <class SzukajStanowisk, class SzukajKompetencji, class Polacz>
+TWynik OgraniczenieDlaHPola(const THStanowisko& whs, SzukajStanowisk&& stanowisk, SzukajKompetencji&& kompetencji,
+                            Polacz&& polacz)
 {
+    if (!whs.wh)
+        return std::nullopt;
+    THarm_RS& wh = *whs.wh;
+    TWynik wynik = stanowisk(wh);
     if (!HRPlanowanie())
-        return;
+        return wynik;
     for (const TKompetencja* wk : wh.ListaWybranychKompetencji) {
         THGrupaKompetencji* whgk = HGrupaKompetencji(wh, wk->wGrupyKompetencji);
         if (!whgk)
             continue;
-        const TWynik c = szukaj(*whgk, *wk);
+        const TWynik c = kompetencji(*whgk, *wk);
         if (!c)
             continue;
         if (!wynik)
@@ -188,6 +194,7 @@ void DolaczGrupyKompetencji(THarm_RS& wh, TWynik& wynik, Szukaj&& szukaj, Polacz
         else
             polacz(*wynik, *c);
     }
+    return wynik;
 }
 
 } // namespace
@@ -262,33 +269,23 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompet
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaForward(const THPole& whpo,
                                                                           const THStanowisko& whs, int32_t od)
 {
-    if (!whs.wh)
-        return std::nullopt;
-    THarm_RS& wh = *whs.wh;
-    TWynik wynik = WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(wh, whpo, od);
-    DolaczGrupyKompetencji(
-        wh, wynik,
+    return OgraniczenieDlaHPola(
+        whs, [&](THarm_RS& wh) { return WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(wh, whpo, od); },
         [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
             return WyznaczNajblizszeOgraniczenieForward(whgk, whpo, wk, od);
         },
         PolaczNaprzod);
-    return wynik;
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
                                                                            const THStanowisko& whs, int32_t przed)
 {
-    if (!whs.wh)
-        return std::nullopt;
-    THarm_RS& wh = *whs.wh;
-    TWynik wynik = WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(wh, whpo, przed);
-    DolaczGrupyKompetencji(
-        wh, wynik,
+    return OgraniczenieDlaHPola(
+        whs, [&](THarm_RS& wh) { return WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(wh, whpo, przed); },
         [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
             return WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed);
         },
         PolaczWstecz);
-    return wynik;
 }
 
 void BudujMapeZajetosciDlaHPola(THistoriaRS& historia, const THPole&, const THStanowisko&)

@@ -331,6 +331,22 @@ const TOperacjaTech* OperacjaListowania(const THPole& whpo, TListaTerminow& wyni
     return OperacjaTechHPola(whpo);
 }
 
+// The fixed slot, or the walk; a walk that fails leaves nothing behind.
+template <class Przebieg>
+void Listuj(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, int32_t od, int32_t ddo, int32_t tj,
+            int32_t tpz, int32_t PojemnoscDoZajecia, Przebieg&& przebieg)
+{
+    const TOperacjaTech* op = OperacjaListowania(whpo, wynik);
+    if (!op || od >= ddo)
+        return;
+    TListowanie l(zasob, wynik, whpo, *op, od, ddo, tj, tpz, PojemnoscDoZajecia);
+    try {
+        przebieg(l);
+    } catch (...) {
+        l.Wycofaj();
+    }
+}
+
 } // namespace
 
 int32_t PojemnoscZasobuDlaTerminow(const THZasob& zasob)
@@ -349,16 +365,8 @@ void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Forward(const THZasob
                                                                    int32_t tpz_doPrzydzielenia,
                                                                    int32_t PojemnoscDoZajecia, int32_t CzasDoliczany)
 {
-    const TOperacjaTech* op = OperacjaListowania(whpo, ListaWynikowa);
-    if (!op || od >= ddo)
-        return;
-    TListowanie l(zasob, ListaWynikowa, whpo, *op, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia,
-                  PojemnoscDoZajecia);
-    try {
-        l.Naprzod(CzasDoliczany);
-    } catch (...) {
-        l.Wycofaj();
-    }
+    Listuj(zasob, ListaWynikowa, whpo, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia, PojemnoscDoZajecia,
+           [&](TListowanie& l) { l.Naprzod(CzasDoliczany); });
 }
 
 void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Backward(const THZasob& zasob,
@@ -368,14 +376,6 @@ void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Backward(const THZaso
                                                                     int32_t tpz_doPrzydzielenia,
                                                                     int32_t PojemnoscDoZajecia)
 {
-    const TOperacjaTech* op = OperacjaListowania(whpo, ListaWynikowa);
-    if (!op || od >= ddo)
-        return;
-    TListowanie l(zasob, ListaWynikowa, whpo, *op, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia,
-                  PojemnoscDoZajecia);
-    try {
-        l.Wstecz();
-    } catch (...) {
-        l.Wycofaj();
-    }
+    Listuj(zasob, ListaWynikowa, whpo, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia, PojemnoscDoZajecia,
+           [](TListowanie& l) { l.Wstecz(); });
 }
