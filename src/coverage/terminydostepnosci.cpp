@@ -87,13 +87,13 @@ public:
     void Wycofaj() { wynik_.resize(poczatek_); }
 
 private:
-    // {1} to {3}: inside the window, with room for the field.
+    // Inside the window, with room for the field.
     bool Miesci(const THPole_B& e) const
     {
         return e.tZak > od_ && e.tRozp < ddo_
                && int64_t{e.LiczbaZajPrzezOp} + e.LiczbaZajPrzezKal + doZajecia_ <= pojemnosc_;
     }
-    // {4}: long enough for the work still to do and the added time.
+    // Forward: long enough for the work still to do and the added time.
     bool DoscDlugi(const THPole_B& e, int32_t CzasDoliczany) const
     {
         if (CzasDoliczany == 0)
@@ -277,7 +277,7 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
                 koniecPrzyjetych_ = wynik_.size();
             ostatniKoniec = t.Tzak;
             if (otwarte)
-                OdliczNaprzod(wynik_.back());
+                OdliczNaprzod(t);
         } else if (relacja2_ && e.LiczbaZajPrzezOp > 0) {
             Rozstrzygnij(CzasDoliczany);
         }
@@ -312,7 +312,7 @@ void TListowanie::Wstecz()
         if (Miesci(e) && PrzyjmijWstecz(e)) {
             const TTermin& t = Dodaj(e);
             ostatniPoczatek = t.Trozp;
-            OdliczWstecz(wynik_.back());
+            OdliczWstecz(t);
         }
         if (ostatniPoczatek == od_ || Dosc())
             break;
