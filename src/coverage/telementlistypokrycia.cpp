@@ -11,7 +11,7 @@ namespace {
 
 // Lists an operation builds before it hands them over; they keep their
 // storage from call to call. The placement runs on one thread.
-enum TBrudnopis { bWynik, bNowe, bWzorzec, bLiczbaBrudnopisow };
+enum TBrudnopis { bWynik, bNowe, bPosortowane, bWzorzec, bLiczbaBrudnopisow };
 
 TListaTerminow& Brudnopis(TBrudnopis ktory)
 {
@@ -221,9 +221,19 @@ bool TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(const TListaTerminow
 {
     TListaTerminow& L = Brudnopis(bNowe);
     KopiowanieListy_Od_Do(NowaLista, od, ddo, L);
-    if (RozlaczneDodatnie(L) && RozlaczneDodatnie(ListaBazowa)) {
+    // Disjoint slots join the same way in any order (a backward computation
+    // reserves from the end): the sweep takes them in order of start.
+    const TListaTerminow* uporzadkowana = &L;
+    if (!PoczatkiRosnace(L)) {
+        TListaTerminow& posortowana = Brudnopis(bPosortowane);
+        posortowana = L;
+        std::sort(posortowana.begin(), posortowana.end(),
+                  [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
+        uporzadkowana = &posortowana;
+    }
+    if (RozlaczneDodatnie(*uporzadkowana) && RozlaczneDodatnie(ListaBazowa)) {
         TListaTerminow& wynik = Brudnopis(bWynik);
-        DolaczPrzebiegiem(L, ListaBazowa, wynik);
+        DolaczPrzebiegiem(*uporzadkowana, ListaBazowa, wynik);
         Przejmij(ListaBazowa, wynik);
     } else {
         DolaczParami(L, ListaBazowa);

@@ -38,6 +38,53 @@ void Zwolnij(TTermin& wt)
     wt.Typ = 0;
 }
 
+// A counter of the group with its saved copy and its final copy (nullptr
+// where none is kept).
+template <class T>
+struct TLicznikGrupy {
+    T TPTGrupy::*biezacy;
+    T TPTGrupy::*kopia;
+    T TPTGrupy::*koncowa;
+};
+
+constexpr TLicznikGrupy<int32_t> kLiczniki[] = {
+    {&TPTGrupy::tj_Zuzyty, &TPTGrupy::tj_ZuzytyKopia, &TPTGrupy::tj_ZuzytyKopiaKoncowa},
+    {&TPTGrupy::tpz_Zuzyty, &TPTGrupy::tpz_ZuzytyKopia, &TPTGrupy::tpz_ZuzytyKopiaKoncowa},
+    {&TPTGrupy::tj_BiezacyZuzyty, &TPTGrupy::tj_BiezacyZuzytyKopia, &TPTGrupy::tj_BiezacyZuzytyKopiaKoncowa},
+    {&TPTGrupy::tpz_BiezacyZuzyty, &TPTGrupy::tpz_BiezacyZuzytyKopia, &TPTGrupy::tpz_BiezacyZuzytyKopiaKoncowa},
+    {&TPTGrupy::KoniecOp, nullptr, &TPTGrupy::KoniecOpKopiaKoncowa},
+    {&TPTGrupy::KoniecTpz, nullptr, &TPTGrupy::KoniecTpzKopiaKoncowa},
+    {&TPTGrupy::PoczatekOp, nullptr, &TPTGrupy::PoczatekOpKopiaKoncowa},
+    {&TPTGrupy::PoczatekTpz, nullptr, &TPTGrupy::PoczatekTpzKopiaKoncowa},
+};
+
+constexpr TLicznikGrupy<double> kLicznikiR[] = {
+    {&TPTGrupy::tj_ZuzytyR, &TPTGrupy::tj_ZuzytyKopiaR, &TPTGrupy::tj_ZuzytyKopiaKoncowaR},
+    {&TPTGrupy::tj_BiezacyZuzytyR, &TPTGrupy::tj_BiezacyZuzytyKopiaR, &TPTGrupy::tj_BiezacyZuzytyKopiaKoncowaR},
+};
+
+template <class T, std::size_t N>
+void Przepisz(TPTGrupy& g, const TLicznikGrupy<T> (&liczniki)[N], bool koncowa, bool zapis)
+{
+    for (const TLicznikGrupy<T>& licznik : liczniki) {
+        T TPTGrupy::*zapisany = koncowa ? licznik.koncowa : licznik.kopia;
+        if (!zapisany)
+            continue;
+        if (zapis)
+            g.*zapisany = g.*licznik.biezacy;
+        else
+            g.*licznik.biezacy = g.*zapisany;
+    }
+}
+
+// Saves the counters into their copies (zapis) or takes them back, from the
+// copies or the final copies.
+void PrzepiszLiczniki(TPTGrupy& g, bool koncowa, bool zapis)
+{
+    Przepisz(g, kLiczniki, koncowa, zapis);
+    Przepisz(g, kLicznikiR, koncowa, zapis);
+}
+
 } // namespace
 
 TPTZasobu* TPTGrupy::DodajPTZasobu(THStanowisko* whs, THPracownik* whp)
@@ -202,12 +249,7 @@ int32_t TPTGrupy::WyznaczListePokryciaTerminow(const TListaTerminow& ltWzorcowa)
 void TPTGrupy::UtworzKopieWGrupie()
 {
     UtworzKopieListyPokryciaTerminow();
-    tj_ZuzytyKopia = tj_Zuzyty;
-    tj_ZuzytyKopiaR = tj_ZuzytyR;
-    tpz_ZuzytyKopia = tpz_Zuzyty;
-    tj_BiezacyZuzytyKopia = tj_BiezacyZuzyty;
-    tj_BiezacyZuzytyKopiaR = tj_BiezacyZuzytyR;
-    tpz_BiezacyZuzytyKopia = tpz_BiezacyZuzyty;
+    PrzepiszLiczniki(*this, false, true);
     for (const auto& wptz : ListaPTZasobow)
         wptz->UtworzKopieListyPokryciaTerminow();
 }
@@ -220,12 +262,7 @@ void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
 void TPTGrupy::PrzywrocZKopii(bool zGrupamiZaleznymi)
 {
     Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_Kopia);
-    tj_Zuzyty = tj_ZuzytyKopia;
-    tj_ZuzytyR = tj_ZuzytyKopiaR;
-    tpz_Zuzyty = tpz_ZuzytyKopia;
-    tj_BiezacyZuzyty = tj_BiezacyZuzytyKopia;
-    tj_BiezacyZuzytyR = tj_BiezacyZuzytyKopiaR;
-    tpz_BiezacyZuzyty = tpz_BiezacyZuzytyKopia;
+    PrzepiszLiczniki(*this, false, false);
     for (const auto& wptz : ListaPTZasobow) {
         wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_Kopia);
         // A dependent group follows only its superior workstation, one level
@@ -238,16 +275,7 @@ void TPTGrupy::PrzywrocZKopii(bool zGrupamiZaleznymi)
 void TPTGrupy::UtworzKopieKoncowaWGrupie()
 {
     ListaPokryciaTerminow_KopiaKoncowa = ListaPokryciaTerminow;
-    tj_ZuzytyKopiaKoncowa = tj_Zuzyty;
-    tj_ZuzytyKopiaKoncowaR = tj_ZuzytyR;
-    tpz_ZuzytyKopiaKoncowa = tpz_Zuzyty;
-    tj_BiezacyZuzytyKopiaKoncowa = tj_BiezacyZuzyty;
-    tj_BiezacyZuzytyKopiaKoncowaR = tj_BiezacyZuzytyR;
-    tpz_BiezacyZuzytyKopiaKoncowa = tpz_BiezacyZuzyty;
-    KoniecOpKopiaKoncowa = KoniecOp;
-    KoniecTpzKopiaKoncowa = KoniecTpz;
-    PoczatekOpKopiaKoncowa = PoczatekOp;
-    PoczatekTpzKopiaKoncowa = PoczatekTpz;
+    PrzepiszLiczniki(*this, true, true);
     for (const auto& wptz : ListaPTZasobow)
         wptz->ListaPokryciaTerminow_KopiaKoncowa = wptz->ListaPokryciaTerminow;
 }
@@ -255,16 +283,7 @@ void TPTGrupy::UtworzKopieKoncowaWGrupie()
 void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
 {
     Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_KopiaKoncowa);
-    tj_Zuzyty = tj_ZuzytyKopiaKoncowa;
-    tj_ZuzytyR = tj_ZuzytyKopiaKoncowaR;
-    tpz_Zuzyty = tpz_ZuzytyKopiaKoncowa;
-    tj_BiezacyZuzyty = tj_BiezacyZuzytyKopiaKoncowa;
-    tj_BiezacyZuzytyR = tj_BiezacyZuzytyKopiaKoncowaR;
-    tpz_BiezacyZuzyty = tpz_BiezacyZuzytyKopiaKoncowa;
-    KoniecOp = KoniecOpKopiaKoncowa;
-    KoniecTpz = KoniecTpzKopiaKoncowa;
-    PoczatekOp = PoczatekOpKopiaKoncowa;
-    PoczatekTpz = PoczatekTpzKopiaKoncowa;
+    PrzepiszLiczniki(*this, true, false);
     for (const auto& wptz : ListaPTZasobow)
         wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_KopiaKoncowa);
 }

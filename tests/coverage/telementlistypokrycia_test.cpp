@@ -309,6 +309,14 @@ TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
         TListaTerminow przebiegiem;
         DolaczPrzebiegiem(b, a, przebiegiem);
         ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(baza)) << "join, try " << proba;
+        // Disjoint new slots in another order join the same way.
+        TListaTerminow odKonca(b.rbegin(), b.rend());
+        TListaTerminow bazaOdKonca = a;
+        DolaczParami(odKonca, bazaOdKonca);
+        ASSERT_EQ(Dokladnie(bazaOdKonca), Dokladnie(baza)) << "join from the end, try " << proba;
+        TListaTerminow przezOperacje = a;
+        E::DolaczListeTerminow_do_Listy_V2(TListaTerminow(b.rbegin(), b.rend()), przezOperacje, 0, 2147483647);
+        ASSERT_EQ(Dokladnie(przezOperacje), Dokladnie(baza)) << "join of the list operation, try " << proba;
     }
     RandSeed = ziarno;
 }

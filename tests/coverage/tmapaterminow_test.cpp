@@ -168,15 +168,7 @@ QString ZUzyciem(const TListaTerminow& lista)
 {
     QStringList s;
     for (const TTermin& wt : lista)
-        s << QStringLiteral("%1-%2:%3/%4/%5 %6 %7 %8")
-                 .arg(wt.Trozp)
-                 .arg(wt.Tzak)
-                 .arg(wt.Pojemnosc)
-                 .arg(wt.Poj_Wolna)
-                 .arg(wt.Poj_Zajeta)
-                 .arg(wt.TypOpis())
-                 .arg(wt.tjZuzyty)
-                 .arg(wt.tjZuzytyR);
+        s << OpisTerminu(wt) + QStringLiteral(" %1 %2 %3").arg(wt.TypOpis()).arg(wt.tjZuzyty).arg(wt.tjZuzytyR);
     return s.join(QStringLiteral(" | "));
 }
 

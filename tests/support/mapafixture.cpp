@@ -15,19 +15,24 @@ namespace zorv::test {
 
 namespace {
 
-// Makes model objects with `dodaj` until one with the Id exists; returns it
-// (nullptr for an Id the numbering does not reach).
-template <class Lista, class Dodaj>
-auto* ZrobDoId(const Lista& lista, const QString& id, Dodaj dodaj)
+// The scheduled twin (in `blizniaki`, through `wzor`) of the model object
+// with the Id in `lista`; model objects and their twins are made with
+// `dodaj` until that one exists (nullptr for an Id the numbering does not
+// reach).
+template <class Blizniak, class Model, class Dodaj>
+Blizniak* BlizniakDoId(std::vector<std::unique_ptr<Blizniak>>& blizniaki, Model* Blizniak::*wzor,
+                      const std::vector<std::unique_ptr<Model>>& lista, const QString& id, Dodaj dodaj)
 {
     for (int proby = 0; proby <= 100; ++proby) {
         for (const auto& obiekt : lista)
             if (obiekt->Id == id)
-                return obiekt.get();
-        dodaj();
+                for (const auto& blizniak : blizniaki)
+                    if (blizniak.get()->*wzor == obiekt.get())
+                        return blizniak.get();
+        blizniaki.push_back(std::make_unique<Blizniak>(dodaj()));
     }
     ADD_FAILURE() << "no resource " << id.toStdString();
-    return static_cast<decltype(lista.front().get())>(nullptr);
+    return nullptr;
 }
 
 } // namespace
@@ -50,16 +55,16 @@ TListaTerminow Terminy(const QString& opis)
     return lista;
 }
 
+QString OpisTerminu(const TTermin& wt)
+{
+    return QStringLiteral("%1-%2:%3/%4/%5").arg(wt.Trozp).arg(wt.Tzak).arg(wt.Pojemnosc).arg(wt.Poj_Wolna).arg(wt.Poj_Zajeta);
+}
+
 QString OpisTerminow(const TListaTerminow& lista)
 {
     QStringList slowa;
     for (const TTermin& wt : lista)
-        slowa << QStringLiteral("%1-%2:%3/%4/%5")
-                     .arg(wt.Trozp)
-                     .arg(wt.Tzak)
-                     .arg(wt.Pojemnosc)
-                     .arg(wt.Poj_Wolna)
-                     .arg(wt.Poj_Zajeta);
+        slowa << OpisTerminu(wt);
     return slowa.join(u' ');
 }
 
@@ -71,38 +76,20 @@ void MapaTest::TearDown()
 
 THStanowisko* MapaTest::HStanowisko(const QString& id)
 {
-    TStanowisko* ws = ZrobDoId(System().ListaStanowisk, id, [&] {
-        TStanowisko* nowe = System().DodajStanowisko(nullptr, nullptr);
-        wh_.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(nowe));
-    });
-    for (const auto& whs : wh_.ListaHStanowisk)
-        if (whs->wStanowiska == ws)
-            return whs.get();
-    return nullptr;
+    return BlizniakDoId(wh_.ListaHStanowisk, &THStanowisko::wStanowiska, System().ListaStanowisk, id,
+                        [&] { return System().DodajStanowisko(nullptr, nullptr); });
 }
 
 THPracownik* MapaTest::HPracownik(const QString& id)
 {
-    TPracownik* wp = ZrobDoId(System().ListaPracownikow, id, [&] {
-        TPracownik* nowy = System().DodajPracownika(nullptr, nullptr, true);
-        wh_.ListaHPracownikow.push_back(std::make_unique<THPracownik>(nowy));
-    });
-    for (const auto& whp : wh_.ListaHPracownikow)
-        if (whp->wPracownika == wp)
-            return whp.get();
-    return nullptr;
+    return BlizniakDoId(wh_.ListaHPracownikow, &THPracownik::wPracownika, System().ListaPracownikow, id,
+                        [&] { return System().DodajPracownika(nullptr, nullptr, true); });
 }
 
 THGrupaKompetencji* MapaTest::HGrupa(const QString& id)
 {
-    TGrupaKompetencji* wg = ZrobDoId(System().ListaGrupKompetencji, id, [&] {
-        TGrupaKompetencji* nowa = System().DodajGrupeKompetencji(nullptr);
-        wh_.ListaHGrupKompetencji.push_back(std::make_unique<THGrupaKompetencji>(nowa));
-    });
-    for (const auto& whg : wh_.ListaHGrupKompetencji)
-        if (whg->wGrupyKompetencji == wg)
-            return whg.get();
-    return nullptr;
+    return BlizniakDoId(wh_.ListaHGrupKompetencji, &THGrupaKompetencji::wGrupyKompetencji,
+                        System().ListaGrupKompetencji, id, [&] { return System().DodajGrupeKompetencji(nullptr); });
 }
 
 void MapaTest::Zalezna(const QString& grupa, const QString& stanowisko)

@@ -15,7 +15,9 @@ namespace zorv::test {
 // "0-10 20-30:2" is [0,10) of capacity 1 and [20,30) of capacity 2, all of
 // it free; "20-30:2/1/1" gives capacity, free and taken capacity apart.
 TListaTerminow Terminy(const QString& opis);
-// The bounds and capacities of every slot in the long form of Terminy.
+// The bounds and capacities of a slot in the long form of Terminy.
+QString OpisTerminu(const TTermin& wt);
+// The same of every slot, blank-separated.
 QString OpisTerminow(const TListaTerminow& lista);
 
 // One candidate: the Id of its resource (M... a workstation, Pr... a
