@@ -14,7 +14,7 @@
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
 #include "schedule/thpole.h"
-#include "schedule/thpole_b.h"
+#include "schedule/tlistazajetosci.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 class THarm_RS;
