@@ -24,9 +24,9 @@
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
 #include "schedule/thgrupakompetencji.h"
-#include "schedule/thpole_b.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thstanowisko.h"
+#include "schedule/tlistazajetosci.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tproblemharm.h"
 

@@ -4,8 +4,6 @@
 #pragma once
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
@@ -31,6 +29,3 @@ public:
 
     static const TFieldTable<THPole_B>& Pola();
 };
-
-// An occupancy list: owns its intervals.
-using TListaZajetosci = std::vector<std::unique_ptr<THPole_B>>;

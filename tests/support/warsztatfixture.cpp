@@ -1,6 +1,7 @@
 #include "support/warsztatfixture.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/obslugaT.h"
 #include "coverage/tmapaterminow.h"
@@ -107,6 +108,18 @@ TUzupelnienieHPola* WarsztatTest::Umiesc(THPole& pole, THZasob& z, std::initiali
         pole.Ustawione = true;
     }
     return wuz;
+}
+
+THPole* WarsztatTest::Przerwa(THZasob& z, int32_t b, int32_t e)
+{
+    auto przerwa = std::make_shared<TPrzerwa>();
+    przerwa->t = e - b;
+    THPole* pole = z.DodajPolePrzerwy(THPole::CreateP(przerwa));
+    pole->SettRozp(b);
+    pole->tZak = e;
+    pole->Ustawione = true;
+    z.DodajUzupelnienie(pole, nullptr);
+    return pole;
 }
 
 } // namespace zorv::test

@@ -80,6 +80,10 @@ protected:
     TUzupelnienieHPola* Umiesc(THPole& pole, THZasob& z, std::initializer_list<TTerminWarsztatu> terminy,
                                THGrupaKompetencji* przez = nullptr);
 
+    // A break field of z over [b, e), placed with one complement over its
+    // span, as the schedule builder makes the breaks of a resource.
+    THPole* Przerwa(THZasob& z, int32_t b, int32_t e);
+
     THarm_RS wh_;
 };
 

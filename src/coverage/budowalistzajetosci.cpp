@@ -1,0 +1,172 @@
+#include "coverage/budowalistzajetosci.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "coverage/indeksuzupelnien.h"
+#include "coverage/listyzajetosci.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+// A change of the counts at one moment; a moment without any change is a
+// cut.
+struct TZmiana {
+    int32_t chwila = 0;
+    int32_t op = 0;
+    int32_t kal = 0;
+    // Operation stretches starting (+1) or ending (-1) here.
+    int32_t operacji = 0;
+};
+
+// The stretches of one rebuild, as the changes they make.
+class TZbieracz {
+public:
+    void Zacznij() { zmiany_.clear(); }
+
+    // Booking [a, b) cuts at a and b and counts the intervals lying wholly
+    // inside it, which on a list of [0, 2147483647) are those from max(a, 0)
+    // up to b.
+    void Dodaj(int32_t a, int32_t b, int32_t ile, bool przerwa)
+    {
+        for (const int32_t c : {a, b})
+            if (c > 0 && c < kKoniecOsiCzasu)
+                zmiany_.push_back({c, 0, 0, 0});
+        if (a >= b || b <= 0)
+            return;
+        const int32_t od = std::max(a, 0);
+        zmiany_.push_back(przerwa ? TZmiana{od, 0, ile, 0} : TZmiana{od, ile, 0, 1});
+        if (b < kKoniecOsiCzasu)
+            zmiany_.push_back(przerwa ? TZmiana{b, 0, -ile, 0} : TZmiana{b, -ile, 0, -1});
+    }
+
+    void DodajUzupelnienie(const THPole& whpo, const TUzupelnienieHPola& wuz, int32_t ile)
+    {
+        for (const auto& t : wuz.ListaZajmowanychTerminow)
+            Dodaj(t->Trozp, t->Tzak, ile, whpo.JestPrzerwa());
+    }
+
+    // Writes the list in one sweep over the changes in time order.
+    void Zapisz(TListaZajetosci& lista)
+    {
+        std::sort(zmiany_.begin(), zmiany_.end(),
+                  [](const TZmiana& x, const TZmiana& y) { return x.chwila < y.chwila; });
+        std::size_t wpisow = 1;
+        for (std::size_t i = 0; i < zmiany_.size(); ++i)
+            if (zmiany_[i].chwila > 0 && (i == 0 || zmiany_[i].chwila != zmiany_[i - 1].chwila))
+                ++wpisow;
+        lista.Przygotuj(wpisow);
+        // Counts add up modulo 2^32, as one addition after another would.
+        uint32_t op = 0;
+        uint32_t kal = 0;
+        int32_t operacji = 0;
+        int32_t poczatek = 0;
+        for (const TZmiana& z : zmiany_) {
+            if (z.chwila > poczatek) {
+                Dopisz(lista, poczatek, z.chwila, op, kal, operacji);
+                poczatek = z.chwila;
+            }
+            op += static_cast<uint32_t>(z.op);
+            kal += static_cast<uint32_t>(z.kal);
+            operacji += z.operacji;
+        }
+        Dopisz(lista, poczatek, kKoniecOsiCzasu, op, kal, operacji);
+    }
+
+private:
+    static void Dopisz(TListaZajetosci& lista, int32_t a, int32_t b, uint32_t op, uint32_t kal, int32_t operacji)
+    {
+        lista.Dopisz(a, b, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), operacji == 0, false);
+    }
+
+    std::vector<TZmiana> zmiany_;
+};
+
+// One rebuild at a time: the working storage of all of them.
+struct TRoboczeOdbudowy {
+    TZbieracz zbieracz;
+    TIndeksUzupelnien indeks;
+};
+
+TRoboczeOdbudowy& Robocze()
+{
+    thread_local TRoboczeOdbudowy robocze;
+    return robocze;
+}
+
+// The fields of whz book their complements on it: one unit for an
+// operation, ilePrzerwy for a break.
+void ZbierzZasob(TRoboczeOdbudowy& r, const THZasob& whz, int32_t ilePrzerwy)
+{
+    r.indeks.Zbuduj(whz);
+    for (const THPole* pole : whz.ListaHPol) {
+        if (!pole)
+            continue;
+        const int32_t ile = pole->JestPrzerwa() ? ilePrzerwy : 1;
+        r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) { r.zbieracz.DodajUzupelnienie(*pole, wuz, ile); });
+    }
+}
+
+} // namespace
+
+void BudujListeZajetosci(THZasob& whz)
+{
+    if (auto* whgk = dynamic_cast<THGrupaKompetencji*>(&whz)) {
+        BudujListeZajetosci(*whgk);
+        return;
+    }
+    TRoboczeOdbudowy& r = Robocze();
+    r.zbieracz.Zacznij();
+    ZbierzZasob(r, whz, whz.PojemnoscCalkowita());
+    r.zbieracz.Zapisz(whz.ListaZajetosci);
+}
+
+void BudujListeZajetosci(THGrupaKompetencji& whgk)
+{
+    TRoboczeOdbudowy& r = Robocze();
+    r.zbieracz.Zacznij();
+    for (const THPracownik* whp : whgk.ListaHPracownikow) {
+        if (!whp)
+            continue;
+        r.indeks.Zbuduj(*whp);
+        for (const THPole* pole : whp->ListaHPol) {
+            if (!pole)
+                continue;
+            r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) {
+                if (wuz.ListaZajmowanychTerminow.empty())
+                    r.zbieracz.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
+                else
+                    r.zbieracz.DodajUzupelnienie(*pole, wuz, 1);
+            });
+        }
+    }
+    r.zbieracz.Zapisz(whgk.ListaZajetosci);
+}
+
+void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
+{
+    TRoboczeOdbudowy& r = Robocze();
+    r.zbieracz.Zacznij();
+    for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
+        const THStanowisko* whs =
+            ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
+        if (whs)
+            ZbierzZasob(r, *whs, whs->PojemnoscCalkowita());
+    }
+    r.zbieracz.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
+}
+
+void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)
+{
+    for (const auto& z : wh.ListaHStanowisk)
+        BudujListeZajetosci(*z);
+    for (const auto& z : wh.ListaHPracownikow)
+        BudujListeZajetosci(*z);
+    for (const auto& z : wh.ListaHGrupKompetencji)
+        BudujListeZajetosci(*z);
+}

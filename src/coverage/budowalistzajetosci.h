@@ -1,0 +1,36 @@
+// Rebuilding the occupancy lists of a schedule from the complements of
+// the fields placed on its resources.
+//
+// A rebuild comes out exactly as booking every complement into a list of
+// full availability, one after another, would leave it: booking only adds
+// up amounts over cut intervals, so the result does not depend on the
+// order of the bookings. The rebuild therefore gathers the stretches of
+// every complement, sorts their ends once and writes the list in one
+// sweep, instead of cutting into the list once per slot. It costs the
+// fields and slots of the resource; its working storage is kept from call
+// to call. A rebuild either completes or, when memory runs out, leaves
+// the list as it was: a list is never left half rebuilt.
+#pragma once
+
+class THarm_RS;
+class THGrupaKompetencji;
+class THPole;
+class THZasob;
+
+// A workstation or worker: each field of its field list (a field listed
+// twice counts twice) books its complements on the resource, one unit per
+// slot for an operation, the resource's capacity for a break. Given a
+// competence group, rebuilds it as the group.
+void BudujListeZajetosci(THZasob& whz);
+// A competence group: every complement of each of its workers on the
+// worker's fields, one unit per worker and slot, breaks as break units; a
+// complement without slots counts the field's span. A worker in several
+// groups is busy in each of them.
+void BudujListeZajetosci(THGrupaKompetencji& whgk);
+// The schedule's workstation-group list, from the workstations of the
+// chosen variants (a workstation named twice counts twice), one unit per
+// slot for an operation, the workstation's capacity for a break; no
+// variant leaves full availability. whpo0 plays no part.
+void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* whpo0);
+// Every workstation, then every worker, then every competence group.
+void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);

@@ -1,0 +1,312 @@
+#include "coverage/listyzajetosci.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "coverage/budowalistzajetosci.h"
+#include "coverage/opisylistzajetosci.h"
+#include "model/toperacjatech.h"
+#include "model/tstanowisko.h"
+#include "platform/random.h"
+#include "schedule/wyszukiwanie.h"
+#include "support/warsztatfixture.h"
+
+namespace zorv::test {
+namespace {
+
+// "0-10:0/0K" is [0,10) with no operation and no break unit, still free
+// from the calendar; "*" stands for the open end.
+QString Tekst(const TListaZajetosci& lista)
+{
+    QStringList s;
+    for (const auto& b : lista) {
+        const QString koniec = b->tZak == kKoniecOsiCzasu ? QStringLiteral("*") : QString::number(b->tZak);
+        s << QStringLiteral("%1-%2:%3/%4%5")
+                 .arg(b->tRozp)
+                 .arg(koniec)
+                 .arg(b->LiczbaZajPrzezOp)
+                 .arg(b->LiczbaZajPrzezKal)
+                 .arg(b->OdKalendarza ? QStringLiteral("K") : QString());
+        if (b->PojemnoscCalkowita != 1 || b->ResumPossible || b->IloscWsaduLacznie != 0)
+            s.back() += QStringLiteral("!");
+    }
+    return s.join(u' ');
+}
+
+TListaZajetosci Pelna()
+{
+    TListaZajetosci lista;
+    CzyszczenieListyHPolB(lista, true);
+    return lista;
+}
+
+TEST(ListaZajetosci, BookingCutsAndCounts)
+{
+    struct Odcinek {
+        int32_t a;
+        int32_t b;
+        int32_t ile;
+        bool kal;
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<Odcinek> odcinki;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"one stretch", {{10, 20, 1, false}}, "0-10:0/0K 10-20:1/0 20-*:0/0K"},
+        {"twice, no further cut", {{10, 20, 1, false}, {10, 20, 1, false}}, "0-10:0/0K 10-20:2/0 20-*:0/0K"},
+        {"overlapping", {{10, 20, 1, false}, {15, 25, 1, false}},
+         "0-10:0/0K 10-15:1/0 15-20:2/0 20-25:1/0 25-*:0/0K"},
+        {"break of a workstation of capacity 3", {{10, 20, 3, true}}, "0-10:0/0K 10-20:0/3K 20-*:0/0K"},
+        {"break under an operation", {{10, 20, 3, true}, {15, 30, 1, false}},
+         "0-10:0/0K 10-15:0/3K 15-20:1/3 20-30:1/0 30-*:0/0K"},
+        {"empty stretch only cuts", {{10, 10, 1, false}}, "0-10:0/0K 10-*:0/0K"},
+        {"from the start of the axis", {{0, 5, 1, false}}, "0-5:1/0 5-*:0/0K"},
+        {"before the axis counts from 0", {{-5, 5, 1, false}}, "0-5:1/0 5-*:0/0K"},
+        {"to the open end", {{40, kKoniecOsiCzasu, 1, false}}, "0-40:0/0K 40-*:1/0"},
+        {"reversed stretch only cuts", {{20, 10, 1, false}}, "0-10:0/0K 10-20:0/0K 20-*:0/0K"},
+    };
+    for (const Przypadek& p : przypadki) {
+        TListaZajetosci lista = Pelna();
+        for (const Odcinek& o : p.odcinki)
+            ZajmijOdcinek(lista, o.a, o.b, o.ile, o.kal);
+        EXPECT_EQ(Tekst(lista), p.wynik) << p.nazwa;
+    }
+}
+
+TEST(ListaZajetosci, EmptyListBooksNothing)
+{
+    TListaZajetosci lista;
+    ZajmijOdcinek(lista, 10, 20, 1, false);
+    EXPECT_TRUE(lista.empty());
+}
+
+TEST(ListaZajetosci, CopiesAppendAndRefreshReplaces)
+{
+    TListaZajetosci z = Pelna();
+    ZajmijOdcinek(z, 10, 20, 1, false);
+    TListaZajetosci cel = Pelna();
+    KopiujListeHPolBDoListy(z, cel);
+    EXPECT_EQ(Tekst(cel), "0-*:0/0K 0-10:0/0K 10-20:1/0 20-*:0/0K");
+    AktualizujListeZajetosci(z, cel);
+    EXPECT_EQ(Tekst(cel), Tekst(z));
+    EXPECT_NE(cel.front().get(), z.front().get());
+}
+
+TEST(ListaZajetosci, EmptiedIntervalsAreReused)
+{
+    TListaZajetosci lista = Pelna();
+    ZajmijOdcinek(lista, 10, 20, 1, false);
+    std::vector<const THPole_B*> przed;
+    for (const auto& b : lista)
+        przed.push_back(b.get());
+    CzyszczenieListyHPolB(lista, true);
+    ZajmijOdcinek(lista, 30, 40, 1, false);
+    ASSERT_EQ(lista.size(), 3u);
+    for (const auto& b : lista)
+        EXPECT_NE(std::find(przed.begin(), przed.end(), b.get()), przed.end());
+    EXPECT_EQ(Tekst(lista), "0-30:0/0K 30-40:1/0 40-*:0/0K");
+}
+
+class ListyZajetosciZasobow : public WarsztatTest {
+protected:
+    // One operation on ws with a requirement of the group.
+    THPole* Pole(THStanowisko* ws, THGrupaKompetencji* grupa = nullptr)
+    {
+        TOperacjaWarsztatu op{{{ws, 1, 0}}};
+        if (grupa)
+            op.wymagania.push_back({grupa});
+        return Zlecenie(1, {op}).front();
+    }
+
+    // What booking every complement of the resource's fields in field
+    // order into a fresh list gives.
+    static QString Przyrostowo(const THZasob& z, int32_t ilePrzerwy)
+    {
+        TListaZajetosci lista = Pelna();
+        for (const THPole* pole : z.ListaHPol)
+            for (const auto& wuz : z.ListaUzupelnienHPol)
+                if (wuz->whPole == pole)
+                    DodajDoListyZajetosci(*pole, wuz.get(), lista, pole->JestPrzerwa() ? ilePrzerwy : 1);
+        return Tekst(lista);
+    }
+};
+
+TEST_F(ListyZajetosciZasobow, ComplementBookingOnResourceAndGroup)
+{
+    THStanowisko* ws = Stanowisko();
+    THGrupaKompetencji* grupa = Grupa(1);
+    THPole* pole = Pole(ws, grupa);
+    TUzupelnienieHPola* wuz = Umiesc(*pole, *ws, {{10, 20}, {30, 40}});
+
+    TListaZajetosci lista = Pelna();
+    DodajDoListyZajetosci(*pole, wuz, lista, 1);
+    EXPECT_EQ(Tekst(lista), "0-10:0/0K 10-20:1/0 20-30:0/0K 30-40:1/0 40-*:0/0K");
+
+    // Without a complement the field's span counts.
+    lista = Pelna();
+    DodajDoListyZajetosci(*pole, nullptr, lista, 2);
+    EXPECT_EQ(Tekst(lista), "0-10:0/0K 10-40:2/0 40-*:0/0K");
+
+    // A complement without slots books nothing on a resource, the field's
+    // whole span in a group.
+    wuz->ListaZajmowanychTerminow.clear();
+    lista = Pelna();
+    DodajDoListyZajetosci(*pole, wuz, lista, 1);
+    EXPECT_EQ(Tekst(lista), "0-*:0/0K");
+    CzyszczenieListyHPolB(grupa->ListaZajetosci, true);
+    DodajDoListyZajetosci(*grupa, *pole, wuz);
+    EXPECT_EQ(Tekst(grupa->ListaZajetosci), "0-10:0/0K 10-40:1/0 40-*:0/0K");
+}
+
+TEST_F(ListyZajetosciZasobow, RebuildOfResourceWithoutFieldsIsFullAvailability)
+{
+    THStanowisko* ws = Stanowisko(3);
+    ZajmijOdcinek(ws->ListaZajetosci, 5, 7, 1, false);
+    BudujListeZajetosci(*ws);
+    EXPECT_EQ(Tekst(ws->ListaZajetosci), "0-*:0/0K");
+    EXPECT_EQ(ListaZajetosciOpis(*ws),
+              "ListaZajetosciOpis whs(" + ws->Id + ", count:1): [*(0-2147483647,2147483647) q1 0op,0K,Kal,nRes] ");
+}
+
+TEST_F(ListyZajetosciZasobow, RebuildEqualsIncrementalBooking)
+{
+    RandSeed = 7;
+    THStanowisko* ws = Stanowisko(3);
+    for (int32_t i = 0; i < 40; ++i) {
+        const int32_t a = Random(300);
+        Przerwa(*ws, a, a + Random(30));
+    }
+    for (int32_t i = 0; i < 60; ++i) {
+        THPole* pole = Pole(ws);
+        // Slots that overlap, touch, are empty or reversed, and a field
+        // listed twice on the resource.
+        for (int32_t k = 0; k < 1 + Random(3); ++k) {
+            const int32_t a = Random(400) - 10;
+            Umiesc(*pole, *ws, {{a, a + Random(50) - 5}});
+        }
+        if (i % 17 == 0)
+            ws->ListaHPol.push_back(pole);
+    }
+    // A complement whose field is not on the resource does not count.
+    THPole* obce = Pole(Stanowisko());
+    Umiesc(*obce, *ws, {{0, 500}});
+    std::erase(ws->ListaHPol, obce);
+
+    BudujListeZajetosci(*ws);
+    EXPECT_EQ(Tekst(ws->ListaZajetosci), Przyrostowo(*ws, 3));
+    EXPECT_GT(ws->ListaZajetosci.size(), 100u);
+}
+
+TEST_F(ListyZajetosciZasobow, WorkerCountsInEveryGroupOfHis)
+{
+    THStanowisko* ws = Stanowisko();
+    THGrupaKompetencji* g1 = Grupa(2);
+    THGrupaKompetencji* g2 = Grupa(1);
+    THPracownik* wspolny = g1->ListaHPracownikow.front();
+    g2->ListaHPracownikow.push_back(wspolny);
+    THPole* pole = Pole(ws, g1);
+    Umiesc(*pole, *wspolny, {{10, 20}}, g1);
+    Umiesc(*pole, *g1->ListaHPracownikow.back(), {{15, 25}}, g1);
+    Przerwa(*wspolny, 40, 50);
+
+    BudujListeZajetosci(*g1);
+    EXPECT_EQ(Tekst(g1->ListaZajetosci), "0-10:0/0K 10-15:1/0 15-20:2/0 20-25:1/0 25-40:0/0K 40-50:0/1K 50-*:0/0K");
+    // Asked as a resource, a group rebuilds as a group.
+    BudujListeZajetosci(static_cast<THZasob&>(*g2));
+    EXPECT_EQ(Tekst(g2->ListaZajetosci), "0-10:0/0K 10-20:1/0 20-40:0/0K 40-50:0/1K 50-*:0/0K");
+}
+
+TEST_F(ListyZajetosciZasobow, WorkstationGroupFromChosenVariants)
+{
+    const auto ws = Stanowiska({1, 2, 1});
+    Przerwa(*ws[1], 0, 10);
+    Umiesc(*Pole(ws[0]), *ws[0], {{10, 30}});
+    Umiesc(*Pole(ws[1]), *ws[1], {{20, 40}});
+    Umiesc(*Pole(ws[2]), *ws[2], {{0, 100}});
+    THPole* pole = Pole(ws[0]);
+
+    BudujListeZajetosci_GrupyStanowisk(wh_, pole);
+    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), "0-*:0/0K");
+
+    TOperacjaTech* op = OperacjaTechHPola(*pole);
+    wh_.ListaWybranychWariantow = {op->DodajUsunWariant(ws[0]->wStanowiska, true),
+                                   op->DodajUsunWariant(ws[1]->wStanowiska, true)};
+    BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk),
+              "0-10:0/2K 10-20:1/0 20-30:2/0 30-40:1/0 40-*:0/0K");
+}
+
+TEST_F(ListyZajetosciZasobow, BreakOfWorkstationWithoutModelBooksNoUnits)
+{
+    THStanowisko* ws = Stanowisko(2);
+    Przerwa(*ws, 0, 10);
+    Umiesc(*Pole(ws), *ws, {{5, 15}});
+    ws->wStanowiska = nullptr;
+    BudujListeZajetosci(*ws);
+    EXPECT_EQ(Tekst(ws->ListaZajetosci), "0-5:0/0K 5-10:1/0 10-15:1/0 15-*:0/0K");
+}
+
+TEST_F(ListyZajetosciZasobow, AllListsRebuiltAndPatternsRefreshed)
+{
+    THStanowisko* ws = Stanowisko();
+    THGrupaKompetencji* grupa = Grupa(1);
+    THPracownik* pr = grupa->ListaHPracownikow.front();
+    THPole* pole = Pole(ws, grupa);
+    Umiesc(*pole, *ws, {{10, 20}});
+    Umiesc(*pole, *pr, {{12, 18}}, grupa);
+
+    BudujListyZajetosciZasobow_i_Grup(wh_);
+    const QString naStanowisku = Tekst(ws->ListaZajetosci);
+    const QString uPracownika = Tekst(pr->ListaZajetosci);
+    EXPECT_EQ(naStanowisku, "0-10:0/0K 10-20:1/0 20-*:0/0K");
+    EXPECT_EQ(uPracownika, "0-12:0/0K 12-18:1/0 18-*:0/0K");
+    EXPECT_EQ(Tekst(grupa->ListaZajetosci), uPracownika);
+
+    AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+    for (const THZasob* z : std::initializer_list<const THZasob*>{ws, pr, grupa}) {
+        EXPECT_EQ(Tekst(z->ListaZajetosci_Wzorcowa), Tekst(z->ListaZajetosci)) << z->Id.toStdString();
+        EXPECT_NE(z->ListaZajetosci_Wzorcowa.front().get(), z->ListaZajetosci.front().get());
+    }
+    EXPECT_EQ(Tekst(ws->ListaZajetosci), naStanowisku);
+}
+
+TEST_F(ListyZajetosciZasobow, ReportTexts)
+{
+    EXPECT_EQ(ListaHPolBDoString(TListaZajetosci()), "lista jest pusta");
+    THStanowisko* ws = Stanowisko();
+    THGrupaKompetencji* grupa = Grupa(1);
+    ws->ListaZajetosci.clear();
+    EXPECT_EQ(ListaZajetosciOpis(*ws), "ListaZajetosciOpis whs(" + ws->Id + ", count:0):  - ListaZajetosci.count = 0");
+    BudujListyZajetosciZasobow_i_Grup(wh_);
+    ZajmijOdcinek(ws->ListaZajetosci, 10, 20, 1, false);
+
+    const QString p(28, u' ');
+    const QStringList linie = ListyZajetosciZasobow_i_GrupDoStringList(wh_);
+    const THPracownik* pr = grupa->ListaHPracownikow.front();
+    const QStringList oczekiwane{
+        p + "HStanowiska:",
+        p + ws->wStanowiska->Id + ":" + ListaZajetosciOpis(*ws),
+        p + "GrupaHStanowisk:",
+        p + "HPracownicy:",
+        p + pr->wPracownika->Id + ":" + ListaZajetosciOpis(*pr),
+        p + "GrupaHpracowników:",
+        p + grupa->wGrupyKompetencji->Id + ":" + ListaZajetosciOpis(*grupa),
+    };
+    EXPECT_EQ(linie, oczekiwane);
+    EXPECT_EQ(ListaHPolBDoString(ws->ListaZajetosci),
+              QStringLiteral("[*(0-10,10) q1 0op,0K,Kal,nRes] [(10-20,10) q1 1op,0K,Op,nRes] "
+                             "[*(20-2147483647,2147483627) q1 0op,0K,Kal,nRes] "));
+
+    BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+    EXPECT_EQ(ListyZajetosciZasobow_i_GrupDoStringList(wh_).at(3),
+              p + ListaHPolBDoString(wh_.ListaZajetosciGrupyHStanowisk));
+}
+
+} // namespace
+} // namespace zorv::test
