@@ -1,0 +1,381 @@
+#include "coverage/terminydostepnosci.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "app/obslugaT.h"
+#include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "platform/rounding.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/thpole.h"
+#include "schedule/thpracownik.h"
+#include "schedule/thstanowisko.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+// Slots accepted once set-up and work are covered: with human-resource
+// planning the groups' coverage may need more than the first that fits.
+int32_t LimitTerminow()
+{
+    if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
+        return 0;
+    return O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow;
+}
+
+// Steps that need no look at the occupancy list. True when the listing
+// ends here.
+bool TerminStaly(const TWariantOperacji& wariant, TListaTerminow& wynik)
+{
+    const TOperacjaTech* op = wariant.wOpTech;
+    TTermin staly;
+    if (op && op->WirtaLonZaplanowana) {
+        staly.Trozp = op->WirtaLonDataStart;
+        staly.Tzak = op->WirtaLonDataStop;
+        wynik.push_back(staly);
+        return true;
+    }
+    if (wariant.t == 0 && wariant.tpz == 0) {
+        staly.Trozp = 0;
+        staly.Tzak = kMaxInt;
+        wynik.push_back(staly);
+        return true;
+    }
+    // A negative time and nothing positive: the operation cannot run here.
+    return wariant.t <= 0 && wariant.tpz <= 0;
+}
+
+// What one call knows and counts. Its slots live in the caller's list from
+// `poczatek` on: the accepted ones first, then (forward, for a field whose
+// next operation stays on the workstation) the run waiting for its
+// decision.
+class TListowanie {
+public:
+    TListowanie(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, const TOperacjaTech& op,
+                int32_t od, int32_t ddo, int32_t tj, int32_t tpz, int32_t PojemnoscDoZajecia)
+        : zajetosci_(zasob.ListaZajetosci)
+        , wynik_(wynik)
+        , whpo_(whpo)
+        , whs_(dynamic_cast<const THStanowisko*>(&zasob))
+        , whp_(dynamic_cast<const THPracownik*>(&zasob))
+        , od_(od)
+        , ddo_(ddo)
+        , tj_(tj)
+        , tpz_(tpz)
+        , pojemnosc_(PojemnoscZasobuDlaTerminow(zasob))
+        , doZajecia_(PojemnoscDoZajecia)
+        , N_(LimitTerminow())
+        , niepodzielna_(!op.Preemption && !op.Resumability)
+        , relacja2_(op.Relacja_z_Nastepna == 2)
+        , poczatek_(wynik.size())
+        , koniecPrzyjetych_(wynik.size())
+        , TpzDoZuzycia_(tpz)
+        , TjDoZuzycia_(tj)
+    {
+    }
+
+    void Naprzod(int32_t CzasDoliczany);
+    void Wstecz();
+
+    // Drops whatever the walk appended.
+    void Wycofaj() { wynik_.resize(poczatek_); }
+
+private:
+    // {1} to {3}: inside the window, with room for the field.
+    bool Miesci(const THPole_B& e) const
+    {
+        return e.tZak > od_ && e.tRozp < ddo_
+               && int64_t{e.LiczbaZajPrzezOp} + e.LiczbaZajPrzezKal + doZajecia_ <= pojemnosc_;
+    }
+    // {4}: long enough for the work still to do and the added time.
+    bool DoscDlugi(const THPole_B& e, int32_t CzasDoliczany) const
+    {
+        if (CzasDoliczany == 0)
+            return true;
+        return CzasDoliczany > 0 && int64_t{e.tZak} - e.tRozp >= int64_t{TjDoZuzycia_} + CzasDoliczany;
+    }
+    bool Pokryte() const { return TpzDoZuzycia_ < 1 && TjDoZuzycia_ < 1; }
+    bool Dosc() const { return Pokryte() && ix_ >= N_; }
+
+    TTermin& Dodaj(THPole_B& e);
+    // The work that [poczatek, koniec) can take of TjDoZuzycia_.
+    ResultOf_whpo_tTrwania Praca(bool w_przod, int32_t poczatek, int32_t koniec) const;
+
+    void OdliczNaprzod(const TTermin& t);
+    void OdliczWstecz(const TTermin& t);
+    // Backward, an operation that may not be interrupted takes an interval
+    // only where the rest of its work fits, or while slots are still
+    // wanted.
+    bool PrzyjmijWstecz(const THPole_B& e) const;
+
+    bool Oczekuja() const { return wynik_.size() > koniecPrzyjetych_; }
+    // The waiting run joins the accepted slots when it is long enough for
+    // the whole field, else it goes.
+    void Rozstrzygnij(int32_t CzasDoliczany);
+    // The runs of touching slots too short for the work go.
+    void Redukuj();
+    void PolaczStykajace();
+
+    const TListaZajetosci& zajetosci_;
+    TListaTerminow& wynik_;
+    const THPole& whpo_;
+    const THStanowisko* whs_;
+    const THPracownik* whp_;
+    const int32_t od_;
+    const int32_t ddo_;
+    const int32_t tj_;
+    const int32_t tpz_;
+    const int32_t pojemnosc_;
+    const int32_t doZajecia_;
+    const int32_t N_;
+    const bool niepodzielna_;
+    const bool relacja2_;
+    const std::size_t poczatek_;
+    std::size_t koniecPrzyjetych_;
+    int64_t dlugoscOczekujacych_ = 0;
+    int32_t TpzDoZuzycia_;
+    int32_t TjDoZuzycia_;
+    int32_t ix_ = 0;
+};
+
+TTermin& TListowanie::Dodaj(THPole_B& e)
+{
+    TTermin& t = wynik_.emplace_back();
+    t.Trozp = std::max(e.tRozp, od_);
+    t.Tzak = std::min(e.tZak, ddo_);
+    const int32_t wolne = ClampToInt32(int64_t{pojemnosc_} - e.LiczbaZajPrzezOp - e.LiczbaZajPrzezKal);
+    t.Pojemnosc = wolne;
+    t.Poj_Wolna = wolne;
+    t.IdNaGancie = wolne;
+    t.HPoleB_ZListyZaj = &e;
+    return t;
+}
+
+ResultOf_whpo_tTrwania TListowanie::Praca(bool w_przod, int32_t poczatek, int32_t koniec) const
+{
+    ResultOf_whpo_tTrwania r;
+    whpo_.CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(whs_, whs_ ? nullptr : whp_, nullptr, false, w_przod,
+                                                        TjDoZuzycia_, TjDoZuzycia_, poczatek, koniec, 0, 0, 0.0,
+                                                        0.0, false, r);
+    return r;
+}
+
+void TListowanie::OdliczNaprzod(const TTermin& t)
+{
+    const int32_t dlugosc = t.Tzak - t.Trozp;
+    const int32_t tpzNaWejsciu = std::max(TpzDoZuzycia_, 0);
+    if (TpzDoZuzycia_ > 0)
+        TpzDoZuzycia_ = std::max(TpzDoZuzycia_ - dlugosc, 0);
+    // Set-up takes the front of the slot; work only what is left behind it.
+    if (TjDoZuzycia_ > 0 && dlugosc > tpzNaWejsciu)
+        TjDoZuzycia_ -= Praca(true, t.Trozp + tpzNaWejsciu, t.Tzak).tjZuzyty;
+    if (Pokryte())
+        ++ix_;
+}
+
+void TListowanie::OdliczWstecz(const TTermin& t)
+{
+    // Work lies at the end of the slot, set-up before it.
+    int32_t przedPraca = t.Tzak - t.Trozp;
+    if (TjDoZuzycia_ > 0) {
+        const ResultOf_whpo_tTrwania r = Praca(false, t.Trozp, t.Tzak);
+        TjDoZuzycia_ -= r.tjZuzyty;
+        przedPraca = r.poczatekTj - t.Trozp;
+    }
+    if (TpzDoZuzycia_ > 0 && TjDoZuzycia_ < 1)
+        TpzDoZuzycia_ -= przedPraca;
+    if (Pokryte())
+        ++ix_;
+}
+
+bool TListowanie::PrzyjmijWstecz(const THPole_B& e) const
+{
+    if (!niepodzielna_)
+        return true;
+    const int64_t wOknie = int64_t{std::min(e.tZak, ddo_)} - std::max(e.tRozp, od_);
+    return (TjDoZuzycia_ > 0 && wOknie >= TjDoZuzycia_) || (TjDoZuzycia_ == 0 && TpzDoZuzycia_ > 0) || ix_ < N_;
+}
+
+void TListowanie::Rozstrzygnij(int32_t CzasDoliczany)
+{
+    if (dlugoscOczekujacych_ >= int64_t{tpz_} + tj_ + CzasDoliczany)
+        koniecPrzyjetych_ = wynik_.size();
+    else
+        wynik_.resize(koniecPrzyjetych_);
+    dlugoscOczekujacych_ = 0;
+}
+
+void TListowanie::Redukuj()
+{
+    std::size_t zapis = poczatek_;
+    std::size_t i = poczatek_;
+    while (i < koniecPrzyjetych_) {
+        std::size_t j = i + 1;
+        int64_t dlugosc = int64_t{wynik_[i].Tzak} - wynik_[i].Trozp;
+        while (j < koniecPrzyjetych_ && wynik_[j].Trozp <= wynik_[j - 1].Tzak) {
+            dlugosc += int64_t{wynik_[j].Tzak} - wynik_[j].Trozp;
+            ++j;
+        }
+        if (dlugosc >= tj_)
+            for (std::size_t k = i; k < j; ++k)
+                wynik_[zapis++] = wynik_[k];
+        i = j;
+    }
+    wynik_.resize(zapis);
+    koniecPrzyjetych_ = zapis;
+}
+
+void TListowanie::PolaczStykajace()
+{
+    if (wynik_.size() <= poczatek_)
+        return;
+    std::size_t ostatni = poczatek_;
+    for (std::size_t i = poczatek_ + 1; i < wynik_.size(); ++i) {
+        TTermin& w = wynik_[ostatni];
+        const TTermin& t = wynik_[i];
+        if (w.Tzak == t.Trozp) {
+            w.Tzak = t.Tzak;
+            w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
+            // The joined slot offers only what is free all along it.
+            w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
+        } else {
+            wynik_[++ostatni] = t;
+        }
+    }
+    wynik_.resize(ostatni + 1);
+}
+
+void TListowanie::Naprzod(int32_t CzasDoliczany)
+{
+    const bool otwarte = ddo_ == kMaxInt;
+    // With nothing to allot and no further slots wanted only the first
+    // interval of the list is looked at; otherwise the intervals that end
+    // by `od` can neither qualify nor hold a waiting run.
+    std::size_t i = 0;
+    if (!Dosc())
+        i = static_cast<std::size_t>(
+            std::partition_point(zajetosci_.begin(), zajetosci_.end(), [&](const auto& e) { return e->tZak <= od_; })
+            - zajetosci_.begin());
+    int32_t ostatniKoniec = 0;
+    for (; i < zajetosci_.size(); ++i) {
+        THPole_B& e = *zajetosci_[i];
+        // Past the window nothing qualifies; only a waiting run still waits
+        // for the next interval taken by an operation.
+        if (e.tRozp >= ddo_ && !Oczekuja())
+            break;
+        if (Miesci(e) && DoscDlugi(e, CzasDoliczany)) {
+            const TTermin& t = Dodaj(e);
+            if (relacja2_)
+                dlugoscOczekujacych_ += int64_t{t.Tzak} - t.Trozp;
+            else
+                koniecPrzyjetych_ = wynik_.size();
+            ostatniKoniec = t.Tzak;
+            if (otwarte)
+                OdliczNaprzod(wynik_.back());
+        } else if (relacja2_ && e.LiczbaZajPrzezOp > 0) {
+            Rozstrzygnij(CzasDoliczany);
+        }
+        if (ostatniKoniec == ddo_ || Dosc())
+            break;
+    }
+    if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
+        // A run left waiting is dropped with the reduction.
+        wynik_.resize(koniecPrzyjetych_);
+        Redukuj();
+    }
+    if (Oczekuja())
+        Rozstrzygnij(CzasDoliczany);
+    PolaczStykajace();
+}
+
+void TListowanie::Wstecz()
+{
+    // As forward, mirrored: the intervals that start at `ddo` or later
+    // change nothing.
+    std::size_t i = zajetosci_.size();
+    if (!Dosc())
+        i = static_cast<std::size_t>(
+            std::partition_point(zajetosci_.begin(), zajetosci_.end(), [&](const auto& e) { return e->tRozp < ddo_; })
+            - zajetosci_.begin());
+    int32_t ostatniPoczatek = kMaxInt;
+    while (i > 0) {
+        --i;
+        THPole_B& e = *zajetosci_[i];
+        if (e.tZak <= od_)
+            break;
+        if (Miesci(e) && PrzyjmijWstecz(e)) {
+            const TTermin& t = Dodaj(e);
+            ostatniPoczatek = t.Trozp;
+            OdliczWstecz(wynik_.back());
+        }
+        if (ostatniPoczatek == od_ || Dosc())
+            break;
+    }
+    std::reverse(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    PolaczStykajace();
+}
+
+// The operation whose rules the walk follows, or nullptr when there is
+// nothing to walk: the field has no variant or no order operation, or it
+// got its fixed slot.
+const TOperacjaTech* OperacjaListowania(const THPole& whpo, TListaTerminow& wynik)
+{
+    if (!whpo.wWariantu || TerminStaly(*whpo.wWariantu, wynik))
+        return nullptr;
+    return OperacjaTechHPola(whpo);
+}
+
+} // namespace
+
+int32_t PojemnoscZasobuDlaTerminow(const THZasob& zasob)
+{
+    if (const auto* whs = dynamic_cast<const THStanowisko*>(&zasob))
+        return whs->wStanowiska ? whs->wStanowiska->Pojemnosc : 0;
+    if (const auto* whp = dynamic_cast<const THPracownik*>(&zasob))
+        return whp->wPracownika ? whp->wPracownika->Pojemnosc : 0;
+    return 0;
+}
+
+void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Forward(const THZasob& zasob,
+                                                                   TListaTerminow& ListaWynikowa, const THPole& whpo,
+                                                                   int32_t od, int32_t ddo,
+                                                                   int32_t tj_doPrzydzielenia,
+                                                                   int32_t tpz_doPrzydzielenia,
+                                                                   int32_t PojemnoscDoZajecia, int32_t CzasDoliczany)
+{
+    const TOperacjaTech* op = OperacjaListowania(whpo, ListaWynikowa);
+    if (!op || od >= ddo)
+        return;
+    TListowanie l(zasob, ListaWynikowa, whpo, *op, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia,
+                  PojemnoscDoZajecia);
+    try {
+        l.Naprzod(CzasDoliczany);
+    } catch (...) {
+        l.Wycofaj();
+    }
+}
+
+void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Backward(const THZasob& zasob,
+                                                                    TListaTerminow& ListaWynikowa,
+                                                                    const THPole& whpo, int32_t od, int32_t ddo,
+                                                                    int32_t tj_doPrzydzielenia,
+                                                                    int32_t tpz_doPrzydzielenia,
+                                                                    int32_t PojemnoscDoZajecia)
+{
+    const TOperacjaTech* op = OperacjaListowania(whpo, ListaWynikowa);
+    if (!op || od >= ddo)
+        return;
+    TListowanie l(zasob, ListaWynikowa, whpo, *op, od, ddo, tj_doPrzydzielenia, tpz_doPrzydzielenia,
+                  PojemnoscDoZajecia);
+    try {
+        l.Wstecz();
+    } catch (...) {
+        l.Wycofaj();
+    }
+}

@@ -1,0 +1,53 @@
+// The free time windows of one scheduled workstation or worker for one
+// field inside a window [od, ddo): the busy intervals of the resource's
+// occupancy list that leave room for the field, cut to the window, with
+// touching ones joined. The assignment fills each candidate's working list
+// with them.
+//
+// Forward, in a window without an end (ddo 2147483647), the listing stops
+// once the slots found hold the remaining set-up and work, or, with
+// human-resource planning, a set number of slots later
+// (NiezgodnoscPokryciaTerminowWGrupachZasobow); in a window with an end it
+// lists the whole window whenever there is set-up or work to allot.
+// Backward it counts from the end of the window towards its start,
+// whatever the window. Operations the ERP system planned and operations of
+// zero length get one fixed slot without a look at the occupancy list.
+//
+// A slot made from an interval has the interval's free units as its
+// capacity, free capacity and tag, and points back at the interval.
+//
+// A listing reads the resource and the field and changes nothing but the
+// caller's list: its slots are appended behind what the list holds, in
+// time order. It builds them in the list's own storage, so a list reused
+// from call to call stops allocating; the walk starts at the window, found
+// by binary search, since intervals outside it change nothing. When the
+// walk fails, nothing of it is appended.
+#pragma once
+#include <cstdint>
+
+#include "coverage/telementlistypokrycia.h"
+
+class THPole;
+class THZasob;
+
+// The units the listing measures free capacity against: the model
+// workstation's or worker's capacity; 0 for any other resource, on which
+// nothing qualifies.
+int32_t PojemnoscZasobuDlaTerminow(const THZasob& zasob);
+
+// CzasDoliczany (0 for none) is added to the work when the length of an
+// interval, or of a run of a field whose next operation must follow on the
+// same workstation, is judged; a negative one lets nothing qualify.
+void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Forward(const THZasob& zasob,
+                                                                   TListaTerminow& ListaWynikowa, const THPole& whpo,
+                                                                   int32_t od, int32_t ddo,
+                                                                   int32_t tj_doPrzydzielenia,
+                                                                   int32_t tpz_doPrzydzielenia,
+                                                                   int32_t PojemnoscDoZajecia, int32_t CzasDoliczany);
+
+void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Backward(const THZasob& zasob,
+                                                                    TListaTerminow& ListaWynikowa,
+                                                                    const THPole& whpo, int32_t od, int32_t ddo,
+                                                                    int32_t tj_doPrzydzielenia,
+                                                                    int32_t tpz_doPrzydzielenia,
+                                                                    int32_t PojemnoscDoZajecia);
