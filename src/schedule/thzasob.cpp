@@ -24,10 +24,16 @@ THPole* THZasob::DodajPolePrzerwy(std::unique_ptr<THPole> pole)
 
 TUzupelnienieHPola* THZasob::DodajUzupelnienie(THPole* whpo, THGrupaKompetencji* whgk)
 {
+    TUzupelnienieHPola* wuz = DodajUzupelnienieBezTerminow(whpo, whgk);
+    wuz->DodajTermin(whpo->tRozp(), whpo->tZak);
+    return wuz;
+}
+
+TUzupelnienieHPola* THZasob::DodajUzupelnienieBezTerminow(THPole* whpo, THGrupaKompetencji* whgk)
+{
     ListaUzupelnienHPol.push_back(std::make_unique<TUzupelnienieHPola>(whpo, whgk));
     TUzupelnienieHPola* wuz = ListaUzupelnienHPol.back().get();
     wuz->wHZasob = this;
     whpo->ListaUzupelnien.push_back(wuz);
-    wuz->DodajTermin(whpo->tRozp(), whpo->tZak);
     return wuz;
 }

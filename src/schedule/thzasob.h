@@ -42,6 +42,8 @@ public:
     // workstation), listed on both, with one slot over the field's span
     // (tRozp to tZak). The form without a competence.
     TUzupelnienieHPola* DodajUzupelnienie(THPole* whpo, THGrupaKompetencji* whgk);
+    // The same complement without a slot.
+    TUzupelnienieHPola* DodajUzupelnienieBezTerminow(THPole* whpo, THGrupaKompetencji* whgk);
 
     // How many operations the resource serves at once.
     virtual int32_t PojemnoscCalkowita() const = 0;

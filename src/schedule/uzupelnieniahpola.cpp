@@ -65,12 +65,29 @@ void Przejrzyj(const THarm_RS& wh, const THPole& whpo, const THPole& pole, TUzup
 
 } // namespace
 
-std::vector<TUzupelnienieHPola*> ZnajdzUzupelnienieHPola(const THZasob& whz, const THPole& whpo)
+namespace {
+
+void DopiszUzupelnieniaHPola(const THZasob& whz, const THPole& whpo, std::vector<TUzupelnienieHPola*>& lista)
 {
-    std::vector<TUzupelnienieHPola*> lista;
     for (const auto& wuz : whz.ListaUzupelnienHPol)
         if (wuz->whPole == &whpo)
             lista.push_back(wuz.get());
+}
+
+} // namespace
+
+std::vector<TUzupelnienieHPola*> ZnajdzUzupelnienieHPola(const THZasob& whz, const THPole& whpo)
+{
+    std::vector<TUzupelnienieHPola*> lista;
+    DopiszUzupelnieniaHPola(whz, whpo, lista);
+    return lista;
+}
+
+std::vector<TUzupelnienieHPola*> ZnajdzUzupelnieniaHPola(const THarm_RS& wh, const THPole& whpo)
+{
+    std::vector<TUzupelnienieHPola*> lista;
+    for (const auto& whs : wh.ListaHStanowisk)
+        DopiszUzupelnieniaHPola(*whs, whpo, lista);
     return lista;
 }
 

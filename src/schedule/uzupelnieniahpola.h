@@ -21,3 +21,8 @@ std::vector<TUzupelnienieHPola*> ZnajdzUzupelnienieHPola(const THZasob& whz, con
 // a split hands the complements of a part to the new part beside it, on the
 // other fields of its operation in its process.
 TUzupelnienieHPola* ZnajdzUzupelnienieHPola(const THarm_RS& wh, const THPole& whpo);
+
+// Every complement of whpo on every workstation of the schedule,
+// workstation by workstation in the order of ListaHStanowisk, each in its
+// workstation's order.
+std::vector<TUzupelnienieHPola*> ZnajdzUzupelnieniaHPola(const THarm_RS& wh, const THPole& whpo);

@@ -6,7 +6,7 @@
 #pragma once
 #include <QString>
 
-#include "schedule/thpole_b.h"
+#include "schedule/tlistazajetosci.h"
 
 namespace zorv::test {
 

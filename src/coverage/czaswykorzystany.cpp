@@ -1,0 +1,162 @@
+#include "coverage/czaswykorzystany.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "coverage/telementlistypokrycia.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "platform/rounding.h"
+#include "schedule/jednostkizamienne.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+using L = TElementListyPokrycia;
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+bool MaCzasWykorzystany(const THPole& whpo)
+{
+    return !whpo.JestPrzerwa() && whpo.wWariantu;
+}
+
+// A complement of the same order operation in the same process through
+// the same group: its work counts as booked for whpo.
+bool TaSamaPraca(const TUzupelnienieHPola& wuz, const THPole& whpo, const THGrupaKompetencji* whgk)
+{
+    const THPole* pole = wuz.whPole;
+    return pole && !pole->JestPrzerwa() && pole->wOperacjiZ == whpo.wOperacjiZ
+        && pole->wHProcesu == whpo.wHProcesu && wuz.whGrupyKompetencji == whgk;
+}
+
+bool TenSamTpz(const TUzupelnienieHPola& wuz, const THPole& whpo)
+{
+    const THPole* pole = wuz.whPole;
+    return pole && !pole->JestPrzerwa() && pole->wWariantu && pole->wWariantu->wOpTech == whpo.wWariantu->wOpTech
+        && pole->wHProcesu == whpo.wHProcesu && HZlecenieHPola(*pole) == HZlecenieHPola(whpo);
+}
+
+const THStanowisko* StanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
+{
+    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
+}
+
+// One resource of a sum over a group, with the coefficient of its work
+// and whether its work is shared among the resources engaged.
+struct TZasobSumy {
+    const THZasob* zasob = nullptr;
+    double wsp = 1.0;
+    bool wydajnoscAuto = false;
+};
+
+// Copies the resource's slots of whpo's work into `kopie`, the work
+// scaled by the coefficient when work is asked for.
+void KopiujTerminy(const TZasobSumy& z, const THPole& whpo, const THGrupaKompetencji* whgk, bool TpzNieTj,
+                   TListaTerminow& kopie)
+{
+    kopie.clear();
+    for (const auto& wuz : z.zasob->ListaUzupelnienHPol) {
+        if (!TaSamaPraca(*wuz, whpo, whgk))
+            continue;
+        for (const auto& t : wuz->ListaZajmowanychTerminow) {
+            kopie.push_back(*t);
+            if (!TpzNieTj && z.wsp != 1.0) {
+                kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(z.wsp * t->tjZuzyty));
+                kopie.back().tjZuzytyR = CalkowiteGdyBliskie(z.wsp * t->tjZuzytyR);
+            }
+        }
+    }
+    // The join takes lists in time order.
+    L::SortowanieBabelkoweTerminow_Trozp(kopie);
+}
+
+} // namespace
+
+int32_t CzasTrwaniaWykorzystany(const THZasob& whz, const THPole& whpo, const THGrupaKompetencji* whgk)
+{
+    if (!MaCzasWykorzystany(whpo))
+        return 0;
+    int32_t suma = 0;
+    for (const auto& wuz : whz.ListaUzupelnienHPol)
+        if (TaSamaPraca(*wuz, whpo, whgk))
+            suma += wuz->TjSum();
+    return suma;
+}
+
+int32_t CzasTpzWykorzystany(const THZasob& whz, const THPole& whpo)
+{
+    if (!MaCzasWykorzystany(whpo))
+        return 0;
+    int32_t suma = 0;
+    for (const auto& wuz : whz.ListaUzupelnienHPol)
+        if (TenSamTpz(*wuz, whpo))
+            for (const auto& t : wuz->ListaZajmowanychTerminow)
+                if (t->Typ == 2)
+                    suma += t->Tzak - t->Trozp;
+    return suma;
+}
+
+int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj)
+{
+    int32_t wynik = 0;
+    for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
+        const THStanowisko* whs = StanowiskoWariantu(wh, ww);
+        if (!whs)
+            continue;
+        if (TpzNieTj)
+            wynik = std::max(wynik, CzasTpzWykorzystany(*whs, whpo));
+        else
+            wynik += CzasTrwaniaWykorzystany(*whs, whpo, nullptr);
+    }
+    return wynik;
+}
+
+int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
+                                                    const THPole& whpo, bool TpzNieTj, double& TjZuzytyR)
+{
+    TjZuzytyR = 0.0;
+    if (whpo.JestPrzerwa() || (!whgk && !whpo.wWariantu))
+        return 0;
+    const TOperacjaTech* op = OperacjaTechHPola(whpo);
+    // Working storage kept from call to call.
+    thread_local TListaTerminow kopie;
+    thread_local TListaTerminow polaczone;
+    polaczone.clear();
+    bool wydajnoscAuto = false;
+    const auto dolacz = [&](const TZasobSumy& z) {
+        KopiujTerminy(z, whpo, whgk, TpzNieTj, kopie);
+        L::DolaczListeTerminow_do_Listy_V2(kopie, polaczone, 0, kMaxInt);
+        wydajnoscAuto = z.wydajnoscAuto;
+    };
+    if (whgk) {
+        const TKompetencja* wk = op ? op->KompetencjaByWGrupyKompetencji(whgk->wGrupyKompetencji) : nullptr;
+        for (const THPracownik* whp : whgk->ListaWybranychHPracownikow)
+            if (whp)
+                dolacz({whp, 1.0, wk && wk->WydajnoscAuto});
+    } else {
+        for (const TWariantOperacji* ww : wh.ListaWybranychWariantow)
+            if (const THStanowisko* whs = StanowiskoWariantu(wh, ww))
+                dolacz({whs, WspZamiennej(whpo, ww), ww->wOpTech && ww->wOpTech->WydajnoscAuto});
+    }
+    int64_t wynik = 0;
+    for (const TTermin& t : polaczone) {
+        if (TpzNieTj) {
+            if (t.Typ == 2)
+                wynik += static_cast<int64_t>(t.Tzak) - t.Trozp;
+            continue;
+        }
+        if (t.Typ != 1)
+            continue;
+        const int64_t waga = wydajnoscAuto ? t.Poj_Zajeta : 1;
+        wynik += waga * t.tjZuzyty;
+        TjZuzytyR += static_cast<double>(waga) * t.tjZuzytyR;
+    }
+    if (!whgk && !TpzNieTj && ZamiennaWJednostkachOperacji(op))
+        TjZuzytyR = CalkowiteGdyBliskie(TjZuzytyR);
+    polaczone.clear();
+    return ClampToInt32(wynik);
+}
