@@ -354,16 +354,11 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     if (zlecenie && zlecenie->Status == u'b')
         return;
     Przydziel(*whpo_, true, true, wynik_.TBegin, Ogr());
-    for (const TWariantOperacji* v : wh_.ListaWybranychWariantow)
-        if (THStanowisko* whs = HStanowiskoWariantu(wh_, v))
-            BudujListeZajetosci(*whs);
-    if (O_S && O_S->UstawieniaINI.UseHRPlanning)
-        for (const TKompetencja* wk : wh_.ListaWybranychKompetencji)
-            if (THGrupaKompetencji* whgk = HGrupaKompetencji(wh_, wk->wGrupyKompetencji)) {
-                for (THPracownik* whp : whgk->ListaWybranychHPracownikow)
-                    BudujListeZajetosci(*whp);
-                BudujListeZajetosci(*whgk);
-            }
+    // A trial books nothing, so the lists of the workstations, workers and
+    // competence groups are still those just built (a group's list counts
+    // all its workers, chosen or not): building them again would cost every
+    // field they hold and change nothing. Only the workstation group's list
+    // follows the narrowed choice.
     Loguj(QStringLiteral("WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup"));
     BudujListyWybranych();
     Najblizsze(minTRozp_);
