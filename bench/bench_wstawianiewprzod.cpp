@@ -36,33 +36,10 @@
 #include "model/tzlecenieprod.h"
 #include "placement/wstawianiewprzod.h"
 #include "platform/random.h"
+#include "licznikalokacji.h"
 #include "pomiar.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
-
-namespace {
-
-std::size_t g_alokacje = 0;
-
-} // namespace
-
-void* operator new(std::size_t rozmiar)
-{
-    ++g_alokacje;
-    if (void* p = std::malloc(rozmiar ? rozmiar : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 

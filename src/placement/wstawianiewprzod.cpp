@@ -184,7 +184,7 @@ private:
     bool znaleziono_ = false;
     bool pierwszyOczekuje_ = true;
     bool okno_ = false;
-    // Steps 10 to 19 ran in this pass.
+    // The candidates were searched for in this pass.
     bool szukano_ = false;
     // The field could not be placed: another pass would find the same.
     bool nieUstawione_ = false;
