@@ -1,0 +1,558 @@
+#include "placement/fwdobliczaniekoncaoperacji.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "coverage/jednostkizamiennemapy.h"
+#include "coverage/miarymapy.h"
+#include "coverage/pokryciezbiorcze.h"
+#include "coverage/sortowaniamapy.h"
+#include "coverage/tmapaterminow.h"
+#include "model/procedury.h"
+#include "model/toperacjatech.h"
+#include "placement/liczbyzasobowgrupy.h"
+#include "placement/punktstalyfwd.h"
+#include "placement/rezerwujpojemnoscterminu.h"
+#include "platform/rounding.h"
+#include "schedule/czasytrwaniawydajnosc.h"
+#include "schedule/jednostkizamienne.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thpole.h"
+
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMaxPowtorzen = 100;
+
+using L = TElementListyPokrycia;
+
+int32_t Podloga(double x)
+{
+    const double p = std::floor(x);
+    if (std::isnan(p))
+        return 0;
+    return ClampToInt32(static_cast<int64_t>(std::clamp(p, -1e18, 1e18)));
+}
+
+int32_t Najblizsza(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return ClampToInt32(RoundHalfEven(std::clamp(x, -1e18, 1e18)));
+}
+
+// Work of one amount, integer and real.
+struct TPraca {
+    int32_t tj = 0;
+    double tjR = 0.0;
+};
+
+// What the sum slot under way holds for the group being computed.
+struct TStanGrupy {
+    TLiczbyZasobowGrupy l;
+    // Work still to assign in the group.
+    TPraca doPrzydzielenia;
+    // Units engaged in the current sum slot.
+    int32_t PojMinZajetaWTerminie = 0;
+    // The same workers carry the rest of a dependent group's work.
+    bool zamrozona = false;
+};
+
+// What one candidate takes within one sum slot.
+struct TStanZasobu {
+    TPraca doPrzydzielenia;
+    TPraca zuzytyNaHZasobie;
+    int32_t PojMinZajetaNaZasobie = 0;
+    int32_t pojZarezerwowana = 0;
+    // The end of the last piece of work laid on this candidate here.
+    bool jestKoniec = false;
+    int32_t e = 0;
+};
+
+class TObliczanieKoncaOperacji {
+public:
+    TObliczanieKoncaOperacji(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, int32_t tpzOd, int32_t od,
+                             int32_t ddo, const TOperacjaTech* wo)
+        : wh_(wh), mapa_(*wh.MapaTerminow), whpo_(whpo), wynik_(wynik), tpzOd_(tpzOd), od_(od), ddo_(ddo), wo_(wo),
+          zamienna_(ZamiennaWJednostkachOperacji(wo))
+    {
+    }
+
+    bool Oblicz();
+
+private:
+    void Przygotuj();
+    bool Przebieg();
+    void Powtorzenie();
+    void KrokGrupy(TPTGrupy& G);
+    void ZbudujSumeTerminow(TPTGrupy& G);
+    void TerminySumy(TPTGrupy& G);
+    void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
+    TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s);
+    TPraca PracaDlaZasobu(const TPTZasobu& R, const TTermin& T, const TStanGrupy& s, double wsp) const;
+    void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s, TStanZasobu& z,
+                            const TPraca& wPrzedziale);
+    void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobu& z);
+    void Rozliczenie();
+    void Zakoncz();
+    void PracaWyniku();
+
+    bool InnaWiodaca(const TPTGrupy& G) const { return wiod_ && wiod_ != &G; }
+    // Another group leads: nothing of G goes past its end.
+    int32_t KoniecWiodacej(const TPTGrupy& G, int32_t t) const
+    {
+        return InnaWiodaca(G) ? std::min(t, wiod_->KoniecOp) : t;
+    }
+
+    THarm_RS& wh_;
+    TMapaTerminow& mapa_;
+    THPole& whpo_;
+    ResultOf_whpo_tTrwania& wynik_;
+    const int32_t tpzOd_;
+    const int32_t od_;
+    const int32_t ddo_;
+    const TOperacjaTech* wo_;
+    const bool zamienna_;
+
+    TPTGrupy* wiod_ = nullptr;
+    const TKalendarz* kalWiod_ = nullptr;
+    int32_t KoniecOpPass0_ = 0;
+    int32_t minKoniecOP_ = kMaxInt;
+    int32_t i2_ = 0;
+    int32_t p_ = 0;
+    bool powtorz_i2_ = false;
+    bool P_ = true;
+    bool bylyObliczenia_ = false;
+    bool przebiegUdany_ = false;
+};
+
+// Lists rebuilt for every group and repetition; they keep their storage
+// from call to call. The placement runs on one thread.
+TListaTerminow& ListaSumyTerminow()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+TListaTerminow& Ltdu2()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+bool TObliczanieKoncaOperacji::Oblicz()
+{
+    // Nothing to lay after a failed step: the map is left as it is.
+    if (!wynik_.OK)
+        return false;
+    Ltdu2().clear();
+    Przygotuj();
+    const int32_t n = static_cast<int32_t>(mapa_.ListaPTGrup.size());
+    for (p_ = 0; p_ <= n; ++p_)
+        przebiegUdany_ = Przebieg() || przebiegUdany_;
+    // With nothing computed the map stays as it is: its final copies were
+    // never saved from it.
+    if (bylyObliczenia_)
+        mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+    Zakoncz();
+    Ltdu2().clear();
+    return przebiegUdany_ || !bylyObliczenia_;
+}
+
+void TObliczanieKoncaOperacji::Przygotuj()
+{
+    wiod_ = GrupaWiodaca(mapa_, wo_);
+    for (const auto& g : mapa_.ListaPTGrup) {
+        g->tj_BiezacyZuzyty = 0;
+        if (InnaWiodaca(*g)) {
+            g->maxT = wiod_->maxT;
+            g->maxTR = wiod_->maxTR;
+            g->tj_Zuzyty = wiod_->tj_Zuzyty;
+            g->tj_ZuzytyR = wiod_->tj_ZuzytyR;
+            g->tj_BiezacyZuzyty = wiod_->tj_BiezacyZuzyty;
+            g->tj_BiezacyZuzytyR = wiod_->tj_BiezacyZuzytyR;
+        }
+        g->OK = g->maxT <= 0 || g->Zalezna;
+    }
+    for (const auto& g : mapa_.ListaPTGrup)
+        if (!g->OK) {
+            g->KoniecOp = kMaxInt;
+            PelnaPojemnoscWolna(*g);
+        }
+    mapa_.TworzenieKopiiListPokryciaTerminow(false);
+    i2_ = LiczbaGrupNOK(mapa_);
+    KoniecOpPass0_ = ddo_;
+    powtorz_i2_ = false;
+}
+
+// One pass; true when it settled every group.
+bool TObliczanieKoncaOperacji::Przebieg()
+{
+    OtworzGrupePrzebiegu(mapa_, p_, wo_, i2_);
+    if (i2_ < 1) {
+        P_ = false;
+        return false;
+    }
+    bylyObliczenia_ = true;
+    int32_t licznik_powtorzen_i2 = 0;
+    do {
+        Powtorzenie();
+        ++licznik_powtorzen_i2;
+    } while ((i2_ > 0 || powtorz_i2_) && P_ && licznik_powtorzen_i2 < kMaxPowtorzen);
+    // No later pass may end later than pass 0.
+    if (p_ == 0)
+        KoniecOpPass0_ = minKoniecOP_;
+    const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
+    if (PassOK) {
+        if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
+            SortowanieWgObciazenia(mapa_, false, true);
+        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+    }
+    return PassOK;
+}
+
+void TObliczanieKoncaOperacji::Powtorzenie()
+{
+    if (powtorz_i2_) {
+        for (const auto& g : mapa_.ListaPTGrup)
+            if (g->Zalezna)
+                g->OK = true;
+        i2_ = LiczbaGrupNOK(mapa_);
+    }
+    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
+    if (p_ == 0)
+        mapa_.TworzenieKopiiListPokryciaTerminow(true);
+    powtorz_i2_ = false;
+    minKoniecOP_ = kMaxInt;
+    if (wynik_.OK) {
+        mapa_.UsunPTRezerwacjeTerminow(true);
+        WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
+        // A group computed here may reorder nothing in the group list, so
+        // the sweep walks it by position.
+        for (std::size_t i = 0; i < mapa_.ListaPTGrup.size(); ++i) {
+            KrokGrupy(*mapa_.ListaPTGrup[i]);
+            if (!P_ || !Ltdu2().empty())
+                break;
+        }
+    }
+    Rozliczenie();
+}
+
+void TObliczanieKoncaOperacji::KrokGrupy(TPTGrupy& G)
+{
+    P_ = true;
+    if (G.OK)
+        return;
+    G.tj_BiezacyZuzyty = 0;
+    G.tj_BiezacyZuzytyR = 0.0;
+    if (G.Zalezna)
+        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G)) {
+            G.maxT = S->tj_ZuzytyTemp;
+            G.maxTR = S->tj_ZuzytyTempR;
+        }
+    if (&G == wiod_ && !G.ListaPTZasobow.empty())
+        kalWiod_ = G.ListaPTZasobow.front()->wKalendarzaZasobu();
+    ZbudujSumeTerminow(G);
+    G.KoniecOp = od_;
+    if (ListaSumyTerminow().empty())
+        P_ = false;
+    else
+        TerminySumy(G);
+    ListaSumyTerminow().clear();
+    if (!G.Zalezna)
+        minKoniecOP_ = std::min(minKoniecOP_, G.KoniecOp);
+    WyznaczZbiorczaListePokryciaTerminow(G, tpzOd_, ddo_);
+    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
+}
+
+void TObliczanieKoncaOperacji::ZbudujSumeTerminow(TPTGrupy& G)
+{
+    TListaTerminow& suma = ListaSumyTerminow();
+    suma.clear();
+    for (const auto& R : G.ListaPTZasobow) {
+        if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
+            WyznaczZbiorczaListePokryciaTerminow(*D, tpzOd_, KoniecOpPass0_);
+            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
+        }
+        TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa_.ListaPokryciaTerminow);
+        R->tj_ZuzytyTemp = 0;
+        R->tj_ZuzytyTempR = 0.0;
+        L::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, od_, KoniecOpPass0_);
+    }
+    if (G.Zalezna)
+        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
+            L::WyznaczCzescWspolnaZZasobemNadrzednym(true, suma, *S);
+}
+
+void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
+{
+    TStanGrupy s;
+    s.l = LiczbyZasobowGrupy(G, wo_);
+    s.doPrzydzielenia = {G.maxT, G.maxTR};
+    G.AktywujWszystkiePTZasoby();
+    G.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+    TListaTerminow& suma = ListaSumyTerminow();
+    for (std::size_t k = 0; k < suma.size(); ++k) {
+        KrokTerminuSumy(G, suma[k], s);
+        const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= minKoniecOP_ : G.KoniecOp > minKoniecOP_;
+        if (s.doPrzydzielenia.tjR <= 0 || przekroczony || !Ltdu2().empty())
+            break;
+    }
+}
+
+void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
+{
+    s.PojMinZajetaWTerminie = 0;
+    if (T.Tzak > od_ && T.Trozp < KoniecOpPass0_ && T.Tzak > T.Trozp) {
+        const TPraca wPrzedziale = KrokZasobow(G, T, s);
+        s.doPrzydzielenia.tj -= wPrzedziale.tj;
+        s.doPrzydzielenia.tjR -= wPrzedziale.tjR;
+        G.tj_BiezacyZuzyty = SaturatingAdd(G.tj_BiezacyZuzyty, wPrzedziale.tj);
+        G.tj_BiezacyZuzytyR += wPrzedziale.tjR;
+        if (zamienna_) {
+            s.doPrzydzielenia.tjR = CalkowiteGdyBliskie(s.doPrzydzielenia.tjR);
+            G.tj_BiezacyZuzytyR = CalkowiteGdyBliskie(G.tj_BiezacyZuzytyR);
+        }
+    }
+    if (s.PojMinZajetaWTerminie < s.l.Lmin) {
+        // The group cannot engage its minimum here: the sum slot leaves the
+        // candidates and the groups are computed again.
+        const TTermin kopia = T;
+        if (!G.Zalezna) {
+            Ltdu2().push_back(kopia);
+        } else {
+            if (!s.zamrozona)
+                G.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+            mapa_.CofnijTerminWGrupieZaleznejIZasobieNadrzednym(kopia, &G);
+        }
+        powtorz_i2_ = true;
+    } else if (G.Zalezna && !s.zamrozona && !s.l.ZamianaZasobow) {
+        s.zamrozona = true;
+        for (const auto& R : G.ListaPTZasobow)
+            if (R->ZnacznikTestowy == 0)
+                R->Aktywny = false;
+    }
+}
+
+TPraca TObliczanieKoncaOperacji::KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s)
+{
+    TPraca wPrzedziale;
+    SortujZasoby_maxTjZuzyty(G);
+    const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);
+    for (std::size_t r = 0; r < G.ListaPTZasobow.size(); ++r) {
+        TPTZasobu& R = *G.ListaPTZasobow[r];
+        TStanZasobu z;
+        const double wsp = WspZamiennejPT(whpo_, &R);
+        z.doPrzydzielenia = PracaDlaZasobu(R, T, s, wsp);
+        if (!G.wHGrupyK && R.wHStanowiska && wo_)
+            if (TWariantOperacji* ww = wo_->WariantByWStanowiska(R.wHStanowiska->wStanowiska))
+                whpo_.wWariantu = ww;
+        if (R.Aktywny && !R.ListaPokryciaTerminow.empty()) {
+            L::PodzielTerminyWgAB(R.ListaPokryciaTerminow, T.Trozp, T.Tzak);
+            KrokTerminowZasobu(G, R, T, s, z, wPrzedziale);
+            // Only an end reached on this candidate in this sum slot moves
+            // the group's end.
+            if (z.jestKoniec)
+                G.KoniecOp = std::max(G.KoniecOp, std::min(limitEnd, z.e));
+        }
+        if (s.l.WydajnoscAuto) {
+            wPrzedziale.tj = SaturatingAdd(wPrzedziale.tj, z.zuzytyNaHZasobie.tj);
+            wPrzedziale.tjR += z.zuzytyNaHZasobie.tjR;
+        } else {
+            // Every resource engaged carries the whole work in parallel.
+            wPrzedziale.tjR = std::max(wPrzedziale.tjR, TjRNaGrupeZamienna(z.zuzytyNaHZasobie.tjR, wsp));
+            wPrzedziale.tj = std::max(wPrzedziale.tj, Najblizsza(z.zuzytyNaHZasobie.tj * wsp));
+        }
+        s.PojMinZajetaWTerminie = SaturatingAdd(s.PojMinZajetaWTerminie, z.PojMinZajetaNaZasobie);
+        const int32_t dosc = p_ == 0 ? s.l.Lmin : s.l.f;
+        if (s.PojMinZajetaWTerminie == dosc)
+            break;
+        if (s.PojMinZajetaWTerminie >= s.l.Lmin && s.l.WydajnoscAuto && wPrzedziale.tjR >= s.doPrzydzielenia.tjR)
+            break;
+    }
+    return wPrzedziale;
+}
+
+TPraca TObliczanieKoncaOperacji::PracaDlaZasobu(const TPTZasobu& R, const TTermin& T, const TStanGrupy& s,
+                                                double wsp) const
+{
+    const TPraca& g = s.doPrzydzielenia;
+    if (s.l.WydajnoscAuto) {
+        // The work is shared by the units engaged; a count of 0 divides as 1.
+        const int32_t c = std::max(1, p_ == 0 ? s.l.Lmin : std::min(T.Pojemnosc, s.l.f));
+        return {std::max(1, SufitIlorazu(g.tj, c)), std::max(1.0, g.tjR / c)};
+    }
+    TPraca praca = g;
+    if (wsp != 1.0) {
+        praca.tj = Najblizsza(g.tj / wsp);
+        praca.tjR = CalkowiteGdyBliskie(g.tjR / wsp);
+    }
+    if (!wiod_) {
+        praca.tj = std::min<int64_t>(praca.tj, int64_t{R.t_doZrobienia} - R.tj_ZuzytyTemp);
+        praca.tjR = std::min(praca.tjR, R.t_doZrobieniaR - R.tj_ZuzytyTempR);
+    }
+    return praca;
+}
+
+void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s,
+                                                  TStanZasobu& z, const TPraca& wPrzedziale)
+{
+    const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);
+    const bool wKawalkach = wo_ && (wo_->Preemption || wo_->Resumability);
+    TListaTerminow& lista = R.ListaPokryciaTerminow;
+    for (std::size_t j = 0; j < lista.size(); ++j) {
+        const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), KoniecOpPass0_);
+        const TTermin& U = lista[j];
+        const bool dosyc = wKawalkach || int64_t{U.Tzak} - U.Trozp >= z.doPrzydzielenia.tj;
+        if (U.Poj_Wolna > 0 && U.Tzak > T.Trozp && U.Trozp < Z && dosyc) {
+            if (s.l.WydajnoscAuto)
+                z.doPrzydzielenia.tj =
+                    std::min<int64_t>(z.doPrzydzielenia.tj, int64_t{s.doPrzydzielenia.tj} - wPrzedziale.tj);
+            if (z.doPrzydzielenia.tjR > z.zuzytyNaHZasobie.tjR)
+                PolozPrace(G, R, j, Z, T, z);
+            RezerwujPojemnoscTerminu(wh_, R, lista[j], T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana);
+            if (TPTGrupy* D = R.wPTGrupyZaleznej) {
+                if (D->OK)
+                    ++i2_;
+                D->OK = false;
+            }
+            G.DodajPTRezerwacje(&G, &R, lista[j]);
+            R.ZnacznikTestowy = 1;
+        }
+        if (j + 1 >= lista.size() || z.doPrzydzielenia.tjR <= z.zuzytyNaHZasobie.tjR || lista[j].Trozp >= limitEnd)
+            break;
+    }
+}
+
+// Lays on slot j of R what fits of the work R is still to take, from the
+// later of the slot's and the sum slot's starts up to Z.
+void TObliczanieKoncaOperacji::PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T,
+                                          TStanZasobu& z)
+{
+    TListaTerminow& lista = R.ListaPokryciaTerminow;
+    const bool stanowisko = !G.wHGrupyK;
+    ResultOf_whpo_tTrwania wt;
+    CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
+        whpo_, stanowisko ? R.wHStanowiska : nullptr, stanowisko ? nullptr : R.whPracownika, kalWiod_, false, true,
+        z.doPrzydzielenia.tj - z.zuzytyNaHZasobie.tj, z.doPrzydzielenia.tjR - z.zuzytyNaHZasobie.tjR,
+        std::max(lista[j].Trozp, T.Trozp), Z, 0, 0, 0.0, 0.0, false, wt);
+    const int32_t e = wt.koniec;
+    const double w = wt.tjZuzytyR;
+    if (e < lista[j].Tzak && w > 0) {
+        TTermin reszta = lista[j];
+        reszta.Trozp = e;
+        reszta.tjZuzyty = 0;
+        reszta.tjZuzytyR = 0.0;
+        lista[j].Tzak = e;
+        lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(j) + 1, reszta);
+    }
+    TTermin& U = lista[j];
+    U.Typ = 1;
+    U.tjZuzytyR = w;
+    U.tjZuzyty = TjCalkowiteZSumyNarastajacejR(whpo_, G, w);
+    R.tj_ZuzytyTempR += w;
+    R.tj_ZuzytyTemp = Podloga(R.tj_ZuzytyTempR);
+    z.zuzytyNaHZasobie.tjR += w;
+    z.zuzytyNaHZasobie.tj = Podloga(z.zuzytyNaHZasobie.tjR);
+    G.KoniecOp = std::max(G.KoniecOp, std::min(U.Tzak, e));
+    z.jestKoniec = true;
+    z.e = e;
+}
+
+void TObliczanieKoncaOperacji::Rozliczenie()
+{
+    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    TListaTerminow& ltdu2 = Ltdu2();
+    if (!ltdu2.empty() || powtorz_i2_) {
+        for (const auto& g : mapa_.ListaPTGrup)
+            if (!g->OK)
+                mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+        PrzebudujGrupy(mapa_, tpzOd_, ddo_);
+        if (!ltdu2.empty()) {
+            UsunTerminyZGrupNOK(mapa_, ltdu2);
+            PrzebudujGrupy(mapa_, tpzOd_, ddo_);
+        }
+        WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    } else {
+        RozliczGrupyWKoncu(mapa_, &TPTGrupy::KoniecOp, minKoniecOP_, wiod_, P_, i2_);
+    }
+    PrzywrocGrupyPoKoncu(mapa_, &TPTGrupy::KoniecOp, minKoniecOP_, wiod_);
+    ltdu2.clear();
+}
+
+void TObliczanieKoncaOperacji::Zakoncz()
+{
+    if (wiod_) {
+        // Nothing of the others goes past the leading group's end.
+        const int32_t koniec = wiod_->KoniecOp;
+        for (const auto& g : mapa_.ListaPTGrup)
+            if (g->KoniecOp >= koniec) {
+                g->UsunTerminyPoDdo(koniec);
+                g->OK = true;
+            }
+    }
+    for (const auto& g : mapa_.ListaPTGrup) {
+        g->tj_Zuzyty = SaturatingAdd(g->tj_Zuzyty, g->tj_BiezacyZuzyty);
+        g->tj_ZuzytyR += g->tj_BiezacyZuzytyR;
+        if (zamienna_)
+            g->tj_ZuzytyR = CalkowiteGdyBliskie(g->tj_ZuzytyR);
+    }
+    PracaWyniku();
+}
+
+// The work this placement took off the largest shortfall of the groups.
+void TObliczanieKoncaOperacji::PracaWyniku()
+{
+    if (wiod_) {
+        wynik_.tjZuzyty = wiod_->tj_BiezacyZuzyty;
+        wynik_.tjZuzytyR = wiod_->tj_BiezacyZuzytyR;
+        return;
+    }
+    double przedR = 0.0, poR = 0.0;
+    int64_t przed = 0, po = 0;
+    TPraca biezacy;
+    for (const auto& g : mapa_.ListaPTGrup) {
+        if (zamienna_ && g->Zalezna)
+            continue;
+        const int32_t D = MaksymalnyTjZDanych(*g, whpo_);
+        const double brakPo = D - g->tj_ZuzytyR;
+        const double brakPrzed = brakPo + g->tj_BiezacyZuzytyR;
+        if (brakPrzed >= 1) {
+            przedR = std::max(przedR, brakPrzed);
+            przed = std::max(przed, int64_t{D} - g->tj_Zuzyty + g->tj_BiezacyZuzyty);
+        }
+        if (brakPo >= 1) {
+            poR = std::max(poR, brakPo);
+            po = std::max(po, int64_t{D} - g->tj_Zuzyty);
+        }
+        if (brakPo >= 0) {
+            biezacy.tj = std::max(biezacy.tj, g->tj_BiezacyZuzyty);
+            biezacy.tjR = std::max(biezacy.tjR, g->tj_BiezacyZuzytyR);
+        }
+    }
+    wynik_.tjZuzytyR = przedR - poR;
+    wynik_.tjZuzyty = ClampToInt32(przed - po);
+    if (wynik_.tjZuzytyR <= 0) {
+        wynik_.tjZuzyty = biezacy.tj;
+        wynik_.tjZuzytyR = biezacy.tjR;
+    }
+}
+
+} // namespace
+
+bool FWD_ObliczanieKoncaOperacji(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, int32_t tpzOd,
+                                 int32_t od, int32_t ddo, const TOperacjaTech* wOp)
+{
+    if (!wh.MapaTerminow)
+        return false;
+    try {
+        return TObliczanieKoncaOperacji(wh, whpo, wynik, tpzOd, od, ddo, wOp).Oblicz();
+    } catch (const std::exception&) {
+        Ltdu2().clear();
+        ListaSumyTerminow().clear();
+        return false;
+    }
+}

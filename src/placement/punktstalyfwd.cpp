@@ -1,0 +1,130 @@
+#include "placement/punktstalyfwd.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "coverage/pokryciezbiorcze.h"
+#include "coverage/tmapaterminow.h"
+#include "model/tgrupakompetencji.h"
+#include "model/toperacjatech.h"
+#include "model/tstanowisko.h"
+#include "placement/liczbyzasobowgrupy.h"
+#include "schedule/thgrupakompetencji.h"
+
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+void Uwolnij(TListaTerminow& lista)
+{
+    for (TTermin& wt : lista)
+        wt.Poj_Wolna = wt.Pojemnosc;
+}
+
+bool WiodacaKonczyW(const TPTGrupy* wiod, KoniecGrupy koniec, int32_t minKoniec)
+{
+    return wiod && wiod->*koniec == minKoniec;
+}
+
+} // namespace
+
+TPTGrupy* GrupaWiodaca(const TMapaTerminow& mapa, const TOperacjaTech* wo)
+{
+    if (!wo || wo->WirtaLonId_GrupaWiodaca <= 0)
+        return nullptr;
+    TPTGrupy* wiod = nullptr;
+    for (const auto& g : mapa.ListaPTGrup)
+        if (g->Id_Zewnetrzny == wo->WirtaLonId_GrupaWiodaca)
+            wiod = g.get();
+    return wiod;
+}
+
+TPTZasobu* KandydatNadrzedny(const TMapaTerminow& mapa, const TPTGrupy& wptg)
+{
+    if (!wptg.Zalezna || !wptg.wHGrupyK || !wptg.wHGrupyK->wGrupyKompetencji)
+        return nullptr;
+    const TStanowisko* nadrzedny = wptg.wHGrupyK->wGrupyKompetencji->ZasobNadrzedny;
+    return nadrzedny ? mapa.wPTZasobu(nadrzedny->Id) : nullptr;
+}
+
+int32_t LiczbaGrupNOK(const TMapaTerminow& mapa)
+{
+    return static_cast<int32_t>(
+        std::count_if(mapa.ListaPTGrup.begin(), mapa.ListaPTGrup.end(), [](const auto& g) { return !g->OK; }));
+}
+
+void PelnaPojemnoscWolna(TPTGrupy& wptg)
+{
+    Uwolnij(wptg.ListaPokryciaTerminow);
+    for (const auto& z : wptg.ListaPTZasobow)
+        Uwolnij(z->ListaPokryciaTerminow);
+}
+
+void OtworzGrupePrzebiegu(TMapaTerminow& mapa, int32_t p, const TOperacjaTech* wo, int32_t& i2)
+{
+    if (p < 1 || static_cast<std::size_t>(p - 1) >= mapa.ListaPTGrup.size())
+        return;
+    TPTGrupy& H = *mapa.ListaPTGrup[static_cast<std::size_t>(p - 1)];
+    const TLiczbyZasobowGrupy l = LiczbyZasobowGrupy(H, wo);
+    if (l.Lmin < l.Lmax && !H.Zalezna) {
+        H.OK = false;
+        mapa.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
+        i2 = 1;
+    } else if (H.Zalezna && !H.OK) {
+        mapa.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
+        i2 = 1;
+    }
+}
+
+void UsunTerminyZGrupNOK(TMapaTerminow& mapa, const TListaTerminow& ltdu2)
+{
+    for (const TTermin& wt : ltdu2)
+        for (const auto& g : mapa.ListaPTGrup) {
+            if (g->OK)
+                continue;
+            for (const auto& z : g->ListaPTZasobow) {
+                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow, wt);
+                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow_Kopia, wt);
+            }
+        }
+}
+
+void PrzebudujGrupy(TMapaTerminow& mapa, int32_t od, int32_t ddo)
+{
+    for (const auto& g : mapa.ListaPTGrup)
+        WyznaczZbiorczaListePokryciaTerminow(*g, od, ddo);
+}
+
+void RozliczGrupyWKoncu(TMapaTerminow& mapa, KoniecGrupy koniec, int32_t minKoniec, const TPTGrupy* wiod, bool P,
+                        int32_t& i2)
+{
+    const bool wiodacaWKoncu = WiodacaKonczyW(wiod, koniec, minKoniec);
+    for (const auto& g : mapa.ListaPTGrup) {
+        if (g->OK)
+            continue;
+        if (P && (g.get()->*koniec == minKoniec || wiodacaWKoncu)) {
+            g->OK = true;
+            LuzujListePokryciaTerminowWPrzedziale(*g, minKoniec, kMaxInt);
+            --i2;
+        } else if (g.get()->*koniec > minKoniec && !wiodacaWKoncu) {
+            mapa.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+        }
+    }
+}
+
+void PrzywrocGrupyPoKoncu(TMapaTerminow& mapa, KoniecGrupy koniec, int32_t minKoniec, const TPTGrupy* wiod)
+{
+    if (WiodacaKonczyW(wiod, koniec, minKoniec))
+        return;
+    for (const auto& g : mapa.ListaPTGrup)
+        if (!g->OK && g.get()->*koniec > minKoniec)
+            g->Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
+}
+
+int32_t SufitIlorazu(int32_t a, int32_t b)
+{
+    const int64_t dzielnik = std::max(1, b);
+    const int64_t dzielna = a;
+    const int64_t iloraz = dzielna / dzielnik;
+    return static_cast<int32_t>(iloraz * dzielnik < dzielna ? iloraz + 1 : iloraz);
+}

@@ -1,0 +1,238 @@
+#include "placement/fwdobliczaniekoncaoperacji.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <limits>
+
+#include "app/obslugaT.h"
+#include "model/toperacjatech.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/wyszukiwanie.h"
+#include "support/mapafwdfixture.h"
+
+namespace zorv::test {
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+// "b-e:typ/tjR" of each slot of a candidate that carries work or holds
+// capacity; free slots are left out.
+QString Praca(const TPTZasobu& z)
+{
+    QStringList opis;
+    for (const TTermin& t : z.ListaPokryciaTerminow)
+        if (t.Typ == 1)
+            opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.tjZuzytyR);
+    return opis.join(u' ');
+}
+
+QString Terminy0(const TPTZasobu& z)
+{
+    QStringList opis;
+    for (const TTermin& t : z.ListaPokryciaTerminow)
+        opis << QStringLiteral("%1-%2").arg(t.Trozp).arg(t.Tzak);
+    return opis.join(u' ');
+}
+
+class KoniecOperacji : public MapaFwdTest {
+protected:
+    void SetUp() override
+    {
+        MapaFwdTest::SetUp();
+        ws_ = Stanowiska({1, 1, 1});
+    }
+
+    // The field of one operation of unit time t on the workstations ws_,
+    // needing Lmin to Lmax of them at once.
+    TOperacjaTech& Pole(int32_t t, int32_t Lmin = 1, int32_t Lmax = 1,
+                        std::vector<TWymaganieWarsztatu> wymagania = {})
+    {
+        TOperacjaWarsztatu op{{}, wymagania};
+        for (THStanowisko* ws : ws_)
+            op.warianty.push_back({ws, t});
+        pole_ = Zlecenie(1, {op}).front();
+        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
+        wo.LiczbaZasobowMin = Lmin;
+        wo.LiczbaZasobowMax = Lmax;
+        return wo;
+    }
+
+    // Lays the work from od; no free capacity may end below 0.
+    bool Oblicz(int32_t od, int32_t ddo = kMaxInt)
+    {
+        Gotowa();
+        wynik_.OK = true;
+        const bool ok = FWD_ObliczanieKoncaOperacji(wh_, *pole_, wynik_, od, od, ddo, OperacjaTechHPola(*pole_));
+        EXPECT_EQ(UjemneWolne(), QString());
+        return ok;
+    }
+
+    TPTGrupy& Grupa0(std::size_t g = 0) const { return *wh_.MapaTerminow->ListaPTGrup.at(g); }
+    TPTZasobu& Kandydat(std::size_t g, std::size_t i) const { return *Grupa0(g).ListaPTZasobow.at(i); }
+    // The candidate of workstation i in group 0, wherever it stands.
+    TPTZasobu& NaStanowisku(std::size_t i) const
+    {
+        for (const auto& z : Grupa0().ListaPTZasobow)
+            if (z->wHStanowiska == ws_.at(i))
+                return *z;
+        throw std::out_of_range("no candidate");
+    }
+
+    std::vector<THStanowisko*> ws_;
+    ResultOf_whpo_tTrwania wynik_;
+};
+
+TEST_F(KoniecOperacji, OneGroupLaysItsWorkFromTheStartAndSplitsTheSlot)
+{
+    Pole(10);
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(Kandydat(0, 0)), "100-110:10");
+    EXPECT_EQ(OpisTerminow(Kandydat(0, 0).ListaPokryciaTerminow), "100-110:1/0/1 110-200:1/1/0");
+    EXPECT_EQ(Grupa0().KoniecOp, 110);
+    EXPECT_EQ(wynik_.tjZuzyty, 10);
+    EXPECT_DOUBLE_EQ(wynik_.tjZuzytyR, PracaTypu1(Grupa0()));
+}
+
+// Work shared by two units of 7: each is asked for Ceil(7 / 2) = 4 units,
+// real 3.5, and the third candidate is not tried once 2 units are engaged.
+TEST_F(KoniecOperacji, AutoEfficiencySharesTheWorkAndStopsAtTheMinimum)
+{
+    O_S->UstawieniaINI.UseCalendars = true;
+    TKalendarz* kal = Kalendarz({{0, 1000}});
+    ws_ = Stanowiska({1, 1, 1}, kal);
+    Pole(7, 2, 2).WydajnoscAuto = true;
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}, {ws_[1], "100-200"}, {ws_[2], "100-200"}}, 7);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(NaStanowisku(0)), "100-104:3.5");
+    EXPECT_EQ(Praca(NaStanowisku(1)), "100-104:3.5");
+    EXPECT_EQ(Praca(NaStanowisku(2)), "");
+    EXPECT_DOUBLE_EQ(wynik_.tjZuzytyR, 7.0);
+    EXPECT_DOUBLE_EQ(PracaTypu1(Grupa0()), 7.0);
+}
+
+TEST_F(KoniecOperacji, AResourceWithTwoFreeUnitsEngagesBothByItself)
+{
+    ws_ = Stanowiska({2, 1});
+    Pole(8, 2, 2).WydajnoscAuto = true;
+    GrupaMapy(nullptr, {{ws_[0], "100-200:2"}, {ws_[1], "100-200"}}, 8);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(OpisTerminow(Kandydat(0, 0).ListaPokryciaTerminow), "100-104:2/0/2 104-200:2/2/0");
+    EXPECT_EQ(Praca(Kandydat(0, 1)), "");
+}
+
+TEST_F(KoniecOperacji, SeparateResourcesNeedDistinctResourcesForTheMinimum)
+{
+    wh_.PrzydzialOsobnychZasobow = true;
+    ws_ = Stanowiska({2, 2});
+    Pole(10, 2, 2);
+    GrupaMapy(nullptr, {{ws_[0], "100-200:2"}}, 10);
+    EXPECT_FALSE(Oblicz(100));
+
+    ZwolnijMapeTerminow(wh_);
+    GrupaMapy(nullptr, {{ws_[0], "100-200:2"}, {ws_[1], "100-200:2"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(OpisTerminow(Kandydat(0, 0).ListaPokryciaTerminow), "100-110:2/1/1 110-200:2/2/0");
+    EXPECT_EQ(OpisTerminow(Kandydat(0, 1).ListaPokryciaTerminow), "100-110:2/1/1 110-200:2/2/0");
+}
+
+TEST_F(KoniecOperacji, ASumSlotBelowTheMinimumLeavesTheCandidates)
+{
+    Pole(10, 2, 2);
+    GrupaMapy(nullptr, {{ws_[0], "0-50 100-200"}, {ws_[1], "100-200"}}, 10);
+    EXPECT_TRUE(Oblicz(0));
+    EXPECT_EQ(Terminy0(NaStanowisku(0)), "100-110 110-200");
+    EXPECT_EQ(Praca(NaStanowisku(0)), "100-110:10");
+    EXPECT_EQ(Praca(NaStanowisku(1)), "100-110:10");
+    EXPECT_EQ(wynik_.tjZuzyty, 10);
+}
+
+TEST_F(KoniecOperacji, AWholeOperationTakesOnlySlotsLongEnough)
+{
+    Pole(10);
+    GrupaMapy(nullptr, {{ws_[0], "100-105 110-200"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(Kandydat(0, 0)), "110-120:10");
+
+    ZwolnijMapeTerminow(wh_);
+    OperacjaTechHPola(*pole_)->Preemption = true;
+    GrupaMapy(nullptr, {{ws_[0], "100-105 110-200"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(Kandydat(0, 0)), "100-105:5 110-115:5");
+    EXPECT_EQ(Grupa0().KoniecOp, 115);
+}
+
+// Pass 0 engages one unit; the pass that reopens the group engages up to
+// two and, settling every group again, replaces the result.
+TEST_F(KoniecOperacji, ALaterPassMayEngageUpToTheMaximum)
+{
+    Pole(10, 1, 2);
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}, {ws_[1], "100-200"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(Kandydat(0, 0)), "100-110:10");
+    EXPECT_EQ(Praca(Kandydat(0, 1)), "100-110:10");
+    EXPECT_EQ(Grupa0().KoniecOp, 110);
+}
+
+TEST_F(KoniecOperacji, GroupsWorkAtTheSameTime)
+{
+    THGrupaKompetencji* gr = Grupa(1);
+    Pole(10, 1, 1, {{gr, 1, 1}});
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}}, 10);
+    GrupaMapy(gr, {{gr->ListaHPracownikow.front(), "100-150 160-200"}}, 10);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Praca(Kandydat(0, 0)), "100-110:10");
+    EXPECT_EQ(Praca(Kandydat(1, 0)), "100-110:10");
+    EXPECT_EQ(Grupa0(0).KoniecOp, 110);
+    EXPECT_EQ(Grupa0(1).KoniecOp, 110);
+}
+
+// The leading group shares its work between two workstations and ends at
+// 110; the worker, asked for the whole work, stops there too.
+TEST_F(KoniecOperacji, ALeadingGroupCutsTheOthers)
+{
+    THGrupaKompetencji* gr = Grupa(1);
+    TOperacjaTech& wo = Pole(20, 2, 2, {{gr, 1, 1}});
+    wo.WydajnoscAuto = true;
+    wo.WirtaLonId_GrupaWiodaca = 7;
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}, {ws_[1], "100-200"}}, 20).Id_Zewnetrzny = 7;
+    GrupaMapy(gr, {{gr->ListaHPracownikow.front(), "100-200"}}, 20);
+    EXPECT_TRUE(Oblicz(100));
+    EXPECT_EQ(Grupa0(0).KoniecOp, 110);
+    EXPECT_EQ(Grupa0(1).KoniecOp, 110);
+    EXPECT_EQ(Praca(Kandydat(1, 0)), "100-110:10");
+    EXPECT_EQ(wynik_.tjZuzyty, 20);
+}
+
+TEST_F(KoniecOperacji, NoFreeTimeFails)
+{
+    Pole(10);
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}}, 10);
+    EXPECT_FALSE(Oblicz(300));
+}
+
+// Every sum slot is below the minimum: each repetition removes one, and a
+// pass stops after 100 of them.
+TEST_F(KoniecOperacji, RepetitionsStopAtTheirCap)
+{
+    Pole(10, 2, 2);
+    QStringList grzebien;
+    for (int32_t i = 0; i < 1000; ++i)
+        grzebien << QStringLiteral("%1-%2").arg(20 * i).arg(20 * i + 15);
+    GrupaMapy(nullptr, {{ws_[0], grzebien.join(u' ')}}, 10);
+    EXPECT_FALSE(Oblicz(0));
+}
+
+TEST_F(KoniecOperacji, AFailedStepBeforeLeavesTheMapAlone)
+{
+    Pole(10);
+    GrupaMapy(nullptr, {{ws_[0], "100-200"}}, 10);
+    Gotowa();
+    wynik_.OK = false;
+    EXPECT_FALSE(FWD_ObliczanieKoncaOperacji(wh_, *pole_, wynik_, 100, 100, kMaxInt, OperacjaTechHPola(*pole_)));
+    EXPECT_EQ(OpisTerminow(Kandydat(0, 0).ListaPokryciaTerminow), "100-200:1/1/0");
+}
+
+} // namespace
+} // namespace zorv::test

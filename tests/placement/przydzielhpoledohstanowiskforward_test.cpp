@@ -1,0 +1,247 @@
+#include "placement/przydzielhpoledohstanowiskforward.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <limits>
+
+#include "app/obslugaT.h"
+#include "coverage/opisylistzajetosci.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/thpole_b.h"
+#include "schedule/wyszukiwanie.h"
+#include "support/warsztatfixture.h"
+#include "support/zajetoscfixture.h"
+
+namespace zorv::test {
+namespace {
+
+class PrzydzialForward : public WarsztatTest {
+protected:
+    void SetUp() override
+    {
+        WarsztatTest::SetUp();
+        ws_ = Stanowiska({1, 1, 1});
+        for (THStanowisko* ws : ws_)
+            ws->ListaZajetosci = Zajetosc("0-*");
+    }
+
+    // The field of one operation of unit time t (set-up tpz) on the
+    // workstations ws_ for `sztuk` pieces, with these requirements; every
+    // variant, requirement and worker is chosen.
+    TOperacjaTech& Pole(int32_t t, int32_t sztuk = 1, std::vector<TWymaganieWarsztatu> wymagania = {},
+                        int32_t tpz = 0)
+    {
+        TOperacjaWarsztatu op{{}, wymagania};
+        for (THStanowisko* ws : ws_)
+            op.warianty.push_back({ws, t, tpz});
+        pole_ = Zlecenie(sztuk, {op}).front();
+        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
+        wh_.ListaWybranychWariantow.clear();
+        for (const auto& v : wo.ListaWariantow)
+            wh_.ListaWybranychWariantow.push_back(v.get());
+        wh_.ListaWybranychKompetencji.clear();
+        for (const auto& k : wo.ListaKompetencji)
+            wh_.ListaWybranychKompetencji.push_back(k.get());
+        return wo;
+    }
+
+    // A competence group of one worker, free as `zajetosc` says.
+    THGrupaKompetencji* Pracownicy(const QString& zajetosc)
+    {
+        O_S->UstawieniaINI.UseHRPlanning = true;
+        THGrupaKompetencji* gr = Grupa(1);
+        gr->ListaHPracownikow.front()->ListaZajetosci = Zajetosc(zajetosc);
+        return gr;
+    }
+
+    ResultOf_whpo_tTrwania Przydziel(int32_t od, bool test = true, bool koryguj = false,
+                                     const THPole_B* ogr = nullptr)
+    {
+        ResultOf_whpo_tTrwania wynik;
+        PrzydzielHPoleDoHStanowiskForward(wh_, *pole_, test, koryguj, od, ogr, wynik);
+        EXPECT_EQ(wh_.MapaTerminow, nullptr);
+        return wynik;
+    }
+
+    QStringList Stan() const
+    {
+        QStringList stan = ListyZajetosciZasobow_i_GrupDoStringList(wh_);
+        for (const auto& z : wh_.ListaHStanowisk)
+            stan << QString::number(z->ListaHPol.size()) + u'/' + QString::number(z->ListaUzupelnienHPol.size());
+        for (const auto& z : wh_.ListaHPracownikow)
+            stan << QString::number(z->ListaHPol.size()) + u'/' + QString::number(z->ListaUzupelnienHPol.size());
+        return stan;
+    }
+
+    std::vector<THStanowisko*> ws_;
+    THPole* pole_ = nullptr;
+};
+
+struct PrzypadekDdo {
+    const char* nazwa;
+    bool zOgraniczeniem;
+    bool koryguj;
+    bool OK;
+};
+
+class DdoPrzydzialu : public PrzydzialForward, public ::testing::WithParamInterface<PrzypadekDdo> {};
+
+// Work of 10 from 0 in one piece: a constraint at 5 closes the window,
+// except in a correction call.
+TEST_P(DdoPrzydzialu, TheNearestConstraintClosesTheWindow)
+{
+    Pole(10);
+    const THPole_B ogr(5, 20, 1, 1, 0, false, false);
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0, true, GetParam().koryguj, GetParam().zOgraniczeniem ? &ogr : nullptr);
+    EXPECT_EQ(wynik.OK, GetParam().OK);
+    if (wynik.OK)
+        EXPECT_EQ(wynik.koniec, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DdoPrzydzialu,
+                         ::testing::Values(PrzypadekDdo{"Otwarte", false, false, true},
+                                           PrzypadekDdo{"Ograniczone", true, false, false},
+                                           PrzypadekDdo{"Korekta", true, true, true}),
+                         [](const auto& info) { return info.param.nazwa; });
+
+TEST_F(PrzydzialForward, TheStartMovesToTheFirstFreeWorkstation)
+{
+    for (THStanowisko* ws : ws_)
+        ws->ListaZajetosci = Zajetosc("0-50:1 50-*");
+    Pole(10);
+    const ResultOf_whpo_tTrwania wynik = Przydziel(10);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.PoczatekTpz, 50);
+    EXPECT_EQ(wynik.koniec, 60);
+    // A trial leaves the field at the moved start and the end of work.
+    EXPECT_EQ(pole_->tRozp(), 50);
+    EXPECT_EQ(pole_->tZak, 60);
+}
+
+TEST_F(PrzydzialForward, TheStartMovesToTheLatestGroupsFirstFreeMoment)
+{
+    for (THStanowisko* ws : ws_)
+        ws->ListaZajetosci = Zajetosc("0-40:1 40-*");
+    THGrupaKompetencji* gr = Pracownicy("0-70:1 70-*");
+    Pole(10, 1, {{gr, 1, 1}});
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.PoczatekTpz, 70);
+    EXPECT_EQ(wynik.koniec, 80);
+}
+
+TEST_F(PrzydzialForward, ATrialChangesNoResourceComplementOrList)
+{
+    THGrupaKompetencji* gr = Pracownicy("0-*");
+    Pole(10, 1, {{gr, 1, 1}});
+    const QStringList przed = Stan();
+    const auto wybrane = wh_.ListaWybranychWariantow;
+    EXPECT_TRUE(Przydziel(0).OK);
+    EXPECT_EQ(Stan(), przed);
+    EXPECT_EQ(wh_.ListaWybranychWariantow, wybrane);
+    EXPECT_TRUE(pole_->ListaUzupelnien.empty());
+    EXPECT_FALSE(pole_->Ustawione);
+}
+
+TEST_F(PrzydzialForward, ACommitBooksComplementOccupancyAndTheSameIdTwin)
+{
+    THGrupaKompetencji* gr = Pracownicy("0-*");
+    THPracownik* blizniak = gr->ListaHPracownikow.front();
+    blizniak->wPracownika->Id = ws_[0]->wStanowiska->Id;
+    Pole(10);
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0, false);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(pole_->tRozp(), 0);
+    EXPECT_EQ(pole_->tZak, 10);
+    EXPECT_EQ(pole_->tjZuzyty, 10);
+    EXPECT_TRUE(pole_->Ustawione);
+    EXPECT_EQ(pole_->PozWstaw, 188);
+    EXPECT_EQ(pole_->PozOdniesienia, QStringLiteral("rozdział na zasoby FWD"));
+    for (THZasob* z : {static_cast<THZasob*>(ws_[0]), static_cast<THZasob*>(blizniak)}) {
+        SCOPED_TRACE(z->Id.toStdString());
+        ASSERT_EQ(z->ListaUzupelnienHPol.size(), 1u);
+        const auto& terminy = z->ListaUzupelnienHPol.front()->ListaZajmowanychTerminow;
+        ASSERT_EQ(terminy.size(), 1u);
+        EXPECT_EQ(terminy.front()->Trozp, 0);
+        EXPECT_EQ(terminy.front()->Tzak, 10);
+        EXPECT_EQ(terminy.front()->Typ, 1);
+        EXPECT_EQ(z->ListaHPol, std::vector<THPole*>{pole_});
+        EXPECT_EQ(ListaHPolBDoString(z->ListaZajetosci), ListaHPolBDoString(Zajetosc("0-10:1 10-*")));
+    }
+    EXPECT_TRUE(ws_[1]->ListaUzupelnienHPol.empty());
+}
+
+TEST_F(PrzydzialForward, ACorrectionCallCutsTheCandidatesToTheMaximum)
+{
+    TOperacjaTech& wo = Pole(10);
+    wo.LiczbaZasobowMax = 1;
+    EXPECT_TRUE(Przydziel(0, true, true).OK);
+    ASSERT_EQ(wh_.ListaWybranychWariantow.size(), 1u);
+    EXPECT_EQ(wh_.ListaWybranychWariantow.front()->wStanowiska, ws_[0]->wStanowiska);
+    // A trial keeps the chosen lists whatever it drops.
+    Pole(10).LiczbaZasobowMax = 1;
+    EXPECT_TRUE(Przydziel(0).OK);
+    EXPECT_EQ(wh_.ListaWybranychWariantow.size(), 3u);
+}
+
+// Own time 3 for 4 pieces with 15 units booked: nothing is left for the
+// group, which leaves the map, so its busy worker stops nothing; with
+// set-up left it stays and the field cannot go.
+TEST_F(PrzydzialForward, AGroupWithNothingLeftLeavesTheMap)
+{
+    THGrupaKompetencji* gr = Pracownicy("0-*:1");
+    Pole(5, 4, {{gr, 1, 1, 3}}).Preemption = true;
+    Umiesc(*pole_, *gr->ListaHPracownikow.front(), {{0, 15}}, gr);
+    EXPECT_TRUE(Przydziel(0).OK);
+
+    O_S->UstawieniaINI.UseSetupTimes = true;
+    Pole(5, 4, {{gr, 1, 1, 3}}, 2).Preemption = true;
+    Umiesc(*pole_, *gr->ListaHPracownikow.front(), {{0, 15}}, gr);
+    EXPECT_FALSE(Przydziel(0).OK);
+}
+
+TEST_F(PrzydzialForward, WorkAlreadyBookedIsNotLaidAgain)
+{
+    ws_[0]->ListaZajetosci = Zajetosc("0-8:1 8-*");
+    Pole(5, 4).Preemption = true;
+    Umiesc(*pole_, *ws_[0], {{0, 8}});
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.tjZuzyty, 12);
+    EXPECT_EQ(wynik.koniec - wynik.poczatekTj, 12);
+}
+
+TEST_F(PrzydzialForward, NoFreeWorkstationFailsAndKeepsTheResult)
+{
+    for (THStanowisko* ws : ws_)
+        ws->ListaZajetosci = Zajetosc("0-*:1");
+    Pole(10);
+    ResultOf_whpo_tTrwania wynik;
+    wynik.koniec = 77;
+    PrzydzielHPoleDoHStanowiskForward(wh_, *pole_, true, false, 0, nullptr, wynik);
+    EXPECT_FALSE(wynik.OK);
+    EXPECT_EQ(wynik.koniec, 77);
+    EXPECT_EQ(wh_.MapaTerminow, nullptr);
+}
+
+TEST_F(PrzydzialForward, SetUpGoesBeforeTheWork)
+{
+    O_S->UstawieniaINI.UseSetupTimes = true;
+    Pole(10, 1, {}, 4);
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0, false);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.PoczatekTpz, 0);
+    EXPECT_EQ(wynik.poczatekTj, 4);
+    EXPECT_EQ(wynik.koniec, 14);
+    EXPECT_EQ(wynik.tpzZuzyty, 4);
+    EXPECT_EQ(pole_->tRozp(), 0);
+    EXPECT_EQ(pole_->tZak, 14);
+}
+
+} // namespace
+} // namespace zorv::test

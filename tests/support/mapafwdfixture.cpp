@@ -1,0 +1,80 @@
+#include "support/mapafwdfixture.h"
+
+#include <QStringList>
+#include <limits>
+
+#include "coverage/miarymapy.h"
+#include "coverage/pokryciezbiorcze.h"
+#include "model/tgrupakompetencji.h"
+#include "model/toperacjatech.h"
+#include "model/tstanowisko.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpracownik.h"
+#include "schedule/thstanowisko.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace zorv::test {
+
+TPTGrupy& MapaFwdTest::GrupaMapy(THGrupaKompetencji* whgk, std::initializer_list<KandydatFwd> kandydaci, int32_t tj,
+                             int32_t tpz)
+{
+    TMapaTerminow* mapa = wh_.MapaTerminow ? wh_.MapaTerminow : UtworzMapeTerminow(wh_);
+    const TOperacjaTech* wo = pole_ ? OperacjaTechHPola(*pole_) : nullptr;
+    TKompetencja* wk = whgk && wo ? wo->KompetencjaByWGrupyKompetencji(whgk->wGrupyKompetencji) : nullptr;
+    TPTGrupy* g = mapa->DodajPTGrupy(whgk, wk, pole_);
+    g->maxT = tj;
+    g->maxTR = tj;
+    g->maxTpz = tpz;
+    for (const KandydatFwd& k : kandydaci) {
+        auto* whs = dynamic_cast<THStanowisko*>(k.zasob);
+        TPTZasobu* z = g->DodajPTZasobu(whs, whs ? nullptr : dynamic_cast<THPracownik*>(k.zasob));
+        z->ListaPokryciaTerminow = Terminy(k.terminy);
+        z->t_doZrobienia = tj;
+        z->t_doZrobieniaR = tj;
+        z->tpz_doZrobienia = tpz;
+    }
+    return *g;
+}
+
+TMapaTerminow& MapaFwdTest::Gotowa()
+{
+    TMapaTerminow& mapa = *wh_.MapaTerminow;
+    mapa.UzupelnijListyDuplikatownaPTZasobach();
+    for (const auto& g : mapa.ListaPTGrup) {
+        const TGrupaKompetencji* wgk = g->wHGrupyK ? g->wHGrupyK->wGrupyKompetencji : nullptr;
+        if (g->Zalezna && wgk && wgk->ZasobNadrzedny)
+            if (TPTZasobu* s = mapa.wPTZasobu(wgk->ZasobNadrzedny->Id))
+                s->wPTGrupyZaleznej = g.get();
+    }
+    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(mapa);
+    WyznaczZbiorczaMapePokryciaTerminow(mapa);
+    Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa);
+    return mapa;
+}
+
+QString MapaFwdTest::UjemneWolne() const
+{
+    QStringList ujemne;
+    const auto sprawdz = [&](const TListaTerminow& lista, const QString& gdzie) {
+        for (const TTermin& t : lista)
+            if (t.Poj_Wolna < 0)
+                ujemne << gdzie + u' ' + OpisTerminu(t);
+    };
+    if (const TMapaTerminow* mapa = wh_.MapaTerminow)
+        for (const auto& g : mapa->ListaPTGrup)
+            for (const auto& z : g->ListaPTZasobow)
+                sprawdz(z->ListaPokryciaTerminow, z->IdZasobu);
+    return ujemne.join(u", ");
+}
+
+double MapaFwdTest::PracaTypu1(const TPTGrupy& g)
+{
+    double suma = 0;
+    for (const auto& z : g.ListaPTZasobow)
+        for (const TTermin& t : z->ListaPokryciaTerminow)
+            if (t.Typ == 1)
+                suma += t.tjZuzytyR;
+    return suma;
+}
+
+} // namespace zorv::test
