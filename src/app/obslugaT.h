@@ -27,6 +27,7 @@ class TProgramProdukcji;
 class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
+class TF_K;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
@@ -121,6 +122,7 @@ public:
     TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
+    TF_K* F_K() const { return fk_.get(); }
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -220,20 +222,22 @@ private:
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
     std::unique_ptr<THistoriaRS> historiaRS_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
+    std::unique_ptr<TF_K> fk_;
 };
 
 // The central object while the program runs (and while a test holds one).
 extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
-// BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS()
-// and TablicaZdarzen(); nullptr without a central object or before its
-// KonstruktoryRPX.
+// BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
+// TablicaZdarzen() and F_K(); nullptr without a central object or before
+// its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
 TTablicaZdarzen* TablicaZdarzen();
+TF_K* F_K();
 
 // Creates the central object (replacing none) and frees it.
 void UtworzO_S();
