@@ -511,5 +511,85 @@
         <source>przerwy ze stanowisk</source>
         <translation>breaks of workstations</translation>
     </message>
+    <message>
+        <source>czas zakończenia (Cmax)</source>
+        <translation>completion time (Cmax)</translation>
+    </message>
+    <message>
+        <source>średni cykl produkcyjny (CSr)</source>
+        <translation>mean production cycle (CSr)</translation>
+    </message>
+    <message>
+        <source>maksymalny czas przepływu (Fmax)</source>
+        <translation>maximal flow time (Fmax)</translation>
+    </message>
+    <message>
+        <source>średni czas przepływu (FSr)</source>
+        <translation>mean flow time (FSr)</translation>
+    </message>
+    <message>
+        <source>maksymalna nieterminowość (Lmax)</source>
+        <translation>maximal lateness (Lmax)</translation>
+    </message>
+    <message>
+        <source>średnia nieterminowość (LSr)</source>
+        <translation>mean lateness (LSr)</translation>
+    </message>
+    <message>
+        <source>maksymalne opóźnienie (Tmax)</source>
+        <translation>maximal tardiness (Tmax)</translation>
+    </message>
+    <message>
+        <source>średnie opóźnienie (TSr)</source>
+        <translation>mean tardiness (TSr)</translation>
+    </message>
+    <message>
+        <source>maksymalne wyprzedzenie (Emax)</source>
+        <translation>maximal earliness (Emax)</translation>
+    </message>
+    <message>
+        <source>średnie wyprzedzenie (ESr)</source>
+        <translation>mean earliness (ESr)</translation>
+    </message>
+    <message>
+        <source>liczba zleceń opóźnionych (U)</source>
+        <translation>number of late orders (U)</translation>
+    </message>
+    <message>
+        <source>koszt całkowity (KSum)</source>
+        <translation>total cost (KSum)</translation>
+    </message>
+    <message>
+        <source>koszt nieterminowości (KLat)</source>
+        <translation>lateness cost (KLat)</translation>
+    </message>
+    <message>
+        <source>koszt opóźnień (KTar)</source>
+        <translation>tardiness cost (KTar)</translation>
+    </message>
+    <message>
+        <source>koszt wyprzedzeń (KEar)</source>
+        <translation>earliness cost (KEar)</translation>
+    </message>
+    <message>
+        <source>liczba przekroczeń cykli (YV_LPC)</source>
+        <translation>number of cycle overruns (YV_LPC)</translation>
+    </message>
+    <message>
+        <source>Zlecenia bez oceny</source>
+        <translation>Orders not rated</translation>
+    </message>
+    <message>
+        <source>Zlecenia - wszystkie kryteria</source>
+        <translation>Orders - all criteria</translation>
+    </message>
+    <message>
+        <source>Zlecenia forward</source>
+        <translation>Orders forward</translation>
+    </message>
+    <message>
+        <source>Zlecenia backward</source>
+        <translation>Orders backward</translation>
+    </message>
 </context>
 </TS>

@@ -7,12 +7,13 @@
 #include "app/plikini.h"
 #include "app/plikraportu.h"
 #include "app/stanform_db.h"
-#include "app/stanform_k3.h"
 #include "app/stanform_k1.h"
+#include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
+#include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
 #include "model/procedury.h"
@@ -61,6 +62,11 @@ TF_K* F_K()
     return O_S ? O_S->F_K() : nullptr;
 }
 
+TBaza_Kryteriow* BazaKryteriow()
+{
+    return O_S ? O_S->BazaKryteriow() : nullptr;
+}
+
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -81,6 +87,7 @@ TO_S::~TO_S()
     PrzeliczanieCzasow() = TPrzeliczanieCzasow();
     fk_.reset();
     tablicaZdarzen_.reset();
+    bazaKryteriow_.reset();
     historiaRS_.reset();
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
@@ -100,6 +107,7 @@ void TO_S::KonstruktoryRPX()
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
     historiaRS_ = std::make_unique<THistoriaRS>();
+    bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     fk_ = std::make_unique<TF_K>();
     // A move of time zero re-anchors the own breaks and the programme's
@@ -116,6 +124,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (bazaKryteriow_)
+        bazaKryteriow_->Czyszczenie();
     if (tablicaZdarzen_)
         tablicaZdarzen_->Czyszczenie();
     if (historiaRS_)

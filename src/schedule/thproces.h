@@ -71,5 +71,19 @@ public:
     // Every field placed (also without fields).
     bool Ustawiony() const;
 
+    // Measures of the ratings (schedule/miaryzlecen.h).
+    // The sum of the chosen variants' costs; 0 without fields.
+    int32_t Kj() const;
+    // Every field finished (also without fields).
+    bool Zakonczony() const;
+    // The number of fields that overrun their planned start by cycle plus
+    // dlgCyklu, and the sum of those overruns.
+    int32_t YV_LPC(int32_t dlgCyklu) const;
+    int32_t YV_SumCP(int32_t dlgCyklu) const;
+    // The gaps between consecutive fields (next start less previous end),
+    // plus for each predecessor process its own idle time and the gap from
+    // its completion to this process's start with set-up; 0 without fields.
+    int32_t CzasPrzerwMiedzyoperacyjnych() const;
+
     static const TFieldTable<THProces>& Pola();
 };

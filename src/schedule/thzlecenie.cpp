@@ -104,12 +104,16 @@ int32_t THZlecenie::ProcessingTimeRzeczywisty() const
     return suma;
 }
 
+void THZlecenie::ZglosBrakProcesow() const
+{
+    const auto& opis = OpisHZleceniaWKomunikatach();
+    ShowMessage(QStringLiteral("ListaHProcesow.Count = 0 : ") + (opis ? opis(*this) : QString()));
+}
+
 int32_t THZlecenie::Cj() const
 {
-    if (ListaHProcesow.empty()) {
-        const auto& opis = OpisHZleceniaWKomunikatach();
-        ShowMessage(QStringLiteral("ListaHProcesow.Count = 0 : ") + (opis ? opis(*this) : QString()));
-    }
+    if (ListaHProcesow.empty())
+        ZglosBrakProcesow();
     int32_t cj = 0;
     for (const auto& proces : ListaHProcesow)
         cj = std::max(cj, proces->Cj());

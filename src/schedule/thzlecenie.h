@@ -14,6 +14,7 @@
 class TZlecenieProd;
 class TProcesZlec;
 class THarm_RS;
+class THStanowisko;
 
 class THZlecenie {
 public:
@@ -64,11 +65,42 @@ public:
     // without processes.
     int32_t TerminRozpoczeciaReczywisty() const;
 
+    // Measures of the ratings (schedule/miaryzlecen.h), from the completion
+    // Cj and the production order's release date r and due date d.
+    // Cj - r.
+    int32_t Fj() const;
+    // Cj less the real start.
+    int32_t Fs_e() const;
+    // Cj - d, signed.
+    int32_t Opoznienie() const;
+    // The absolute lateness: an early order has a positive Lj too.
+    int32_t Lj() const;
+    // Tardiness and earliness: the positive part of Opoznienie and of its
+    // negation.
+    int32_t Tj() const;
+    int32_t Ej() const;
+    // 1 for a late order, else 0.
+    int32_t Uj() const;
+    // Sums of the process measures; without processes, after the message
+    // that Cj shows.
+    int32_t YV_LPC(int32_t dlgCyklu) const;
+    int32_t YV_SumCP(int32_t dlgCyklu) const;
+    // Every process placed, respectively finished (True without processes).
+    bool Ustawione() const;
+    bool Zakonczone() const;
+    // The start (tRozp) of the first field of the first process whose
+    // variant is on whs's workstation (by identifier); -2 when none.
+    int32_t CzasRozpNaStanowisku(const THStanowisko& whs) const;
+
     static const TFieldTable<THZlecenie>& Pola();
 
 private:
     // The first process of the order process, or nullptr.
     THProces* ZnajdzHProces(const TProcesZlec* wpz) const;
+    // "ListaHProcesow.Count = 0 : " and the order's description.
+    void ZglosBrakProcesow() const;
+    // The sum of a cycle measure over the processes, saturated.
+    int32_t SumaPrzekroczenCyklu(int32_t (THProces::*miara)(int32_t) const, int32_t dlgCyklu) const;
 
     bool Blokada = false;
 };
