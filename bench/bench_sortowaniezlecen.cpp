@@ -4,11 +4,8 @@
 // row to row, where a quadratic sort would double it.
 #include <QStringList>
 #include <cstdint>
-#include <utility>
 
-#include "app/obslugaT.h"
-#include "model/tprogramprodukcji.h"
-#include "platform/random.h"
+#include "danepomiarow.h"
 #include "pomiar.h"
 
 namespace {
@@ -21,40 +18,33 @@ QString LosowyTekst()
     return QStringLiteral("Z") + QString::number(Random(5000));
 }
 
-void LosoweZlecenia(TProgramProdukcji& pp, int32_t liczba)
+// Orders of processes of one operation without variants, every key of the
+// grid random.
+void LosoweZlecenia(int32_t liczba)
 {
-    pp.Czyszczenie();
-    for (int32_t i = 0; i < 50; ++i)
-        pp.DodajProcesT(nullptr, true, false, true, -1)->DodajOperacje(true);
-    for (int32_t i = 0; i < liczba; ++i) {
-        TZlecenieProd* z = pp.DodajZlecenieP(pp.ListaProcesowT[static_cast<std::size_t>(Random(50))].get(), nullptr,
-                                             true);
-        z->Id = LosowyTekst();
-        z->Nazwa = LosowyTekst();
-        z->SetReleaseDate(Random(10000));
-        z->SetDueDate(Random(10000));
-        z->Priorytet = Random(100);
-        z->LiczbaSztuk_wZleceniu = Random(1000);
-        z->LiczbaSztuk_wPartii = Random(100);
-        z->RodzajPrzeplywu = static_cast<uint16_t>(1 + Random(3));
-        z->Kara = Random(10);
-        z->IdGrupyKryteriowOceny = Random(5);
-        z->Status = QLatin1Char("pnb"[Random(3)]);
-    }
-}
-
-// Fisher-Yates on the program's generator.
-void Wymieszaj(TListaZlecenP& lista)
-{
-    for (std::size_t i = lista.size(); i > 1; --i)
-        std::swap(lista[i - 1], lista[static_cast<std::size_t>(Random(static_cast<int32_t>(i)))]);
+    ZbudujProgram(
+        liczba, {},
+        [](TZlecenieProd& z) {
+            z.Id = LosowyTekst();
+            z.Nazwa = LosowyTekst();
+            z.SetReleaseDate(Random(10000));
+            z.SetDueDate(Random(10000));
+            z.Priorytet = Random(100);
+            z.LiczbaSztuk_wZleceniu = Random(1000);
+            z.LiczbaSztuk_wPartii = Random(100);
+            z.RodzajPrzeplywu = static_cast<uint16_t>(1 + Random(3));
+            z.Kara = Random(10);
+            z.IdGrupyKryteriowOceny = Random(5);
+            z.Status = QLatin1Char("pnb"[Random(3)]);
+        },
+        1);
 }
 
 TWynik Zmierz(int32_t skala)
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
     const int32_t liczba = 10000 * skala;
-    LosoweZlecenia(pp, liczba);
+    LosoweZlecenia(liczba);
     TWynik w;
     w.okresy = static_cast<std::size_t>(liczba);
     for (const QString& kryterium : kKlucze)
@@ -69,11 +59,8 @@ TWynik Zmierz(int32_t skala)
 
 int main()
 {
-    UtworzO_S();
-    O_S->KonstruktoryRPX();
-    RandSeed = 1;
+    TRdzenPomiaru rdzen;
     std::printf("28 sorts (14 keys, both directions) of shuffled orders\n");
     DrukujSkalowanie("orders", Zmierz);
-    ZwolnijO_S();
     return 0;
 }

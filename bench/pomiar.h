@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <utility>
 
 struct TWynik {
     double ms = 0;
@@ -31,5 +34,30 @@ inline void DrukujSkalowanie(const char* kolumna, const std::function<TWynik(int
             bazowy = w.ms;
         std::printf("%-6s %14zu %12.1f %14.3f   (%.2fx the 1x time)\n", (std::to_string(skala) + "x").c_str(),
                     w.okresy, w.ms, 1000.0 * w.ms / static_cast<double>(w.okresy), w.ms / bazowy);
+    }
+}
+
+// The figures of zmierz at 1x, 2x and 4x, all taken before any is printed.
+template <class Zmierz>
+auto ZmierzWSkalach(Zmierz zmierz)
+{
+    std::map<int32_t, decltype(zmierz(1))> pomiary;
+    for (int32_t skala : {1, 2, 4})
+        pomiary[skala] = zmierz(skala);
+    return pomiary;
+}
+
+// One table of DrukujSkalowanie per column of the figures (a member of
+// milliseconds), headed by its name, per field counted in the member pol.
+template <class Pomiary>
+void DrukujKolumny(const std::map<int32_t, Pomiary>& pomiary,
+                   std::initializer_list<std::pair<const char*, double Pomiary::*>> kolumny)
+{
+    for (const auto& [nazwa, pole] : kolumny) {
+        std::printf("\n%s\n", nazwa);
+        DrukujSkalowanie("fields", [&, pole = pole](int32_t skala) {
+            const Pomiary& p = pomiary.at(skala);
+            return TWynik{p.*pole, p.pol};
+        });
     }
 }

@@ -1,6 +1,12 @@
 #include "model/ttermin.h"
 
 #include "platform/formatfloat.h"
+#include "platform/formattext.h"
+
+void TTermin::KopiujZ(const TTermin& wt)
+{
+    *this = wt;
+}
 
 QString TTermin::TypOpis() const
 {
@@ -24,4 +30,9 @@ QString TTermin::OpisFull() const
         .arg(Pojemnosc)
         .arg(Poj_Wolna)
         .arg(Poj_Zajeta);
+}
+
+QString TTermin::Opis() const
+{
+    return Format(QStringLiteral("[%d-%d,%d/R%f]"), {Trozp, Tzak, tjZuzyty, tjZuzytyR});
 }

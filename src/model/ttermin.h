@@ -28,11 +28,15 @@ public:
     THPole_B* HPoleB_ZListyZaj = nullptr;
     bool Flaga = true;
 
+    // Every field of wt, the busy interval reference and the marker included.
+    void KopiujZ(const TTermin& wt);
     // "tj" processing, "tpz" set-up, "Nn" not yet classified.
     QString TypOpis() const;
     // "[start-end,<length/tj/Rreal, at most 20 characters>,<kind>,
     // Id<gantt>q<capacity>w<free>z<taken>]".
     QString OpisFull() const;
+    // The short trace form "[start-end,tj/Rreal]", the real with two decimals.
+    QString Opis() const;
 };
 
 // The link of one Gantt chart item to what it shows. Nothing here is owned.

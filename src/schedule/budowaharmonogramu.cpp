@@ -7,7 +7,6 @@
 
 #include "app/obslugaT.h"
 #include "model/partie.h"
-#include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
 #include "model/tpracownik.h"
@@ -23,6 +22,7 @@
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/odciskharmonogramu.h"
 #include "schedule/problemyharmonogramu.h"
+#include "schedule/sortowania.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -176,15 +176,6 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
 }
 
-// Ascending by the fixed start, as CompareBarsByFixedStart orders them; the
-// starts are read once, since a copy lists thousands of scattered fields
-// on each workstation.
-void SortujHPolaStanowisk(THarm_RS& wh)
-{
-    for (const auto& hs : wh.ListaHStanowisk)
-        SortujListeWgKlucza(hs->ListaHPol, [](const THPole& pole) { return pole.tRozp(); });
-}
-
 // N's field at the position of S's separated field.
 void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
 {
@@ -255,7 +246,8 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
                 "problem przy: THistoriaRS.UtworzHarmonogramRS - kopiowany harmonogram - DodajHZ lecenie"));
         }
     }
-    SortujHPolaStanowisk(*N);
+    for (const auto& hs : N->ListaHStanowisk)
+        SortowanieHPolWgTRozp(*hs);
     for (const auto& g : S.ListaHGrupKompetencji)
         DodajHGrupeKompetencji(*N, nullptr, g.get())->wh = N.get();
     for (const auto& p : S.ListaHPracownikow)

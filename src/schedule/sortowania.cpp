@@ -18,7 +18,6 @@
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
-#include "schedule/porownaniaharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
 #include "schedule/thzasob.h"
@@ -263,9 +262,11 @@ void SortujListyHProcesow(THZlecenie& whz)
         SortujListePoprzednikow(*proces);
 }
 
+// The order of CompareBarsByFixedStart, with each start read once: a copy
+// of a schedule sorts thousands of scattered fields on every workstation.
 void SortowanieHPolWgTRozp(THZasob& whz)
 {
-    SortujListe(whz.ListaHPol, CompareBarsByFixedStart);
+    SortujListeWgKlucza(whz.ListaHPol, [](const THPole& pole) { return pole.tRozp(); });
 }
 
 void SortowanieHUzupelnienWgTRozp(THZasob& whz)

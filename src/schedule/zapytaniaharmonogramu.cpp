@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "model/tpracownik.h"
@@ -12,23 +11,12 @@
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/uzupelnieniahpola.h"
+#include "schedule/uzupelnieniapol.h"
 
 namespace {
 
 constexpr int32_t kBrakPoczatku = std::numeric_limits<int32_t>::max();
 constexpr int32_t kBrakKonca = -1;
-
-// The resource's complements of each field, in the resource's order: one
-// pass, so a query over many fields stays linear in the complements.
-using TUzupelnieniaPol = std::unordered_map<const THPole*, std::vector<const TUzupelnienieHPola*>>;
-
-TUzupelnieniaPol UzupelnieniaPol(const THZasob& whz)
-{
-    TUzupelnieniaPol wynik;
-    for (const auto& wuz : whz.ListaUzupelnienHPol)
-        wynik[wuz->whPole].push_back(wuz.get());
-    return wynik;
-}
 
 bool ZajetoscLiczySie(const TTermin& termin, bool zTpz)
 {

@@ -6,7 +6,6 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
 #include "app/stanform_testowy.h"
-#include "app/stanformreport.h"
 #include "app/stringgridroutines.h"
 #include "views/kolumnysg.h"
 #include "views/sg_operacje.h"

@@ -1,0 +1,23 @@
+// Merged coverage of a coverage map: of one group (the join of its
+// candidates' free slots, capacities summed), of every group, and of the
+// whole map (the intersection of the groups, capacity the scarcest).
+#pragma once
+#include <cstdint>
+
+class TMapaTerminow;
+class TPTGrupy;
+
+// Rebuilds the group's working list as the join of its candidates' working
+// lists over [od, ddo), in candidate order.
+void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t ddo);
+// The group no longer limits anything in [a, b): capacity 2147483647, type 0.
+void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b);
+// Every group's merged coverage over the whole time axis.
+void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa);
+
+// The map's working list: the first group's coverage intersected with
+// every later group that is not dependent; returns its total length.
+int32_t WyznaczZbiorczaMapePokryciaTerminow(TMapaTerminow& mapa);
+// The same over the groups that are not OK, dependent ones included;
+// empty when every group is OK.
+int32_t WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(TMapaTerminow& mapa);

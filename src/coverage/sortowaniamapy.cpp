@@ -1,0 +1,87 @@
+#include "coverage/sortowaniamapy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+#include "coverage/miarymapy.h"
+#include "coverage/tmapaterminow.h"
+#include "schedule/tharm_rs.h"
+
+namespace {
+
+// Stable insertion sort by a strict order: each entry goes after every
+// entry it is not strictly before, so equal keys keep their order, and the
+// entries move within the list's own storage.
+template <class Lista, class Przed>
+void SortujStabilnie(Lista& lista, Przed przed)
+{
+    for (auto it = lista.begin(); it != lista.end(); ++it) {
+        const auto miejsce = std::upper_bound(lista.begin(), it, *it,
+                                              [&](const auto& a, const auto& b) { return przed(*a, *b); });
+        std::rotate(miejsce, it, std::next(it));
+    }
+}
+
+int32_t& IndeksZapamietany(const TPTGrupy& g, THarm_RS& wh)
+{
+    return g.wHGrupyK ? g.wHGrupyK->indeksKolejnosciGrupy : wh.indeksKolejnosciGrupy;
+}
+
+} // namespace
+
+void SortowanieBabelkowePTZasobow(TPTGrupy& wptg)
+{
+    SortujStabilnie(wptg.ListaPTZasobow, [](const TPTZasobu& a, const TPTZasobu& b) {
+        return std::tie(a.Kr1, a.Kr2, a.Kr3, a.PozycjaNaliscieZrodlowej)
+               < std::tie(b.Kr1, b.Kr2, b.Kr3, b.PozycjaNaliscieZrodlowej);
+    });
+}
+
+void SortowanieBabelkowePTZasobowWGLiczbyDuplikatow(TPTGrupy& wptg)
+{
+    SortujStabilnie(wptg.ListaPTZasobow, [](const TPTZasobu& a, const TPTZasobu& b) {
+        return a.ListaDuplikatow.size() < b.ListaDuplikatow.size();
+    });
+}
+
+void SortujZasoby_maxTjZuzyty(TPTGrupy& wptg)
+{
+    SortujStabilnie(wptg.ListaPTZasobow,
+                    [](const TPTZasobu& a, const TPTZasobu& b) { return a.tj_ZuzytyTemp > b.tj_ZuzytyTemp; });
+}
+
+void SortowanieBabelkowePTGrup_WgNadwyzki(TMapaTerminow& mapa)
+{
+    SortujStabilnie(mapa.ListaPTGrup, [](const TPTGrupy& a, const TPTGrupy& b) { return a.Nadwyzka < b.Nadwyzka; });
+}
+
+void SortowanieBabelkowePTGrup_WgIndeksuKolejnosci(TMapaTerminow& mapa)
+{
+    SortujStabilnie(mapa.ListaPTGrup, [](const TPTGrupy& a, const TPTGrupy& b) {
+        return a.indeksKolejnosciGrupy < b.indeksKolejnosciGrupy;
+    });
+}
+
+void SortowanieWgObciazenia(TMapaTerminow& mapa, bool btpz, bool btj)
+{
+    SortujStabilnie(mapa.ListaPTGrup, [&](const TPTGrupy& a, const TPTGrupy& b) {
+        return PrzydzieloneObciazenie(a, btpz, btj) > PrzydzieloneObciazenie(b, btpz, btj);
+    });
+}
+
+void SortujPTGrupyWgNadwyzki(TMapaTerminow& mapa, THarm_RS& wh, bool test)
+{
+    auto& grupy = mapa.ListaPTGrup;
+    if (test) {
+        if (grupy.size() > 1)
+            SortowanieBabelkowePTGrup_WgNadwyzki(mapa);
+        for (std::size_t i = 0; i < grupy.size(); ++i)
+            IndeksZapamietany(*grupy[i], wh) = static_cast<int32_t>(i);
+        return;
+    }
+    for (const auto& g : grupy)
+        g->indeksKolejnosciGrupy = IndeksZapamietany(*g, wh);
+    if (grupy.size() > 1)
+        SortowanieBabelkowePTGrup_WgIndeksuKolejnosci(mapa);
+}

@@ -1,0 +1,270 @@
+#include "coverage/tmapaterminow.h"
+
+#include <QDir>
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "app/obslugaT.h"
+#include "model/tgrupakompetencji.h"
+#include "model/tkompetencja.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "platform/pump.h"
+#include "platform/safewrite.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpole.h"
+
+namespace {
+
+constexpr int32_t MaxInt = std::numeric_limits<int32_t>::max();
+
+// The superior workstation of a dependent group, or nullptr.
+const TStanowisko* ZasobNadrzedny(const TPTGrupy* wptg)
+{
+    if (!wptg || !wptg->wHGrupyK || !wptg->wHGrupyK->wGrupyKompetencji)
+        return nullptr;
+    return wptg->wHGrupyK->wGrupyKompetencji->ZasobNadrzedny;
+}
+
+// Every candidate of the map in map order, with its place: the entries of one
+// resource end up side by side, the last in map order first.
+void ZasobyWedlugIdOdKonca(const TMapaTerminow& mapa, std::vector<std::pair<int32_t, TPTZasobu*>>& zbior)
+{
+    zbior.clear();
+    for (const auto& wptg : mapa.ListaPTGrup)
+        for (const auto& wptz : wptg->ListaPTZasobow)
+            zbior.emplace_back(static_cast<int32_t>(zbior.size()), wptz.get());
+    std::sort(zbior.begin(), zbior.end(), [](const auto& a, const auto& b) {
+        const int porownanie = a.second->IdZasobu.compare(b.second->IdZasobu);
+        return porownanie != 0 ? porownanie < 0 : a.first > b.first;
+    });
+}
+
+void PowiazDuplikaty(const TMapaTerminow& mapa)
+{
+    static std::vector<std::pair<int32_t, TPTZasobu*>> zbior;
+    ZasobyWedlugIdOdKonca(mapa, zbior);
+    for (std::size_t od = 0; od < zbior.size();) {
+        std::size_t ddo = od + 1;
+        while (ddo < zbior.size() && zbior[ddo].second->IdZasobu == zbior[od].second->IdZasobu)
+            ++ddo;
+        for (std::size_t i = od; i < ddo; ++i)
+            for (std::size_t j = od; j < ddo; ++j)
+                if (j != i)
+                    zbior[i].second->ListaDuplikatow.push_back(zbior[j].second);
+        od = ddo;
+    }
+    zbior.clear();
+}
+
+// The trace of the run goes to a file beside the program's work, so that the
+// failure can be looked into; the map is used as far as it got.
+void ZapiszSladBleduDuplikatow()
+{
+    ProcessMessages();
+    if (O_S) {
+        O_S->tslG << QStringLiteral("----------------------------------------- błąd ---------UZliDpl------------------");
+        WriteFileSafely(QDir::current().filePath(QStringLiteral("tslg_.txt")),
+                        (O_S->tslG.join(u'\n') + u'\n').toUtf8());
+    }
+    ProcessMessages();
+}
+
+// What a group reserved goes back to the candidates. Each reserved slot
+// becomes a correction of capacity 0 and kind 0 that gives back exactly the
+// units taken there: on the reserving group's own candidate the taken
+// capacity falls by them, on a duplicate (whose taken capacity was never
+// raised) only the free capacity rises.
+void CofnijRezerwacje(TPTGrupy* wptg, bool zGrupamiZaleznymi)
+{
+    if (!wptg)
+        return;
+    for (const auto& rezerwacja : wptg->ListaRezerwacjiTerminow) {
+        const bool wlasna = rezerwacja->wPTGrupy == wptg;
+        for (TTermin& korekta : rezerwacja->ListaZarezerwowanychTerminow) {
+            const int32_t zajete = korekta.Poj_Zajeta;
+            korekta.Pojemnosc = 0;
+            korekta.Typ = 0;
+            korekta.Poj_Wolna = zajete;
+            korekta.Poj_Zajeta = wlasna ? -zajete : 0;
+        }
+        if (TPTZasobu* wptz = rezerwacja->wPTZasobu) {
+            TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(rezerwacja->ListaZarezerwowanychTerminow,
+                                                                   wptz->ListaPokryciaTerminow, 0, MaxInt);
+            TElementListyPokrycia::UsunTerminyZ_Q0(wptz->ListaPokryciaTerminow);
+        }
+    }
+    wptg->UsunPTRezerwacjeTerminow();
+    if (!zGrupamiZaleznymi)
+        return;
+    // A dependent group follows only its superior workstation, one level down.
+    for (const auto& wptz : wptg->ListaPTZasobow)
+        if (wptz->wPTGrupyZaleznej && wptz->wPTGrupyZaleznej != wptg)
+            CofnijRezerwacje(wptz->wPTGrupyZaleznej, false);
+}
+
+} // namespace
+
+TPTGrupy* TMapaTerminow::DodajPTGrupy(THGrupaKompetencji* whgk, TKompetencja* wk, const THPole* whpo)
+{
+    TWpisMapy<TPTGrupy> wpis = NowyWpisMapy<TPTGrupy>();
+    TPTGrupy* wptg = wpis.get();
+    wptg->wHGrupyK = whgk;
+    wptg->wk = wk;
+    if (whgk) {
+        if (const TGrupaKompetencji* grupa = whgk->wGrupyKompetencji) {
+            wptg->Zalezna = grupa->Zalezna;
+            wptg->Id_Zewnetrzny = grupa->Id_zewnetrzny;
+        }
+    } else if (whpo && whpo->wWariantu) {
+        wptg->Id_Zewnetrzny = whpo->wWariantu->ID_zewnetrzny;
+    }
+    ListaPTGrup.push_back(std::move(wpis));
+    return wptg;
+}
+
+void TMapaTerminow::UzupelnijListyDuplikatownaPTZasobach()
+{
+    try {
+        PowiazDuplikaty(*this);
+    } catch (const std::exception&) {
+        ZapiszSladBleduDuplikatow();
+    }
+}
+
+TPTZasobu* TMapaTerminow::wPTZasobu(const QString& id) const
+{
+    for (const auto& wptg : ListaPTGrup)
+        if (TPTZasobu* wptz = wptg->wPTZasobu(id))
+            return wptz;
+    return nullptr;
+}
+
+void TMapaTerminow::UsunPTGrupyZalezneOdUsunietychPTZasobow(std::vector<TKompetencja*>& lwk,
+                                                           bool korygujListewybranychZasobow)
+{
+    for (std::size_t i = ListaPTGrup.size(); i-- > 0;) {
+        TPTGrupy* wptg = ListaPTGrup[i].get();
+        if (!wptg->Zalezna)
+            continue;
+        const TStanowisko* nadrzedny = ZasobNadrzedny(wptg);
+        if (nadrzedny && wPTZasobu(nadrzedny->Id) && !wptg->ListaPTZasobow.empty())
+            continue;
+        while (!wptg->ListaPTZasobow.empty()) {
+            TPTZasobu* wptz = wptg->ListaPTZasobow.back().get();
+            wptg->UsunPTzasob(wptz);
+        }
+        // No workstation may keep following a group that is gone.
+        for (const auto& inna : ListaPTGrup)
+            for (const auto& wptz : inna->ListaPTZasobow)
+                if (wptz->wPTGrupyZaleznej == wptg)
+                    wptz->wPTGrupyZaleznej = nullptr;
+        TWpisMapy<TPTGrupy> wyjeta = std::move(ListaPTGrup[i]);
+        ListaPTGrup.erase(ListaPTGrup.begin() + static_cast<std::ptrdiff_t>(i));
+        if (korygujListewybranychZasobow) {
+            const TGrupaKompetencji* grupa = wptg->wHGrupyK ? wptg->wHGrupyK->wGrupyKompetencji : nullptr;
+            const auto wymaganie = std::find_if(lwk.rbegin(), lwk.rend(), [&](const TKompetencja* wk) {
+                return wk && wk->wGrupyKompetencji == grupa;
+            });
+            if (wymaganie != lwk.rend())
+                lwk.erase(std::next(wymaganie).base());
+        }
+    }
+}
+
+void TMapaTerminow::UsunPTRezerwacjeTerminow(bool TylkoWGrupachNOK)
+{
+    for (const auto& wptg : ListaPTGrup) {
+        if (!TylkoWGrupachNOK) {
+            wptg->UsunPTRezerwacjeTerminow();
+            continue;
+        }
+        if (wptg->OK)
+            continue;
+        wptg->UsunPTRezerwacjeTerminow();
+        for (const auto& wptz : wptg->ListaPTZasobow)
+            if (wptz->wPTGrupyZaleznej)
+                wptz->wPTGrupyZaleznej->UsunPTRezerwacjeTerminow();
+    }
+}
+
+void TMapaTerminow::UsunTerminyPrzedOd(int32_t od)
+{
+    for (const auto& wptg : ListaPTGrup)
+        wptg->UsunTerminyPrzedOd(od);
+}
+
+void TMapaTerminow::UsunTerminyPoDdo(int32_t ddo)
+{
+    for (const auto& wptg : ListaPTGrup)
+        wptg->UsunTerminyPoDdo(ddo);
+}
+
+bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK)
+{
+    UtworzKopieListyPokryciaTerminow();
+    for (const auto& wptg : ListaPTGrup)
+        if (!TylkoGrupNOK || !wptg->OK)
+            wptg->UtworzKopieWGrupie();
+    return true;
+}
+
+bool TMapaTerminow::TworzenieKopiiKoncowejListPokryciaTerminow()
+{
+    ListaPokryciaTerminow_KopiaKoncowa = ListaPokryciaTerminow;
+    for (const auto& wptg : ListaPTGrup)
+        wptg->UtworzKopieKoncowaWGrupie();
+    return true;
+}
+
+void TMapaTerminow::Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze()
+{
+    Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_KopiaKoncowa);
+    for (const auto& wptg : ListaPTGrup)
+        wptg->PrzywrocKopieKoncowaWGrupie();
+}
+
+void TMapaTerminow::CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(TPTGrupy* wptg)
+{
+    CofnijRezerwacje(wptg, true);
+}
+
+void TMapaTerminow::CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin& wTerminu, const TPTGrupy* wptgZal)
+{
+    // A copy: wTerminu may be a slot of one of the lists cut here.
+    const TTermin wycinany = wTerminu;
+    const TStanowisko* nadrzedny = ZasobNadrzedny(wptgZal);
+    for (const auto& wptg : ListaPTGrup) {
+        if (wptg->OK)
+            continue;
+        for (const auto& wptz : wptg->ListaPTZasobow) {
+            if (wptg.get() != wptgZal && !(nadrzedny && wptz->IdZasobu == nadrzedny->Id))
+                continue;
+            UsunTerminZlisty(wptz->ListaPokryciaTerminow, wycinany);
+            UsunTerminZlisty(wptz->ListaPokryciaTerminow_Kopia, wycinany);
+        }
+    }
+}
+
+void TMapaTerminow::PrzeniesPamiecList(TMapaTerminow& cel) noexcept
+{
+    PrzeniesPamiecListElementu(cel);
+    cel.ListaPTGrup.swap(ListaPTGrup);
+    cel.ListaPTGrup.clear();
+}
+
+TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh)
+{
+    ZwolnijMapeTerminow(wh);
+    wh.MapaTerminow = NowyWpisMapy<TMapaTerminow>().release();
+    return wh.MapaTerminow;
+}
+
+void ZwolnijMapeTerminow(THarm_RS& wh)
+{
+    TWpisMapy<TMapaTerminow> zwalniana(wh.MapaTerminow);
+    wh.MapaTerminow = nullptr;
+}

@@ -1,0 +1,21 @@
+// What one group of the coverage map took on one candidate: copies of the
+// slots taken, with their capacities at that moment, so that a failed step
+// can give them back. Owned by the reserving group
+// (TPTGrupy.ListaRezerwacjiTerminow).
+#pragma once
+#include "coverage/telementlistypokrycia.h"
+
+class TPTGrupy;
+class TPTZasobu;
+
+class TPTRezerwacjaTerminu {
+public:
+    // The candidate's group: the reserving group, or for a duplicate the
+    // duplicate's own group.
+    TPTGrupy* wPTGrupy = nullptr;
+    TPTZasobu* wPTZasobu = nullptr;
+    TListaTerminow ListaZarezerwowanychTerminow;
+
+    // For the pool: cel takes the storage of the slot list, emptied.
+    void PrzeniesPamiecList(TPTRezerwacjaTerminu& cel) noexcept;
+};

@@ -1,0 +1,66 @@
+// One candidate resource of a group of the coverage map: a workstation or a
+// worker that may serve the field, with its free slots in the placement
+// window (the working list), and its counters and sort keys.
+//
+// Owned by its group (TPTGrupy.ListaPTZasobow). The scheduled resource, the
+// groups and the duplicates are references.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "coverage/telementlistypokrycia.h"
+
+class TKalendarz;
+class THStanowisko;
+class THPracownik;
+class TPTGrupy;
+
+class TPTZasobu : public TElementListyPokrycia {
+public:
+    // The model resource's capacity.
+    int32_t pojemnosc = 0;
+    int32_t t_doZrobienia = 0;
+    int32_t tj_ZuzytyTemp = 0;
+    int32_t tpz_doZrobienia = 0;
+    int32_t tpz_ZuzytyTemp = 0;
+    int32_t koszt = 0;
+    int32_t WDSort1 = 0;
+    int32_t WDSort2 = 0;
+    int32_t PozycjaNaliscieZrodlowej = -1;
+    // Set by the work computation once the resource took capacity in the
+    // slot under consideration.
+    int32_t ZnacznikTestowy = 0;
+    double t_doZrobieniaR = 0.0;
+    double tj_ZuzytyTempR = 0.0;
+    double WDSort3 = 0.0;
+    double Kr1 = 0.0;
+    double Kr2 = 0.0;
+    double Kr3 = 0.0;
+    // Cleared for a candidate the work computation drops as surplus.
+    bool Aktywny = true;
+    // Id of the model workstation or worker.
+    QString IdZasobu;
+    // Exactly one of the two is set.
+    THStanowisko* wHStanowiska = nullptr;
+    THPracownik* whPracownika = nullptr;
+    TPTGrupy* wPTGrupy = nullptr;
+    // The dependent competence group that follows this workstation.
+    TPTGrupy* wPTGrupyZaleznej = nullptr;
+    // The entries of the same resource in the other groups (not owned).
+    std::vector<TPTZasobu*> ListaDuplikatow;
+
+    // The calendar of the model workstation, else of the model worker.
+    TKalendarz* wKalendarzaZasobu() const;
+    // A unit taken here is no longer free where the same resource stands in
+    // the other groups: their free capacity over wt0 falls, their taken
+    // capacity stays.
+    void AktualizacjaTerminu_NaZasobachDublowanych(const TTermin& wt0, int32_t PojemnoscDoZajecia) const;
+    // ListaXPokryciaTerminow := its intersection with ltWzorcowaMnoznik;
+    // returns its total length.
+    static int32_t WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow,
+                                       const TListaTerminow& ltWzorcowaMnoznik);
+
+    // For the pool: cel takes the storage of every list, emptied.
+    void PrzeniesPamiecList(TPTZasobu& cel) noexcept;
+};

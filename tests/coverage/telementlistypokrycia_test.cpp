@@ -1,0 +1,325 @@
+#include "coverage/telementlistypokrycia.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "coverage/scalanielist.h"
+#include "coverage/tptzasobu.h"
+#include "platform/random.h"
+
+#include "support/mapafixture.h"
+
+namespace zorv::test {
+namespace {
+
+using E = TElementListyPokrycia;
+
+TTermin Slot(int32_t od, int32_t ddo, int32_t tj = 0, uint16_t typ = 0)
+{
+    TTermin wt;
+    wt.Trozp = od;
+    wt.Tzak = ddo;
+    wt.tjZuzyty = tj;
+    wt.tjZuzytyR = tj;
+    wt.Typ = typ;
+    return wt;
+}
+
+QString Pelny(const TListaTerminow& lista)
+{
+    QString s;
+    for (const TTermin& wt : lista)
+        s += wt.OpisFull();
+    return s;
+}
+
+struct PrzypadekAlgebry {
+    const char* nazwa;
+    std::function<QString()> wynik;
+    const char* oczekiwany;
+};
+
+// The slot algebra's edge cases, each the text of the list (or slot) it
+// leaves.
+TEST(AlgebraTerminow, EdgeCases)
+{
+    const PrzypadekAlgebry przypadki[] = {
+        {"intersection takes the smaller capacity and half the work",
+         [] {
+             TListaTerminow l = Terminy("0-100:2");
+             l[0].tjZuzyty = 30;
+             l[0].tjZuzytyR = 30;
+             l[0].Typ = 1;
+             const TListaTerminow d = Terminy("50-150:1");
+             E::IloczynList(l, &d);
+             return Pelny(l);
+         },
+         "[50-100,50/15/R15,tj,Id0q1w2z0]"},
+        {"intersection with an empty list empties",
+         [] {
+             TListaTerminow l = Terminy("0-100:2");
+             const TListaTerminow pusta;
+             E::IloczynList(l, &pusta);
+             return Pelny(l);
+         },
+         ""},
+        {"intersection with a missing list empties",
+         [] {
+             TListaTerminow l = Terminy("0-100:2");
+             E::IloczynList(l, nullptr);
+             return Pelny(l);
+         },
+         ""},
+        {"limiting keeps the list's own capacities",
+         [] {
+             TListaTerminow l = Terminy("0-100:2");
+             E::OgraniczListe_IloczynList_v2(l, Terminy("50-150:1 160-170"));
+             return OpisTerminow(l);
+         },
+         "50-100:2/2/0"},
+        {"7 units split at 15 give 4 and 3",
+         [] {
+             TListaTerminow l{Slot(10, 20, 7)};
+             E::PodzielTerminyWgAB(l, 15, 100);
+             return Pelny(l);
+         },
+         "[10-15,5/4/R3,5,Nn,Id0q0w0z0][15-20,5/3/R3,5,Nn,Id0q0w0z0]"},
+        {"7 units split at 12 give 1 and 6",
+         [] {
+             TListaTerminow l{Slot(10, 20, 7)};
+             E::PodzielTerminyWgAB(l, 12, 100);
+             return Pelny(l);
+         },
+         "[10-12,2/1/R1,4,Nn,Id0q0w0z0][12-20,8/6/R5,6,Nn,Id0q0w0z0]"},
+        {"5 units split at 5 give 2 (to even) and 3",
+         [] {
+             TListaTerminow l{Slot(0, 10, 5)};
+             E::PodzielTerminyWgAB(l, 5, 100);
+             return Pelny(l);
+         },
+         "[0-5,5/2/R2,5,Nn,Id0q0w0z0][5-10,5/3/R2,5,Nn,Id0q0w0z0]"},
+        {"a slot holding both points ends in three pieces",
+         [] {
+             TListaTerminow l = Terminy("0-10");
+             E::PodzielTerminyWgAB(l, 3, 6);
+             return OpisTerminow(l);
+         },
+         "0-3:1/1/0 3-6:1/1/0 6-10:1/1/0"},
+        {"slots that only touch a point, or have no length, stay whole",
+         [] {
+             TListaTerminow l = Terminy("0-3 4-4 6-10");
+             E::PodzielTerminyWgAB(l, 3, 6);
+             return OpisTerminow(l);
+         },
+         "0-3:1/1/0 4-4:1/1/0 6-10:1/1/0"},
+        {"joined into an empty list",
+         [] {
+             TListaTerminow baza;
+             E::DolaczListeTerminow_do_Listy_V2(Terminy("0-10"), baza, 0, 2147483647);
+             return OpisTerminow(baza);
+         },
+         "0-10:1/1/0"},
+        {"[0,10) joined into [5,15) gives capacities 1, 2, 1",
+         [] {
+             TListaTerminow baza = Terminy("5-15");
+             E::DolaczListeTerminow_do_Listy_V2(Terminy("0-10"), baza, 0, 2147483647);
+             return OpisTerminow(baza);
+         },
+         "0-5:1/1/0 5-10:2/2/0 10-15:1/1/0"},
+        {"joined sums stop at 2147483647",
+         [] {
+             TListaTerminow baza = Terminy("0-10:2147483000");
+             E::DolaczListeTerminow_do_Listy_V2(Terminy("0-10:1000"), baza, 0, 2147483647);
+             return OpisTerminow(baza);
+         },
+         "0-10:2147483647/2147483647/0"},
+        {"a joined slot of kind 0 makes a work slot kind 0",
+         [] {
+             TListaTerminow baza{Slot(0, 10, 4, 1)};
+             E::DolaczListeTerminow_do_Listy_V2(TListaTerminow{Slot(0, 10)}, baza, 0, 2147483647);
+             return Pelny(baza);
+         },
+         "[0-10,10/4/R4,Nn,Id0q0w0z0]"},
+        {"the join takes only what lies between od and ddo",
+         [] {
+             TListaTerminow baza = Terminy("0-10");
+             E::DolaczListeTerminow_do_Listy_V2(Terminy("0-30"), baza, 5, 20);
+             return OpisTerminow(baza);
+         },
+         "0-5:1/1/0 5-10:2/2/0 10-20:1/1/0"},
+        {"[5,8) cut out of [0,10) shares the used time by length",
+         [] {
+             TListaTerminow l{Slot(0, 10, 10)};
+             E::UsunTerminZlisty(l, Slot(5, 8));
+             return Pelny(l);
+         },
+         "[0-5,5/5/R5,Nn,Id0q0w0z0][8-10,2/2/R2,Nn,Id0q0w0z0]"},
+        {"taking capacity without raising the taken capacity",
+         [] {
+             TListaTerminow l = Terminy("0-10:3");
+             E::AktualizacjaListy(l, Slot(2, 5), 2, false);
+             return OpisTerminow(l);
+         },
+         "0-2:3/3/0 2-5:3/1/0 5-10:3/3/0"},
+        {"taking capacity over a slot of the list itself",
+         [] {
+             TListaTerminow l = Terminy("0-10:3 10-20:3");
+             E::AktualizacjaListy(l, l[1], 1, true);
+             return OpisTerminow(l);
+         },
+         "0-10:3/3/0 10-20:3/2/1"},
+        {"total length ignores negative slots and stops at 2147483647",
+         [] {
+             return QString::number(E::WartoscListy(Terminy("0-10 30-20"))) + u' '
+                 + QString::number(E::WartoscListy(Terminy("0-200 100-2147483647")));
+         },
+         "10 2147483647"},
+        {"OpisFull of a set-up slot",
+         [] {
+             TTermin wt = Slot(100, 160, 40, 2);
+             wt.IdNaGancie = 3;
+             wt.Pojemnosc = 2;
+             wt.Poj_Wolna = 1;
+             wt.Poj_Zajeta = 1;
+             return wt.OpisFull();
+         },
+         "[100-160,60/40/R40,tpz,Id3q2w1z1]"},
+        {"OpisFull cuts the length text to 20 characters",
+         [] {
+             TTermin wt = Slot(0, 2147483647, 2147483647, 1);
+             wt.tjZuzytyR = 1234.5;
+             return wt.OpisFull();
+         },
+         "[0-2147483647,2147483647/214748364,tj,Id0q0w0z0]"},
+        {"kinds 0 and 3 read Nn",
+         [] {
+             return Slot(0, 1, 0, 0).TypOpis() + u' ' + Slot(0, 1, 0, 3).TypOpis();
+         },
+         "Nn Nn"},
+        {"a second restore without a save brings back the discarded state",
+         [] {
+             E wpis;
+             wpis.ListaPokryciaTerminow = Terminy("0-10");
+             wpis.UtworzKopieListyPokryciaTerminow();
+             wpis.ListaPokryciaTerminow = Terminy("0-5");
+             wpis.Przywroc_ListePokryciaTerminow_ZKopii(wpis.ListaPokryciaTerminow_Kopia);
+             const QString poPierwszym = OpisTerminow(wpis.ListaPokryciaTerminow);
+             wpis.Przywroc_ListePokryciaTerminow_ZKopii(wpis.ListaPokryciaTerminow_Kopia);
+             return poPierwszym + u'|' + OpisTerminow(wpis.ListaPokryciaTerminow);
+         },
+         "0-10:1/1/0|0-5:1/1/0"},
+    };
+    for (const PrzypadekAlgebry& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(p.wynik(), QString::fromUtf8(p.oczekiwany));
+    }
+}
+
+TEST(AlgebraTerminow, SplitAtOnePointKeepsUsedTimeInBothPieces)
+{
+    TListaTerminow l{Slot(0, 10, 6, 1), Slot(20, 30, 4, 1)};
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 1, 25), 1);
+    EXPECT_EQ(Pelny(l), "[0-10,10/6/R6,tj,Id0q0w0z0][20-25,5/4/R4,tj,Id0q0w0z0][25-30,5/4/R4,tj,Id0q0w0z0]");
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 0, 10), -1);
+    EXPECT_EQ(E::PodzielTerminZListyWPunkcie(l, 3, 5), -1);
+    EXPECT_EQ(l.size(), 3u);
+}
+
+TEST(AlgebraTerminow, SortByStartKeepsEqualStartsInOrder)
+{
+    TListaTerminow l = Terminy("20-30 5-8 20-25 0-4 5-6");
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i].IdNaGancie = static_cast<int32_t>(i);
+    E::SortowanieBabelkoweTerminow_Trozp(l);
+    QString kolejnosc;
+    for (const TTermin& wt : l)
+        kolejnosc += QString::number(wt.IdNaGancie);
+    EXPECT_EQ(kolejnosc, "31402");
+}
+
+TEST(AlgebraTerminow, SuperiorResourceLimitsByItsWorkOrSetUpSlots)
+{
+    TPTZasobu nadrzedny;
+    nadrzedny.ListaPokryciaTerminow = {Slot(0, 10, 5, 1), Slot(10, 20, 5, 2), Slot(30, 40, 5, 1)};
+    TListaTerminow praca = Terminy("5-100:2/1/1");
+    E::WyznaczCzescWspolnaZZasobemNadrzednym(true, praca, nadrzedny);
+    EXPECT_EQ(OpisTerminow(praca), "5-10:2/1/1 30-40:2/1/1");
+    TListaTerminow przezbrojenie = Terminy("5-100:2/1/1");
+    E::WyznaczCzescWspolnaZZasobemNadrzednym(false, przezbrojenie, nadrzedny);
+    EXPECT_EQ(OpisTerminow(przezbrojenie), "10-20:2/1/1");
+}
+
+TEST(AlgebraTerminow, CopiesClippedToAnInterval)
+{
+    TListaTerminow wynik = Terminy("1-2");
+    E::KopiowanieListy_Od_Do(TListaTerminow{Slot(0, 10, 10), Slot(12, 14), Slot(20, 30)}, 5, 13, wynik);
+    EXPECT_EQ(Pelny(wynik), "[5-10,5/10/R10,Nn,Id0q0w0z0][12-13,1/0/R0,Nn,Id0q0w0z0]");
+}
+
+// Every field, the real used time to the last bit.
+QString Dokladnie(const TListaTerminow& lista)
+{
+    QString s;
+    for (const TTermin& wt : lista)
+        s += wt.OpisFull() + QString::number(wt.tjZuzytyR, 'g', 17) + (wt.Flaga ? u'+' : u'-');
+    return s;
+}
+
+// A random list in start order: disjoint slots longer than 0, or with
+// zakladki also slots that overlap the one before.
+TListaTerminow Losowa(bool zakladki)
+{
+    TListaTerminow lista;
+    int32_t t = Random(5);
+    for (int32_t n = Random(7); n > 0; --n) {
+        TTermin wt = Slot(t, t + 1 + Random(6), Random(9), static_cast<uint16_t>(Random(3)));
+        wt.tjZuzytyR = wt.tjZuzyty * 0.7;
+        wt.Pojemnosc = 1 + Random(3);
+        wt.Poj_Wolna = Random(wt.Pojemnosc + 1);
+        wt.Poj_Zajeta = wt.Pojemnosc - wt.Poj_Wolna;
+        wt.IdNaGancie = n;
+        lista.push_back(wt);
+        t = zakladki && Random(2) == 0 ? wt.Trozp + Random(3) : wt.Tzak + Random(3);
+    }
+    return lista;
+}
+
+// The sweeps give, slot for slot, what the pairwise forms give on ordered
+// disjoint lists, whatever the pattern of overlaps.
+TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20240611;
+    for (int proba = 0; proba < 400; ++proba) {
+        const TListaTerminow a = Losowa(false);
+        const TListaTerminow b = Losowa(proba % 2 == 1);
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            TListaTerminow przebiegiem;
+            IloczynParami(a, b, minPojemnosc, parami);
+            IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
+            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
+        }
+        if (proba % 2 == 1)
+            continue;
+        TListaTerminow nowe = b;
+        TListaTerminow baza = a;
+        DolaczParami(nowe, baza);
+        TListaTerminow przebiegiem;
+        DolaczPrzebiegiem(b, a, przebiegiem);
+        ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(baza)) << "join, try " << proba;
+        // Disjoint new slots in another order join the same way.
+        TListaTerminow odKonca(b.rbegin(), b.rend());
+        TListaTerminow bazaOdKonca = a;
+        DolaczParami(odKonca, bazaOdKonca);
+        ASSERT_EQ(Dokladnie(bazaOdKonca), Dokladnie(baza)) << "join from the end, try " << proba;
+        TListaTerminow przezOperacje = a;
+        E::DolaczListeTerminow_do_Listy_V2(TListaTerminow(b.rbegin(), b.rend()), przezOperacje, 0, 2147483647);
+        ASSERT_EQ(Dokladnie(przezOperacje), Dokladnie(baza)) << "join of the list operation, try " << proba;
+    }
+    RandSeed = ziarno;
+}
+
+} // namespace
+} // namespace zorv::test
