@@ -4,9 +4,10 @@
 // workstations): 100 variants rated against a reference of 1,000 orders of
 // 10 operations (10,000 placed fields at 1x, then 2x and 4x) over 20
 // workstations. Each variant is a copy of the reference with a tenth of its
-// fields moved, made and freed outside the timing. Each measure finds the
-// counterparts through one index of the variant, so the time per field
-// should stay about the same from row to row.
+// fields moved, made and freed outside the timing, and rated with the
+// processor's caches overwritten, so that every size runs from main memory.
+// Each measure finds the counterparts through one index of the variant, so
+// the time per field should stay about the same from row to row.
 #include <cstdint>
 #include <memory>
 
@@ -46,6 +47,7 @@ TWynik Zmierz(int32_t skala)
     TWynik w;
     for (int32_t n = 0; n < kWariantow; ++n) {
         const std::unique_ptr<THarm_RS> wh = Wariant(wh0, n);
+        WyczyscPamiecPodreczna();
         w.ms += Czas([&] {
             suma += TotalStartingTimeDeviation(*wh, &wh0);
             suma += TheNumberOfMovedOperations(*wh, &wh0);

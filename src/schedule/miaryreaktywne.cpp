@@ -56,7 +56,7 @@ TOdpowiednikiHPol::TOdpowiednikiHPol(const THarm_RS& wh)
                 DodajPierwszy(procesy_, {O.get(), pt->Id}, P.get());
             for (const auto& F : P->ListaHPol)
                 if (const TStanowisko* ws = StanowiskoHPola(*F))
-                    pola_.insert({{P.get(), F->wOperacjiZ}, ws->Id}, F.get());
+                    pola_.insert({{P.get(), F->wOperacjiZ}, ws}, F.get());
         }
     }
 }
@@ -79,7 +79,7 @@ const THProces* TOdpowiednikiHPol::Proces(const THZlecenie& O, const THProces& P
 const THPole* TOdpowiednikiHPol::Pole(const THProces& P, const THPole& F0) const
 {
     const TStanowisko* ws = StanowiskoHPola(F0);
-    return ws ? pola_.value({{&P, F0.wOperacjiZ}, ws->Id}, nullptr) : nullptr;
+    return ws ? pola_.value({{&P, F0.wOperacjiZ}, ws}, nullptr) : nullptr;
 }
 
 void TOdpowiednikiHPol::DlaKazdejPary(const THarm_RS& wh0,

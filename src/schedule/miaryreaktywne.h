@@ -18,6 +18,7 @@ class THZlecenie;
 class THProces;
 class THPole;
 class TOperacjaZlec;
+class TStanowisko;
 
 // The counterparts in one schedule of the fields of another. A reference
 // order's counterpart is the first scheduled order of the same production
@@ -42,7 +43,7 @@ public:
 private:
     QHash<QString, const THZlecenie*> zlecenia_;
     QHash<std::pair<const THZlecenie*, QString>, const THProces*> procesy_;
-    QHash<std::pair<std::pair<const THProces*, const TOperacjaZlec*>, QString>, const THPole*> pola_;
+    QHash<std::pair<std::pair<const THProces*, const TOperacjaZlec*>, const TStanowisko*>, const THPole*> pola_;
 };
 
 // The sum of |F.tRozp - F0.tRozp| over the reference fields F0 with a
