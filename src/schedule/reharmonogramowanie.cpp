@@ -12,13 +12,6 @@ TSlotyReharmonogramowania& SlotyReharmonogramowania()
 
 namespace {
 
-template <class Slot, class... Argumenty>
-void Wywolaj(const Slot& slot, Argumenty&&... argumenty)
-{
-    if (slot)
-        slot(std::forward<Argumenty>(argumenty)...);
-}
-
 // A copy of HarmDoPrzerobienia that keeps what ran before c and is free
 // from c on.
 std::unique_ptr<THarm_RS> KopiaOdChwili(THistoriaRS& historia, const THarm_RS& HarmDoPrzerobienia, int32_t c)
@@ -28,9 +21,9 @@ std::unique_ptr<THarm_RS> KopiaOdChwili(THistoriaRS& historia, const THarm_RS& H
     wh->wZdarzeniaKonczacego = nullptr;
     const TProgramProdukcji* pp = ProgramProdukcji();
     if (pp && pp->WywlaszczanieProcesow)
-        Wywolaj(sloty.HPolaNieUstawionePremp, *wh, c);
+        WywolajSlot(sloty.HPolaNieUstawionePremp, *wh, c);
     else
-        Wywolaj(sloty.HPolaNieUstawione, *wh, c);
+        WywolajSlot(sloty.HPolaNieUstawione, *wh, c);
     historia.KorektaListyHZlecen(*wh);
     return wh;
 }
@@ -43,23 +36,23 @@ bool Reharmonogramowanie(THistoriaRS& historia, THarm_RS& HarmDoPrzerobienia)
     const int32_t c = CzasTablicyZdarzen();
     if (TSystemProdukcyjny* sp = SystemProdukcyjny())
         sp->TworzenieListyPrzerw();
-    Wywolaj(sloty.GeneratorStart);
+    WywolajSlot(sloty.GeneratorStart);
     std::unique_ptr<THarm_RS> wh = KopiaOdChwili(historia, HarmDoPrzerobienia, c);
     HarmDoPrzerobienia.ObowiazujeDo = c;
     wh->ObowiazujeOd = c;
-    Wywolaj(sloty.TworzenieListyAlgorytmow);
+    WywolajSlot(sloty.TworzenieListyAlgorytmow);
     // The algorithms work on copies of wh; once their variants exist
     // nothing needs wh. HarmDoPrzerobienia may go with the earlier list.
     if (sloty.Harmonogramowanie)
         historia.SetBiezacaListaHarmonogramow(sloty.Harmonogramowanie({wh.get()}, true));
     historia.ZapomnijHarmonogram(wh.get());
     wh.reset();
-    Wywolaj(sloty.GeneratorEnd);
+    WywolajSlot(sloty.GeneratorEnd);
     TListaHarmonogramow& lista = historia.BiezacaListaHarmonogramow();
-    Wywolaj(sloty.ListaHarmonogramowReakcji, lista);
-    Wywolaj(sloty.ListaHarmonogramowDoCombo, lista);
-    Wywolaj(sloty.ListaHarmonogramowDoTList, lista);
-    Wywolaj(sloty.WskaznikiHarmDoSG, lista);
-    Wywolaj(sloty.ObslugaListyHarmonogramow, true);
+    WywolajSlot(sloty.ListaHarmonogramowReakcji, lista);
+    WywolajSlot(sloty.ListaHarmonogramowDoCombo, lista);
+    WywolajSlot(sloty.ListaHarmonogramowDoTList, lista);
+    WywolajSlot(sloty.WskaznikiHarmDoSG, lista);
+    WywolajSlot(sloty.ObslugaListyHarmonogramow, true);
     return true;
 }

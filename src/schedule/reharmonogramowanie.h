@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "schedule/thistoriars.h"
@@ -43,6 +44,14 @@ struct TSlotyReharmonogramowania {
     std::function<void(THarm_RS& wh)> UsunZaznaczeniaNaGancie;
 };
 TSlotyReharmonogramowania& SlotyReharmonogramowania();
+
+// Calls the slot when it is filled.
+template <class Slot, class... Argumenty>
+void WywolajSlot(const Slot& slot, Argumenty&&... argumenty)
+{
+    if (slot)
+        slot(std::forward<Argumenty>(argumenty)...);
+}
 
 // The variants of HarmDoPrzerobienia from the event time c on: the
 // resources' breaks merged, a copy unplaced from c (with pre-emption when

@@ -46,12 +46,9 @@ void Zmien(THarm_RS& wh, THPole& F, const QString& IdNowegoStanowiska, int32_t c
     if (tjRed != F.tjRed)
         F.tjRed = tjRed;
     const TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
-    if (sloty.HPolaNieUstawioneOd)
-        sloty.HPolaNieUstawioneOd(wh, F);
-    if (sloty.UsunZaznaczeniaNaGancie)
-        sloty.UsunZaznaczeniaNaGancie(wh);
-    if (sloty.ReHarmonogramowanie)
-        sloty.ReHarmonogramowanie(wh, true);
+    WywolajSlot(sloty.HPolaNieUstawioneOd, wh, F);
+    WywolajSlot(sloty.UsunZaznaczeniaNaGancie, wh);
+    WywolajSlot(sloty.ReHarmonogramowanie, wh, true);
 }
 
 } // namespace
@@ -64,7 +61,6 @@ bool ZmienCechyWyswietlanegoHPola(THarm_RS& wh, const QString& IdNowegoStanowisk
     const bool ok = SprawdzPoprawnoscRozstawieniaHPol(wh);
     if (!ok)
         ShowMessage(QStringLiteral("sprawdzPoprawnosc RozstawieniaHPol - błąd"));
-    if (const auto& rysuj = HakRysujGantta())
-        rysuj(wh, false);
+    WywolajSlot(HakRysujGantta(), wh, false);
     return ok;
 }
