@@ -1,6 +1,7 @@
 // Shared by the benchmarks: a run at 1x, 2x and 4x a workload, printed as
 // time per item, so linear growth shows as a constant last column.
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +11,23 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct TWynik {
     double ms = 0;
     std::size_t okresy = 0;
 };
+
+// Writes over a block larger than the processor's caches, so that a timed
+// step starts with its data in main memory whatever its size: a small
+// workload left in the cache would otherwise make growth show where there is
+// none.
+inline void WyczyscPamiecPodreczna()
+{
+    static std::vector<char> blok(std::size_t{512} << 20);
+    static char znak = 0;
+    std::fill(blok.begin(), blok.end(), ++znak);
+}
 
 // Milliseconds that work takes.
 inline double Czas(const std::function<void()>& praca)

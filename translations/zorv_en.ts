@@ -591,5 +591,133 @@
         <source>Zlecenia backward</source>
         <translation>Orders backward</translation>
     </message>
+    <message>
+        <source>Bieżący czas</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>Harmonogram</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Szczegóły zasobów</source>
+        <translation>Resource details</translation>
+    </message>
+    <message>
+        <source>Szczegóły zleceń</source>
+        <translation>Order details</translation>
+    </message>
+    <message>
+        <source>Szczegóły grup zleceń</source>
+        <translation>Order group details</translation>
+    </message>
+    <message>
+        <source>praca od</source>
+        <translation>work from</translation>
+    </message>
+    <message>
+        <source>praca do</source>
+        <translation>work to</translation>
+    </message>
+    <message>
+        <source>dlg okresu</source>
+        <translation>period length</translation>
+    </message>
+    <message>
+        <source>suma tj</source>
+        <translation>sum tj</translation>
+    </message>
+    <message>
+        <source>suma tpz + tj</source>
+        <translation>sum tpz + tj</translation>
+    </message>
+    <message>
+        <source>% udział tj</source>
+        <translation>% share tj</translation>
+    </message>
+    <message>
+        <source>% udział tj + tpz</source>
+        <translation>% share tj + tpz</translation>
+    </message>
+    <message>
+        <source>tj w przedziale</source>
+        <translation>tj in range</translation>
+    </message>
+    <message>
+        <source>tpz + tj w przedziale</source>
+        <translation>tpz + tj in range</translation>
+    </message>
+    <message>
+        <source>Zlecenia</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Termin gotowości</source>
+        <translation>Release date</translation>
+    </message>
+    <message>
+        <source>Rozpoczęcie</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zakończenie</source>
+        <translation>Completion</translation>
+    </message>
+    <message>
+        <source>Czas przepływu</source>
+        <translation>Flow time</translation>
+    </message>
+    <message>
+        <source>Czas przepływu Cj-rj</source>
+        <translation>Flow time Cj-rj</translation>
+    </message>
+    <message>
+        <source>Okres pobytu</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>Okres pobytu bgn-end</source>
+        <translation>Stay bgn-end</translation>
+    </message>
+    <message>
+        <source>Nieterminowość</source>
+        <translation>Lateness</translation>
+    </message>
+    <message>
+        <source>Opóźnienie</source>
+        <translation>Tardiness</translation>
+    </message>
+    <message>
+        <source>Wyprzedzenie</source>
+        <translation>Earliness</translation>
+    </message>
+    <message>
+        <source>Zlecenie spóźnione</source>
+        <translation>Late order</translation>
+    </message>
+    <message>
+        <source>Koszt operacji</source>
+        <translation>Operation cost</translation>
+    </message>
+    <message>
+        <source>Koszt</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Maks.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Śr.</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>wszystkie gr.</source>
+        <translation>all groups</translation>
+    </message>
 </context>
 </TS>

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/f_k.h"
 #include "app/plikini.h"
 #include "app/plikraportu.h"
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
+#include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
@@ -55,10 +57,16 @@ TTablicaZdarzen* TablicaZdarzen()
     return O_S ? O_S->TablicaZdarzen() : nullptr;
 }
 
+TF_K* F_K()
+{
+    return O_S ? O_S->F_K() : nullptr;
+}
+
 TBaza_Kryteriow* BazaKryteriow()
 {
     return O_S ? O_S->BazaKryteriow() : nullptr;
 }
+
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -77,6 +85,7 @@ TO_S::TO_S()
 TO_S::~TO_S()
 {
     PrzeliczanieCzasow() = TPrzeliczanieCzasow();
+    fk_.reset();
     tablicaZdarzen_.reset();
     bazaKryteriow_.reset();
     historiaRS_.reset();
@@ -100,6 +109,7 @@ void TO_S::KonstruktoryRPX()
     historiaRS_ = std::make_unique<THistoriaRS>();
     bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
+    fk_ = std::make_unique<TF_K>();
     // A move of time zero re-anchors the own breaks and the programme's
     // dates from their date-times.
     PrzeliczanieCzasow().SystemProdukcyjny = [] { PrzeliczCzasyZasobow(*::SystemProdukcyjny()); };
@@ -341,16 +351,35 @@ void TO_S::SetLogin(const QString& value)
 
 namespace {
 
+// The current time in the status bar and the disturbance panel.
+void PokazCzasTablicyZdarzen(const TTablicaZdarzen& tablica)
+{
+    const QString czas = tablica.OpisCzasu();
+    TStanOknaGlownego& okno = StanOknaGlownego();
+    okno.Label5.SetText(QStringLiteral("Teraz: ") + czas);
+    okno.Edit_DateTimeInt.SetText(QString::number(tablica.Czas()));
+    okno.Edit_DateTime.SetText(DateTimeToStr(tablica.CzasDT()));
+    SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
+}
+
 // What the model and the schedules show or make through the application:
 // filled before the singletons exist, since they use them from the start.
 void InstallLowerLayerHooks()
 {
     InterfaceLanguageHook() = [] { return O_S ? O_S->Language : QString(); };
     ReportWindowHook() = [](const QString& text) { AppendToReportWindow(text); };
-    HakPokazCzasuTablicyZdarzen() = [](const QString& czas) {
-        SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
+    PowiazaniaTablicyZdarzen().PokazCzas = PokazCzasTablicyZdarzen;
+    PowiazaniaTablicyZdarzen().WprowadzZdarzenieEnabled = [](bool wlaczone) {
+        if (TStanForm_k3* okno = Okno<TStanForm_k3>())
+            okno->WprowadzZdarzenieEnabled = wlaczone;
     };
     HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
+    HakPokazListyHarmonogramow() = [](const QStringList& opisy) {
+        TStanListy& lista = StanOknaGlownego().ListBox_ScheduleList;
+        lista.Clear();
+        for (const QString& opis : opisy)
+            lista.Add(opis);
+    };
     OpisHZleceniaWKomunikatach() = [](const THZlecenie& whz) { return Opis(whz); };
 }
 
@@ -358,8 +387,10 @@ void ClearLowerLayerHooks()
 {
     InterfaceLanguageHook() = nullptr;
     ReportWindowHook() = nullptr;
-    HakPokazCzasuTablicyZdarzen() = nullptr;
+    PowiazaniaTablicyZdarzen().PokazCzas = nullptr;
+    PowiazaniaTablicyZdarzen().WprowadzZdarzenieEnabled = nullptr;
     HakUtworzHPolePrzerwy() = nullptr;
+    HakPokazListyHarmonogramow() = nullptr;
     OpisHZleceniaWKomunikatach() = nullptr;
 }
 

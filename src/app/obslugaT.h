@@ -28,6 +28,7 @@ class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
 class TBaza_Kryteriow;
+class TF_K;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
@@ -123,6 +124,7 @@ public:
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
     TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
+    TF_K* F_K() const { return fk_.get(); }
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<THistoriaRS> historiaRS_;
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
+    std::unique_ptr<TF_K> fk_;
 };
 
 // The central object while the program runs (and while a test holds one).
@@ -230,14 +233,15 @@ extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
 // BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
-// TablicaZdarzen() and BazaKryteriow(); nullptr without a central object or
-// before its KonstruktoryRPX.
+// TablicaZdarzen(), BazaKryteriow() and F_K(); nullptr without a central
+// object or before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
 TTablicaZdarzen* TablicaZdarzen();
 TBaza_Kryteriow* BazaKryteriow();
+TF_K* F_K();
 
 // Creates the central object (replacing none) and frees it.
 void UtworzO_S();

@@ -8,4 +8,5 @@ TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
     Edit_BC_T2.SetText(QStringLiteral("10000"));
     Edit_BC_vT1.SetText(QStringLiteral("0,3"));
     Edit_BC_vT2.SetText(QStringLiteral("1"));
+    LabeledEdit3.SetText(QStringLiteral("450"));
 }

@@ -1,5 +1,6 @@
 // The external-data window ("ZoRV interfejs danych zewnętrznych"): the
-// texts of the ledger settings that the central object shows in it.
+// texts of the ledger settings that the central object shows in it, and the
+// shift length the client-firm reports read.
 #pragma once
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
@@ -18,4 +19,6 @@ public:
     TStanTekstu Label_BC_LiczbaBlokow;
     TStanTekstu Label_BC_T1min;
     TStanTekstu Label_BC_T2max;
+    // "Liczba minut na zmianę": minutes of a shift.
+    TStanTekstu LabeledEdit3;
 };

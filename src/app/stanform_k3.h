@@ -7,8 +7,24 @@ class TStanForm_k3 : public TStanOkna {
 public:
     static constexpr const char* kKlasa = "TForm_k3";
 
-    TStanForm_k3() : TStanOkna(QString::fromLatin1(kKlasa)) {}
+    TStanForm_k3()
+        : TStanOkna(QString::fromLatin1(kKlasa))
+    {
+        DodajSiatki({&SG_ListaZaklocen, &SG_Szczegoly_Zasobow, &SG_Details, &SG_Szczegoly_GrupZlecen});
+    }
 
     // Panel 0 carries the status text of core operations.
     TStanPaskaStanu StatusBar1{1};
+    // The menu item "nowe Zdarzenie": takes the next disturbance in.
+    bool WprowadzZdarzenieEnabled = true;
+    // The disturbance page: the events of the event table.
+    TStringGrid SG_ListaZaklocen{QStringLiteral("SG_ListaZaklocen")};
+    // The pages of the displayed schedule's measures: per resource, per
+    // order and per criteria group of orders, each under its caption.
+    TStringGrid SG_Szczegoly_Zasobow{QStringLiteral("SG_Szczegoly_Zasobow")};
+    TStringGrid SG_Details{QStringLiteral("SG_Details")};
+    TStringGrid SG_Szczegoly_GrupZlecen{QStringLiteral("SG_Szczegoly_GrupZlecen")};
+    TStanTekstu Label4;
+    TStanTekstu Label3;
+    TStanTekstu Label5;
 };

@@ -8,6 +8,18 @@ TStanOknaGlownego::TStanOknaGlownego()
     SG_Cechy.SetDefaultRowHeight(17);
     SG_Cechy.SetFixedRows(0);
     SG_Cechy.SetFixedCols(1);
+    Edit_DateTime.SetText(QStringLiteral("0"));
+    Edit_DateTimeInt.SetText(QStringLiteral("0"));
+    Label5.SetText(QStringLiteral("Bieżący czas: 0"));
+    Label1.SetText(QStringLiteral("Zaklócenia"));
+    SG_Disturbance.SetColCount(2);
+    SG_Disturbance.SetRowCount(9);
+    SG_Disturbance.SetColWidths(0, 60);
+    SG_Disturbance.SetColWidths(1, 53);
+    SG_Disturbance.SetDefaultRowHeight(17);
+    SG_Disturbance.SetFixedRows(0);
+    SG_Disturbance.SetFixedCols(1);
+    SG_Disturbance.SetOptions(SG_Disturbance.Options() | goEditing | goTabs);
 }
 
 TStanOknaGlownego& StanOknaGlownego()

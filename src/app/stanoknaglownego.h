@@ -32,6 +32,17 @@ struct TStanOknaGlownego {
     // field's features.
     TStanTekstu Label_OperationDetails;
     TStringGrid SG_Cechy{QStringLiteral("SG_Cechy")};
+    // The disturbance panel: the current time entered and shown, the count
+    // of disturbances, and the grid a disturbance is described in (its
+    // values in column 1, one row each).
+    TStanTekstu Edit_DateTime;
+    TStanTekstu Edit_DateTimeInt;
+    TStanTekstu Label5;
+    TStanTekstu Label1;
+    TStringGrid SG_Disturbance{QStringLiteral("SG_Disturbance")};
+    // The page "Harmonogramy": the captions of the current list of
+    // schedules, item i standing for schedule i.
+    TStanListy ListBox_ScheduleList;
 
     TStanOknaGlownego();
 

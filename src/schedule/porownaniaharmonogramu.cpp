@@ -3,6 +3,7 @@
 #include "model/procedury.h"
 #include "schedule/thpole.h"
 #include "schedule/thpole_b.h"
+#include "schedule/ttablicazdarzen.h"
 
 int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
 {
@@ -12,4 +13,9 @@ int32_t CompareBarsByFixedStart(const THPole* a, const THPole* b)
 int32_t CompareOccupancyByStart(const THPole_B* a, const THPole_B* b)
 {
     return CompareInt(a->tRozp, b->tRozp);
+}
+
+int32_t CompareEventsByTime(const TZdarzenie* a, const TZdarzenie* b)
+{
+    return CompareInt(a->CzasWystapienia, b->CzasWystapienia);
 }

@@ -1,12 +1,14 @@
 #include "schedule/thistoriars.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "model/tprogramprodukcji.h"
 #include "model/usuwanieobiektow.h"
 #include "platform/dialogservice.h"
 #include "schedule/budowaharmonogramu.h"
+#include "schedule/opisyharmonogramu.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ std::function<void(THarm_RS& wh)>& HakRysujGanttaPrac()
     return hak;
 }
 
+std::function<void(const QStringList& opisy)>& HakPokazListyHarmonogramow()
+{
+    static std::function<void(const QStringList&)> hak;
+    return hak;
+}
+
 THistoriaRS::THistoriaRS()
 {
     UstawRPXZamkniety(false);
@@ -70,6 +78,34 @@ void THistoriaRS::Czyszczenie()
     ZwolnijOdKonca(HistoriaZmianHarmonogramu);
     ZwolnijOdKonca(BLH);
     UstawRPXZamkniety(true);
+}
+
+void THistoriaRS::SetBiezacaListaHarmonogramow(TListaHarmonogramow L)
+{
+    TListaHarmonogramow dawna = std::exchange(BLH, std::move(L));
+    for (const auto& wh : dawna)
+        ZapomnijHarmonogram(wh.get());
+    ZwolnijOdKonca(dawna);
+    if (const auto& pokaz = HakPokazListyHarmonogramow()) {
+        QStringList opisy;
+        for (const auto& wh : BLH)
+            opisy << (wh ? OpisShort(*wh, 30) : QString());
+        pokaz(opisy);
+    }
+}
+
+THarm_RS* THistoriaRS::HarmonogramOdniesienia() const
+{
+    return HistoriaZmianHarmonogramu.empty() ? nullptr : HistoriaZmianHarmonogramu.back().get();
+}
+
+void THistoriaRS::ZapomnijHarmonogram(const THarm_RS* wh)
+{
+    if (!wh)
+        return;
+    if (WyswietlanyHarmonogram == wh)
+        WyswietlanyHarmonogram = nullptr;
+    std::erase(ListaHarmonogramowTymczasowa2, wh);
 }
 
 bool THistoriaRS::IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2)

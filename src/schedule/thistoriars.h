@@ -12,6 +12,7 @@
 // schedule may refer to is deleted, and it answers the programme when an
 // order is removed.
 #pragma once
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ class TZlecenieProd;
 // nothing is drawn.
 std::function<void(THarm_RS& wh, bool WidokCalosci)>& HakRysujGantta();
 std::function<void(THarm_RS& wh)>& HakRysujGanttaPrac();
+// The main window's schedule list: it shows these captions, one per
+// schedule of the current list, in order. The application fills it.
+std::function<void(const QStringList& opisy)>& HakPokazListyHarmonogramow();
 
 using TListaHarmonogramow = std::vector<std::unique_ptr<THarm_RS>>;
 
@@ -56,6 +60,19 @@ public:
     // The current list of generated schedules.
     TListaHarmonogramow& BiezacaListaHarmonogramow() { return BLH; }
     const TListaHarmonogramow& BiezacaListaHarmonogramow() const { return BLH; }
+    // L becomes the current list and the main window's schedule list shows
+    // the captions of its schedules (OpisShort, 30). The schedules of the
+    // earlier list are freed: the history held them alone; the displayed
+    // schedule and the temporary list let go of them first.
+    void SetBiezacaListaHarmonogramow(TListaHarmonogramow L);
+
+    // The reference schedule of the reactive measures: the last accepted
+    // one; nil while the change history is empty.
+    THarm_RS* HarmonogramOdniesienia() const;
+
+    // Lets go of every reference the history keeps to wh (the displayed
+    // schedule, the temporary list), before wh is freed.
+    void ZapomnijHarmonogram(const THarm_RS* wh);
 
     // Frees every schedule the history holds, forgets the displayed one and
     // sets O_S.RPXZamkniety; the counters stay.

@@ -83,6 +83,7 @@ TEST_F(TerminyGraniczne, LaterPartOfAnOperationSplitByADisturbance)
     THPole& pozniejsza = **ProcesA().ListaHPol.insert(ProcesA().ListaHPol.begin() + 2, std::move(czesc));
     alignas(8) static char zdarzenie[8];
     pozniejsza.wZaklocenia = reinterpret_cast<TZdarzenie*>(zdarzenie);
+    KoniecZaklocenia() = nullptr;
     EXPECT_EQ(UstalMinTRozp(wh_, pozniejsza, true).TBegin, 10) << "while nothing tells when a disturbance ends";
 
     KoniecZaklocenia() = [](const TZdarzenie&) { return 77; };
