@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "alokacje.h"
 #include "app/obslugaT.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -36,6 +35,30 @@
 #include "placement/wskaznikidosortowania.h"
 #include "pomiar.h"
 #include "schedule/tharm_rs.h"
+
+namespace {
+
+std::size_t g_alokacje = 0;
+
+} // namespace
+
+void* operator new(std::size_t rozmiar)
+{
+    ++g_alokacje;
+    if (void* p = std::malloc(rozmiar ? rozmiar : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
