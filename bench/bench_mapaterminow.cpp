@@ -33,32 +33,9 @@
 #include "model/tpracownik.h"
 #include "model/tsystemprodukcyjny.h"
 #include "placement/wskaznikidosortowania.h"
+#include "licznikalokacji.h"
 #include "pomiar.h"
 #include "schedule/tharm_rs.h"
-
-namespace {
-
-std::size_t g_alokacje = 0;
-
-} // namespace
-
-void* operator new(std::size_t rozmiar)
-{
-    ++g_alokacje;
-    if (void* p = std::malloc(rozmiar ? rozmiar : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 

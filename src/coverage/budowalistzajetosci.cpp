@@ -153,9 +153,7 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
     TRoboczeOdbudowy& r = Robocze();
     r.zbieracz.Zacznij();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
-        const THStanowisko* whs =
-            ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
-        if (whs)
+        if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
             ZbierzZasob(r, *whs, whs->PojemnoscCalkowita());
     }
     r.zbieracz.Zapisz(wh.ListaZajetosciGrupyHStanowisk);

@@ -40,11 +40,6 @@ bool TenSamTpz(const TUzupelnienieHPola& wuz, const THPole& whpo)
         && pole->wHProcesu == whpo.wHProcesu && HZlecenieHPola(*pole) == HZlecenieHPola(whpo);
 }
 
-const THStanowisko* StanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
-{
-    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
-}
-
 // One resource of a sum over a group, with the coefficient of its work
 // and whether its work is shared among the resources engaged.
 struct TZasobSumy {
@@ -104,7 +99,7 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const 
 {
     int32_t wynik = 0;
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
-        const THStanowisko* whs = StanowiskoWariantu(wh, ww);
+        const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
         if (!whs)
             continue;
         if (TpzNieTj)
@@ -139,7 +134,7 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
                 dolacz({whp, 1.0, wk && wk->WydajnoscAuto});
     } else {
         for (const TWariantOperacji* ww : wh.ListaWybranychWariantow)
-            if (const THStanowisko* whs = StanowiskoWariantu(wh, ww))
+            if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
                 dolacz({whs, WspZamiennej(whpo, ww), ww->wOpTech && ww->wOpTech->WydajnoscAuto});
     }
     int64_t wynik = 0;

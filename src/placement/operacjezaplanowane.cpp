@@ -11,9 +11,7 @@
 void UstawOperacjeZaplanowana(THarm_RS& wh, THPole& whpo)
 {
     const TWariantOperacji* ww = whpo.wWariantu;
-    if (!ww || !ww->wStanowiska)
-        return;
-    THStanowisko* whs = HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id);
+    THStanowisko* whs = HStanowiskoWariantu(wh, ww);
     if (!whs)
         return;
     whs->ListaHPol.push_back(&whpo);

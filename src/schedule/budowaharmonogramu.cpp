@@ -28,13 +28,6 @@
 
 namespace {
 
-// The scheduled workstation whose model workstation has the Id of the
-// variant's workstation.
-THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
-{
-    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
-}
-
 void DodajHZleceniaProgramu(THarm_RS& wh, const TProgramProdukcji& pp)
 {
     try {

@@ -170,6 +170,11 @@ THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPraco
                     [&](const THPracownik& p) { return p.wPracownika && p.wPracownika->Id == IdPracownika; });
 }
 
+THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
+{
+    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
+}
+
 THGrupaKompetencji* HGrupaKompetencji(const THarm_RS& wh, const TGrupaKompetencji* wGrKomp)
 {
     if (!wGrKomp)

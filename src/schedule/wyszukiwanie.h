@@ -25,6 +25,7 @@ class TProcesTech;
 class TProcesZlec;
 class TOperacjaTech;
 class TStanowisko;
+class TWariantOperacji;
 class TWhpoWuzTermin;
 
 // --- Of a field ---
@@ -48,6 +49,9 @@ bool ZleceniePCzyJestNaLiscieHZlecen(const THarm_RS& wh, const TZlecenieProd* wz
 THProces* HProcesByIdProcesuIZlecenia(const THarm_RS& wh, const QString& IdZlecenia, const QString& IdProcesu);
 THStanowisko* HStanowiskoByIDStanowiska(const THarm_RS& wh, const QString& IdStanowiska);
 THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPracownika);
+// The scheduled workstation of the variant's workstation; nil without a
+// variant, its workstation or that workstation's twin.
+THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww);
 THGrupaKompetencji* HGrupaKompetencji(const THarm_RS& wh, const TGrupaKompetencji* wGrKomp);
 
 // The field of the process that runs on the workstation at Czas, both ends

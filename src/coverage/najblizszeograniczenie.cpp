@@ -1,0 +1,298 @@
+#include "coverage/najblizszeograniczenie.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "app/obslugaT.h"
+#include "coverage/czaswykorzystany.h"
+#include "model/procedury.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
+#include "model/twariantoperacji.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thistoriars.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+using TWynik = std::optional<TOgraniczenie>;
+
+// How one group is searched: its list, its capacity and the fewest free
+// units the field needs there.
+struct TGrupaSzukania {
+    const TListaZajetosci& lista;
+    int64_t pojemnosc;
+    int32_t minimum;
+
+    bool Blokuje(const THPole_B& e) const
+    {
+        return pojemnosc - e.LiczbaZajPrzezOp - e.LiczbaZajPrzezKal < minimum;
+    }
+
+    TOgraniczenie Ograniczenie(const THPole_B& e) const
+    {
+        TOgraniczenie o;
+        o.tRozp = e.tRozp;
+        o.tZak = e.tZak;
+        o.PojemnoscCalkowita = e.PojemnoscCalkowita;
+        o.LiczbaZajPrzezOp = e.LiczbaZajPrzezOp;
+        o.LiczbaZajPrzezKal = e.LiczbaZajPrzezKal;
+        o.OdKalendarza = e.OdKalendarza;
+        o.ResumPossible = pojemnosc - e.LiczbaZajPrzezOp >= minimum;
+        return o;
+    }
+
+    // The first interval that blocks and overlaps [od, koniecOkna).
+    TWynik Naprzod(int32_t od, int64_t koniecOkna) const
+    {
+        auto it = std::partition_point(lista.begin(), lista.end(), [&](const auto& e) { return e->tZak <= od; });
+        for (; it != lista.end() && (*it)->tRozp < koniecOkna; ++it)
+            if (Blokuje(**it))
+                return Ograniczenie(**it);
+        return std::nullopt;
+    }
+
+    // The last interval that blocks and overlaps (poczatekOkna, przed);
+    // the walk gives up after an interval ending before `rezygnacja`. It
+    // starts at the last interval before `przed`: those after it cannot
+    // block.
+    TWynik Wstecz(int32_t przed, int64_t poczatekOkna,
+                  int64_t rezygnacja = std::numeric_limits<int64_t>::min()) const
+    {
+        auto i = static_cast<std::size_t>(
+            std::partition_point(lista.begin(), lista.end(), [&](const auto& e) { return e->tRozp < przed; })
+            - lista.begin());
+        while (i > 0) {
+            const THPole_B& e = *lista[--i];
+            if (e.tZak <= poczatekOkna)
+                return std::nullopt;
+            if (Blokuje(e))
+                return Ograniczenie(e);
+            if (e.tZak < rezygnacja)
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+};
+
+// The variants whose workstations may take the field: the chosen ones,
+// else every variant of its operation.
+template <class F>
+void DlaWariantowKandydatow(const THarm_RS& wh, const TOperacjaTech& op, F&& f)
+{
+    if (!wh.ListaWybranychWariantow.empty()) {
+        for (const TWariantOperacji* w : wh.ListaWybranychWariantow)
+            f(*w);
+        return;
+    }
+    for (const auto& w : op.ListaWariantow)
+        f(*w);
+}
+
+// The work and set-up of the group still to place, in 64 bits.
+struct TReszta {
+    int64_t tj = 0;
+    int64_t tpz = 0;
+    bool JestCoUmiescic() const { return tj > 0 || tpz > 0; }
+};
+
+TReszta ResztaWGrupieStanowisk(const THarm_RS& wh, const THPole& whpo, const TOperacjaTech& op, bool zTpz)
+{
+    const int64_t sztuk = LiczbaSztukHPola(whpo);
+    int64_t tjMax = 0;
+    int64_t tpzMax = 0;
+    DlaWariantowKandydatow(wh, op, [&](const TWariantOperacji& w) {
+        tjMax = std::max(tjMax, int64_t{w.t} * sztuk);
+        tpzMax = std::max<int64_t>(tpzMax, w.tpz);
+    });
+    TReszta r;
+    r.tj = tjMax - CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh, whpo, false);
+    r.tpz = (zTpz ? tpzMax : 0) - CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh, whpo, true);
+    return r;
+}
+
+const TOperacjaTech* OperacjaWariantu(const THPole& whpo)
+{
+    return whpo.wWariantu ? whpo.wWariantu->wOpTech : nullptr;
+}
+
+// A worker who is also a workstation of the production system offers what
+// that workstation offers.
+int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
+{
+    const TSystemProdukcyjny* sp = SystemProdukcyjny();
+    int32_t suma = 0;
+    for (const THPracownik* hp : whgk.ListaHPracownikow) {
+        const TPracownik* wp = hp->wPracownika;
+        const TStanowisko* ws = wp && sp ? sp->StanowiskoById(wp->Id, false) : nullptr;
+        int32_t pojemnosc = wPrzod ? (wp ? wp->Pojemnosc : 0) : 1;
+        if (ws)
+            pojemnosc = ws->Pojemnosc;
+        suma = SaturatingAdd(suma, pojemnosc);
+    }
+    return suma;
+}
+
+bool HRPlanowanie()
+{
+    return O_S && O_S->UstawieniaINI.UseHRPlanning;
+}
+
+bool CzasyPrzezbrojen()
+{
+    return O_S && O_S->UstawieniaINI.UseSetupTimes;
+}
+
+// Forward the earlier obstacle takes in the other when they overlap or
+// touch; the survivor may resume only where both may.
+void PolaczNaprzod(TOgraniczenie& wynik, const TOgraniczenie& c)
+{
+    TOgraniczenie pierwsze = c.tRozp < wynik.tRozp ? c : wynik;
+    const TOgraniczenie& drugie = c.tRozp < wynik.tRozp ? wynik : c;
+    if (pierwsze.tZak >= drugie.tRozp)
+        pierwsze.tZak = std::max(pierwsze.tZak, drugie.tZak);
+    pierwsze.ResumPossible = c.ResumPossible && wynik.ResumPossible;
+    wynik = pierwsze;
+}
+
+// Backward the later-ending obstacle takes in the other.
+void PolaczWstecz(TOgraniczenie& wynik, const TOgraniczenie& c)
+{
+    const TOgraniczenie& pierwsze = c.tZak < wynik.tZak ? c : wynik;
+    TOgraniczenie drugie = c.tZak < wynik.tZak ? wynik : c;
+    if (pierwsze.tZak >= drugie.tRozp)
+        drugie.tRozp = std::min(pierwsze.tRozp, drugie.tRozp);
+    drugie.ResumPossible = c.ResumPossible && wynik.ResumPossible;
+    wynik = drugie;
+}
+
+// The chosen competences' obstacles folded into wynik.
+template <class Szukaj, class Polacz>
+void DolaczGrupyKompetencji(THarm_RS& wh, TWynik& wynik, Szukaj&& szukaj, Polacz&& polacz)
+{
+    if (!HRPlanowanie())
+        return;
+    for (const TKompetencja* wk : wh.ListaWybranychKompetencji) {
+        THGrupaKompetencji* whgk = HGrupaKompetencji(wh, wk->wGrupyKompetencji);
+        if (!whgk)
+            continue;
+        const TWynik c = szukaj(*whgk, *wk);
+        if (!c)
+            continue;
+        if (!wynik)
+            wynik = c;
+        else
+            polacz(*wynik, *c);
+    }
+}
+
+} // namespace
+
+int32_t WyznaczZbiorczaPojemnoscGrupyHStanowisk(THarm_RS& wh)
+{
+    int32_t suma = 0;
+    for (const TWariantOperacji* w : wh.ListaWybranychWariantow)
+        if (w->wStanowiska)
+            suma = SaturatingAdd(suma, w->wStanowiska->Pojemnosc);
+    wh.PojemnoscZbiorczaGrupyHStanowisk = suma;
+    return suma;
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
+                                                                                   int32_t od)
+{
+    const TOperacjaTech* op = OperacjaWariantu(whpo);
+    if (!op)
+        return std::nullopt;
+    const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, true);
+    const int32_t pojemnosc = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
+    if (!r.JestCoUmiescic())
+        return std::nullopt;
+    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
+    return g.Naprzod(od, int64_t{od} + r.tpz + r.tj);
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
+                                                                                    int32_t ddo)
+{
+    const TOperacjaTech* op = OperacjaWariantu(whpo);
+    if (!op)
+        return std::nullopt;
+    const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, CzasyPrzezbrojen());
+    const int32_t pojemnosc = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
+    if (!r.JestCoUmiescic())
+        return std::nullopt;
+    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
+    // Past the start of the window without set-up the search gives up.
+    return g.Wstecz(ddo, int64_t{ddo} - r.tj - r.tpz, int64_t{ddo} - r.tj);
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
+                                                                  const TKompetencja& wk, int32_t od)
+{
+    if (!whpo.wWariantu)
+        return std::nullopt;
+    const int64_t naSztuke = wk.tWlasny >= 0 ? wk.tWlasny : whpo.wWariantu->t;
+    const int64_t reszta = naSztuke * LiczbaSztukHPola(whpo) - CzasTrwaniaWykorzystany(whgk, whpo, &whgk);
+    if (reszta <= 0)
+        return std::nullopt;
+    const TGrupaSzukania g{whgk.ListaZajetosci, PojemnoscGrupyKompetencji(whgk, true), wk.LiczbaLubPriorytetMin};
+    return g.Naprzod(od, int64_t{od} + reszta);
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompetencji& whgk, const THPole& whpo,
+                                                                   const TKompetencja& wk, int32_t przed)
+{
+    if (!whgk.wh)
+        return std::nullopt;
+    const int64_t potrzeba = wk.tWlasny >= 0 ? int64_t{wk.tWlasny} * LiczbaSztukHPola(whpo)
+                                             : int64_t{whpo.tZak} - whpo.tRozp();
+    double zrobioneR = 0.0;
+    const int64_t zrobione = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(*whgk.wh, &whgk, whpo, false, zrobioneR);
+    if (zrobione >= potrzeba && zrobioneR >= static_cast<double>(potrzeba))
+        return std::nullopt;
+    const TGrupaSzukania g{whgk.ListaZajetosci, PojemnoscGrupyKompetencji(whgk, false), wk.LiczbaLubPriorytetMin};
+    return g.Wstecz(przed, int64_t{przed} - (potrzeba - zrobione));
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaForward(const THPole& whpo,
+                                                                          const THStanowisko& whs, int32_t od)
+{
+    if (!whs.wh)
+        return std::nullopt;
+    THarm_RS& wh = *whs.wh;
+    TWynik wynik = WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(wh, whpo, od);
+    DolaczGrupyKompetencji(
+        wh, wynik,
+        [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
+            return WyznaczNajblizszeOgraniczenieForward(whgk, whpo, wk, od);
+        },
+        PolaczNaprzod);
+    return wynik;
+}
+
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
+                                                                           const THStanowisko& whs, int32_t przed)
+{
+    if (!whs.wh)
+        return std::nullopt;
+    THarm_RS& wh = *whs.wh;
+    TWynik wynik = WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(wh, whpo, przed);
+    DolaczGrupyKompetencji(
+        wh, wynik,
+        [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
+            return WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed);
+        },
+        PolaczWstecz);
+    return wynik;
+}
+
+void BudujMapeZajetosciDlaHPola(THistoriaRS& historia, const THPole&, const THStanowisko&)
+{
+    while (!historia.MapaZajetosciDlaHPola.empty())
+        historia.MapaZajetosciDlaHPola.pop_back();
+}

@@ -1,0 +1,78 @@
+// The nearest obstacle of a field whose insertion failed from a moment:
+// forward, the earliest stretch at or after `od` in which the workstation
+// group of the chosen variants, or one of the competence groups the field
+// needs, has fewer free units than the field needs for its remaining work;
+// backward, the latest such stretch before `przed`. The insertion moves its
+// time bound past it and tries again.
+//
+// The answer is the occupancy interval that blocks, by value (nothing to
+// free), with ResumPossible telling whether breaks alone make the
+// shortage. Obstacles of several groups that overlap or touch become one
+// stretch covering both.
+//
+// Before asking, the caller fills the chosen variants and competences of
+// the schedule and rebuilds the workstation group's list and the lists of
+// the competence groups concerned. A search starts at its window, found by
+// binary search, and stops where no later (earlier) interval can block;
+// remaining work is counted in 64 bits, so a big batch cannot wrap the
+// window round.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+class THarm_RS;
+class THistoriaRS;
+class THPole;
+class THStanowisko;
+class THGrupaKompetencji;
+class TKompetencja;
+
+struct TOgraniczenie {
+    int32_t tRozp = 0;
+    int32_t tZak = 0;
+    int32_t PojemnoscCalkowita = 0;
+    int32_t LiczbaZajPrzezOp = 0;
+    int32_t LiczbaZajPrzezKal = 0;
+    // The shortage would go if the breaks went.
+    bool ResumPossible = false;
+    bool OdKalendarza = false;
+};
+
+// The sum of the capacities of the chosen variants' workstations (0 for
+// none), saturating; also kept in wh.PojemnoscZbiorczaGrupyHStanowisk.
+int32_t WyznaczZbiorczaPojemnoscGrupyHStanowisk(THarm_RS& wh);
+
+// In the workstation group: the work still to place is the longest unit
+// time of the candidate variants (the chosen ones, else all of the
+// operation's) times the batch, less what the chosen workstations booked;
+// the set-up likewise (backward only with set-up times in use). The group
+// blocks where it has fewer free units than the operation's minimum.
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
+                                                                                   int32_t od);
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
+                                                                                    int32_t ddo);
+
+// In one competence group for one requirement: the work still to place is
+// the requirement's own time (else the variant's forward, the field's
+// length backward) times the batch, less what is booked through the group;
+// it blocks below the requirement's minimum of workers. A worker who is
+// also a workstation of the production system counts with that
+// workstation's capacity, any other with his own forward and with 1
+// backward.
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
+                                                                  const TKompetencja& wk, int32_t od);
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompetencji& whgk, const THPole& whpo,
+                                                                   const TKompetencja& wk, int32_t przed);
+
+// The workstation group's obstacle combined, with human-resource
+// planning, with those of the chosen competences' groups: forward the
+// earliest wins, backward the latest-ending; whs names the schedule.
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaForward(const THPole& whpo,
+                                                                          const THStanowisko& whs, int32_t od);
+std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
+                                                                           const THStanowisko& whs, int32_t przed);
+
+// The generation asks for an occupancy map of the field before placing
+// it; nothing reads such a map and the searches above do not need it, so
+// the map is only emptied of what an earlier call may have left.
+void BudujMapeZajetosciDlaHPola(THistoriaRS& historia, const THPole& whpo, const THStanowisko& whs);

@@ -1,0 +1,625 @@
+#include "placement/wstawianiewprzod.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <memory>
+#include <vector>
+
+#include "app/obslugaT.h"
+#include "coverage/budowalistzajetosci.h"
+#include "model/procedury.h"
+#include "model/tgrupakompetencji.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
+#include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "coverage/najblizszeograniczenie.h"
+#include "placement/operacjezaplanowane.h"
+#include "placement/przydzielhpoledohstanowiskforward.h"
+#include "platform/formattext.h"
+#include "platform/pump.h"
+#include "schedule/czasytrwaniawydajnosc.h"
+#include "schedule/jednostkizamienne.h"
+#include "schedule/kontroleharmonogramu.h"
+#include "schedule/laczeniehpol.h"
+#include "schedule/nieustawianiehpol.h"
+#include "schedule/podzial.h"
+#include "schedule/problemyharmonogramu.h"
+#include "schedule/relacjetypu2.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/usuwanienieustawionych.h"
+#include "schedule/wyszukiwanie.h"
+
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+constexpr TRodzajProblemu kRel2{
+    "REL2", kWagaOstrzezenie, "Relacja typu 2 niespełniona",
+    "operacja następna nie ma wspólnego stanowiska z tą operacją - rezerwacja stanowiska dla niej pominięta.",
+    "Sprawdź warianty stanowisk obu operacji - relacja typu 2 wymaga wspólnego stanowiska."};
+constexpr TRodzajProblemu kGrupaBrak{
+    "GRUPA_BRAK", kWagaOstrzezenie, "Grupa pracowników spoza harmonogramu",
+    "grupa %s nie występuje w tym harmonogramie (dodana do modelu po jego utworzeniu) - operacja ułożona bez "
+    "pracowników tej grupy.",
+    "Wygeneruj harmonogram od nowa (nie z kopii istniejącego harmonogramu)."};
+constexpr TRodzajProblemu kOkno{"OKNO", kWagaOstrzezenie, "Operacja poza zadanym przedziałem rozpoczęcia",
+                                "zadany przedział rozpoczęcia %s - %s, ustalone rozpoczęcie %s.",
+                                "Sprawdź zadane terminy rozpoczęcia operacji i kalendarz stanowisk."};
+
+// The run-log texts are built only while the run log is kept.
+bool Logujemy()
+{
+    return O_S && O_S->Log_Rejestracja;
+}
+
+void Loguj(const QString& tekst)
+{
+    if (Logujemy())
+        O_S->LogAddTime(tekst);
+}
+
+int32_t Nasycone(int64_t x)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), kMaxInt));
+}
+
+int32_t Sufit(double x)
+{
+    return Nasycone(static_cast<int64_t>(std::ceil(x)));
+}
+
+// The constraint in the form the assignment takes it, kept from call to
+// call so that handing it over takes no memory.
+const THPole_B* DoPrzydzialu(const TOgraniczenie* o)
+{
+    if (!o)
+        return nullptr;
+    thread_local std::unique_ptr<THPole_B> b;
+    if (!b)
+        b = std::make_unique<THPole_B>(0, 0, 0, 0, 0, false, false);
+    b->tRozp = o->tRozp;
+    b->tZak = o->tZak;
+    b->PojemnoscCalkowita = o->PojemnoscCalkowita;
+    b->LiczbaZajPrzezOp = o->LiczbaZajPrzezOp;
+    b->LiczbaZajPrzezKal = o->LiczbaZajPrzezKal;
+    b->OdKalendarza = o->OdKalendarza;
+    b->ResumPossible = o->ResumPossible;
+    return b.get();
+}
+
+TZlecenieProd* ZleceniePola(const THPole& whpo)
+{
+    const THZlecenie* hz = whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
+    return hz ? hz->wZleceniaP : nullptr;
+}
+
+// The progress window's detail line, written in place so that a pass takes
+// no memory for it.
+void PokazPostep(const TOperacjaTech& op, const TZlecenieProd* zlecenie)
+{
+    if (!O_S)
+        return;
+    QString& tekst = O_S->CoJestTerazWykonywane_szczegoly;
+    tekst.truncate(0);
+    tekst += u"Operacja Id:";
+    tekst += op.Id;
+    tekst += u", ";
+    if (zlecenie)
+        tekst += zlecenie->Id;
+}
+
+// One insertion: the state of its passes.
+class TWstawianieWPrzod {
+public:
+    TWstawianieWPrzod(THarm_RS& wh, THPole*& whpo, int32_t minTRozp, int32_t minTZak)
+        : wh_(wh), whpo_(whpo), op_(*OperacjaTechHPola(*whpo)), minTRozp_(minTRozp), minTZak_(minTZak)
+    {
+    }
+
+    DWIE_LICZBY Wykonaj();
+
+private:
+    void Przebieg(int32_t nr);
+    void UstawBezSzukania();
+    void WybierzWarianty();
+    void SprawdzRelacjeTypu2();
+    void WybierzKompetencje();
+    void BudujListyWybranych();
+    void SzukajOgraniczen();
+    void KorygujListyWybranych();
+    void Faza1();
+    void Faza12();
+    void Fazy15i16();
+    void Kawalek(int32_t c1, int32_t ct, int32_t ctpz);
+    void Faza16();
+    void NastepnyPunkt();
+    void Faza131();
+    void Faza17();
+    void Okno();
+    void PoNieudanym();
+
+    bool Podzielna() const { return op_.Preemption || op_.Resumability; }
+    bool UstalonyCykl() const { return O_S && O_S->UstawieniaINI_YV.UstalonyCyklRozpOperacji; }
+    bool Stop() const { return O_S && O_S->Stop; }
+    bool Ustawione() const { return whpo_->Ustawione; }
+    bool PozaOknem() const
+    {
+        return wynik_.TBegin < op_.WirtaLonDataStartMin || wynik_.TBegin > op_.WirtaLonDataStartMax;
+    }
+    int32_t Tpz() const { return whpo_->wWariantu ? whpo_->wWariantu->EwentualnyTpz() : 0; }
+
+    // A trial (nothing booked) or a commit of pole from od before ogr (none:
+    // no constraint). The result record starts empty for every call, so
+    // only what the call set is judged.
+    void Probuj(int32_t od, const TOgraniczenie* ogr) { Przydziel(*whpo_, true, false, od, ogr); }
+    void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
+    void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
+    // The nearest constraint at od, or none.
+    std::optional<TOgraniczenie> Szukaj(int32_t od) const;
+    // whpoB_ogr := the nearest constraint at od.
+    void Najblizsze(int32_t od) { ogr_ = Szukaj(od); }
+    const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
+    void Zwolnij() { ogr_.reset(); }
+    // The placed field's times, used amounts and mark from r.
+    void UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia);
+    void Merge() { whpo_ = PolaczHPolaDlaOperacji(*whpo_->wHProcesu, &op_, true); }
+
+    THarm_RS& wh_;
+    THPole*& whpo_;
+    const TOperacjaTech& op_;
+    int32_t minTRozp_;
+    int32_t minTZak_;
+    DWIE_LICZBY wynik_;
+    ResultOf_whpo_tTrwania r_;
+    std::optional<TOgraniczenie> ogr_;
+    int32_t lokalneOd_ = 0;
+    int32_t c_ = 0;
+    // The last gap before a constraint (phase 1.5), for the 1.7 mark.
+    int32_t b_ = 0;
+    bool znaleziono_ = false;
+    bool pierwszyOczekuje_ = true;
+    bool okno_ = false;
+    // The candidates were searched for in this pass.
+    bool szukano_ = false;
+    // The field could not be placed: another pass would find the same.
+    bool nieUstawione_ = false;
+    QString powod_;
+};
+
+DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
+{
+    Loguj(QStringLiteral("WHP_DGZ_FWD WstawHPoleWPrzodDoGrupyZasobow "));
+    ProcessMessages();
+    c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
+    int32_t nr = 0;
+    try {
+        do {
+            Przebieg(nr++);
+        } while (!wynik_.CzasyOK && !okno_ && !nieUstawione_ && !Stop());
+    } catch (...) {
+        // Whatever was placed, the caller must not take it as a placement.
+        wynik_.CzasyOK = false;
+    }
+    Zwolnij();
+    if (okno_ && O_S)
+        O_S->Stop = true;
+    return wynik_;
+}
+
+void TWstawianieWPrzod::Przebieg(int32_t nr)
+{
+    if (Logujemy())
+        Loguj(QStringLiteral("WHPwpDGZ iteracja ") + QString::number(nr));
+    PokazPostep(op_, ZleceniePola(*whpo_));
+    znaleziono_ = false;
+    powod_.truncate(0);
+    Zwolnij();
+    wynik_.TBegin = minTRozp_;
+    wynik_.TEnd = 0;
+    wynik_.CzasyOK = true;
+    szukano_ = false;
+    UstawBezSzukania();
+    if (!Stop() && !Ustawione()) {
+        szukano_ = true;
+        WybierzWarianty();
+        WybierzKompetencje();
+        BudujListyWybranych();
+        SzukajOgraniczen();
+        KorygujListyWybranych();
+        Faza1();
+        if (Podzielna() && !Ustawione() && !UstalonyCykl())
+            Fazy15i16();
+        if (!Podzielna() && !Ustawione())
+            Faza131();
+        if (Podzielna() && !Ustawione())
+            Faza17();
+    }
+    Okno();
+    Zwolnij();
+    if (!Ustawione()) {
+        wynik_.CzasyOK = false;
+        nieUstawione_ = true;
+    }
+    if (!wynik_.CzasyOK)
+        PoNieudanym();
+    if (PozaOknem())
+        wynik_.CzasyOK = false;
+}
+
+// Pre-planned and zero operations are placed without a search.
+void TWstawianieWPrzod::UstawBezSzukania()
+{
+    if (op_.WirtaLonZaplanowana) {
+        UstawOperacjeZaplanowana(wh_, *whpo_);
+        wynik_.TBegin = op_.WirtaLonDataStart;
+        wynik_.TEnd = op_.WirtaLonDataStop;
+        whpo_->SettRozp(wynik_.TBegin);
+        whpo_->tZak = wynik_.TEnd;
+        whpo_->Ustawione = true;
+        wynik_.CzasyOK = true;
+        znaleziono_ = true;
+        Loguj(QStringLiteral("WHPwpDGZ ustawiono: op. zaplanowaną"));
+    }
+    const bool setupy = O_S && O_S->UstawieniaINI.UseSetupTimes;
+    if (whpo_->wWariantu->t == 0 && (!setupy || whpo_->wWariantu->tpz == 0)) {
+        wynik_.TBegin = minTRozp_;
+        wynik_.TEnd = minTRozp_;
+        whpo_->SettRozp(minTRozp_);
+        whpo_->tZak = minTRozp_;
+        whpo_->Ustawione = true;
+        wynik_.CzasyOK = true;
+        znaleziono_ = true;
+        Loguj(QStringLiteral("WHPoFWD ustawiono: op. zerową"));
+    }
+}
+
+void TWstawianieWPrzod::WybierzWarianty()
+{
+    wh_.ListaWybranychWariantow.clear();
+    wh_.ListaWybranychKompetencji.clear();
+    for (const auto& v : op_.ListaWariantow) {
+        wh_.ListaWybranychWariantow.push_back(v.get());
+        if (THStanowisko* whs = HStanowiskoWariantu(wh_, v.get()))
+            BudujListeZajetosci(*whs);
+    }
+    if (op_.Relacja_z_Nastepna == 2)
+        SprawdzRelacjeTypu2();
+}
+
+void TWstawianieWPrzod::SprawdzRelacjeTypu2()
+{
+    auto& wybrane = wh_.ListaWybranychWariantow;
+    const auto przyjete = std::count_if(wybrane.begin(), wybrane.end(), [this](const TWariantOperacji* v) {
+        return StanowiskoWspolneDlaRelacjiTypu2(wh_, *whpo_, v->wStanowiska);
+    });
+    if (przyjete == 0) {
+        const QString tekst = QStringLiteral("<br>")
+                              + Format(QStringLiteral("Relacja typu 2 niespełniona: operacja następna po <op>%s nie "
+                                                      "ma wspólnego zasobu, rezerwacja zasobu dla niej pominięta. "),
+                                       {op_.Id});
+        if (!wh_.UwagiHarmPoprawnego.contains(tekst))
+            wh_.UwagiHarmPoprawnego += tekst;
+        DodajProblem(wh_, kRel2, whpo_, nullptr, QString(), {});
+        return;
+    }
+    for (auto i = static_cast<std::ptrdiff_t>(wybrane.size()) - 1; i >= 0; --i)
+        if (!StanowiskoWspolneDlaRelacjiTypu2(wh_, *whpo_, wybrane[static_cast<size_t>(i)]->wStanowiska))
+            wybrane.erase(wybrane.begin() + i);
+}
+
+void TWstawianieWPrzod::WybierzKompetencje()
+{
+    if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
+        return;
+    for (const auto& wk : op_.ListaKompetencji) {
+        THGrupaKompetencji* whgk = HGrupaKompetencji(wh_, wk->wGrupyKompetencji);
+        if (!whgk) {
+            if (wk->wGrupyKompetencji)
+                DodajProblem(wh_, kGrupaBrak, whpo_, nullptr, QString(), {wk->wGrupyKompetencji->Nazwa});
+            continue;
+        }
+        wh_.ListaWybranychKompetencji.push_back(wk.get());
+        ProblemCzasuWlasnegoZero(wh_, whpo_, wk.get(), whgk);
+        whgk->ListaWybranychHPracownikow.assign(whgk->ListaHPracownikow.begin(), whgk->ListaHPracownikow.end());
+        for (THPracownik* whp : whgk->ListaHPracownikow)
+            BudujListeZajetosci(*whp);
+        BudujListeZajetosci(*whgk);
+    }
+}
+
+void TWstawianieWPrzod::BudujListyWybranych()
+{
+    Loguj(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
+    BudujListeZajetosci_GrupyStanowisk(wh_, whpo_);
+    Loguj(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
+}
+
+void TWstawianieWPrzod::SzukajOgraniczen()
+{
+    Najblizsze(minTRozp_);
+    Loguj(QStringLiteral("WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
+    Loguj(QStringLiteral("WHPo_FWD /r2DoMemo"));
+}
+
+// A trial that narrows the chosen candidates; their lists and the
+// constraints are then found again. Not for a blocked order.
+void TWstawianieWPrzod::KorygujListyWybranych()
+{
+    const TZlecenieProd* zlecenie = ZleceniePola(*whpo_);
+    if (zlecenie && zlecenie->Status == u'b')
+        return;
+    Przydziel(*whpo_, true, true, wynik_.TBegin, Ogr());
+    // A trial books nothing, so the lists of the workstations, workers and
+    // competence groups are still those just built (a group's list counts
+    // all its workers, chosen or not): building them again would cost every
+    // field they hold and change nothing. Only the workstation group's list
+    // follows the narrowed choice.
+    Loguj(QStringLiteral("WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup"));
+    BudujListyWybranych();
+    Najblizsze(minTRozp_);
+    Loguj(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
+}
+
+std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
+{
+    // Only the schedule is taken from the workstation given.
+    const THStanowisko* whs = whpo_->wHStanowiska ? whpo_->wHStanowiska : HStanowiskoWariantu(wh_, whpo_->wWariantu);
+    if (!whs && !wh_.ListaHStanowisk.empty())
+        whs = wh_.ListaHStanowisk.front().get();
+    if (!whs)
+        return std::nullopt;
+    return WyznaczNajblizszeOgraniczenieDlaHPolaForward(*whpo_, *whs, od);
+}
+
+void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr)
+{
+    r_ = ResultOf_whpo_tTrwania{};
+    PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, DoPrzydzialu(ogr), r_);
+}
+
+void TWstawianieWPrzod::UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia)
+{
+    pole.SettRozp(r_.PoczatekTpz);
+    pole.tZak = r_.koniec;
+    pole.tjZuzyty = r_.tjZuzyty;
+    pole.tjZuzytyR = r_.tjZuzytyR;
+    pole.tpzZuzyty = r_.tpzZuzyty;
+    pole.PozWstaw = PozWstaw;
+    pole.PozOdniesienia = PozOdniesienia;
+    pole.Ustawione = true;
+}
+
+void TWstawianieWPrzod::Faza1()
+{
+    Loguj(QStringLiteral("WHPo_FWD faza 1"));
+    lokalneOd_ = minTRozp_;
+    if (!Ogr()) {
+        // Phase 1.1: nothing ahead, the field goes where the assignment puts it.
+        Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
+        wynik_.TBegin = r_.PoczatekTpz;
+        wynik_.TEnd = r_.koniec;
+        wynik_.opis = QStringLiteral("1.1. pierwsze na stanowisku, bez ograniczenia, operacja zerowa lub zaplanowana. ");
+        whpo_->SettRozp(wynik_.TBegin);
+        whpo_->tZak = wynik_.TEnd;
+        // A booking the assignment could not complete is no placement.
+        whpo_->Ustawione = r_.OK;
+    } else if (!Podzielna() && !UstalonyCykl()) {
+        Faza12();
+    }
+}
+
+// An indivisible field in the first gap before a constraint that holds it.
+void TWstawianieWPrzod::Faza12()
+{
+    static const QString k12 = QStringLiteral("1.2. przed ograniczeniem, niepodzielna");
+    do {
+        const TOgraniczenie& ogr = *Ogr();
+        if (lokalneOd_ < ogr.tRozp) {
+            Probuj(lokalneOd_, &ogr);
+            if (r_.OK && ogr.tRozp > 0 && ogr.tRozp >= r_.koniec && r_.czasTrwania > 0) {
+                wynik_.TBegin = r_.PoczatekTpz;
+                wynik_.TEnd = r_.koniec;
+                wynik_.opis = k12;
+                Zatwierdz(*whpo_, lokalneOd_, &ogr);
+                whpo_->SettRozp(wynik_.TBegin);
+                whpo_->tZak = wynik_.TEnd;
+                whpo_->PozWstaw = 12;
+                whpo_->PozOdniesienia = k12;
+                whpo_->Ustawione = true;
+            }
+        }
+        lokalneOd_ = ogr.tZak;
+        Najblizsze(lokalneOd_);
+    } while (!Ustawione() && !znaleziono_ && Ogr() && !Stop());
+}
+
+// A divisible field piece by piece into the gaps before constraints, or
+// whole into the first gap that holds the rest.
+void TWstawianieWPrzod::Fazy15i16()
+{
+    bool kawalkiMozliwe = true;
+    const auto dalej = [&] { return !Ustawione() && Ogr() && c_ > 0 && !znaleziono_; };
+    do {
+        kawalkiMozliwe = true;
+        pierwszyOczekuje_ = true;
+        bool pierwszyWLuce = false;
+        int32_t ct = MaksymalnyTjWGrupach(*whpo_);
+        int32_t ctpz = Tpz();
+        c_ = SaturatingAdd(ct, ctpz);
+        do {
+            const TOgraniczenie& ogr = *Ogr();
+            b_ = Nasycone(int64_t{ogr.tRozp} - lokalneOd_);
+            if (b_ > 0) {
+                if (pierwszyOczekuje_) {
+                    wynik_.TBegin = lokalneOd_;
+                    pierwszyOczekuje_ = false;
+                    pierwszyWLuce = true;
+                }
+                Probuj(lokalneOd_, &ogr);
+                const int32_t tj = Sufit(r_.tjZuzytyR);
+                ct -= tj;
+                ctpz -= r_.tpzZuzyty;
+                const int32_t c1 = Nasycone(int64_t{c_} - tj - r_.tpzZuzyty);
+                if (r_.tjZuzyty > 0 || r_.tpzZuzyty > 0) {
+                    if (c1 <= 0) {
+                        Faza16();
+                    } else if (op_.Preemption || (op_.Resumability && ogr.ResumPossible)) {
+                        Kawalek(c1, ct, ctpz);
+                    } else {
+                        // The constraint may not interrupt the operation: its
+                        // pieces so far join again and the search goes on.
+                        kawalkiMozliwe = false;
+                        pierwszyOczekuje_ = true;
+                        Merge();
+                    }
+                } else if (pierwszyWLuce) {
+                    pierwszyOczekuje_ = true;
+                }
+            }
+            NastepnyPunkt();
+            pierwszyWLuce = false;
+        } while (dalej() && kawalkiMozliwe);
+        if (!kawalkiMozliwe) {
+            pierwszyOczekuje_ = true;
+            Merge();
+        }
+    } while (op_.Resumability ? (dalej() || (!kawalkiMozliwe && Ogr())) : dalej());
+}
+
+// Phase 1.5: the part laid before the constraint becomes a placed piece
+// before the field; the field keeps the rest.
+void TWstawianieWPrzod::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
+{
+    static const QString k15 = QStringLiteral("1.5. przed ograniczeniem, podzielna, przycięta");
+    c_ = c1;
+    wynik_.opis = QStringLiteral(" 1.5. przed ograniczeniem, podzielna, przycięta");
+    THPole* kawalek = PodzielHPole2(whpo_, 0, c1, ct, ctpz, r_.tpzZuzyty, r_.tjZuzyty, true, nullptr);
+    if (!kawalek)
+        return;
+    Zatwierdz(*kawalek, lokalneOd_, Ogr());
+    // The piece's mark is set after the commit, which marks what it books.
+    UstawZWyniku(*kawalek, 15, k15);
+    kawalek->wHStanowiska = whpo_->wHStanowiska;
+}
+
+// Phase 1.6: the whole rest fits before the constraint.
+void TWstawianieWPrzod::Faza16()
+{
+    static const QString k16 = QStringLiteral("1.6. przed ograniczeniem, w całości lub końcówka");
+    const TOgraniczenie& ogr = *Ogr();
+    r_ = ResultOf_whpo_tTrwania{};
+    CzasTrwaniaWydajnosc_wGrupie(*whpo_, false, true, lokalneOd_, ogr.tRozp, 0, c_, r_);
+    wynik_.TEnd = r_.koniec;
+    wynik_.opis = k16;
+    znaleziono_ = true;
+    Zatwierdz(*whpo_, lokalneOd_, &ogr);
+    UstawZWyniku(*whpo_, 16, k16);
+    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+}
+
+// From behind the constraint just passed: the next constraint ahead.
+void TWstawianieWPrzod::NastepnyPunkt()
+{
+    const TOgraniczenie& ogr = *Ogr();
+    const bool jest = Szukaj(lokalneOd_).has_value();
+    lokalneOd_ = jest ? ogr.tZak : ogr.tRozp;
+    Najblizsze(lokalneOd_);
+}
+
+// Phase 1.3.1: an indivisible field after the last constraint.
+void TWstawianieWPrzod::Faza131()
+{
+    static const QString k131 = QStringLiteral("1.3.1 na koniec, niepodzielna");
+    Loguj(QStringLiteral("WHPo_FWD faza 2"));
+    const int32_t tpz = Tpz();
+    wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
+    Probuj(wynik_.TBegin, nullptr);
+    if (!r_.OK || int64_t{kMaxInt} - lokalneOd_ < r_.czasTrwania || r_.koniec <= r_.poczatekTj
+        || r_.czasTrwania <= 0) {
+        powod_ += QStringLiteral("Nie znaleziono dostępnego terminu do operacji niepodzielnej.");
+        return;
+    }
+    wynik_.TEnd = r_.koniec;
+    wynik_.opis = k131;
+    znaleziono_ = true;
+    Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
+    UstawZWyniku(*whpo_, 13, k131);
+    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+}
+
+// Phase 1.7: the rest of a divisible field after the last constraint.
+void TWstawianieWPrzod::Faza17()
+{
+    wynik_.opis = QStringLiteral("1.7. na koniec, podzielna");
+    if (pierwszyOczekuje_)
+        wynik_.TBegin = lokalneOd_;
+    Probuj(lokalneOd_, nullptr);
+    wynik_.TEnd = r_.koniec;
+    // Only a trial that placed the rest is committed.
+    if (!r_.OK)
+        return;
+    const int32_t start = SaturatingAdd(lokalneOd_, Tpz());
+    if (start > whpo_->tRozp())
+        whpo_->SettRozp(start);
+    Zatwierdz(*whpo_, lokalneOd_, nullptr);
+    whpo_->tZak = r_.koniec;
+    whpo_->tjZuzyty = r_.tjZuzyty;
+    whpo_->tjZuzytyR = r_.tjZuzytyR;
+    whpo_->tpzZuzyty = r_.tpzZuzyty;
+    whpo_->PozWstaw = 17;
+    whpo_->PozOdniesienia = (QStringLiteral("1.7. na koniec, pmtn/resum, minTRozp:") + QString::number(minTRozp_)
+                             + QStringLiteral(", whpoBP.tZak: ") + QString::number(lokalneOd_)
+                             + QStringLiteral(", b: ") + QString::number(b_))
+                                .left(255);
+    whpo_->Ustawione = true;
+    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+}
+
+// The start window; a start outside it stops the whole run. It is judged
+// for every placement, the pre-planned and zero ones too: another pass
+// would only find the same start again.
+void TWstawianieWPrzod::Okno()
+{
+    if (PozaOknem()) {
+        wh_.Uwagi += QStringLiteral("<br>")
+                     + Format(QStringLiteral("Nie udało się ustalić terminu rozpoczęcia operacji <op>%s w zadanym "
+                                             "przedziale czasu. "),
+                              {op_.Id})
+                     + powod_;
+        DodajProblem(wh_, kOkno, whpo_, nullptr, QString(),
+                     {TimeUnitsToDateText(op_.WirtaLonDataStartMin), TimeUnitsToDateText(op_.WirtaLonDataStartMax),
+                      TimeUnitsToDateText(wynik_.TBegin)});
+        okno_ = true;
+    }
+    if (szukano_ && wynik_.TEnd < minTZak_)
+        wynik_.CzasyOK = false;
+}
+
+// The next pass starts later by the shortfall, with the field whole and
+// taken off the resources.
+void TWstawianieWPrzod::PoNieudanym()
+{
+    ProcessMessages();
+    minTRozp_ = Nasycone(int64_t{minTRozp_} + minTZak_ - wynik_.TEnd);
+    Merge();
+    UstawioneFalseJesliMozliwe(*whpo_, CzasTablicyZdarzen());
+    UsunNieUstawioneHPola(wh_);
+}
+
+} // namespace
+
+DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_unused]] bool test, int32_t minTRozp,
+                                           int32_t minTZak)
+{
+    if (!whpo || !whpo->wWariantu || !OperacjaTechHPola(*whpo) || !whpo->wHProcesu) {
+        DWIE_LICZBY wynik;
+        wynik.CzasyOK = false;
+        return wynik;
+    }
+    return TWstawianieWPrzod(wh, whpo, minTRozp, minTZak).Wykonaj();
+}

@@ -1,0 +1,33 @@
+#include "schedule/usuwanienieustawionych.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "schedule/tharm_rs.h"
+
+void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
+{
+    std::vector<const THPole*> usuniete;
+    std::erase_if(whz.ListaHPol, [&usuniete](const THPole* pole) {
+        if (pole->Ustawione)
+            return false;
+        usuniete.push_back(pole);
+        return true;
+    });
+    if (usuniete.empty())
+        return;
+    std::sort(usuniete.begin(), usuniete.end(), std::less<>());
+    // Freeing a complement takes it off its field's list as well.
+    std::erase_if(whz.ListaUzupelnienHPol, [&usuniete](const auto& wuz) {
+        return std::binary_search(usuniete.begin(), usuniete.end(), wuz->whPole, std::less<>());
+    });
+}
+
+void UsunNieUstawioneHPola(THarm_RS& wh)
+{
+    for (const auto& whs : wh.ListaHStanowisk)
+        UsunNieUstawioneHPolaZZasobu(*whs);
+    for (const auto& whp : wh.ListaHPracownikow)
+        UsunNieUstawioneHPolaZZasobu(*whp);
+}

@@ -1,0 +1,15 @@
+// Taking unplaced fields off the resources: before a field is placed again,
+// the workstations and workers that held it let go of it and of its
+// complements. Competence groups list no complements and are left alone.
+#pragma once
+
+class THarm_RS;
+class THZasob;
+
+// Every unplaced field leaves the field list of every scheduled workstation
+// and worker, and its complements there are freed (which takes them off the
+// field too). Placed fields and their complements stay as they are.
+void UsunNieUstawioneHPola(THarm_RS& wh);
+
+// The same on one resource.
+void UsunNieUstawioneHPolaZZasobu(THZasob& whz);

@@ -1,0 +1,253 @@
+#include "coverage/najblizszeograniczenie.h"
+
+#include <gtest/gtest.h>
+
+#include "app/obslugaT.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "schedule/thistoriars.h"
+
+#include "support/warsztatfixture.h"
+#include "support/zajetoscfixture.h"
+
+namespace zorv::test {
+namespace {
+
+QString Opis(const std::optional<TOgraniczenie>& o)
+{
+    if (!o)
+        return QStringLiteral("none");
+    return QStringLiteral("%1-%2 %3").arg(o->tRozp).arg(o->tZak).arg(o->ResumPossible ? "Res" : "nRes");
+}
+
+// Three workstations of capacity 1 that may each run the field (unit time
+// t, set-up tpz, `sztuk` pieces, at least 2 of them at once), all chosen;
+// one competence group of two workers whose requirement (own time
+// tWlasny, at least one worker) is chosen too.
+class NajblizszeOgraniczenieTest : public WarsztatTest {
+protected:
+    void SetUp() override
+    {
+        WarsztatTest::SetUp();
+        O_S->UstawieniaINI.UseHRPlanning = true;
+        O_S->UstawieniaINI.UseSetupTimes = true;
+    }
+
+    void Zbuduj(int32_t t, int32_t tpz = 0, int32_t sztuk = 1, int32_t tWlasny = -1)
+    {
+        st_ = Stanowiska({1, 1, 1});
+        grupa_ = Grupa(2);
+        pole_ = Zlecenie(sztuk, {{{{st_[0], t, tpz}, {st_[1], t, tpz}, {st_[2], t, tpz}}, {{grupa_, 1, 2, tWlasny}}}})
+                    .front();
+        TOperacjaTech& op = *pole_->wWariantu->wOpTech;
+        op.LiczbaZasobowMin = 2;
+        for (const auto& w : op.ListaWariantow)
+            wh_.ListaWybranychWariantow.push_back(w.get());
+        wh_.ListaWybranychKompetencji.push_back(op.ListaKompetencji.front().get());
+    }
+
+    void Stanowisk(const char* zajetosc) { wh_.ListaZajetosciGrupyHStanowisk = Zajetosc(QString::fromLatin1(zajetosc)); }
+    void Kompetencji(const char* zajetosc) { grupa_->ListaZajetosci = Zajetosc(QString::fromLatin1(zajetosc)); }
+    TKompetencja& Wymaganie() const { return *wh_.ListaWybranychKompetencji.front(); }
+
+    QString Naprzod(int32_t od) { return Opis(WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], od)); }
+    QString Wstecz(int32_t przed) { return Opis(WyznaczNajblizszeOgraniczenieDlaHPolaBackward(*pole_, *st_[0], przed)); }
+
+    std::vector<THStanowisko*> st_;
+    THGrupaKompetencji* grupa_ = nullptr;
+    THPole* pole_ = nullptr;
+};
+
+// The workstation group alone: the competence group is free throughout.
+struct PrzypadekGrupyStanowisk {
+    const char* nazwa;
+    bool wPrzod;
+    const char* zajetosc;
+    int32_t chwila;
+    const char* oczekiwane;
+    int32_t t = 10;
+    int32_t tpz = 0;
+    bool czasyPrzezbrojen = true;
+};
+
+TEST_F(NajblizszeOgraniczenieTest, WorkstationGroupBlocksWhereFewerUnitsThanTheMinimumAreFree)
+{
+    const PrzypadekGrupyStanowisk przypadki[] = {
+        {"one operation and one break unit of three: 1 free < 2, breaks alone would not block", true,
+         "0-10 10-20:1/1 20-*", 5, "10-20 Res"},
+        {"two operation units: the shortage stays without breaks", true, "0-10 10-20:2 20-*", 5, "10-20 nRes"},
+        {"an interval ending at od is no obstacle", true, "0-10 10-20:2 20-*", 20, "none"},
+        {"the window ends with the remaining work", true, "0-10 10-20:2 20-*", 0, "none"},
+        {"one unit more of work reaches it", true, "0-10 10-20:2 20-*", 0, "10-20 nRes", 11},
+        {"forward the set-up lengthens the window", true, "0-12 12-20:2 20-*", 0, "12-20 nRes", 10, 5},
+        {"even without set-up times in use", true, "0-12 12-20:2 20-*", 0, "12-20 nRes", 10, 5, false},
+        {"backward: three unit workstations, minimum 2", false, "0-10 10-20:1/1 20-*", 25, "10-20 Res"},
+        {"backward: an interval starting at ddo is no obstacle", false, "0-10 10-20:2 20-*", 10, "none"},
+        {"backward: the set-up lengthens the window", false, "0-12 12-18:2 18-*", 30, "12-18 nRes", 10, 5},
+        {"backward: not without set-up times in use", false, "0-12 12-18:2 18-*", 30, "none", 10, 5, false},
+        {"backward: gives up past the start of the window without set-up", false, "0-16:2 16-19 19-*", 30, "none",
+         10, 5},
+        {"backward: the latest obstacle wins", false, "0-10:2 10-12 12-14:2 14-*", 30, "12-14 nRes", 30},
+    };
+    for (const PrzypadekGrupyStanowisk& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Zbuduj(p.t, p.tpz);
+        O_S->UstawieniaINI.UseSetupTimes = p.czasyPrzezbrojen;
+        Stanowisk(p.zajetosc);
+        Kompetencji("0-*");
+        EXPECT_EQ(p.wPrzod ? Naprzod(p.chwila) : Wstecz(p.chwila), QString::fromLatin1(p.oczekiwane));
+        EXPECT_EQ(wh_.PojemnoscZbiorczaGrupyHStanowisk, 3);
+        wh_.ListaWybranychWariantow.clear();
+        wh_.ListaWybranychKompetencji.clear();
+    }
+}
+
+TEST_F(NajblizszeOgraniczenieTest, TheObstacleIsACopyOfTheBlockingInterval)
+{
+    Zbuduj(10);
+    wh_.ListaZajetosciGrupyHStanowisk.push_back(std::make_unique<THPole_B>(0, 10, 1, 0, 0, true, false));
+    wh_.ListaZajetosciGrupyHStanowisk.push_back(std::make_unique<THPole_B>(10, 20, 7, 1, 2, false, false));
+    wh_.ListaZajetosciGrupyHStanowisk.push_back(std::make_unique<THPole_B>(20, 2147483647, 1, 0, 0, true, false));
+    Kompetencji("0-*");
+    const std::optional<TOgraniczenie> o = WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], 5);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->PojemnoscCalkowita, 7);
+    EXPECT_EQ(o->LiczbaZajPrzezOp, 1);
+    EXPECT_EQ(o->LiczbaZajPrzezKal, 2);
+    EXPECT_FALSE(o->OdKalendarza);
+    EXPECT_TRUE(o->ResumPossible);
+}
+
+TEST_F(NajblizszeOgraniczenieTest, NothingBlocksAnOperationBookedInFull)
+{
+    Zbuduj(10, 4);
+    Stanowisk("0-*:3");
+    Kompetencji("0-*:2");
+    Umiesc(*pole_, *st_[1], {{0, 4, 2, 4}, {4, 14, 1, 10}});
+    EXPECT_EQ(Naprzod(0), "0-2147483647 nRes") << "the competence's work is not booked yet";
+    Wymaganie().tWlasny = 0;
+    EXPECT_EQ(Naprzod(0), "none");
+    EXPECT_EQ(Wstecz(100), "none");
+}
+
+TEST_F(NajblizszeOgraniczenieTest, BackwardTheSearchStartsAtTheWindowWhateverWasBookedBeyondTheNeed)
+{
+    // Work booked 2 units beyond its need, the set-up not yet: the window
+    // is (27, 30) and the search would give up at an interval ending
+    // before 32. Intervals from 30 on do not count.
+    Zbuduj(10, 5);
+    Stanowisk("0-10 10-30:2 30-31 31-*");
+    Kompetencji("0-*");
+    Wymaganie().tWlasny = 0;
+    Umiesc(*pole_, *st_[1], {{40, 52, 1, 12}});
+    EXPECT_EQ(Wstecz(30), "10-30 nRes");
+}
+
+TEST_F(NajblizszeOgraniczenieTest, WithoutChosenVariantsTheGroupHasNoCapacity)
+{
+    Zbuduj(10);
+    wh_.ListaWybranychWariantow.clear();
+    Stanowisk("0-10 10-*");
+    Kompetencji("0-*");
+    EXPECT_EQ(Naprzod(5), "0-10 nRes") << "the operation's variants still give the work";
+    EXPECT_EQ(wh_.PojemnoscZbiorczaGrupyHStanowisk, 0);
+}
+
+TEST_F(NajblizszeOgraniczenieTest, ABigBatchDoesNotWrapTheWindowRound)
+{
+    // 100,000 pieces of 100,000 units: far more than 32 bits hold.
+    Zbuduj(100000, 0, 100000);
+    Stanowisk("0-2000000000 2000000000-*:3");
+    Kompetencji("0-*");
+    EXPECT_EQ(Naprzod(1000000000), "2000000000-2147483647 nRes");
+    EXPECT_EQ(Wstecz(2000000000), "none");
+    Stanowisk("0-10:3 10-*");
+    EXPECT_EQ(Wstecz(2000000000), "0-10 nRes");
+}
+
+// Obstacles of the workstation group and of the competence group.
+struct PrzypadekPolaczenia {
+    const char* nazwa;
+    bool wPrzod;
+    const char* stanowisk;
+    const char* kompetencji;
+    int32_t chwila;
+    const char* oczekiwane;
+    int32_t tWlasny = 30;
+};
+
+TEST_F(NajblizszeOgraniczenieTest, ObstaclesOfTheGroupsCombine)
+{
+    const PrzypadekPolaczenia przypadki[] = {
+        {"forward: overlapping obstacles become one", true, "0-10 10-20:2 20-*", "0-15 15-30:2 30-*", 5,
+         "10-30 nRes"},
+        {"forward: the earlier wins and both say whether to resume", true, "0-10 10-20:1/1 20-*",
+         "0-25 25-30:2 30-*", 5, "10-20 nRes"},
+        {"forward: touching obstacles join", true, "0-10 10-20:1/1 20-*", "0-20 20-30:0/2 30-*", 5, "10-30 Res"},
+        {"forward: a competence obstacle alone", true, "0-*", "0-15 15-30:2 30-*", 5, "15-30 nRes"},
+        {"backward: overlapping obstacles become one", false, "0-10 10-20:2 20-*", "0-15 15-30:2 30-*", 35,
+         "10-30 nRes"},
+        {"backward: the later-ending wins", false, "0-40 40-50:2 50-*", "0-10 10-20:2 20-*", 55, "40-50 nRes",
+         50},
+    };
+    for (const PrzypadekPolaczenia& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Zbuduj(30, 0, 1, p.tWlasny);
+        Stanowisk(p.stanowisk);
+        Kompetencji(p.kompetencji);
+        EXPECT_EQ(p.wPrzod ? Naprzod(p.chwila) : Wstecz(p.chwila), QString::fromLatin1(p.oczekiwane));
+        wh_.ListaWybranychWariantow.clear();
+        wh_.ListaWybranychKompetencji.clear();
+    }
+}
+
+TEST_F(NajblizszeOgraniczenieTest, WithoutHumanResourcePlanningOnlyTheWorkstationsAreSearched)
+{
+    Zbuduj(30, 0, 1, 30);
+    O_S->UstawieniaINI.UseHRPlanning = false;
+    Stanowisk("0-10 10-20:2 20-*");
+    Kompetencji("0-15 15-30:2 30-*");
+    EXPECT_EQ(Naprzod(5), "10-20 nRes");
+    EXPECT_EQ(Wstecz(35), "10-20 nRes");
+}
+
+TEST_F(NajblizszeOgraniczenieTest, AWorkerWhoIsAWorkstationCountsWithItsCapacity)
+{
+    Zbuduj(10, 0, 1, 10);
+    THStanowisko* maszyna = Stanowisko(3);
+    TPracownik* wp = grupa_->ListaHPracownikow.front()->wPracownika;
+    Stanowisk("0-*");
+    Kompetencji("0-10 10-20:3 20-*");
+    Wymaganie().LiczbaLubPriorytetMin = 1;
+    EXPECT_EQ(Naprzod(5), "10-20 nRes") << "two workers of capacity 1, three units taken";
+    wp->Id = maszyna->wStanowiska->Id;
+    EXPECT_EQ(Naprzod(5), "none") << "3 + 1 units, three taken";
+    EXPECT_EQ(Wstecz(15), "none");
+}
+
+TEST_F(NajblizszeOgraniczenieTest, BackwardEveryOtherWorkerCountsAsOne)
+{
+    Zbuduj(10, 0, 1, 10);
+    for (THPracownik* hp : grupa_->ListaHPracownikow)
+        hp->wPracownika->Pojemnosc = 2;
+    Stanowisk("0-*");
+    Kompetencji("0-10:1 10-*");
+    Wymaganie().LiczbaLubPriorytetMin = 2;
+    EXPECT_EQ(Naprzod(5), "none") << "4 units, 1 taken";
+    EXPECT_EQ(Wstecz(15), "0-10 nRes") << "2 units, 1 taken";
+}
+
+TEST_F(NajblizszeOgraniczenieTest, TheFieldsOccupancyMapIsOnlyEmptied)
+{
+    Zbuduj(10);
+    THistoriaRS& historia = *HistoriaRS();
+    historia.MapaZajetosciDlaHPola.push_back(std::make_unique<TListaZajetosci>());
+    BudujMapeZajetosciDlaHPola(historia, *pole_, *st_[0]);
+    EXPECT_TRUE(historia.MapaZajetosciDlaHPola.empty());
+}
+
+} // namespace
+} // namespace zorv::test
