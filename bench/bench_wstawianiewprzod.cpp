@@ -6,12 +6,15 @@
 // needs a worker of one of 4 competence groups of 5 workers, every third is
 // preemptive.
 //
-// An insertion crosses what lies around its field: the candidates' busy
-// intervals from its start on, the constraints ahead, the map's slots. The
-// time per field should stay about the same from row to row. It also counts
-// the heap allocations per field: the map, the lists and the constraint
-// chain reuse their storage, so what remains is what a placement keeps
-// (the field's complements and their slots).
+// The insertion itself crosses what lies ahead of its field: the nearest
+// constraints by binary search, the map's slots. Every pass also rebuilds
+// the occupancy lists of the candidate resources from all the fields they
+// hold, and the candidates' sort keys and the time already booked walk
+// those fields as well; with the number of workstations fixed, those costs
+// grow with the schedule, and so does the time per field from row to row.
+// The allocations per field are counted too: the map, the lists and the
+// constraints reuse their storage, and what the insertion itself keeps is
+// the field's complements and their slots.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

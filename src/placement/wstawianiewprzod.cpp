@@ -167,7 +167,12 @@ private:
     void Zwolnij() { ogr_.reset(); }
     // The placed field's times, used amounts and mark from r.
     void UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia);
-    void Merge() { whpo_ = PolaczHPolaDlaOperacji(*whpo_->wHProcesu, &op_, true); }
+    // The pieces placed so far join the field again.
+    void Merge()
+    {
+        if (THPole* K = PolaczHPolaDlaOperacji(*whpo_->wHProcesu, &op_, true))
+            whpo_ = K;
+    }
 
     THarm_RS& wh_;
     THPole*& whpo_;
@@ -231,12 +236,15 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
         BudujListyWybranych();
         SzukajOgraniczen();
         KorygujListyWybranych();
+        // Without a constraint ahead the field was placed in phase 1 or not
+        // at all: the later phases would only try the same again.
+        const bool zOgraniczeniem = Ogr() != nullptr;
         Faza1();
-        if (Podzielna() && !Ustawione() && !UstalonyCykl())
+        if (zOgraniczeniem && Podzielna() && !Ustawione() && !UstalonyCykl())
             Fazy15i16();
-        if (!Podzielna() && !Ustawione())
+        if (zOgraniczeniem && !Podzielna() && !Ustawione())
             Faza131();
-        if (Podzielna() && !Ustawione())
+        if (zOgraniczeniem && Podzielna() && !Ustawione())
             Faza17();
     }
     Okno();

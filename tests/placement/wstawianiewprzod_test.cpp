@@ -4,8 +4,11 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "app/obslugaT.h"
+#include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
 #include "placement/wstawianiewprzod.h"
@@ -221,6 +224,23 @@ TEST_F(WstawianieWPrzod, ARelationOfKind2WithoutACommonWorkstationIsRecordedOnce
     EXPECT_EQ(Problemy(QStringLiteral("REL2")), 1);
     EXPECT_EQ(wh_.UwagiHarmPoprawnego.count(QStringLiteral("Relacja typu 2 niespełniona")), 1);
     EXPECT_EQ(wh_.ListaWybranychWariantow.size(), 1u) << "all variants stay chosen";
+}
+
+TEST_F(WstawianieWPrzod, AGroupMissingFromTheScheduleIsReportedAndTheFieldPlacedWithoutIt)
+{
+    THStanowisko* whs = Stanowisko();
+    Pole({{{{whs, 10}}}});
+    TGrupaKompetencji* nowa = System().DodajGrupeKompetencji(nullptr);
+    nowa->Nazwa = QStringLiteral("Spawacze");
+    Op().DodajKompetencje(nullptr, nowa, 1, 1, -1, -1, 0);
+
+    const DWIE_LICZBY w = Wstaw(0, 0);
+    EXPECT_TRUE(w.CzasyOK);
+    EXPECT_EQ(Czesci(), (std::vector<Czesc>{{0, 10, 188}}));
+    EXPECT_EQ(Problemy(QStringLiteral("GRUPA_BRAK")), 1);
+    ASSERT_FALSE(wh_.ListaProblemow.empty());
+    EXPECT_TRUE(wh_.ListaProblemow.back()->Przyczyna.contains(QStringLiteral("grupa Spawacze nie występuje")));
+    EXPECT_TRUE(wh_.ListaWybranychKompetencji.empty());
 }
 
 TEST_F(WstawianieWPrzod, AFieldEndingTooEarlyIsTriedAgainLaterByTheShortfall)
