@@ -14,7 +14,6 @@
 #include "model/toperacjatech.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/punktstalyfwd.h"
-#include "placement/rezerwujpojemnoscterminu.h"
 #include "platform/rounding.h"
 #include "schedule/czasytrwaniawydajnosc.h"
 #include "schedule/jednostkizamienne.h"
@@ -88,7 +87,6 @@ private:
     bool Przebieg();
     void Powtorzenie();
     void KrokGrupy(TPTGrupy& G);
-    void ZbudujSumeTerminow(TPTGrupy& G);
     void TerminySumy(TPTGrupy& G);
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s);
@@ -128,20 +126,6 @@ private:
     bool bylyObliczenia_ = false;
     bool przebiegUdany_ = false;
 };
-
-// Lists rebuilt for every group and repetition; they keep their storage
-// from call to call. The placement runs on one thread.
-TListaTerminow& ListaSumyTerminow()
-{
-    static TListaTerminow lista;
-    return lista;
-}
-
-TListaTerminow& Ltdu2()
-{
-    static TListaTerminow lista;
-    return lista;
-}
 
 bool TObliczanieKoncaOperacji::Oblicz()
 {
@@ -255,7 +239,11 @@ void TObliczanieKoncaOperacji::KrokGrupy(TPTGrupy& G)
         }
     if (&G == wiod_ && !G.ListaPTZasobow.empty())
         kalWiod_ = G.ListaPTZasobow.front()->wKalendarzaZasobu();
-    ZbudujSumeTerminow(G);
+    for (const auto& R : G.ListaPTZasobow) {
+        R->tj_ZuzytyTemp = 0;
+        R->tj_ZuzytyTempR = 0.0;
+    }
+    ZbudujSumeTerminow(mapa_, G, tpzOd_, od_, KoniecOpPass0_, true);
     G.KoniecOp = od_;
     if (ListaSumyTerminow().empty())
         P_ = false;
@@ -266,25 +254,6 @@ void TObliczanieKoncaOperacji::KrokGrupy(TPTGrupy& G)
         minKoniecOP_ = std::min(minKoniecOP_, G.KoniecOp);
     WyznaczZbiorczaListePokryciaTerminow(G, tpzOd_, ddo_);
     G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
-}
-
-void TObliczanieKoncaOperacji::ZbudujSumeTerminow(TPTGrupy& G)
-{
-    TListaTerminow& suma = ListaSumyTerminow();
-    suma.clear();
-    for (const auto& R : G.ListaPTZasobow) {
-        if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
-            WyznaczZbiorczaListePokryciaTerminow(*D, tpzOd_, KoniecOpPass0_);
-            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
-        }
-        TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa_.ListaPokryciaTerminow);
-        R->tj_ZuzytyTemp = 0;
-        R->tj_ZuzytyTempR = 0.0;
-        L::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, od_, KoniecOpPass0_);
-    }
-    if (G.Zalezna)
-        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
-            L::WyznaczCzescWspolnaZZasobemNadrzednym(true, suma, *S);
 }
 
 void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
@@ -413,13 +382,7 @@ void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTe
                     std::min<int64_t>(z.doPrzydzielenia.tj, int64_t{s.doPrzydzielenia.tj} - wPrzedziale.tj);
             if (z.doPrzydzielenia.tjR > z.zuzytyNaHZasobie.tjR)
                 PolozPrace(G, R, j, Z, T, z);
-            RezerwujPojemnoscTerminu(wh_, R, lista[j], T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana);
-            if (TPTGrupy* D = R.wPTGrupyZaleznej) {
-                if (D->OK)
-                    ++i2_;
-                D->OK = false;
-            }
-            G.DodajPTRezerwacje(&G, &R, lista[j]);
+            ZarezerwujTermin(wh_, G, R, j, T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana, i2_);
             R.ZnacznikTestowy = 1;
         }
         if (j + 1 >= lista.size() || z.doPrzydzielenia.tjR <= z.zuzytyNaHZasobie.tjR || lista[j].Trozp >= limitEnd)

@@ -12,7 +12,6 @@
 #include "model/toperacjatech.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/punktstalyfwd.h"
-#include "placement/rezerwujpojemnoscterminu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 
@@ -56,7 +55,6 @@ private:
     bool Przebieg();
     void Powtorzenie();
     void KrokGrupy(TPTGrupy& G);
-    void ZbudujSumeTerminow(TPTGrupy& G);
     void TerminySumy(TPTGrupy& G);
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     void KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupy& s, TStanZasobu& z);
@@ -85,20 +83,6 @@ private:
     bool bylyObliczenia_ = false;
     bool przebiegUdany_ = false;
 };
-
-// Lists rebuilt for every group and repetition; they keep their storage
-// from call to call. The placement runs on one thread.
-TListaTerminow& ListaSumyTerminow()
-{
-    static TListaTerminow lista;
-    return lista;
-}
-
-TListaTerminow& Ltdu2()
-{
-    static TListaTerminow lista;
-    return lista;
-}
 
 std::optional<int32_t> TObliczanieKoncaTpz::Oblicz()
 {
@@ -197,7 +181,9 @@ void TObliczanieKoncaTpz::KrokGrupy(TPTGrupy& G)
     if (G.Zalezna)
         if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
             G.maxTpz = S->tpz_ZuzytyTemp;
-    ZbudujSumeTerminow(G);
+    for (const auto& R : G.ListaPTZasobow)
+        R->tpz_ZuzytyTemp = 0;
+    ZbudujSumeTerminow(mapa_, G, od_, od_, ddo_, false);
     G.KoniecTpz = od_;
     if (ListaSumyTerminow().empty())
         P_ = false;
@@ -208,24 +194,6 @@ void TObliczanieKoncaTpz::KrokGrupy(TPTGrupy& G)
         minKoniecTpz_ = std::min(minKoniecTpz_, G.KoniecTpz);
     WyznaczZbiorczaListePokryciaTerminow(G, od_, ddo_);
     G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
-}
-
-void TObliczanieKoncaTpz::ZbudujSumeTerminow(TPTGrupy& G)
-{
-    TListaTerminow& suma = ListaSumyTerminow();
-    suma.clear();
-    for (const auto& R : G.ListaPTZasobow) {
-        if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
-            WyznaczZbiorczaListePokryciaTerminow(*D, od_, ddo_);
-            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
-        }
-        TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa_.ListaPokryciaTerminow);
-        R->tpz_ZuzytyTemp = 0;
-        L::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, od_, ddo_);
-    }
-    if (G.Zalezna)
-        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
-            L::WyznaczCzescWspolnaZZasobemNadrzednym(false, suma, *S);
 }
 
 void TObliczanieKoncaTpz::TerminySumy(TPTGrupy& G)
@@ -288,13 +256,7 @@ void TObliczanieKoncaTpz::KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TSta
         if (lista[j].Poj_Wolna > 0 && lista[j].Tzak > T.Trozp && lista[j].Trozp < Z) {
             if (z.tpzZuzyty < s.tpzDoPrzydzielenia)
                 PolozTpz(G, R, j, T, s, z);
-            RezerwujPojemnoscTerminu(wh_, R, lista[j], T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana);
-            if (TPTGrupy* D = R.wPTGrupyZaleznej) {
-                if (D->OK)
-                    ++i2_;
-                D->OK = false;
-            }
-            G.DodajPTRezerwacje(&G, &R, lista[j]);
+            ZarezerwujTermin(wh_, G, R, j, T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana, i2_);
         }
         if (j + 1 >= lista.size() || z.tpzZuzyty >= s.tpzDoPrzydzielenia
             || (!G.Zalezna && z.tpzZuzyty >= R.tpz_doZrobienia) || lista[j].Trozp >= T.Tzak)

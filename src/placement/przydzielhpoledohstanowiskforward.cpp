@@ -189,8 +189,6 @@ void TPrzydzialForward::GrupaStanowisk()
     g.maxT = 0;
     g.maxTR = 0.0;
     Log(QStringLiteral("____PHPdHS_F - faza 3 "));
-    // A copy: the chosen list is not changed here, but the loop reads it
-    // while it switches the field's variant.
     const std::vector<TWariantOperacji*>& wybrane = wh_.ListaWybranychWariantow;
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));

@@ -9,6 +9,7 @@
 #include "model/toperacjatech.h"
 #include "model/tstanowisko.h"
 #include "placement/liczbyzasobowgrupy.h"
+#include "placement/rezerwujpojemnoscterminu.h"
 #include "schedule/thgrupakompetencji.h"
 
 namespace {
@@ -119,6 +120,49 @@ void PrzywrocGrupyPoKoncu(TMapaTerminow& mapa, KoniecGrupy koniec, int32_t minKo
     for (const auto& g : mapa.ListaPTGrup)
         if (!g->OK && g.get()->*koniec > minKoniec)
             g->Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
+}
+
+TListaTerminow& ListaSumyTerminow()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+TListaTerminow& Ltdu2()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, int32_t odZaleznej, int32_t od, int32_t ddo,
+                        bool tjNieTpz)
+{
+    TListaTerminow& suma = ListaSumyTerminow();
+    suma.clear();
+    for (const auto& R : G.ListaPTZasobow) {
+        if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
+            WyznaczZbiorczaListePokryciaTerminow(*D, odZaleznej, ddo);
+            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
+        }
+        TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa.ListaPokryciaTerminow);
+        TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, od, ddo);
+    }
+    if (G.Zalezna)
+        if (const TPTZasobu* S = KandydatNadrzedny(mapa, G))
+            TElementListyPokrycia::WyznaczCzescWspolnaZZasobemNadrzednym(tjNieTpz, suma, *S);
+}
+
+void ZarezerwujTermin(const THarm_RS& wh, TPTGrupy& G, TPTZasobu& R, std::size_t j, TTermin& T, int32_t Lmin,
+                      int32_t& PojMinZajetaNaZasobie, int32_t& pojZarezerwowana, int32_t& i2)
+{
+    TListaTerminow& lista = R.ListaPokryciaTerminow;
+    RezerwujPojemnoscTerminu(wh, R, lista[j], T, Lmin, PojMinZajetaNaZasobie, pojZarezerwowana);
+    if (TPTGrupy* D = R.wPTGrupyZaleznej) {
+        if (D->OK)
+            ++i2;
+        D->OK = false;
+    }
+    G.DodajPTRezerwacje(&G, &R, lista[j]);
 }
 
 int32_t SufitIlorazu(int32_t a, int32_t b)

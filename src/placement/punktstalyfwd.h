@@ -7,6 +7,7 @@
 
 #include "coverage/telementlistypokrycia.h"
 
+class THarm_RS;
 class TMapaTerminow;
 class TOperacjaTech;
 class TPTGrupy;
@@ -44,6 +45,26 @@ void RozliczGrupyWKoncu(TMapaTerminow& mapa, KoniecGrupy koniec, int32_t minKoni
 // The unsettled groups that end after minKoniec return to their saved
 // copies, unless the leading group ends there.
 void PrzywrocGrupyPoKoncu(TMapaTerminow& mapa, KoniecGrupy koniec, int32_t minKoniec, const TPTGrupy* wiod);
+
+// Lists rebuilt for every group and repetition of either computation (they
+// never run at once); they keep their storage from call to call. The
+// placement runs on one thread.
+TListaTerminow& ListaSumyTerminow();
+TListaTerminow& Ltdu2();
+
+// The sum list of group G into ListaSumyTerminow: each candidate's list cut
+// to where the dependent group it leads can serve (that group rebuilt over
+// [odZaleznej, ddo)) and to the map's merged list, then joined, clipped to
+// [od, ddo). A dependent G keeps only the work slots (tjNieTpz) or set-up
+// slots of its superior workstation.
+void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, int32_t odZaleznej, int32_t od, int32_t ddo,
+                        bool tjNieTpz);
+
+// Reserves slot j of R within the sum slot T for group G (see
+// RezerwujPojemnoscTerminu): R's dependent group, if any, is unsettled
+// again (i2 counts it), and G records the reservation.
+void ZarezerwujTermin(const THarm_RS& wh, TPTGrupy& G, TPTZasobu& R, std::size_t j, TTermin& T, int32_t Lmin,
+                      int32_t& PojMinZajetaNaZasobie, int32_t& pojZarezerwowana, int32_t& i2);
 
 // Integer ceiling of a / b, b at least 1.
 int32_t SufitIlorazu(int32_t a, int32_t b);

@@ -99,8 +99,9 @@ TEST_P(DdoPrzydzialu, TheNearestConstraintClosesTheWindow)
     const THPole_B ogr(5, 20, 1, 1, 0, false, false);
     const ResultOf_whpo_tTrwania wynik = Przydziel(0, true, GetParam().koryguj, GetParam().zOgraniczeniem ? &ogr : nullptr);
     EXPECT_EQ(wynik.OK, GetParam().OK);
-    if (wynik.OK)
+    if (wynik.OK) {
         EXPECT_EQ(wynik.koniec, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DdoPrzydzialu,
@@ -214,6 +215,24 @@ TEST_F(PrzydzialForward, WorkAlreadyBookedIsNotLaidAgain)
     ASSERT_TRUE(wynik.OK);
     EXPECT_EQ(wynik.tjZuzyty, 12);
     EXPECT_EQ(wynik.koniec - wynik.poczatekTj, 12);
+}
+
+// Substitute units: M1 needs 5 per piece, M2 and M3 10. With 8 units
+// booked on M2, M1 has 20 - nearest(8 / 2) = 16 of its own units to do,
+// which are 32 of the reference units.
+TEST_F(PrzydzialForward, WorkAlreadyBookedCountsInSubstituteUnits)
+{
+    ws_[1]->ListaZajetosci = Zajetosc("0-*:1");
+    ws_[2]->ListaZajetosci = Zajetosc("0-*:1");
+    TOperacjaTech& wo = Pole(10, 4);
+    wo.ZamianaZasobow = true;
+    wo.Preemption = true;
+    wo.ListaWariantow[0]->t = 5;
+    Umiesc(*pole_, *ws_[1], {{0, 8}});
+    const ResultOf_whpo_tTrwania wynik = Przydziel(0);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.koniec - wynik.poczatekTj, 16);
+    EXPECT_EQ(wynik.tjZuzyty, 32);
 }
 
 TEST_F(PrzydzialForward, NoFreeWorkstationFailsAndKeepsTheResult)
