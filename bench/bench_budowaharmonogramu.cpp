@@ -69,17 +69,6 @@ struct TPomiary {
     std::size_t pol = 0;
 };
 
-// Writes over a block larger than the processor's caches, so that every
-// step starts with the schedules in main memory whatever their size: a
-// small schedule left in the cache would otherwise make growth show where
-// there is none.
-void WyczyscPamiecPodreczna()
-{
-    static std::vector<char> blok(std::size_t{512} << 20);
-    static char znak = 0;
-    std::fill(blok.begin(), blok.end(), ++znak);
-}
-
 // One build, copy and emptying.
 TPomiary ZmierzRaz()
 {

@@ -8,8 +8,8 @@
 // and a rebuild visits each field of its resource once, so the time per
 // field should stay about the same from row to row; once the lists have
 // held their largest content no step takes memory from the heap, so the
-// allocations per field of those steps should be 0. Each step shows the
-// best of five rounds.
+// allocations per field of those steps should be 0. Each step starts with
+// the processor's caches overwritten and shows the best of five rounds.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -176,6 +176,7 @@ struct TKrok {
 
     void Zmierz(const std::function<void()>& praca)
     {
+        WyczyscPamiecPodreczna();
         const std::size_t przed = przydzialy;
         ms = std::min(ms, Czas(praca));
         przydzialow = przydzialy - przed;

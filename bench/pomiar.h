@@ -1,12 +1,14 @@
 // Shared by the benchmarks: a run at 1x, 2x and 4x a workload, printed as
 // time per item, so linear growth shows as a constant last column.
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TWynik {
     double ms = 0;
@@ -19,6 +21,16 @@ inline double Czas(const std::function<void()>& praca)
     const auto start = std::chrono::steady_clock::now();
     praca();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Writes over a block larger than the processor's caches, so that every
+// step starts with its data in main memory whatever their size: small data
+// left in the cache would otherwise make growth show where there is none.
+inline void WyczyscPamiecPodreczna()
+{
+    static std::vector<char> blok(std::size_t{512} << 20);
+    static char znak = 0;
+    std::fill(blok.begin(), blok.end(), ++znak);
 }
 
 inline void DrukujSkalowanie(const char* kolumna, const std::function<TWynik(int32_t)>& zmierz)
