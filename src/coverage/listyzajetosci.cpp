@@ -6,25 +6,6 @@
 #include "schedule/thpole.h"
 #include "schedule/tuzupelnieniehpola.h"
 
-namespace {
-
-// Cuts the interval that holds chwila strictly inside in two: it keeps
-// the part before chwila, a copy after it takes the rest.
-void Przetnij(TListaZajetosci& lista, int32_t chwila)
-{
-    if (lista.empty())
-        return;
-    const std::size_t i = lista.IndeksChwili(chwila);
-    THPole_B& b = *lista[i];
-    if (!(b.tRozp < chwila && chwila < b.tZak))
-        return;
-    THPole_B& reszta = lista.Wstaw(i + 1, b);
-    reszta.tRozp = chwila;
-    lista[i]->tZak = chwila;
-}
-
-} // namespace
-
 void CzyszczenieListyHPolB(TListaZajetosci& Lista, bool dodacPelnaDostepnosc)
 {
     Lista.clear();
@@ -35,7 +16,7 @@ void CzyszczenieListyHPolB(TListaZajetosci& Lista, bool dodacPelnaDostepnosc)
 void KopiujListeHPolBDoListy(const TListaZajetosci& ZListy, TListaZajetosci& DoListy)
 {
     for (const auto& b : ZListy)
-        DoListy.Wstaw(DoListy.size(), *b);
+        DoListy.DopiszKopie(*b);
 }
 
 void AktualizujListeZajetosci(const TListaZajetosci& ListaBazowa, TListaZajetosci& ListaAktualizowana)
@@ -48,22 +29,18 @@ void AktualizujListeZajetosci(const TListaZajetosci& ListaBazowa, TListaZajetosc
 
 void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZajac, bool zKalendarza)
 {
-    Przetnij(lista, a);
-    Przetnij(lista, b);
-    if (lista.empty() || a >= b)
+    lista.Przetnij(a);
+    lista.Przetnij(b);
+    if (a >= b)
         return;
-    std::size_t i = lista.IndeksChwili(a);
-    if (lista[i]->tRozp < a)
-        ++i;
-    for (; i < lista.size() && lista[i]->tZak <= b; ++i) {
-        THPole_B& w = *lista[i];
+    lista.DlaWpisowWPrzedziale(a, b, [&](THPole_B& w) {
         if (zKalendarza) {
             w.LiczbaZajPrzezKal += IleZajac;
         } else {
             w.LiczbaZajPrzezOp += IleZajac;
             w.OdKalendarza = false;
         }
-    }
+    });
 }
 
 bool DodajHPoleBNaListe(TListaZajetosci& ListZaj, int32_t a, int32_t b, bool zKalendarza)

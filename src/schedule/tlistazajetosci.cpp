@@ -4,6 +4,9 @@
 
 namespace {
 
+// A block is cut in two halves once it grows past this.
+constexpr std::size_t kNajwiekszyBlok = 128;
+
 void Przepisz(THPole_B& cel, const THPole_B& wzor)
 {
     cel.tRozp = wzor.tRozp;
@@ -18,25 +21,83 @@ void Przepisz(THPole_B& cel, const THPole_B& wzor)
 
 // Room for `ile` items, growing by doubling so that repeated small
 // reservations do not reallocate each time.
-void Pomiesc(std::vector<TListaZajetosci::Wpis>& v, std::size_t ile)
+template <class T>
+void Pomiesc(std::vector<T>& v, std::size_t ile)
 {
     if (ile > v.capacity())
         v.reserve(std::max(ile, 2 * v.capacity()));
 }
 
+// The last position of v whose value is at or before x; 0 when none is.
+std::size_t Ostatni(const std::vector<int32_t>& v, int32_t x)
+{
+    const auto za = std::upper_bound(v.begin(), v.end(), x);
+    return za == v.begin() ? 0 : static_cast<std::size_t>(za - v.begin()) - 1;
+}
+
 } // namespace
+
+TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i)
+{
+    const TMiejsce m = MiejscePozycji(i);
+    return bloki_[m.blok].w[m.w];
+}
+
+const TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i) const
+{
+    const TMiejsce m = MiejscePozycji(i);
+    return bloki_[m.blok].w[m.w];
+}
+
+void TListaZajetosci::push_back(Wpis wpis)
+{
+    if (bloki_.empty() || bloki_.back().w.size() >= kNajwiekszyBlok) {
+        pierwsze_.push_back(wpis->tRozp);
+        bloki_.push_back(WezBlok());
+        Zmieniono(bloki_.size() - 1);
+    }
+    bloki_.back().t.push_back(wpis->tRozp);
+    bloki_.back().w.push_back(std::move(wpis));
+    ++rozmiar_;
+}
+
+void TListaZajetosci::pop_back()
+{
+    bloki_.back().t.pop_back();
+    bloki_.back().w.pop_back();
+    --rozmiar_;
+    if (bloki_.back().w.empty()) {
+        wolneBloki_.push_back(std::move(bloki_.back()));
+        bloki_.pop_back();
+        pierwsze_.pop_back();
+        Zmieniono(bloki_.size());
+    }
+}
 
 void TListaZajetosci::Przygotuj(std::size_t ile)
 {
-    Pomiesc(wpisy_, ile);
-    const std::size_t wszystkich = wpisy_.size() + zapas_.size();
-    Pomiesc(zapas_, std::max(wszystkich, ile));
-    while (zapas_.size() + wpisy_.size() < ile)
+    // Everything that can take memory comes first; then the intervals and
+    // blocks are only moved aside.
+    const std::size_t blokow = ile / kNajwiekszyBlok + 1;
+    Pomiesc(bloki_, blokow);
+    Pomiesc(pierwsze_, blokow);
+    Pomiesc(wolneBloki_, bloki_.size() + wolneBloki_.size() + blokow);
+    Pomiesc(zapas_, std::max(rozmiar_ + zapas_.size(), ile));
+    while (zapas_.size() + rozmiar_ < ile)
         zapas_.push_back(std::make_unique<THPole_B>(0, 0, 0, 0, 0, false, false));
-    while (!wpisy_.empty()) {
-        zapas_.push_back(std::move(wpisy_.back()));
-        wpisy_.pop_back();
+    while (bloki_.size() + wolneBloki_.size() < blokow)
+        wolneBloki_.push_back(NowyBlok());
+    for (TBlok& blok : bloki_) {
+        for (Wpis& wpis : blok.w)
+            zapas_.push_back(std::move(wpis));
+        blok.w.clear();
+        blok.t.clear();
+        wolneBloki_.push_back(std::move(blok));
     }
+    bloki_.clear();
+    pierwsze_.clear();
+    rozmiar_ = 0;
+    Zmieniono(0);
 }
 
 TListaZajetosci::Wpis TListaZajetosci::Wez()
@@ -46,6 +107,23 @@ TListaZajetosci::Wpis TListaZajetosci::Wez()
     Wpis wpis = std::move(zapas_.back());
     zapas_.pop_back();
     return wpis;
+}
+
+TListaZajetosci::TBlok TListaZajetosci::NowyBlok()
+{
+    TBlok blok;
+    blok.t.reserve(kNajwiekszyBlok + 1);
+    blok.w.reserve(kNajwiekszyBlok + 1);
+    return blok;
+}
+
+TListaZajetosci::TBlok TListaZajetosci::WezBlok()
+{
+    if (wolneBloki_.empty())
+        return NowyBlok();
+    TBlok blok = std::move(wolneBloki_.back());
+    wolneBloki_.pop_back();
+    return blok;
 }
 
 THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita,
@@ -61,20 +139,118 @@ THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t Pojemnosc
     wpis->IloscWsaduLacznie = 0;
     wpis->OdKalendarza = OdKalendarza;
     wpis->ResumPossible = ResumPossible;
-    wpisy_.push_back(std::move(wpis));
-    return *wpisy_.back();
+    push_back(std::move(wpis));
+    return *back();
 }
 
-THPole_B& TListaZajetosci::Wstaw(std::size_t indeks, const THPole_B& wzor)
+THPole_B& TListaZajetosci::DopiszKopie(const THPole_B& wzor)
 {
     Wpis wpis = Wez();
     Przepisz(*wpis, wzor);
-    return **wpisy_.insert(wpisy_.begin() + static_cast<std::ptrdiff_t>(indeks), std::move(wpis));
+    push_back(std::move(wpis));
+    return *back();
+}
+
+void TListaZajetosci::Zmieniono(std::size_t blok)
+{
+    aktualnePoczatki_ = std::min(aktualnePoczatki_, blok);
+}
+
+TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
+{
+    if (aktualnePoczatki_ < bloki_.size()) {
+        poczatki_.resize(bloki_.size());
+        for (std::size_t b = aktualnePoczatki_; b < bloki_.size(); ++b)
+            poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
+        aktualnePoczatki_ = bloki_.size();
+    }
+    const auto koniec = poczatki_.begin() + static_cast<std::ptrdiff_t>(bloki_.size());
+    const auto blok = static_cast<std::size_t>(std::upper_bound(poczatki_.begin(), koniec, i) - poczatki_.begin()) - 1;
+    return {blok, i - poczatki_[blok]};
+}
+
+std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwili(int32_t chwila) const
+{
+    const std::size_t blok = Ostatni(pierwsze_, chwila);
+    const TBlok& b = bloki_[blok];
+    const std::size_t w = Ostatni(b.t, chwila);
+    const THPole_B& wpis = *b.w[w];
+    if (wpis.tRozp != b.t[w] || pierwsze_[blok] != b.t.front())
+        return std::nullopt;
+    // In a list without gaps the interval found holds chwila, unless
+    // chwila lies before the first or after the last; anything else means
+    // a start changed from outside.
+    const bool pierwszy = blok == 0 && w == 0;
+    const bool ostatni = blok + 1 == bloki_.size() && w + 1 == b.w.size();
+    if ((chwila < wpis.tRozp && !pierwszy) || (chwila >= wpis.tZak && !ostatni))
+        return std::nullopt;
+    return TMiejsce{blok, w};
+}
+
+void TListaZajetosci::OdczytajPoczatki()
+{
+    for (std::size_t blok = 0; blok < bloki_.size(); ++blok) {
+        TBlok& b = bloki_[blok];
+        for (std::size_t w = 0; w < b.w.size(); ++w)
+            b.t[w] = b.w[w]->tRozp;
+        pierwsze_[blok] = b.t.front();
+    }
+}
+
+TListaZajetosci::TMiejsce TListaZajetosci::MiejsceChwili(int32_t chwila)
+{
+    if (const auto m = SzukajChwili(chwila))
+        return *m;
+    OdczytajPoczatki();
+    // A list with gaps: the last interval starting at or before chwila.
+    const std::size_t blok = Ostatni(pierwsze_, chwila);
+    return {blok, Ostatni(bloki_[blok].t, chwila)};
 }
 
 std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
 {
-    const auto za = std::upper_bound(wpisy_.begin(), wpisy_.end(), chwila,
-                                     [](int32_t t, const Wpis& w) { return t < w->tRozp; });
-    return za == wpisy_.begin() ? 0 : static_cast<std::size_t>(za - wpisy_.begin()) - 1;
+    if (empty())
+        return 0;
+    if (const auto m = SzukajChwili(chwila)) {
+        MiejscePozycji(0);
+        return poczatki_[m->blok] + m->w;
+    }
+    const auto za = std::partition_point(begin(), end(), [chwila](const Wpis& w) { return w->tRozp <= chwila; });
+    return za == begin() ? 0 : static_cast<std::size_t>(za - begin()) - 1;
+}
+
+void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
+{
+    TBlok& blok = bloki_[m.blok];
+    blok.t.insert(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w), wpis->tRozp);
+    blok.w.insert(blok.w.begin() + static_cast<std::ptrdiff_t>(m.w), std::move(wpis));
+    ++rozmiar_;
+    pierwsze_[m.blok] = blok.t.front();
+    Zmieniono(m.blok + 1);
+    if (blok.w.size() <= kNajwiekszyBlok)
+        return;
+    TBlok druga = WezBlok();
+    const std::size_t polowa = blok.w.size() / 2;
+    const auto od = static_cast<std::ptrdiff_t>(polowa);
+    std::move(blok.t.begin() + od, blok.t.end(), std::back_inserter(druga.t));
+    std::move(blok.w.begin() + od, blok.w.end(), std::back_inserter(druga.w));
+    blok.t.resize(polowa);
+    blok.w.resize(polowa);
+    pierwsze_.insert(pierwsze_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), druga.t.front());
+    bloki_.insert(bloki_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), std::move(druga));
+}
+
+void TListaZajetosci::Przetnij(int32_t chwila)
+{
+    if (empty())
+        return;
+    const TMiejsce m = MiejsceChwili(chwila);
+    THPole_B& b = *bloki_[m.blok].w[m.w];
+    if (!(b.tRozp < chwila && chwila < b.tZak))
+        return;
+    Wpis reszta = Wez();
+    Przepisz(*reszta, b);
+    reszta->tRozp = chwila;
+    b.tZak = chwila;
+    Wstaw({m.blok, m.w + 1}, std::move(reszta));
 }

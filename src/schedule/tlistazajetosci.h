@@ -1,16 +1,30 @@
 // An occupancy list: the busy intervals of a resource in time order. It
 // owns its intervals.
 //
+// The intervals are kept in short blocks in time order, so that cutting
+// an interval in two shifts at most one block, whatever the length of the
+// list: a booking costs the binary searches that find its cuts and the
+// intervals it counts. The blocks keep the starts of their intervals
+// beside them, so that a search by time reads no interval but the one it
+// finds. Reading by position finds the block by binary search over the
+// blocks' first positions, brought up to date once after the list has
+// changed.
+//
 // Lists are emptied and refilled before every placement, so an emptied
-// list keeps its intervals aside and hands them out again to whatever is
-// written into it next: once a list has held its largest content, filling,
-// cutting and copying take no memory from the heap. The intervals set
-// aside stay alive until the list goes; a slot that still names one of
-// them (TTermin.HPoleB_ZListyZaj) never names freed memory.
+// list keeps its intervals and blocks aside and hands them out again to
+// whatever is written into it next: once a list has held its largest
+// content, filling, cutting and copying take no memory from the heap. The
+// intervals set aside stay alive until the list goes; a slot that still
+// names one of them (TTermin.HPoleB_ZListyZaj) never names freed memory.
 #pragma once
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "schedule/thpole_b.h"
@@ -18,51 +32,163 @@
 class TListaZajetosci {
 public:
     using Wpis = std::unique_ptr<THPole_B>;
-    using iterator = std::vector<Wpis>::iterator;
-    using const_iterator = std::vector<Wpis>::const_iterator;
+
+    // By position: random access, each step finding its block anew.
+    template <bool Staly>
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Wpis;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<Staly, const Wpis&, Wpis&>;
+        using pointer = std::conditional_t<Staly, const Wpis*, Wpis*>;
+        using Lista = std::conditional_t<Staly, const TListaZajetosci, TListaZajetosci>;
+
+        Iterator() = default;
+        Iterator(Lista* lista, std::size_t i)
+            : lista_(lista)
+            , i_(i)
+        {
+        }
+        operator Iterator<true>() const { return {lista_, i_}; }
+
+        reference operator*() const { return (*lista_)[i_]; }
+        pointer operator->() const { return &(*lista_)[i_]; }
+        reference operator[](difference_type n) const { return (*lista_)[Przesun(n)]; }
+        Iterator& operator++() { return *this += 1; }
+        Iterator operator++(int) { return std::exchange(*this, *this + 1); }
+        Iterator& operator--() { return *this -= 1; }
+        Iterator operator--(int) { return std::exchange(*this, *this - 1); }
+        Iterator& operator+=(difference_type n)
+        {
+            i_ = Przesun(n);
+            return *this;
+        }
+        Iterator& operator-=(difference_type n) { return *this += -n; }
+        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b)
+        {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        std::size_t Przesun(difference_type n) const
+        {
+            return static_cast<std::size_t>(static_cast<difference_type>(i_) + n);
+        }
+
+        Lista* lista_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
 
     TListaZajetosci() = default;
     TListaZajetosci(TListaZajetosci&&) noexcept = default;
     TListaZajetosci& operator=(TListaZajetosci&&) noexcept = default;
 
-    iterator begin() { return wpisy_.begin(); }
-    iterator end() { return wpisy_.end(); }
-    const_iterator begin() const { return wpisy_.begin(); }
-    const_iterator end() const { return wpisy_.end(); }
-    std::size_t size() const { return wpisy_.size(); }
-    bool empty() const { return wpisy_.empty(); }
-    Wpis& front() { return wpisy_.front(); }
-    const Wpis& front() const { return wpisy_.front(); }
-    Wpis& back() { return wpisy_.back(); }
-    const Wpis& back() const { return wpisy_.back(); }
-    Wpis& operator[](std::size_t i) { return wpisy_[i]; }
-    const Wpis& operator[](std::size_t i) const { return wpisy_[i]; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, rozmiar_}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, rozmiar_}; }
+    std::size_t size() const { return rozmiar_; }
+    bool empty() const { return rozmiar_ == 0; }
+    Wpis& front() { return bloki_.front().w.front(); }
+    const Wpis& front() const { return bloki_.front().w.front(); }
+    Wpis& back() { return bloki_.back().w.back(); }
+    const Wpis& back() const { return bloki_.back().w.back(); }
+    Wpis& operator[](std::size_t i);
+    const Wpis& operator[](std::size_t i) const;
 
-    void push_back(Wpis wpis) { wpisy_.push_back(std::move(wpis)); }
+    void push_back(Wpis wpis);
     // Frees the last interval.
-    void pop_back() { wpisy_.pop_back(); }
+    void pop_back();
     // Empties the list, setting its intervals aside for reuse.
     void clear() { Przygotuj(0); }
     // Empties the list and makes sure that `ile` intervals can then be
-    // written in without taking memory, so that filling it cannot fail
+    // appended without taking memory, so that filling it cannot fail
     // halfway. When memory runs out here, the list is left as it was.
     void Przygotuj(std::size_t ile);
 
     // Appends an interval with these values, reusing one set aside.
     THPole_B& Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita, int32_t LiczbaZajPrzezOp,
                      int32_t LiczbaZajPrzezKal, bool OdKalendarza, bool ResumPossible);
-    // Inserts at `indeks` an interval with the values of wzor (a copy,
-    // never wzor itself), reusing one set aside.
-    THPole_B& Wstaw(std::size_t indeks, const THPole_B& wzor);
+    // Appends a copy of wzor (never wzor itself), reusing one set aside.
+    THPole_B& DopiszKopie(const THPole_B& wzor);
 
     // The position of the interval that holds chwila: the last one that
-    // starts at or before it (0 when none does; the list must not be empty).
+    // starts at or before it (0 when none does, and for an empty list).
     // Binary search: the list must be in time order.
     std::size_t IndeksChwili(int32_t chwila) const;
 
-private:
-    Wpis Wez();
+    // Cuts the interval that holds chwila strictly inside in two: it keeps
+    // the part before chwila, a copy of it takes the rest.
+    void Przetnij(int32_t chwila);
+    // f(THPole_B&) for every interval lying wholly inside [a, b), in time
+    // order (they follow one another in a list without gaps).
+    template <class F>
+    void DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f);
 
-    std::vector<Wpis> wpisy_;
+private:
+    // The place of an interval: its block and its position in the block.
+    struct TMiejsce {
+        std::size_t blok = 0;
+        std::size_t w = 0;
+    };
+    // The intervals of a block and their starts, in step.
+    struct TBlok {
+        std::vector<int32_t> t;
+        std::vector<Wpis> w;
+    };
+
+    Wpis Wez();
+    // A block set aside, or a new one.
+    TBlok WezBlok();
+    static TBlok NowyBlok();
+    // The place of the interval holding chwila, found by time (the list
+    // must not be empty).
+    TMiejsce MiejsceChwili(int32_t chwila);
+    // The search by time over the starts kept beside the intervals; nothing
+    // when the interval found does not start where they say (its start was
+    // changed from outside).
+    std::optional<TMiejsce> SzukajChwili(int32_t chwila) const;
+    // The kept starts again from the intervals.
+    void OdczytajPoczatki();
+    TMiejsce MiejscePozycji(std::size_t i) const;
+    // Blocks from `blok` on have moved: their first positions are redone
+    // when next needed.
+    void Zmieniono(std::size_t blok);
+    void Wstaw(TMiejsce m, Wpis wpis);
+
+    std::vector<TBlok> bloki_;
+    // The start of each block's first interval.
+    std::vector<int32_t> pierwsze_;
+    std::vector<TBlok> wolneBloki_;
     std::vector<Wpis> zapas_;
+    std::size_t rozmiar_ = 0;
+    // The first position of each block, right for the blocks before
+    // aktualnePoczatki_.
+    mutable std::vector<std::size_t> poczatki_;
+    mutable std::size_t aktualnePoczatki_ = 0;
 };
+
+template <class F>
+void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
+{
+    if (empty())
+        return;
+    TMiejsce m = MiejsceChwili(a);
+    if (bloki_[m.blok].t[m.w] < a)
+        ++m.w;
+    for (; m.blok < bloki_.size(); ++m.blok, m.w = 0)
+        for (; m.w < bloki_[m.blok].w.size(); ++m.w) {
+            THPole_B& wpis = *bloki_[m.blok].w[m.w];
+            if (wpis.tZak > b)
+                return;
+            f(wpis);
+        }
+}

@@ -113,6 +113,50 @@ TEST(ListaZajetosci, EmptiedIntervalsAreReused)
     EXPECT_EQ(Tekst(lista), "0-30:0/0K 30-40:1/0 40-*:0/0K");
 }
 
+TEST(ListaZajetosci, LongListReadByPositionAndByTime)
+{
+    // Unit stretches booked in a shuffled order cut a long list many times
+    // over.
+    RandSeed = 3;
+    std::vector<int32_t> poczatki;
+    for (int32_t i = 0; i < 1000; ++i)
+        poczatki.push_back(10 * i + 5);
+    for (std::size_t i = poczatki.size(); i > 1; --i)
+        std::swap(poczatki[i - 1], poczatki[static_cast<std::size_t>(Random(static_cast<int32_t>(i)))]);
+    TListaZajetosci lista = Pelna();
+    for (const int32_t a : poczatki)
+        ZajmijOdcinek(lista, a, a + 3, 1, false);
+
+    ASSERT_EQ(lista.size(), 2001u);
+    std::size_t i = 0;
+    int32_t koniec = 0;
+    for (const auto& b : lista) {
+        EXPECT_EQ(b.get(), lista[i].get());
+        EXPECT_EQ(b->tRozp, koniec);
+        EXPECT_EQ(b->LiczbaZajPrzezOp, i % 2 == 1 ? 1 : 0) << i;
+        koniec = b->tZak;
+        ++i;
+    }
+    EXPECT_EQ(koniec, kKoniecOsiCzasu);
+    EXPECT_EQ(lista.IndeksChwili(0), 0u);
+    EXPECT_EQ(lista.IndeksChwili(5), 1u);
+    EXPECT_EQ(lista.IndeksChwili(7), 1u);
+    EXPECT_EQ(lista.IndeksChwili(8), 2u);
+    EXPECT_EQ(lista.IndeksChwili(9994), 1998u);
+    EXPECT_EQ(lista.IndeksChwili(kKoniecOsiCzasu - 1), 2000u);
+    const auto it = std::partition_point(lista.begin(), lista.end(), [](const auto& b) { return b->tZak <= 5000; });
+    EXPECT_EQ(it - lista.begin(), 1000);
+    EXPECT_EQ((*it)->tRozp, 4998);
+    EXPECT_EQ((it - 1)->get()->tZak, 4998);
+    EXPECT_EQ(lista.back()->tZak, kKoniecOsiCzasu);
+
+    while (lista.size() > 1)
+        lista.pop_back();
+    EXPECT_EQ(Tekst(lista), "0-5:0/0K");
+    lista.push_back(std::make_unique<THPole_B>(5, 9, 1, 0, 0, true, false));
+    EXPECT_EQ(lista.IndeksChwili(6), 1u);
+}
+
 class ListyZajetosciZasobow : public WarsztatTest {
 protected:
     // One operation on ws with a requirement of the group.
@@ -178,16 +222,16 @@ TEST_F(ListyZajetosciZasobow, RebuildEqualsIncrementalBooking)
 {
     RandSeed = 7;
     THStanowisko* ws = Stanowisko(3);
-    for (int32_t i = 0; i < 40; ++i) {
-        const int32_t a = Random(300);
+    for (int32_t i = 0; i < 60; ++i) {
+        const int32_t a = Random(3000);
         Przerwa(*ws, a, a + Random(30));
     }
-    for (int32_t i = 0; i < 60; ++i) {
+    for (int32_t i = 0; i < 200; ++i) {
         THPole* pole = Pole(ws);
         // Slots that overlap, touch, are empty or reversed, and a field
         // listed twice on the resource.
         for (int32_t k = 0; k < 1 + Random(3); ++k) {
-            const int32_t a = Random(400) - 10;
+            const int32_t a = Random(4000) - 10;
             Umiesc(*pole, *ws, {{a, a + Random(50) - 5}});
         }
         if (i % 17 == 0)
@@ -200,7 +244,7 @@ TEST_F(ListyZajetosciZasobow, RebuildEqualsIncrementalBooking)
 
     BudujListeZajetosci(*ws);
     EXPECT_EQ(Tekst(ws->ListaZajetosci), Przyrostowo(*ws, 3));
-    EXPECT_GT(ws->ListaZajetosci.size(), 100u);
+    EXPECT_GT(ws->ListaZajetosci.size(), 500u);
 }
 
 TEST_F(ListyZajetosciZasobow, WorkerCountsInEveryGroupOfHis)
