@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "coverage/jednostkizamiennemapy.h"
 #include "coverage/miarymapy.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMaxPowtorzen = 100;
 
 using L = TElementListyPokrycia;
@@ -71,11 +69,11 @@ struct TStanZasobu {
     int32_t e = 0;
 };
 
-class TObliczanieKoncaOperacji {
+class TObliczanieKoncaOperacji : public TPrzebiegiFwd {
 public:
     TObliczanieKoncaOperacji(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, int32_t tpzOd, int32_t od,
                              int32_t ddo, const TOperacjaTech* wo)
-        : wh_(wh), mapa_(*wh.MapaTerminow), whpo_(whpo), wynik_(wynik), tpzOd_(tpzOd), od_(od), ddo_(ddo), wo_(wo),
+        : TPrzebiegiFwd(wh, wo, &TPTGrupy::KoniecOp, tpzOd, od, ddo), whpo_(whpo), wynik_(wynik),
           zamienna_(ZamiennaWJednostkachOperacji(wo))
     {
     }
@@ -83,48 +81,33 @@ public:
     bool Oblicz();
 
 private:
-    void Przygotuj();
-    bool Przebieg();
-    void Powtorzenie();
-    void KrokGrupy(TPTGrupy& G);
-    void TerminySumy(TPTGrupy& G);
+    void PrzygotujGrupe(TPTGrupy& g) override;
+    void Powtorzenie() override;
+    bool Powtarzaj(int32_t powtorzenia) const override;
+    void PrzygotujKrokGrupy(TPTGrupy& G) override;
+    void TerminySumy(TPTGrupy& G) override;
+    bool CofnijPowtorzenie() override;
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     TPraca PracaDlaZasobu(const TPTZasobu& R, const TTermin& T, const TStanGrupy& s, double wsp) const;
     void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s, TStanZasobu& z,
                             const TPraca& wPrzedziale);
     void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobu& z);
-    void Rozliczenie();
     void Zakoncz();
     void PracaWyniku();
 
-    bool InnaWiodaca(const TPTGrupy& G) const { return wiod_ && wiod_ != &G; }
     // Another group leads: nothing of G goes past its end.
     int32_t KoniecWiodacej(const TPTGrupy& G, int32_t t) const
     {
         return InnaWiodaca(G) ? std::min(t, wiod_->KoniecOp) : t;
     }
 
-    THarm_RS& wh_;
-    TMapaTerminow& mapa_;
     THPole& whpo_;
     ResultOf_whpo_tTrwania& wynik_;
-    const int32_t tpzOd_;
-    const int32_t od_;
-    const int32_t ddo_;
-    const TOperacjaTech* wo_;
     const bool zamienna_;
 
-    TPTGrupy* wiod_ = nullptr;
     const TKalendarz* kalWiod_ = nullptr;
-    int32_t KoniecOpPass0_ = 0;
-    int32_t minKoniecOP_ = kMaxInt;
-    int32_t i2_ = 0;
-    int32_t p_ = 0;
     bool powtorz_i2_ = false;
-    bool P_ = true;
-    bool bylyObliczenia_ = false;
-    bool przebiegUdany_ = false;
 };
 
 bool TObliczanieKoncaOperacji::Oblicz()
@@ -132,70 +115,28 @@ bool TObliczanieKoncaOperacji::Oblicz()
     // Nothing to lay after a failed step: the map is left as it is.
     if (!wynik_.OK)
         return false;
-    Ltdu2().clear();
-    Przygotuj();
-    const int32_t n = static_cast<int32_t>(mapa_.ListaPTGrup.size());
-    for (p_ = 0; p_ <= n; ++p_)
-        przebiegUdany_ = Przebieg() || przebiegUdany_;
-    // With nothing computed the map stays as it is: its final copies were
-    // never saved from it.
-    if (bylyObliczenia_)
-        mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+    Przebiegi();
     Zakoncz();
-    Ltdu2().clear();
     return przebiegUdany_ || !bylyObliczenia_;
 }
 
-void TObliczanieKoncaOperacji::Przygotuj()
+void TObliczanieKoncaOperacji::PrzygotujGrupe(TPTGrupy& g)
 {
-    wiod_ = GrupaWiodaca(mapa_, wo_);
-    for (const auto& g : mapa_.ListaPTGrup) {
-        g->tj_BiezacyZuzyty = 0;
-        if (InnaWiodaca(*g)) {
-            g->maxT = wiod_->maxT;
-            g->maxTR = wiod_->maxTR;
-            g->tj_Zuzyty = wiod_->tj_Zuzyty;
-            g->tj_ZuzytyR = wiod_->tj_ZuzytyR;
-            g->tj_BiezacyZuzyty = wiod_->tj_BiezacyZuzyty;
-            g->tj_BiezacyZuzytyR = wiod_->tj_BiezacyZuzytyR;
-        }
-        g->OK = g->maxT <= 0 || g->Zalezna;
+    g.tj_BiezacyZuzyty = 0;
+    if (InnaWiodaca(g)) {
+        g.maxT = wiod_->maxT;
+        g.maxTR = wiod_->maxTR;
+        g.tj_Zuzyty = wiod_->tj_Zuzyty;
+        g.tj_ZuzytyR = wiod_->tj_ZuzytyR;
+        g.tj_BiezacyZuzyty = wiod_->tj_BiezacyZuzyty;
+        g.tj_BiezacyZuzytyR = wiod_->tj_BiezacyZuzytyR;
     }
-    for (const auto& g : mapa_.ListaPTGrup)
-        if (!g->OK) {
-            g->KoniecOp = kMaxInt;
-            PelnaPojemnoscWolna(*g);
-        }
-    mapa_.TworzenieKopiiListPokryciaTerminow(false);
-    i2_ = LiczbaGrupNOK(mapa_);
-    KoniecOpPass0_ = ddo_;
-    powtorz_i2_ = false;
+    g.OK = g.maxT <= 0 || g.Zalezna;
 }
 
-// One pass; true when it settled every group.
-bool TObliczanieKoncaOperacji::Przebieg()
+bool TObliczanieKoncaOperacji::Powtarzaj(int32_t powtorzenia) const
 {
-    OtworzGrupePrzebiegu(mapa_, p_, wo_, i2_);
-    if (i2_ < 1) {
-        P_ = false;
-        return false;
-    }
-    bylyObliczenia_ = true;
-    int32_t licznik_powtorzen_i2 = 0;
-    do {
-        Powtorzenie();
-        ++licznik_powtorzen_i2;
-    } while ((i2_ > 0 || powtorz_i2_) && P_ && licznik_powtorzen_i2 < kMaxPowtorzen);
-    // No later pass may end later than pass 0.
-    if (p_ == 0)
-        KoniecOpPass0_ = minKoniecOP_;
-    const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
-    if (PassOK) {
-        if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
-            SortowanieWgObciazenia(mapa_, false, true);
-        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
-    }
-    return PassOK;
+    return (i2_ > 0 || powtorz_i2_) && P_ && powtorzenia < kMaxPowtorzen;
 }
 
 void TObliczanieKoncaOperacji::Powtorzenie()
@@ -206,18 +147,15 @@ void TObliczanieKoncaOperacji::Powtorzenie()
                 g->OK = true;
         i2_ = LiczbaGrupNOK(mapa_);
     }
-    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
-    if (p_ == 0)
-        mapa_.TworzenieKopiiListPokryciaTerminow(true);
+    PoczatekPowtorzenia();
     powtorz_i2_ = false;
-    minKoniecOP_ = kMaxInt;
     if (wynik_.OK) {
         mapa_.UsunPTRezerwacjeTerminow(true);
         WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
         // A group computed here may reorder nothing in the group list, so
         // the sweep walks it by position.
         for (std::size_t i = 0; i < mapa_.ListaPTGrup.size(); ++i) {
-            KrokGrupy(*mapa_.ListaPTGrup[i]);
+            KrokGrupy(*mapa_.ListaPTGrup[i], koniecPass0_);
             if (!P_ || !Ltdu2().empty())
                 break;
         }
@@ -225,11 +163,8 @@ void TObliczanieKoncaOperacji::Powtorzenie()
     Rozliczenie();
 }
 
-void TObliczanieKoncaOperacji::KrokGrupy(TPTGrupy& G)
+void TObliczanieKoncaOperacji::PrzygotujKrokGrupy(TPTGrupy& G)
 {
-    P_ = true;
-    if (G.OK)
-        return;
     G.tj_BiezacyZuzyty = 0;
     G.tj_BiezacyZuzytyR = 0.0;
     if (G.Zalezna)
@@ -243,17 +178,6 @@ void TObliczanieKoncaOperacji::KrokGrupy(TPTGrupy& G)
         R->tj_ZuzytyTemp = 0;
         R->tj_ZuzytyTempR = 0.0;
     }
-    ZbudujSumeTerminow(mapa_, G, tpzOd_, od_, KoniecOpPass0_, true);
-    G.KoniecOp = od_;
-    if (ListaSumyTerminow().empty())
-        P_ = false;
-    else
-        TerminySumy(G);
-    ListaSumyTerminow().clear();
-    if (!G.Zalezna)
-        minKoniecOP_ = std::min(minKoniecOP_, G.KoniecOp);
-    WyznaczZbiorczaListePokryciaTerminow(G, tpzOd_, ddo_);
-    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
 }
 
 void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
@@ -266,7 +190,7 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
     TListaTerminow& suma = ListaSumyTerminow();
     for (std::size_t k = 0; k < suma.size(); ++k) {
         KrokTerminuSumy(G, suma[k], s);
-        const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= minKoniecOP_ : G.KoniecOp > minKoniecOP_;
+        const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= minKoniec_ : G.KoniecOp > minKoniec_;
         if (s.doPrzydzielenia.tjR <= 0 || przekroczony || !Ltdu2().empty())
             break;
     }
@@ -275,7 +199,7 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
 void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
 {
     s.PojMinZajetaWTerminie = 0;
-    if (T.Tzak > od_ && T.Trozp < KoniecOpPass0_ && T.Tzak > T.Trozp) {
+    if (T.Tzak > od_ && T.Trozp < koniecPass0_ && T.Tzak > T.Trozp) {
         const TPraca wPrzedziale = KrokZasobow(G, T, s);
         s.doPrzydzielenia.tj -= wPrzedziale.tj;
         s.doPrzydzielenia.tjR -= wPrzedziale.tjR;
@@ -373,7 +297,7 @@ void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTe
     const bool wKawalkach = wo_ && (wo_->Preemption || wo_->Resumability);
     TListaTerminow& lista = R.ListaPokryciaTerminow;
     for (std::size_t j = 0; j < lista.size(); ++j) {
-        const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), KoniecOpPass0_);
+        const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), koniecPass0_);
         const TTermin& U = lista[j];
         const bool dosyc = wKawalkach || int64_t{U.Tzak} - U.Trozp >= z.doPrzydzielenia.tj;
         if (U.Poj_Wolna > 0 && U.Tzak > T.Trozp && U.Trozp < Z && dosyc) {
@@ -425,25 +349,21 @@ void TObliczanieKoncaOperacji::PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t
     z.e = e;
 }
 
-void TObliczanieKoncaOperacji::Rozliczenie()
+bool TObliczanieKoncaOperacji::CofnijPowtorzenie()
 {
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    TListaTerminow& ltdu2 = Ltdu2();
-    if (!ltdu2.empty() || powtorz_i2_) {
-        for (const auto& g : mapa_.ListaPTGrup)
-            if (!g->OK)
-                mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
-        PrzebudujGrupy(mapa_, tpzOd_, ddo_);
-        if (!ltdu2.empty()) {
-            UsunTerminyZGrupNOK(mapa_, ltdu2);
-            PrzebudujGrupy(mapa_, tpzOd_, ddo_);
-        }
-        WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    } else {
-        RozliczGrupyWKoncu(mapa_, &TPTGrupy::KoniecOp, minKoniecOP_, wiod_, P_, i2_);
+    const TListaTerminow& ltdu2 = Ltdu2();
+    if (ltdu2.empty() && !powtorz_i2_)
+        return false;
+    for (const auto& g : mapa_.ListaPTGrup)
+        if (!g->OK)
+            mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+    PrzebudujGrupy(mapa_, odGrup_, ddo_);
+    if (!ltdu2.empty()) {
+        UsunTerminyZGrupNOK(mapa_, ltdu2);
+        PrzebudujGrupy(mapa_, odGrup_, ddo_);
     }
-    PrzywrocGrupyPoKoncu(mapa_, &TPTGrupy::KoniecOp, minKoniecOP_, wiod_);
-    ltdu2.clear();
+    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    return true;
 }
 
 void TObliczanieKoncaOperacji::Zakoncz()
@@ -514,8 +434,7 @@ bool FWD_ObliczanieKoncaOperacji(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwa
     try {
         return TObliczanieKoncaOperacji(wh, whpo, wynik, tpzOd, od, ddo, wOp).Oblicz();
     } catch (const std::exception&) {
-        Ltdu2().clear();
-        ListaSumyTerminow().clear();
+        PorzucListyRobocze();
         return false;
     }
 }

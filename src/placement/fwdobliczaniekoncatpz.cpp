@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
-#include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
-#include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
 #include "model/procedury.h"
 #include "model/toperacjatech.h"
@@ -17,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int64_t kBudzetPowtorzen = 400;
 constexpr int64_t kBudzetZasobow = 400000;
 constexpr int64_t kBudzetTerminow = 4000000;
@@ -41,125 +37,70 @@ struct TStanZasobu {
     int32_t pojZarezerwowana = 0;
 };
 
-class TObliczanieKoncaTpz {
+class TObliczanieKoncaTpz : public TPrzebiegiFwd {
 public:
     TObliczanieKoncaTpz(THarm_RS& wh, THPole& whpo, int32_t od, int32_t ddo, const TOperacjaTech* wo)
-        : wh_(wh), mapa_(*wh.MapaTerminow), whpo_(whpo), od_(od), ddo_(ddo), wo_(wo)
+        : TPrzebiegiFwd(wh, wo, &TPTGrupy::KoniecTpz, od, od, ddo), whpo_(whpo)
     {
     }
 
     std::optional<int32_t> Oblicz();
 
 private:
-    void Przygotuj();
-    bool Przebieg();
-    void Powtorzenie();
-    void KrokGrupy(TPTGrupy& G);
-    void TerminySumy(TPTGrupy& G);
+    void PrzygotujGrupe(TPTGrupy& g) override;
+    void Powtorzenie() override;
+    bool Powtarzaj(int32_t powtorzenia) const override;
+    void PrzygotujKrokGrupy(TPTGrupy& G) override;
+    void TerminySumy(TPTGrupy& G) override;
+    bool CofnijPowtorzenie() override;
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     void KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupy& s, TStanZasobu& z);
     void PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, const TTermin& T, const TStanGrupy& s,
                   TStanZasobu& z);
-    void Rozliczenie();
 
-    bool InnaWiodaca(const TPTGrupy& G) const { return wiod_ && wiod_ != &G; }
-
-    THarm_RS& wh_;
-    TMapaTerminow& mapa_;
     THPole& whpo_;
-    const int32_t od_;
-    const int32_t ddo_;
-    const TOperacjaTech* wo_;
-
-    TPTGrupy* wiod_ = nullptr;
     // Steps of the whole call, never reset between passes.
     int64_t licznik_ = 0;
-    int32_t KoniecTpzPass0_ = 0;
-    int32_t minKoniecTpz_ = kMaxInt;
-    int32_t koniec_ = 0;
-    int32_t i2_ = 0;
-    int32_t p_ = 0;
-    bool P_ = true;
-    bool bylyObliczenia_ = false;
-    bool przebiegUdany_ = false;
 };
 
 std::optional<int32_t> TObliczanieKoncaTpz::Oblicz()
 {
-    Ltdu2().clear();
-    Przygotuj();
-    const int32_t n = static_cast<int32_t>(mapa_.ListaPTGrup.size());
-    for (p_ = 0; p_ <= n; ++p_)
-        przebiegUdany_ = Przebieg() || przebiegUdany_;
-    Ltdu2().clear();
-    // With nothing computed the map stays as it is and the work may start
-    // at once; its final copies were never saved from it.
+    Przebiegi();
+    // With nothing computed the work may start at once.
     if (!bylyObliczenia_)
         return od_;
-    mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
     for (const auto& g : mapa_.ListaPTGrup)
         g->tpz_Zuzyty = SaturatingAdd(g->tpz_Zuzyty, g->tpz_BiezacyZuzyty);
     WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(mapa_);
     WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     if (!przebiegUdany_)
         return std::nullopt;
-    return wiod_ ? wiod_->KoniecTpz : koniec_;
+    return wiod_ ? wiod_->KoniecTpz : koniecUdany_;
 }
 
-void TObliczanieKoncaTpz::Przygotuj()
+void TObliczanieKoncaTpz::PrzygotujGrupe(TPTGrupy& g)
 {
-    wiod_ = GrupaWiodaca(mapa_, wo_);
-    for (const auto& g : mapa_.ListaPTGrup) {
-        g->tpz_BiezacyZuzyty = 0;
-        g->OK = g->maxTpz <= 0 || g->Zalezna;
-        if (!g->OK) {
-            g->KoniecTpz = kMaxInt;
-            PelnaPojemnoscWolna(*g);
-        }
-    }
-    mapa_.TworzenieKopiiListPokryciaTerminow(false);
-    i2_ = LiczbaGrupNOK(mapa_);
-    KoniecTpzPass0_ = ddo_;
+    g.tpz_BiezacyZuzyty = 0;
+    g.OK = g.maxTpz <= 0 || g.Zalezna;
 }
 
-// One pass; true when it settled every group.
-bool TObliczanieKoncaTpz::Przebieg()
+bool TObliczanieKoncaTpz::Powtarzaj(int32_t) const
 {
-    OtworzGrupePrzebiegu(mapa_, p_, wo_, i2_);
-    if (i2_ < 1) {
-        P_ = false;
-        return false;
-    }
-    bylyObliczenia_ = true;
-    do
-        Powtorzenie();
-    while (i2_ > 0 && P_ && licznik_ <= kBudzetPowtorzen);
-    if (p_ == 0)
-        KoniecTpzPass0_ = minKoniecTpz_;
-    const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
-    if (PassOK) {
-        koniec_ = minKoniecTpz_;
-        if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
-            SortowanieWgObciazenia(mapa_, true, false);
-        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
-    }
-    return PassOK;
+    return i2_ > 0 && P_ && licznik_ <= kBudzetPowtorzen;
 }
 
 void TObliczanieKoncaTpz::Powtorzenie()
 {
     ++licznik_;
-    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
-    if (p_ == 0)
-        mapa_.TworzenieKopiiListPokryciaTerminow(true);
-    minKoniecTpz_ = kMaxInt;
+    PoczatekPowtorzenia();
     mapa_.UsunPTRezerwacjeTerminow(true);
     // The first group is visited even past the budget; a further one only
     // within it. A group left out cannot be settled, so the pass does not
     // count.
     const auto& grupy = mapa_.ListaPTGrup;
     for (std::size_t i = 0; i < grupy.size(); ++i) {
-        KrokGrupy(*grupy[i]);
+        ++licznik_;
+        KrokGrupy(*grupy[i], ddo_);
         if (!P_)
             break;
         if (licznik_ > kBudzetPowtorzen) {
@@ -171,29 +112,14 @@ void TObliczanieKoncaTpz::Powtorzenie()
     Rozliczenie();
 }
 
-void TObliczanieKoncaTpz::KrokGrupy(TPTGrupy& G)
+void TObliczanieKoncaTpz::PrzygotujKrokGrupy(TPTGrupy& G)
 {
-    P_ = true;
-    ++licznik_;
-    if (G.OK)
-        return;
     G.tpz_BiezacyZuzyty = 0;
     if (G.Zalezna)
         if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
             G.maxTpz = S->tpz_ZuzytyTemp;
     for (const auto& R : G.ListaPTZasobow)
         R->tpz_ZuzytyTemp = 0;
-    ZbudujSumeTerminow(mapa_, G, od_, od_, ddo_, false);
-    G.KoniecTpz = od_;
-    if (ListaSumyTerminow().empty())
-        P_ = false;
-    else
-        TerminySumy(G);
-    ListaSumyTerminow().clear();
-    if (!G.Zalezna)
-        minKoniecTpz_ = std::min(minKoniecTpz_, G.KoniecTpz);
-    WyznaczZbiorczaListePokryciaTerminow(G, od_, ddo_);
-    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
 }
 
 void TObliczanieKoncaTpz::TerminySumy(TPTGrupy& G)
@@ -205,7 +131,7 @@ void TObliczanieKoncaTpz::TerminySumy(TPTGrupy& G)
     for (std::size_t k = 0; k < suma.size(); ++k) {
         ++licznik_;
         KrokTerminuSumy(G, suma[k], s);
-        if (s.tpzDoPrzydzielenia <= 0 || G.KoniecTpz > minKoniecTpz_ || suma[k].Trozp >= KoniecTpzPass0_
+        if (s.tpzDoPrzydzielenia <= 0 || G.KoniecTpz > minKoniec_ || suma[k].Trozp >= koniecPass0_
             || !Ltdu2().empty() || licznik_ > kBudzetTerminow)
             break;
     }
@@ -214,7 +140,7 @@ void TObliczanieKoncaTpz::TerminySumy(TPTGrupy& G)
 void TObliczanieKoncaTpz::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
 {
     s.PojMinZajetaWTerminie = 0;
-    if (!(T.Tzak > od_ && T.Trozp < KoniecTpzPass0_ && T.Tzak > T.Trozp))
+    if (!(T.Tzak > od_ && T.Trozp < koniecPass0_ && T.Tzak > T.Trozp))
         return;
     s.tpzZuzytyWPrzedziale = 0;
     for (std::size_t r = 0; r < G.ListaPTZasobow.size(); ++r) {
@@ -247,7 +173,7 @@ void TObliczanieKoncaTpz::KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TSta
     if (lista.empty())
         return;
     L::PodzielTerminyWgAB(lista, T.Trozp, T.Tzak);
-    int32_t granica = std::min(T.Tzak, KoniecTpzPass0_);
+    int32_t granica = std::min(T.Tzak, koniecPass0_);
     if (InnaWiodaca(G))
         granica = std::min(granica, wiod_->KoniecTpz);
     for (std::size_t j = 0; j < lista.size(); ++j) {
@@ -290,21 +216,17 @@ void TObliczanieKoncaTpz::PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, con
     G.KoniecTpz = U.Tzak;
 }
 
-void TObliczanieKoncaTpz::Rozliczenie()
+bool TObliczanieKoncaTpz::CofnijPowtorzenie()
 {
+    const TListaTerminow& ltdu2 = Ltdu2();
+    if (ltdu2.empty())
+        return false;
+    for (const auto& g : mapa_.ListaPTGrup)
+        mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+    UsunTerminyZGrupNOK(mapa_, ltdu2);
+    PrzebudujGrupy(mapa_, od_, ddo_);
     WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    TListaTerminow& ltdu2 = Ltdu2();
-    if (!ltdu2.empty()) {
-        for (const auto& g : mapa_.ListaPTGrup)
-            mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
-        UsunTerminyZGrupNOK(mapa_, ltdu2);
-        PrzebudujGrupy(mapa_, od_, ddo_);
-        WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    } else {
-        RozliczGrupyWKoncu(mapa_, &TPTGrupy::KoniecTpz, minKoniecTpz_, wiod_, P_, i2_);
-    }
-    PrzywrocGrupyPoKoncu(mapa_, &TPTGrupy::KoniecTpz, minKoniecTpz_, wiod_);
-    ltdu2.clear();
+    return true;
 }
 
 } // namespace
@@ -317,8 +239,7 @@ std::optional<int32_t> FWD_ObliczanieKoncaTpz(THarm_RS& wh, THPole& whpo, int32_
     try {
         return TObliczanieKoncaTpz(wh, whpo, od, ddo, wOp).Oblicz();
     } catch (const std::exception&) {
-        Ltdu2().clear();
-        ListaSumyTerminow().clear();
+        PorzucListyRobocze();
         return std::nullopt;
     }
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
+#include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/tstanowisko.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/rezerwujpojemnoscterminu.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
 
 namespace {
@@ -171,4 +174,111 @@ int32_t SufitIlorazu(int32_t a, int32_t b)
     const int64_t dzielna = a;
     const int64_t iloraz = dzielna / dzielnik;
     return static_cast<int32_t>(iloraz * dzielnik < dzielna ? iloraz + 1 : iloraz);
+}
+
+TPrzebiegiFwd::TPrzebiegiFwd(THarm_RS& wh, const TOperacjaTech* wo, KoniecGrupy koniec, int32_t odGrup, int32_t od,
+                             int32_t ddo)
+    : wh_(wh), mapa_(*wh.MapaTerminow), wo_(wo), koniec_(koniec), odGrup_(odGrup), od_(od), ddo_(ddo)
+{
+}
+
+bool TPrzebiegiFwd::Tpz() const
+{
+    return koniec_ == &TPTGrupy::KoniecTpz;
+}
+
+void TPrzebiegiFwd::Przebiegi()
+{
+    Ltdu2().clear();
+    Przygotuj();
+    const int32_t n = static_cast<int32_t>(mapa_.ListaPTGrup.size());
+    for (p_ = 0; p_ <= n; ++p_)
+        przebiegUdany_ = Przebieg() || przebiegUdany_;
+    Ltdu2().clear();
+    // With nothing computed the map stays as it is: its final copies were
+    // never saved from it.
+    if (bylyObliczenia_)
+        mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+}
+
+void TPrzebiegiFwd::Przygotuj()
+{
+    wiod_ = GrupaWiodaca(mapa_, wo_);
+    for (const auto& g : mapa_.ListaPTGrup)
+        PrzygotujGrupe(*g);
+    for (const auto& g : mapa_.ListaPTGrup)
+        if (!g->OK) {
+            g.get()->*koniec_ = kMaxInt;
+            PelnaPojemnoscWolna(*g);
+        }
+    mapa_.TworzenieKopiiListPokryciaTerminow(false);
+    i2_ = LiczbaGrupNOK(mapa_);
+    koniecPass0_ = ddo_;
+}
+
+bool TPrzebiegiFwd::Przebieg()
+{
+    OtworzGrupePrzebiegu(mapa_, p_, wo_, i2_);
+    if (i2_ < 1) {
+        P_ = false;
+        return false;
+    }
+    bylyObliczenia_ = true;
+    int32_t powtorzenia = 0;
+    do {
+        Powtorzenie();
+        ++powtorzenia;
+    } while (Powtarzaj(powtorzenia));
+    if (p_ == 0)
+        koniecPass0_ = minKoniec_;
+    const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
+    if (PassOK) {
+        koniecUdany_ = minKoniec_;
+        if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
+            SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
+        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+    }
+    return PassOK;
+}
+
+void TPrzebiegiFwd::PoczatekPowtorzenia()
+{
+    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
+    if (p_ == 0)
+        mapa_.TworzenieKopiiListPokryciaTerminow(true);
+    minKoniec_ = kMaxInt;
+}
+
+void TPrzebiegiFwd::KrokGrupy(TPTGrupy& G, int32_t koniecSumy)
+{
+    P_ = true;
+    if (G.OK)
+        return;
+    PrzygotujKrokGrupy(G);
+    ZbudujSumeTerminow(mapa_, G, odGrup_, od_, koniecSumy, !Tpz());
+    G.*koniec_ = od_;
+    if (ListaSumyTerminow().empty())
+        P_ = false;
+    else
+        TerminySumy(G);
+    ListaSumyTerminow().clear();
+    if (!G.Zalezna)
+        minKoniec_ = std::min(minKoniec_, G.*koniec_);
+    WyznaczZbiorczaListePokryciaTerminow(G, odGrup_, ddo_);
+    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
+}
+
+void TPrzebiegiFwd::Rozliczenie()
+{
+    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    if (!CofnijPowtorzenie())
+        RozliczGrupyWKoncu(mapa_, koniec_, minKoniec_, wiod_, P_, i2_);
+    PrzywrocGrupyPoKoncu(mapa_, koniec_, minKoniec_, wiod_);
+    Ltdu2().clear();
+}
+
+void PorzucListyRobocze()
+{
+    Ltdu2().clear();
+    ListaSumyTerminow().clear();
 }

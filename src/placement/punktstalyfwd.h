@@ -4,6 +4,7 @@
 // the end each of them moves (KoniecOp for work, KoniecTpz for set-up).
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "coverage/telementlistypokrycia.h"
 
@@ -68,3 +69,84 @@ void ZarezerwujTermin(const THarm_RS& wh, TPTGrupy& G, TPTZasobu& R, std::size_t
 
 // Integer ceiling of a / b, b at least 1.
 int32_t SufitIlorazu(int32_t a, int32_t b);
+
+// The pass driver both computations run. Pass 0 lays every group that has
+// something to lay; a pass p > 0 reopens group p - 1 (OtworzGrupePrzebiegu).
+// A pass repeats until every group is settled or the computation stops it,
+// and one that settles every group is kept as the map's final copy.
+class TPrzebiegiFwd {
+public:
+    virtual ~TPrzebiegiFwd() = default;
+    TPrzebiegiFwd(const TPrzebiegiFwd&) = delete;
+    TPrzebiegiFwd& operator=(const TPrzebiegiFwd&) = delete;
+
+protected:
+    // odGrup: from where the groups' merged lists are rebuilt; od: the start
+    // of what is laid; ddo: the end of the search window.
+    TPrzebiegiFwd(THarm_RS& wh, const TOperacjaTech* wo, KoniecGrupy koniec, int32_t odGrup, int32_t od,
+                  int32_t ddo);
+
+    // Every pass; the map then holds the final copy of the last pass that
+    // settled every group, or stays as it was when nothing was computed.
+    void Przebiegi();
+
+    // Marks the group settled (OK) when it has nothing to lay; called in
+    // map order once the leading group is known.
+    virtual void PrzygotujGrupe(TPTGrupy& g) = 0;
+    virtual void Powtorzenie() = 0;
+    // After `powtorzenia` repetitions of the pass under way.
+    virtual bool Powtarzaj(int32_t powtorzenia) const = 0;
+    // Clears what G used in the last repetition before it is computed again.
+    virtual void PrzygotujKrokGrupy(TPTGrupy& G) = 0;
+    virtual void TerminySumy(TPTGrupy& G) = 0;
+    // When the repetition dropped sum slots or must run again, takes back
+    // what the groups reserved and returns true; the groups are then not
+    // settled in this repetition.
+    virtual bool CofnijPowtorzenie() = 0;
+
+    // The start of every repetition: the map's merged list of the groups not
+    // settled, the copies pass 0 starts from, no end found yet.
+    void PoczatekPowtorzenia();
+    // Computes G over the sum of its candidates' slots, cut at koniecSumy.
+    void KrokGrupy(TPTGrupy& G, int32_t koniecSumy);
+    // The end of a repetition: settles the groups that end first, or takes
+    // back the repetition (CofnijPowtorzenie).
+    void Rozliczenie();
+
+    bool InnaWiodaca(const TPTGrupy& G) const { return wiod_ && wiod_ != &G; }
+
+    static constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+    const THarm_RS& wh_;
+    TMapaTerminow& mapa_;
+    const TOperacjaTech* wo_;
+    const KoniecGrupy koniec_;
+    const int32_t odGrup_;
+    const int32_t od_;
+    const int32_t ddo_;
+
+    TPTGrupy* wiod_ = nullptr;
+    // No later pass may end later than pass 0.
+    int32_t koniecPass0_ = 0;
+    // The first end among the independent groups in this repetition.
+    int32_t minKoniec_ = kMaxInt;
+    // That end in the last pass that settled every group.
+    int32_t koniecUdany_ = 0;
+    // The groups not settled.
+    int32_t i2_ = 0;
+    int32_t p_ = 0;
+    bool P_ = true;
+    bool bylyObliczenia_ = false;
+    bool przebiegUdany_ = false;
+
+private:
+    // Set-up is computed, not work: it picks the slots and the load that
+    // dependent groups are sorted by.
+    bool Tpz() const;
+    void Przygotuj();
+    // One pass; true when it settled every group.
+    bool Przebieg();
+};
+
+// The shared working lists are left empty after a computation failed.
+void PorzucListyRobocze();
