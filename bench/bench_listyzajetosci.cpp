@@ -33,33 +33,12 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
+#include "licznikalokacji.h"
 #include "pomiar.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "schedule/wyszukiwanie.h"
 
-namespace {
-
-std::size_t przydzialy = 0;
-
-} // namespace
-
-// Every allocation of the program is counted.
-void* operator new(std::size_t n)
-{
-    ++przydzialy;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -177,9 +156,9 @@ struct TKrok {
     void Zmierz(const std::function<void()>& praca)
     {
         WyczyscPamiecPodreczna();
-        const std::size_t przed = przydzialy;
+        const std::size_t przed = g_alokacje;
         ms = std::min(ms, Czas(praca));
-        przydzialow = przydzialy - przed;
+        przydzialow = g_alokacje - przed;
     }
 };
 

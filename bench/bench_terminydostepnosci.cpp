@@ -10,7 +10,6 @@
 // about the same from row to row, and no query should take memory from the
 // heap.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,33 +34,11 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
+#include "licznikalokacji.h"
 #include "pomiar.h"
 #include "schedule/thistoriars.h"
 #include "schedule/wyszukiwanie.h"
 
-// Every allocation of the program is counted, so that a query that takes
-// memory shows.
-namespace {
-std::atomic<std::size_t> gAlokacje{0};
-}
-
-void* operator new(std::size_t n)
-{
-    ++gAlokacje;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -229,7 +206,7 @@ TPomiarZapytan Zmierz(const std::vector<TZapytanie>& zapytania, F&& zapytanie)
     std::size_t terminow = 0;
     for (const TZapytanie& z : zapytania)
         terminow += zapytanie(z);
-    const std::size_t przed = gAlokacje;
+    const std::size_t przed = g_alokacje;
     double ms = 0;
     for (int32_t runda = 0; runda < kRund; ++runda) {
         const double t = Czas([&] {
@@ -240,7 +217,7 @@ TPomiarZapytan Zmierz(const std::vector<TZapytanie>& zapytania, F&& zapytanie)
     }
     TPomiarZapytan w;
     w.us = 1000.0 * ms / static_cast<double>(zapytania.size());
-    w.alokacji = static_cast<double>(gAlokacje - przed) / static_cast<double>(kRund * zapytania.size());
+    w.alokacji = static_cast<double>(g_alokacje - przed) / static_cast<double>(kRund * zapytania.size());
     w.terminow = static_cast<double>(terminow) / static_cast<double>(zapytania.size());
     return w;
 }
@@ -275,10 +252,10 @@ TPomiarZapytan ZmierzOgraniczenia(THarm_RS& wh, const TPolozone& p, const std::v
             }
         };
         szukaj();
-        const std::size_t przed = gAlokacje;
+        const std::size_t przed = g_alokacje;
         // One reference fits std::function without taking memory.
         ms += Czas([&szukaj] { szukaj(); });
-        alokacji += gAlokacje - przed;
+        alokacji += g_alokacje - przed;
     }
     TPomiarZapytan w;
     w.us = 1000.0 * ms / static_cast<double>(zapytania.size());
