@@ -6,6 +6,7 @@
 #include "app/f_k.h"
 #include "app/plikini.h"
 #include "app/plikraportu.h"
+#include "app/stanform4.h"
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
 #include "app/stanform_k3.h"
@@ -381,6 +382,10 @@ void InstallLowerLayerHooks()
             lista.Add(opis);
     };
     OpisHZleceniaWKomunikatach() = [](const THZlecenie& whz) { return Opis(whz); };
+    HakWagiPrzezPorownanie() = [](bool wlaczone) {
+        if (TStanForm4* okno = Okno<TStanForm4>())
+            okno->UstawPorownanieKryteriow(wlaczone);
+    };
 }
 
 void ClearLowerLayerHooks()
@@ -392,6 +397,7 @@ void ClearLowerLayerHooks()
     HakUtworzHPolePrzerwy() = nullptr;
     HakPokazListyHarmonogramow() = nullptr;
     OpisHZleceniaWKomunikatach() = nullptr;
+    HakWagiPrzezPorownanie() = nullptr;
 }
 
 } // namespace

@@ -10,7 +10,8 @@ public:
     TStanForm_k3()
         : TStanOkna(QString::fromLatin1(kKlasa))
     {
-        DodajSiatki({&SG_ListaZaklocen, &SG_Szczegoly_Zasobow, &SG_Details, &SG_Szczegoly_GrupZlecen});
+        DodajSiatki({&SG_ListaZaklocen, &SG_Szczegoly_Zasobow, &SG_Details, &SG_Szczegoly_GrupZlecen,
+                     &SG_WskaznikiOcenyH});
     }
 
     // Panel 0 carries the status text of core operations.
@@ -27,4 +28,8 @@ public:
     TStanTekstu Label4;
     TStanTekstu Label3;
     TStanTekstu Label5;
+    // The page "Wskaźniki oceny": the indicators of the schedules listed,
+    // numbers with SpinEdit_MiejscPoPrzec decimals (0 to 10).
+    TStringGrid SG_WskaznikiOcenyH{QStringLiteral("SG_WskaznikiOcenyH")};
+    int32_t SpinEdit_MiejscPoPrzec = 2;
 };

@@ -5,6 +5,19 @@
 #include "generation/miaryoceny.h"
 #include "platform/dialogservice.h"
 
+std::function<void(bool)>& HakWagiPrzezPorownanie()
+{
+    static std::function<void(bool)> hak;
+    return hak;
+}
+
+void TBaza_Kryteriow::SetWeightByCompareCriteria(bool value)
+{
+    PCompareCriteria = value;
+    if (const auto& hak = HakWagiPrzezPorownanie())
+        hak(value);
+}
+
 TBaza_Kryteriow::~TBaza_Kryteriow()
 {
     Czyszczenie();

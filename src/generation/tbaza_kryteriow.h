@@ -6,11 +6,17 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "generation/tekspert.h"
 #include "generation/tgrupakryteriowoceny.h"
+
+// The evaluation window's importance-matrix page is usable exactly while
+// weights come from the matrix: the application fills this slot to enable
+// or disable it; empty, nothing is told.
+std::function<void(bool wlaczone)>& HakWagiPrzezPorownanie();
 
 class TBaza_Kryteriow {
 public:
@@ -29,9 +35,10 @@ public:
     TBaza_Kryteriow(const TBaza_Kryteriow&) = delete;
     TBaza_Kryteriow& operator=(const TBaza_Kryteriow&) = delete;
 
-    // Criterion weights from the pairwise importance matrix.
+    // Criterion weights from the pairwise importance matrix. Setting it
+    // also tells the evaluation window (HakWagiPrzezPorownanie).
     bool WeightByCompareCriteria() const { return PCompareCriteria; }
-    void SetWeightByCompareCriteria(bool value) { PCompareCriteria = value; }
+    void SetWeightByCompareCriteria(bool value);
 
     // Frees the experts, forgets the ratings and frees the groups (the last
     // first).

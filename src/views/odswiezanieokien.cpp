@@ -6,10 +6,12 @@
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "schedule/reharmonogramowanie.h"
 #include "views/sg_kalendarze.h"
 #include "views/sg_operacje.h"
 #include "views/sg_procesy.h"
 #include "views/sg_systemprodukcyjny.h"
+#include "views/sg_wskaznikiharm.h"
 #include "views/sg_zlecenia.h"
 #include "views/sg_zleceniadoharm.h"
 #include "views/sg_zleceniatest.h"
@@ -117,9 +119,11 @@ void OdswiezOkna(TWidokModelu widok, int32_t wiersz)
 void ZainstalujOdswiezanieOkien()
 {
     HakOdswiezWidok() = OdswiezOkna;
+    SlotyReharmonogramowania().WskaznikiHarmDoSG = WskaznikiHarmDoSG;
 }
 
 void UsunOdswiezanieOkien()
 {
     HakOdswiezWidok() = nullptr;
+    SlotyReharmonogramowania().WskaznikiHarmDoSG = nullptr;
 }

@@ -16,24 +16,11 @@
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/zapytaniaharmonogramu.h"
+#include "views/zachowanewskazniki.h"
 
 namespace {
 
 using G = TGrupaKryteriowOceny;
-
-// The recorded indicators of a schedule, put back when the view is done:
-// a view only shows what the measures say.
-class TZachowaneWskazniki {
-public:
-    explicit TZachowaneWskazniki(THarm_RS& wh) : wh_(wh), zapis_(wh.wskaznikiOceny) {}
-    ~TZachowaneWskazniki() { wh_.wskaznikiOceny = zapis_; }
-    TZachowaneWskazniki(const TZachowaneWskazniki&) = delete;
-    TZachowaneWskazniki& operator=(const TZachowaneWskazniki&) = delete;
-
-private:
-    THarm_RS& wh_;
-    RZbiorWskaznikow zapis_;
-};
 
 QString L(int64_t wartosc)
 {
