@@ -85,8 +85,9 @@ void EksperciDoCombo(const TBaza_Kryteriow& baza, TStanListy& combo)
 
 void Eksperci_ZeSG(TBaza_Kryteriow& baza, TStanForm4& okno)
 {
-    for (std::size_t i = 0; i < baza.ListaEkspertow.size(); ++i)
-        Czytaj(kKolumnaNazwy, *baza.ListaEkspertow[i], okno.SG_Eksperci, static_cast<int32_t>(i) + 1);
+    const TStringGrid& sg = okno.SG_Eksperci;
+    for (std::size_t i = 0; i < baza.ListaEkspertow.size() && static_cast<int32_t>(i) + 1 < sg.RowCount(); ++i)
+        Czytaj(kKolumnaNazwy, *baza.ListaEkspertow[i], sg, static_cast<int32_t>(i) + 1);
     EksperciDoCombo(baza, okno.ComboBox_Eksperci);
 }
 

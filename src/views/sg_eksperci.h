@@ -21,8 +21,8 @@ void RefreshExpertLists(const TBaza_Kryteriow& baza, TStanForm4& okno);
 void EksperciDoSG(const TBaza_Kryteriow& baza, TStanForm4& okno);
 // The experts' names in list order, the first chosen.
 void EksperciDoCombo(const TBaza_Kryteriow& baza, TStanListy& combo);
-// Every expert takes its name from its row, then ComboBox_Eksperci is
-// refilled.
+// Every expert takes its name from its row (an expert the grid has no row
+// for yet keeps its name), then ComboBox_Eksperci is refilled.
 void Eksperci_ZeSG(TBaza_Kryteriow& baza, TStanForm4& okno);
 // The expert at this position takes its weight from its row (a number in
 // the regional format), then every criterion its data (AktualizujKryteria);

@@ -39,8 +39,11 @@ void KryteriumDoSG(const K& k, TStringGrid& sg, int32_t wiersz)
             sg.SetCells(static_cast<int32_t>(c), wiersz, kolumny[c].Pokaz(k));
 }
 
+// A row the grid does not have leaves the criterion as it is.
 void KryteriumZeSG(K& k, const TStringGrid& sg, int32_t wiersz)
 {
+    if (wiersz < 1 || wiersz >= sg.RowCount())
+        return;
     const auto& kolumny = KolumnyKryteriow();
     for (std::size_t c = 0; c < kolumny.size(); ++c)
         if (kolumny[c].Czytaj)

@@ -23,7 +23,7 @@ void PrzygotujSiatkiKryteriow(TStanForm4& okno, int32_t k);
 void PokazParametryKryteriow(const TBaza_Kryteriow& baza, TStanForm4& okno, const TStanListy& combo);
 
 // The criterion takes its name and weight (0 when not a number) back from
-// row `wiersz` of the criteria grid. While weights come from the matrix it
+// row `wiersz` of the criteria grid (a row the grid lacks changes nothing). While weights come from the matrix it
 // then takes that row's weight from the matrix's last column ("0,5" or
 // "0.5" written there first when empty) and its degrees from the row's
 // other criteria cells; a cell that is not a number there shows "wagi

@@ -46,8 +46,10 @@ TEST_F(EksperciWOknie, TheExpertsGridShowsNamesAndWeightsAndReadsTheNamesBack)
     EXPECT_EQ(okno_->SG_Eksperci.Rows(2), (QStringList{"E2", "Ekspert 2", "0,50"}));
 
     okno_->SG_Eksperci.SetCells(1, 3, QStringLiteral("Kierownik"));
+    Baza().DodajEksperta();
     Eksperci_ZeSG(Baza(), *okno_);
-    EXPECT_EQ(Nazwy(), (QStringList{"Ekspert 1", "Ekspert 2", "Kierownik"}));
+    EXPECT_EQ(Nazwy(), (QStringList{"Ekspert 1", "Ekspert 2", "Kierownik", "Ekspert 4"}))
+        << "an expert without a row yet keeps its name";
     EXPECT_EQ(okno_->ComboBox_Eksperci.Items(), Nazwy());
     EXPECT_EQ(okno_->ComboBox_Eksperci.ItemIndex(), 0);
 }
@@ -111,6 +113,10 @@ TEST_F(EksperciWOknie, UpdatingReadsNameAndWeightWithZeroForANonNumber)
         EXPECT_EQ(k.Nazwa, "przepływ");
     }
     EXPECT_EQ(k.StopnieWaznosci, std::vector<float>(16, 0.5F)) << "degrees untouched without the matrix";
+
+    okno_->SG_KryteriaOceny.SetRowCount(3);
+    EXPECT_TRUE(Aktualizacja(k, 3, Baza(), *okno_));
+    EXPECT_EQ(k.Nazwa, "przepływ") << "a row the grid lacks changes nothing";
 }
 
 TEST_F(EksperciWOknie, WithTheMatrixWeightAndDegreesComeFromItsRow)
