@@ -4,8 +4,9 @@
 // Written (first line "wersja=1"): the number of experts, the number n of
 // criteria of an expert, then per expert its name and weight and per
 // criterion its name, its weight and its n importance degrees. Weights and
-// degrees go out as their shortest text, so a file read back gives the
-// experts that were written.
+// degrees go out as their shortest text of up to 15 significant digits,
+// not cut to two decimals, so a file read back gives the experts that were
+// written.
 //
 // Read: that layout, and the older one without the version line: the
 // number of experts, n, then per expert its name (its weight stays 1) and
