@@ -64,4 +64,24 @@ public:
     // What every algorithm does first: "Algorytm " and the class name
     // appended to the progress text, the name into the schedule.
     void ProceduryInicjujace(THarm_RS& wh) const;
+
+    // What every algorithm does last with each schedule it keeps: the name
+    // into the schedule; the fields of every scheduled workstation and
+    // worker sorted by start and their touching slots joined (competence
+    // groups stay as they are); the rating of the criteria base as
+    // OcenaPorownawcza; the fingerprint; the schedule listed among the
+    // history's deterministic results (ListaHarmonogramowTymczasowa2)
+    // unless the algorithm is a random search ("A_12", "A_OP"); its validity
+    // up to its makespan over the placed orders not of status 'b'.
+    void WspolnaProcedura(THarm_RS& wh) const;
+
+    // Sorts the tree of predecessor processes of whp0. With opcja
+    // "ListaProc": whp0's predecessors by AComparer, then in their new
+    // order the tree of each, by the setting
+    // MetodaSortowaniaProcesowPoprzednikow, depth first. Any other opcja:
+    // the predecessors of whp0, and of each of them, by that setting's rule
+    // (two levels; AComparer is not used). A process met again through a
+    // loop in the links, or through a second path, is not entered again.
+    // Always True.
+    bool SortowanieDrzewaHProcesow(TPorownanieHProcesow AComparer, THProces& whp0, const QString& opcja) const;
 };
