@@ -1,6 +1,8 @@
 #include "app/postepgeneratora.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/obslugaT.h"
