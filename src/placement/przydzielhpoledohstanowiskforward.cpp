@@ -27,7 +27,7 @@
 #include "placement/fwdobliczaniekoncaoperacji.h"
 #include "placement/fwdobliczaniekoncatpz.h"
 #include "placement/liczbyzasobowgrupy.h"
-#include "placement/punktstalyfwd.h"
+#include "placement/punktstaly.h"
 #include "placement/wskaznikidosortowania.h"
 #include "platform/rounding.h"
 #include "schedule/jednostkizamienne.h"
