@@ -16,17 +16,6 @@ namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
-// "b-e:typ/tjR" of each slot of a candidate that carries work or holds
-// capacity; free slots are left out.
-QString Praca(const TPTZasobu& z)
-{
-    QStringList opis;
-    for (const TTermin& t : z.ListaPokryciaTerminow)
-        if (t.Typ == 1)
-            opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.tjZuzytyR);
-    return opis.join(u' ');
-}
-
 QString Terminy0(const TPTZasobu& z)
 {
     QStringList opis;

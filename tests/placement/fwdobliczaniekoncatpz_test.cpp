@@ -16,15 +16,6 @@ namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
-// "b-e:typ" of each slot of a candidate.
-QString Typy(const TPTZasobu& z)
-{
-    QStringList opis;
-    for (const TTermin& t : z.ListaPokryciaTerminow)
-        opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.Typ);
-    return opis.join(u' ');
-}
-
 // n slots of length 1, one every 2 units from 0.
 QString Grzebien1(int32_t n)
 {

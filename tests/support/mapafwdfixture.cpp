@@ -77,4 +77,21 @@ double MapaFwdTest::PracaTypu1(const TPTGrupy& g)
     return suma;
 }
 
+QString MapaFwdTest::Praca(const TPTZasobu& z)
+{
+    QStringList opis;
+    for (const TTermin& t : z.ListaPokryciaTerminow)
+        if (t.Typ == 1)
+            opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.tjZuzytyR);
+    return opis.join(u' ');
+}
+
+QString MapaFwdTest::Typy(const TPTZasobu& z)
+{
+    QStringList opis;
+    for (const TTermin& t : z.ListaPokryciaTerminow)
+        opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.Typ);
+    return opis.join(u' ');
+}
+
 } // namespace zorv::test

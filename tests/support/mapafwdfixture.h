@@ -1,6 +1,6 @@
-// Forward computations over a hand-built coverage map: the shop and the
-// field come from WarsztatTest, the map's groups are written in a few
-// lines, each candidate with its free slots as Terminy reads them.
+// Computations over a hand-built coverage map, forward and backward: the
+// shop and the field come from WarsztatTest, the map's groups are written
+// in a few lines, each candidate with its free slots as Terminy reads them.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -34,6 +34,10 @@ protected:
     QString UjemneWolne() const;
     // The type-1 work (real) laid on the candidates of a group.
     static double PracaTypu1(const TPTGrupy& g);
+    // "b-e:tjR" of each slot of the candidate that carries work (Typ 1).
+    static QString Praca(const TPTZasobu& z);
+    // "b-e:typ" of each slot of the candidate.
+    static QString Typy(const TPTZasobu& z);
 
     THPole* pole_ = nullptr;
 };
