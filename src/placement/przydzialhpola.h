@@ -68,7 +68,8 @@ protected:
                               const TStanowisko* ws) const = 0;
     // The sort keys of the group's candidates.
     virtual void Wskazniki(TPTGrupy& g) const = 0;
-    // Whether the group's merged list gives the window its first bound.
+    // The workstation group's merged list moves the window's bound; an
+    // empty one fails the call.
     virtual void OknoGrupyStanowisk(const TPTGrupy& g) = 0;
     // The group has nothing left to do for the field.
     virtual bool Zakonczona(const TPTGrupy& g) const = 0;
@@ -94,13 +95,6 @@ protected:
     // end and summed length, S (the candidate's set-up) and, in commit mode,
     // a copy in the complement with the field's span widened to it.
     void UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t& S, TUzupelnienieHPola* sup);
-    // "fwd" or "bwd" to the run log (built only while it records).
-    void Log(const QString& fwd, const QString& bwd) const;
-    // The candidates ordered by their keys, then the resources that served
-    // related fields first; not while pinned operations are placed.
-    void PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu);
-    // The group's merged list over the window, and its excess.
-    void Przebuduj(TPTGrupy& g);
 
     THarm_RS& wh_;
     THPole& whpo_;
@@ -115,6 +109,13 @@ protected:
     TOperacjaTech* wo_ = nullptr;
 
 private:
+    // The text of this direction to the run log.
+    void Log(const QString& fwd, const QString& bwd) const;
+    // The candidates ordered by their keys, then the resources that served
+    // related fields first; not while pinned operations are placed.
+    void PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu);
+    // The group's merged list over the window, and its excess.
+    void Przebuduj(TPTGrupy& g);
     void Start();
     void GrupaStanowisk();
     void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i);

@@ -105,7 +105,7 @@ protected:
     // map order once the leading group is known.
     virtual void PrzygotujGrupe(TPTGrupy& g) = 0;
     // The groups to lay start from their first bound with their slots
-    // wholly free.
+    // wholly free, and every group's lists are saved to the copies.
     virtual void PrzygotujGrupyNOK();
     // Whether the pass that reopens H may let it engage a range of
     // resources.
@@ -147,8 +147,8 @@ protected:
     bool DoscJednostek(int32_t PojMinZajetaWTerminie, const TLiczbyZasobowGrupy& l) const;
 
     bool InnaWiodaca(const TPTGrupy& G) const { return wiod_ && wiod_ != &G; }
-    // The bound a of group g lies beyond b in the direction of the
-    // computation: later forward, earlier backward.
+    // Bound a lies beyond bound b in the direction of the computation:
+    // later forward, earlier backward.
     bool Dalej(int32_t a, int32_t b) const { return wstecz_ ? a < b : a > b; }
 
     static constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();

@@ -16,29 +16,8 @@
 namespace zorv::test {
 namespace {
 
-class PoczatekOperacji : public MapaFwdTest {
+class PoczatekOperacji : public MapaPracyTest {
 protected:
-    void SetUp() override
-    {
-        MapaFwdTest::SetUp();
-        ws_ = Stanowiska({1, 1, 1});
-    }
-
-    // The field of one operation of unit time t on the workstations ws_,
-    // needing Lmin to Lmax of them at once.
-    TOperacjaTech& Pole(int32_t t, int32_t Lmin = 1, int32_t Lmax = 1,
-                        std::vector<TWymaganieWarsztatu> wymagania = {})
-    {
-        TOperacjaWarsztatu op{{}, wymagania};
-        for (THStanowisko* ws : ws_)
-            op.warianty.push_back({ws, t});
-        pole_ = Zlecenie(1, {op}).front();
-        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
-        wo.LiczbaZasobowMin = Lmin;
-        wo.LiczbaZasobowMax = Lmax;
-        return wo;
-    }
-
     // Lays the work below ddo, above od; no free capacity may end below 0,
     // and the result's OK is what the call returns.
     bool Oblicz(int32_t od, int32_t ddo)
@@ -51,19 +30,8 @@ protected:
         return ok;
     }
 
-    TPTGrupy& Grupa0(std::size_t g = 0) const { return *wh_.MapaTerminow->ListaPTGrup.at(g); }
-    TPTZasobu& Kandydat(std::size_t g, std::size_t i) const { return *Grupa0(g).ListaPTZasobow.at(i); }
-    // The candidate of workstation i in group 0, wherever it stands.
-    TPTZasobu& NaStanowisku(std::size_t i) const
-    {
-        for (const auto& z : Grupa0().ListaPTZasobow)
-            if (z->wHStanowiska == ws_.at(i))
-                return *z;
-        throw std::out_of_range("no candidate");
-    }
     THPracownik* Pracownik(THGrupaKompetencji* gr, std::size_t i = 0) const { return gr->ListaHPracownikow.at(i); }
 
-    std::vector<THStanowisko*> ws_;
     ResultOf_whpo_tTrwania wynik_;
 };
 

@@ -10,27 +10,8 @@
 namespace zorv::test {
 namespace {
 
-class PoczatekTpz : public MapaFwdTest {
+class PoczatekTpz : public MapaTpzTest {
 protected:
-    void SetUp() override
-    {
-        MapaFwdTest::SetUp();
-        O_S->UstawieniaINI.UseSetupTimes = true;
-        ws_ = Stanowiska({1, 1});
-    }
-
-    // The field of one operation of unit time 10 on both workstations with
-    // set-up tpz, needing Lmin to Lmax of them at once.
-    TOperacjaTech& Pole(int32_t tpz, int32_t Lmin = 1, int32_t Lmax = 1,
-                        std::vector<TWymaganieWarsztatu> wymagania = {})
-    {
-        pole_ = Zlecenie(1, {{{{ws_[0], 10, tpz}, {ws_[1], 10, tpz}}, wymagania}}).front();
-        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
-        wo.LiczbaZasobowMin = Lmin;
-        wo.LiczbaZasobowMax = Lmax;
-        return wo;
-    }
-
     // The work this placement laid in group g, starting at poczatekOp: as
     // the work computation leaves the group.
     static void Praca(TPTGrupy& g, int32_t poczatekOp, int32_t tj)
@@ -52,11 +33,8 @@ protected:
         return poczatek;
     }
 
-    TPTGrupy& Grupa0(std::size_t g = 0) const { return *wh_.MapaTerminow->ListaPTGrup.at(g); }
-    TPTZasobu& Kandydat(std::size_t g, std::size_t i) const { return *Grupa0(g).ListaPTZasobow.at(i); }
     THPracownik* Pracownik(THGrupaKompetencji* gr) const { return gr->ListaHPracownikow.front(); }
 
-    std::vector<THStanowisko*> ws_;
     // The set-up count; a value no call writes until it does.
     int32_t liczba_ = -1;
 };
