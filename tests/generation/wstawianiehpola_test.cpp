@@ -170,6 +170,28 @@ TEST_F(WstawianieHPola, PlacementsGoThroughThePlacementEngineAndAreRecorded)
     }
 }
 
+TEST_F(WstawianieHPola, TheRunLogTellsEachInsertionAndItsOutcome)
+{
+    O_S->Log_Rejestracja = true;
+    O_S->Log.clear();
+    HStanowisko(1).Wstrzymane = true;
+    THPole* a = Pole(0, 0);
+    THPole* b = Pole(0, 1);
+    const QString opisA = OpisFull(*a);
+
+    ASSERT_TRUE(Wstaw(true, a));
+    ASSERT_FALSE(Wstaw(false, b));
+    const auto wiersze = [](const QString& tekst) {
+        return static_cast<int>(std::count_if(O_S->Log.begin(), O_S->Log.end(),
+                                              [&tekst](const QString& w) { return w.endsWith(tekst); }));
+    };
+    EXPECT_EQ(wiersze(QStringLiteral("ustawianie operacji: ") + opisA), 1);
+    EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Fwd,OK:Tak), ") + OpisFull(*a)), 1);
+    EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Bwd,OK:Nie), ") + OpisFull(*b)), 1);
+    EXPECT_EQ(wiersze(QStringLiteral(" ++++++++++++++++++++++++++----> to jest sumaryczny czas planowania operacji")), 2);
+    O_S->Log_Rejestracja = false;
+}
+
 TEST_F(WstawianieHPola, AFieldOnAHeldWorkstationHoldsTheRestOfItsProcess)
 {
     HStanowisko(1).Wstrzymane = true;
