@@ -188,7 +188,8 @@ TEST_F(WstawianieHPola, TheRunLogTellsEachInsertionAndItsOutcome)
     EXPECT_EQ(wiersze(QStringLiteral("ustawianie operacji: ") + opisA), 1);
     EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Fwd,OK:Tak), ") + OpisFull(*a)), 1);
     EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Bwd,OK:Nie), ") + OpisFull(*b)), 1);
-    EXPECT_EQ(wiersze(QStringLiteral(" ++++++++++++++++++++++++++----> to jest sumaryczny czas planowania operacji")), 2);
+    const QString czas = QStringLiteral(" ++++++++++++++++++++++++++----> to jest sumaryczny czas planowania operacji");
+    EXPECT_EQ(wiersze(czas), 2);
     O_S->Log_Rejestracja = false;
 }
 
