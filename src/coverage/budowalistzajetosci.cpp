@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "coverage/indeksuzupelnien.h"
 #include "coverage/listyzajetosci.h"
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
@@ -88,27 +87,21 @@ private:
 };
 
 // One rebuild at a time: the working storage of all of them.
-struct TRoboczeOdbudowy {
-    TZbieracz zbieracz;
-    TIndeksUzupelnien indeks;
-};
-
-TRoboczeOdbudowy& Robocze()
+TZbieracz& Zbieracz()
 {
-    thread_local TRoboczeOdbudowy robocze;
-    return robocze;
+    thread_local TZbieracz zbieracz;
+    return zbieracz;
 }
 
-// The fields of whz book their complements on it: one unit for an
-// operation, ilePrzerwy for a break.
-void ZbierzZasob(TRoboczeOdbudowy& r, const THZasob& whz, int32_t ilePrzerwy)
+// The fields of whz book their complements on it (found through the
+// resource's index): one unit for an operation, ilePrzerwy for a break.
+void ZbierzZasob(TZbieracz& z, const THZasob& whz, int32_t ilePrzerwy)
 {
-    r.indeks.Zbuduj(whz);
     for (const THPole* pole : whz.ListaHPol) {
         if (!pole)
             continue;
         const int32_t ile = pole->JestPrzerwa() ? ilePrzerwy : 1;
-        r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) { r.zbieracz.DodajUzupelnienie(*pole, wuz, ile); });
+        whz.ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) { z.DodajUzupelnienie(*pole, wuz, ile); });
     }
 }
 
@@ -120,43 +113,42 @@ void BudujListeZajetosci(THZasob& whz)
         BudujListeZajetosci(*whgk);
         return;
     }
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
-    ZbierzZasob(r, whz, whz.PojemnoscCalkowita());
-    r.zbieracz.Zapisz(whz.ListaZajetosci);
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
+    ZbierzZasob(z, whz, whz.PojemnoscCalkowita());
+    z.Zapisz(whz.ListaZajetosci);
 }
 
 void BudujListeZajetosci(THGrupaKompetencji& whgk)
 {
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
     for (const THPracownik* whp : whgk.ListaHPracownikow) {
         if (!whp)
             continue;
-        r.indeks.Zbuduj(*whp);
         for (const THPole* pole : whp->ListaHPol) {
             if (!pole)
                 continue;
-            r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) {
+            whp->ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) {
                 if (wuz.ListaZajmowanychTerminow.empty())
-                    r.zbieracz.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
+                    z.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
                 else
-                    r.zbieracz.DodajUzupelnienie(*pole, wuz, 1);
+                    z.DodajUzupelnienie(*pole, wuz, 1);
             });
         }
     }
-    r.zbieracz.Zapisz(whgk.ListaZajetosci);
+    z.Zapisz(whgk.ListaZajetosci);
 }
 
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 {
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
         if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
-            ZbierzZasob(r, *whs, whs->PojemnoscCalkowita());
+            ZbierzZasob(z, *whs, whs->PojemnoscCalkowita());
     }
-    r.zbieracz.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
+    z.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
 }
 
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)

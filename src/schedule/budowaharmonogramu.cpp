@@ -154,7 +154,7 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     });
     const auto odlacz = [pole](THZasob& z) {
         std::erase(z.ListaHPol, pole);
-        std::erase_if(z.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
+        z.ListaUzupelnienHPol.erase_if([pole](const auto& wuz) { return wuz->whPole == pole; });
     };
     for (const auto& z : wh.ListaHStanowisk)
         odlacz(*z);

@@ -19,7 +19,7 @@ void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
         return;
     std::sort(usuniete.begin(), usuniete.end(), std::less<>());
     // Freeing a complement takes it off its field's list as well.
-    std::erase_if(whz.ListaUzupelnienHPol, [&usuniete](const auto& wuz) {
+    whz.ListaUzupelnienHPol.erase_if([&usuniete](const auto& wuz) {
         return std::binary_search(usuniete.begin(), usuniete.end(), wuz->whPole, std::less<>());
     });
 }
