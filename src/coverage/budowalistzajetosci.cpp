@@ -151,6 +151,58 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
     z.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
 }
 
+void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
+{
+    // Where each own list has got to.
+    struct TKursor {
+        const TListaZajetosci* lista = nullptr;
+        std::size_t i = 0;
+        const THPole_B& Wpis() const { return *(*lista)[i]; }
+    };
+    thread_local std::vector<TKursor> kursory;
+    kursory.clear();
+    std::size_t wpisow = 1;
+    for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
+        const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
+        if (!whs)
+            continue;
+        const TListaZajetosci& lista = whs->ListaZajetosci;
+        if (lista.empty() || lista.front()->tRozp != 0 || lista.back()->tZak != kKoniecOsiCzasu) {
+            BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
+            return;
+        }
+        kursory.push_back({&lista, 0});
+        wpisow += lista.size();
+    }
+    TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
+    // At most one interval per interval of the own lists.
+    cel.Przygotuj(wpisow);
+    int32_t od = 0;
+    for (;;) {
+        // Counts add up modulo 2^32, as one booking after another would;
+        // no operation of any workstation takes an interval that every
+        // workstation has free of operations.
+        uint32_t op = 0;
+        uint32_t kal = 0;
+        bool zKalendarza = true;
+        int32_t koniec = kKoniecOsiCzasu;
+        for (const TKursor& k : kursory) {
+            const THPole_B& e = k.Wpis();
+            op += static_cast<uint32_t>(e.LiczbaZajPrzezOp);
+            kal += static_cast<uint32_t>(e.LiczbaZajPrzezKal);
+            zKalendarza = zKalendarza && e.OdKalendarza;
+            koniec = std::min(koniec, e.tZak);
+        }
+        cel.Dopisz(od, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
+        if (koniec >= kKoniecOsiCzasu)
+            return;
+        for (TKursor& k : kursory)
+            if (k.Wpis().tZak == koniec)
+                ++k.i;
+        od = koniec;
+    }
+}
+
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)
 {
     for (const auto& z : wh.ListaHStanowisk)

@@ -343,7 +343,9 @@ void TWstawianieWPrzod::WybierzKompetencje()
 void TWstawianieWPrzod::BudujListyWybranych()
 {
     Loguj(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
-    BudujListeZajetosci_GrupyStanowisk(wh_, whpo_);
+    // The chosen workstations' own lists were rebuilt at the start of this
+    // pass and nothing has been booked since: the group's list is their sum.
+    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
     Loguj(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 

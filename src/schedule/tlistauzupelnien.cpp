@@ -22,42 +22,27 @@ std::size_t TKubelkiUzupelnien::Komorka(const void* klucz) const
     const auto k = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(klucz));
     const std::size_t maska = tablica_.size() - 1;
     auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bity_));
-    while (tablica_[i].kubelek >= 0 && tablica_[i].klucz != klucz)
+    while (tablica_[i].zajeta && tablica_[i].klucz != klucz)
         i = (i + 1) & maska;
     return i;
 }
 
-int32_t TKubelkiUzupelnien::NowyKubelek()
-{
-    if (!wolne_.empty()) {
-        const int32_t k = wolne_.back();
-        wolne_.pop_back();
-        return k;
-    }
-    kubelki_.emplace_back();
-    return static_cast<int32_t>(kubelki_.size() - 1);
-}
-
 void TKubelkiUzupelnien::Powieksz()
 {
-    std::vector<TKomorka> stara = std::move(tablica_);
     std::size_t zywych = 0;
-    for (const TKomorka& c : stara)
-        if (c.kubelek >= 0 && !kubelki_[static_cast<std::size_t>(c.kubelek)].empty())
-            ++zywych;
+    for (const TKomorka& c : tablica_)
+        zywych += c.pierwszy ? 1 : 0;
     // At most half full once the next key is in, so that a probe ends soon.
-    bity_ = 3;
-    while ((std::size_t{1} << bity_) < 2 * (zywych + 1))
-        ++bity_;
-    tablica_.assign(std::size_t{1} << bity_, TKomorka{});
+    unsigned bity = 3;
+    while ((std::size_t{1} << bity) < 2 * (zywych + 1))
+        ++bity;
+    std::vector<TKomorka> nowa(std::size_t{1} << bity);
+    std::swap(tablica_, nowa);
+    bity_ = bity;
     zajetych_ = 0;
-    for (const TKomorka& c : stara) {
-        if (c.kubelek < 0)
+    for (const TKomorka& c : nowa) {
+        if (!c.pierwszy)
             continue;
-        if (kubelki_[static_cast<std::size_t>(c.kubelek)].empty()) {
-            wolne_.push_back(c.kubelek);
-            continue;
-        }
         tablica_[Komorka(c.klucz)] = c;
         ++zajetych_;
     }
@@ -65,59 +50,48 @@ void TKubelkiUzupelnien::Powieksz()
 
 void TKubelkiUzupelnien::Dodaj(const void* klucz, TUzupelnienieHPola* wuz)
 {
-    if (tablica_.empty() || 2 * (zajetych_ + 1) > tablica_.size()) {
-        // Storage for everything this call may need, taken before anything
-        // changes: a failure leaves the index as it was.
-        wolne_.reserve(wolne_.size() + zajetych_ + 1);
-        kubelki_.reserve(kubelki_.size() + 1);
+    if (tablica_.empty() || 2 * (zajetych_ + 1) > tablica_.size())
         Powieksz();
-    }
     TKomorka& c = tablica_[Komorka(klucz)];
-    if (c.kubelek < 0) {
+    if (!c.zajeta) {
         c.klucz = klucz;
-        c.kubelek = NowyKubelek();
+        c.zajeta = true;
         ++zajetych_;
     }
     // Appended complements come last; a complement handed over from another
     // field may have to go before some of the key's.
-    auto& kubelek = kubelki_[static_cast<std::size_t>(c.kubelek)];
-    auto it = kubelek.end();
-    while (it != kubelek.begin() && (*std::prev(it))->porzadek_ > wuz->porzadek_)
-        --it;
-    kubelek.insert(it, wuz);
+    TUzupelnienieHPola** miejsce = &c.pierwszy;
+    while (*miejsce && (*miejsce)->porzadek_ < wuz->porzadek_)
+        miejsce = &((*miejsce)->*nastepny_);
+    wuz->*nastepny_ = *miejsce;
+    *miejsce = wuz;
 }
 
-void TKubelkiUzupelnien::Usun(const void* klucz, const TUzupelnienieHPola* wuz)
+void TKubelkiUzupelnien::Usun(const void* klucz, TUzupelnienieHPola* wuz)
 {
     if (tablica_.empty())
-        return;
-    const TKomorka& c = tablica_[Komorka(klucz)];
-    if (c.kubelek < 0)
         return;
     // The cell keeps its key, so that the probes of other keys still pass
-    // it; an emptied bucket's storage is freed for reuse when the table
-    // grows.
-    auto& kubelek = kubelki_[static_cast<std::size_t>(c.kubelek)];
-    const auto it = std::find(kubelek.begin(), kubelek.end(), wuz);
-    if (it != kubelek.end())
-        kubelek.erase(it);
+    // it; the table drops it when it next grows.
+    TKomorka& c = tablica_[Komorka(klucz)];
+    for (TUzupelnienieHPola** miejsce = &c.pierwszy; *miejsce; miejsce = &((*miejsce)->*nastepny_))
+        if (*miejsce == wuz) {
+            *miejsce = wuz->*nastepny_;
+            wuz->*nastepny_ = nullptr;
+            return;
+        }
 }
 
-const std::vector<TUzupelnienieHPola*>* TKubelkiUzupelnien::Kubelek(const void* klucz) const
+const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
 {
-    if (tablica_.empty())
-        return nullptr;
-    const TKomorka& c = tablica_[Komorka(klucz)];
-    return c.kubelek < 0 ? nullptr : &kubelki_[static_cast<std::size_t>(c.kubelek)];
+    return tablica_.empty() ? nullptr : tablica_[Komorka(klucz)].pierwszy;
 }
 
 void TKubelkiUzupelnien::Wyczysc()
 {
     for (TKomorka& c : tablica_) {
-        if (c.kubelek >= 0) {
-            kubelki_[static_cast<std::size_t>(c.kubelek)].clear();
-            wolne_.push_back(c.kubelek);
-        }
+        for (TUzupelnienieHPola* w = c.pierwszy; w;)
+            w = std::exchange(w->*nastepny_, nullptr);
         c = TKomorka{};
     }
     zajetych_ = 0;

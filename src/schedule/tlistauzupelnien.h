@@ -21,35 +21,43 @@ class THPole;
 class THProces;
 
 // Complements of the list grouped by a key: an open-addressing table from
-// the key to its bucket, each bucket in the order of the list.
+// the key to the first of its complements, which are chained through the
+// complements themselves (the member `nastepny`) in the order of the list,
+// so that filing a complement takes no memory.
 class TKubelkiUzupelnien {
 public:
+    using TWskaznikNastepnego = TUzupelnienieHPola* TUzupelnienieHPola::*;
+
+    explicit TKubelkiUzupelnien(TWskaznikNastepnego nastepny)
+        : nastepny_(nastepny)
+    {
+    }
+
     // Files wuz at its place in the list's order.
     void Dodaj(const void* klucz, TUzupelnienieHPola* wuz);
-    void Usun(const void* klucz, const TUzupelnienieHPola* wuz);
-    // The bucket of the key; nullptr when it holds nothing.
-    const std::vector<TUzupelnienieHPola*>* Kubelek(const void* klucz) const;
+    void Usun(const void* klucz, TUzupelnienieHPola* wuz);
+    // The first complement of the key; nullptr when it has none.
+    const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
+    const TUzupelnienieHPola* Nastepny(const TUzupelnienieHPola& wuz) const { return wuz.*nastepny_; }
     void Wyczysc();
 
 private:
     struct TKomorka {
         const void* klucz = nullptr;
-        int32_t kubelek = -1;
+        bool zajeta = false;
+        TUzupelnienieHPola* pierwszy = nullptr;
     };
 
     // The cell of the key, or the free cell where it would go.
     std::size_t Komorka(const void* klucz) const;
-    // A larger table (or the same one without the keys whose buckets
-    // emptied) when it would be more than half full.
+    // A larger table (or the same one without the keys left with nothing)
+    // when it would be more than half full.
     void Powieksz();
-    int32_t NowyKubelek();
 
+    TWskaznikNastepnego nastepny_;
     std::vector<TKomorka> tablica_;
     unsigned bity_ = 0;
     std::size_t zajetych_ = 0;
-    std::vector<std::vector<TUzupelnienieHPola*>> kubelki_;
-    // Buckets that emptied; their storage serves the next keys.
-    std::vector<int32_t> wolne_;
 };
 
 class TListaUzupelnien {
@@ -105,8 +113,8 @@ private:
     std::vector<value_type> lista_;
     // The order number of the last complement appended.
     uint64_t ostatni_ = 0;
-    TKubelkiUzupelnien poPolu_;
-    TKubelkiUzupelnien poProcesie_;
+    TKubelkiUzupelnien poPolu_{&TUzupelnienieHPola::nastepnyPoPolu_};
+    TKubelkiUzupelnien poProcesie_{&TUzupelnienieHPola::nastepnyPoProcesie_};
 };
 
 // Hands wuz to another field, filing it anew in the list that holds it.
@@ -142,16 +150,14 @@ void TListaUzupelnien::Przestaw(F&& f)
 template <class F>
 void TListaUzupelnien::DlaPola(const THPole* pole, F&& f) const
 {
-    if (const auto* kubelek = poPolu_.Kubelek(pole))
-        for (const TUzupelnienieHPola* wuz : *kubelek)
-            if (wuz->whPole == pole)
-                f(*wuz);
+    for (const TUzupelnienieHPola* wuz = poPolu_.Pierwszy(pole); wuz; wuz = poPolu_.Nastepny(*wuz))
+        if (wuz->whPole == pole)
+            f(*wuz);
 }
 
 template <class F>
 void TListaUzupelnien::DlaProcesu(const THProces* proces, F&& f) const
 {
-    if (const auto* kubelek = poProcesie_.Kubelek(proces))
-        for (const TUzupelnienieHPola* wuz : *kubelek)
-            f(*wuz);
+    for (const TUzupelnienieHPola* wuz = poProcesie_.Pierwszy(proces); wuz; wuz = poProcesie_.Nastepny(*wuz))
+        f(*wuz);
 }

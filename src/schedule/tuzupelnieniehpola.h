@@ -60,4 +60,7 @@ private:
     uint64_t porzadek_ = 0;
     const void* kluczPola_ = nullptr;
     const void* kluczProcesu_ = nullptr;
+    // The next complement of the same key in each index.
+    TUzupelnienieHPola* nastepnyPoPolu_ = nullptr;
+    TUzupelnienieHPola* nastepnyPoProcesie_ = nullptr;
 };
