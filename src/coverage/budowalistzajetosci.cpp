@@ -1,8 +1,10 @@
 #include "coverage/budowalistzajetosci.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "coverage/listyzajetosci.h"
@@ -22,6 +24,37 @@ struct TZmiana {
     // Operation stretches starting (+1) or ending (-1) here.
     int32_t operacji = 0;
 };
+
+// Sorts the changes by moment (never negative) with a radix sort of
+// 11-bit digits, so that the sort costs the changes, not the changes
+// times their logarithm; bufor is working storage kept from call to call.
+void SortujWgChwili(std::vector<TZmiana>& zmiany, std::vector<TZmiana>& bufor)
+{
+    constexpr unsigned kBity = 11;
+    constexpr std::size_t kCyfr = std::size_t{1} << kBity;
+    if (zmiany.size() < 64) {
+        std::sort(zmiany.begin(), zmiany.end(), [](const TZmiana& x, const TZmiana& y) { return x.chwila < y.chwila; });
+        return;
+    }
+    uint32_t bity = 0;
+    for (const TZmiana& z : zmiany)
+        bity |= static_cast<uint32_t>(z.chwila);
+    bufor.resize(zmiany.size());
+    for (unsigned przesuniecie = 0; przesuniecie < 32 && (bity >> przesuniecie) != 0; przesuniecie += kBity) {
+        std::array<std::size_t, kCyfr> miejsce{};
+        const auto cyfra = [przesuniecie](const TZmiana& z) {
+            return (static_cast<uint32_t>(z.chwila) >> przesuniecie) & (kCyfr - 1);
+        };
+        for (const TZmiana& z : zmiany)
+            ++miejsce[cyfra(z)];
+        std::size_t suma = 0;
+        for (std::size_t& m : miejsce)
+            suma += std::exchange(m, suma);
+        for (const TZmiana& z : zmiany)
+            bufor[miejsce[cyfra(z)]++] = z;
+        zmiany.swap(bufor);
+    }
+}
 
 // The stretches of one rebuild, as the changes they make.
 class TZbieracz {
@@ -53,8 +86,7 @@ public:
     // Writes the list in one sweep over the changes in time order.
     void Zapisz(TListaZajetosci& lista)
     {
-        std::sort(zmiany_.begin(), zmiany_.end(),
-                  [](const TZmiana& x, const TZmiana& y) { return x.chwila < y.chwila; });
+        SortujWgChwili(zmiany_, bufor_);
         std::size_t wpisow = 1;
         for (std::size_t i = 0; i < zmiany_.size(); ++i)
             if (zmiany_[i].chwila > 0 && (i == 0 || zmiany_[i].chwila != zmiany_[i - 1].chwila))
@@ -84,6 +116,7 @@ private:
     }
 
     std::vector<TZmiana> zmiany_;
+    std::vector<TZmiana> bufor_;
 };
 
 // One rebuild at a time: the working storage of all of them.
@@ -154,12 +187,7 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
 {
     // Where each own list has got to.
-    struct TKursor {
-        const TListaZajetosci* lista = nullptr;
-        std::size_t i = 0;
-        const THPole_B& Wpis() const { return *(*lista)[i]; }
-    };
-    thread_local std::vector<TKursor> kursory;
+    thread_local std::vector<TListaZajetosci::Kursor> kursory;
     kursory.clear();
     std::size_t wpisow = 1;
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
@@ -171,7 +199,7 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
             BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
             return;
         }
-        kursory.push_back({&lista, 0});
+        kursory.emplace_back(lista);
         wpisow += lista.size();
     }
     TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
@@ -186,8 +214,8 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
         uint32_t kal = 0;
         bool zKalendarza = true;
         int32_t koniec = kKoniecOsiCzasu;
-        for (const TKursor& k : kursory) {
-            const THPole_B& e = k.Wpis();
+        for (const TListaZajetosci::Kursor& k : kursory) {
+            const THPole_B& e = *k;
             op += static_cast<uint32_t>(e.LiczbaZajPrzezOp);
             kal += static_cast<uint32_t>(e.LiczbaZajPrzezKal);
             zKalendarza = zKalendarza && e.OdKalendarza;
@@ -196,9 +224,9 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
         cel.Dopisz(od, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
         if (koniec >= kKoniecOsiCzasu)
             return;
-        for (TKursor& k : kursory)
-            if (k.Wpis().tZak == koniec)
-                ++k.i;
+        for (TListaZajetosci::Kursor& k : kursory)
+            if ((*k).tZak == koniec)
+                k.Dalej();
         od = koniec;
     }
 }
