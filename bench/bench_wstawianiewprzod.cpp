@@ -3,11 +3,13 @@
 // process, over the shop of warsztatwstawiania.h at 1x, 2x and 4x.
 //
 // The insertion itself crosses what lies ahead of its field: the nearest
-// constraints by binary search, the map's slots. Every pass also rebuilds
-// the occupancy lists of the candidate resources from all the fields they
-// hold, and the candidates' sort keys and the time already booked walk
-// those fields as well; with the number of workstations fixed, those costs
-// grow with the schedule, and so does the time per field from row to row.
+// constraints by binary search, the map's slots; the time already booked
+// reads only the complements of the field's process. Every pass also
+// rebuilds the occupancy lists of the candidate resources from all the
+// fields they hold and sums the workstation group's list from them, and
+// the candidates' load sort key walks those fields as well; with the number
+// of workstations fixed, those costs grow with the schedule, and so does
+// the time per field from row to row.
 // The allocations per field are counted too: the map, the lists and the
 // constraints reuse their storage, and what the insertion itself keeps is
 // the field's complements and their slots.

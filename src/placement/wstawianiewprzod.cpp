@@ -231,7 +231,9 @@ void TWstawianieWPrzod::SprawdzRelacjeTypu2()
 void TWstawianieWPrzod::BudujListyWybranych()
 {
     LogujWstawianie(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
-    BudujListeZajetosci_GrupyStanowisk(wh_, whpo_);
+    // The chosen workstations' own lists were rebuilt at the start of this
+    // pass and nothing has been booked since: the group's list is their sum.
+    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
     LogujWstawianie(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 
