@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "generation/talgorytm.h"
 #include "model/toperacjazlec.h"
 #include "schedule/thpole.h"
 
@@ -45,6 +46,14 @@ int32_t NajwczesniejszyStartOperacji(const THPole& whpo)
 }
 
 } // namespace
+
+void SortowanieBabelkoweHPol(std::vector<THPole*>& listaHPol, const TAlgorytm& algorytm, bool wprzod)
+{
+    SortujBabelkowo(listaHPol, [&algorytm, wprzod](const THPole& l, const THPole& p) {
+        const TKluczePorownania klucze = algorytm.PorownanieOperacji(l, p, wprzod);
+        return klucze.w1 > klucze.w2;
+    });
+}
 
 void SortowanieBabelkoweHPol_wgParametru(std::vector<THPole*>& listaHPol, int32_t parametr)
 {

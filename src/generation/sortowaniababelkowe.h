@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+class TAlgorytm;
 class THPole;
+
+// By the algorithm's comparison: the right field of a pair goes first when
+// the comparison's first key is greater than its second (the base rule
+// gives ascending starts forward, descending ends backward).
+void SortowanieBabelkoweHPol(std::vector<THPole*>& listaHPol, const TAlgorytm& algorytm, bool wprzod);
 
 // By a built-in key: 1 descending end, 2 ascending earliest start of the
 // order operation (0 without one), 3 ascending Wskaznik_1; any other value

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generation/sortowaniababelkowe.h"
+#include "generation/talgorytm.h"
 #include "model/toperacjazlec.h"
 #include "platform/random.h"
 #include "support/gniazdofixture.h"
@@ -73,6 +74,26 @@ TEST_F(SortowanieBabelkowe, EachBuiltInKeyEqualsAStableSortOnRandomLists)
             std::stable_sort(oczekiwana.begin(), oczekiwana.end(), k.przed);
             SortowanieBabelkoweHPol_wgParametru(lista, k.parametr);
             ASSERT_EQ(lista, oczekiwana) << "parametr " << k.parametr << ", try " << proba;
+        }
+    }
+}
+
+// The base comparison: forward by ascending start, backward by descending
+// end; the left field of a pair is the comparison's first field.
+TEST_F(SortowanieBabelkowe, TheAlgorithmsComparisonEqualsAStableSortOnRandomLists)
+{
+    const TAlgorytm algorytm(QStringLiteral("A1"), QStringLiteral("bazowy"), QString());
+    for (const bool wprzod : {true, false}) {
+        const auto przed = [wprzod](const THPole* a, const THPole* b) {
+            return wprzod ? a->tRozp() < b->tRozp() : a->tZak > b->tZak;
+        };
+        for (int proba = 0; proba < 300; ++proba) {
+            LosujKlucze();
+            std::vector<THPole*> lista = LosujListe();
+            std::vector<THPole*> oczekiwana = lista;
+            std::stable_sort(oczekiwana.begin(), oczekiwana.end(), przed);
+            SortowanieBabelkoweHPol(lista, algorytm, wprzod);
+            ASSERT_EQ(lista, oczekiwana) << (wprzod ? "forward" : "backward") << ", try " << proba;
         }
     }
 }
