@@ -58,6 +58,22 @@ protected:
         ZakonczPrzed(20s, [&] { ScheduleListForward(Harmonogram(), HZlecenie(z), algorytm_, lista); });
     }
 
+    bool Backward(const TZlecenieProd* z, TListaKandydatow& listaBWD, TListaKandydatow& listaFWD)
+    {
+        bool ok = false;
+        ZakonczPrzed(20s,
+                     [&] { ok = ScheduleListBackward(Harmonogram(), HZlecenie(z), algorytm_, listaBWD, listaFWD); });
+        return ok;
+    }
+
+    // The order's end field as the two-sided insertion lists it.
+    TListaKandydatow Koniec(const TZlecenieProd* z)
+    {
+        TListaKandydatow lista;
+        DodajHPolaMozliweDoHarmonogramowania(HZlecenie(z), nullptr, lista, false);
+        return lista;
+    }
+
     // The order's start fields as the two-sided insertion lists them.
     TListaKandydatow Poczatek(const TZlecenieProd* z)
     {
@@ -84,8 +100,8 @@ protected:
         const std::set<const THPole*> zywe = Zywe();
         const auto martwe = [&zywe](const THPole* p) { return p && !p->JestPrzerwa() && !zywe.contains(p); };
         THarm_RS& wh = Harmonogram();
-        int32_t n = static_cast<int32_t>(
-            std::count_if(wh.ListaHPolwgKolejnosciWstawiania.begin(), wh.ListaHPolwgKolejnosciWstawiania.end(), martwe));
+        const auto& kolejnosc = wh.ListaHPolwgKolejnosciWstawiania;
+        int32_t n = static_cast<int32_t>(std::count_if(kolejnosc.begin(), kolejnosc.end(), martwe));
         for (const auto& z : wh.ListaHStanowisk) {
             n += static_cast<int32_t>(std::count_if(z->ListaHPol.begin(), z->ListaHPol.end(), martwe));
             for (const auto& u : z->ListaUzupelnienHPol)
@@ -147,6 +163,52 @@ TEST_F(SzeregowanieListowe, AFieldThatCannotBePlacedIsMarkedAndItsSuccessorsStil
     EXPECT_TRUE(lista.empty());
 }
 
+// Due at 100: the assembly ends there, the part's fields right before it.
+TEST_F(SzeregowanieListowe, TheBackwardListPlacesTheOrderFromItsEndAndMarksItsFields)
+{
+    TZlecenieProd* z = Zlecenie(QStringLiteral("Backward"));
+    z->SetDueDate(100);
+    TListaKandydatow listaBWD = Koniec(z);
+    TListaKandydatow listaFWD;
+    ASSERT_EQ(listaBWD, TListaKandydatow{M(z)});
+
+    EXPECT_TRUE(Backward(z, listaBWD, listaFWD));
+    EXPECT_EQ(std::make_pair(M(z)->tRozp(), M(z)->tZak), std::make_pair(96, 100));
+    EXPECT_EQ(std::make_pair(C(z, 1)->tRozp(), C(z, 1)->tZak), std::make_pair(93, 96));
+    EXPECT_EQ(std::make_pair(C(z, 0)->tRozp(), C(z, 0)->tZak), std::make_pair(91, 93));
+    for (THPole* p : {C(z, 0), C(z, 1), M(z)})
+        EXPECT_EQ(p->MetodaHarm, u'b');
+    EXPECT_TRUE(listaBWD.empty());
+    EXPECT_TRUE(listaFWD.empty());
+}
+
+// The part's second field cannot be placed: the backward list hands the
+// order's first field to the forward list, where the part is placed
+// forward ('c' in a "Backward" order), the failed field again marked '-',
+// and the assembly placed again after them.
+TEST_F(SzeregowanieListowe, AFailedBackwardPlacementHandsTheOrdersFirstFieldsToTheForwardList)
+{
+    TZlecenieProd* z = Zlecenie(QStringLiteral("Backward"), true);
+    z->SetDueDate(100);
+    TListaKandydatow listaBWD = Koniec(z);
+    TListaKandydatow listaFWD;
+
+    EXPECT_FALSE(Backward(z, listaBWD, listaFWD));
+    EXPECT_EQ(M(z)->MetodaHarm, u'b');
+    EXPECT_FALSE(C(z, 1)->Ustawione);
+    EXPECT_EQ(C(z, 1)->MetodaHarm, u'-');
+    EXPECT_FALSE(C(z, 0)->Ustawione) << "not reached backward";
+    EXPECT_TRUE(listaBWD.empty());
+    ASSERT_EQ(listaFWD, TListaKandydatow{C(z, 0)});
+
+    Forward(z, listaFWD);
+    EXPECT_EQ(std::make_pair(C(z, 0)->tRozp(), C(z, 0)->MetodaHarm), std::make_pair(0, QChar(u'c')));
+    EXPECT_EQ(C(z, 1)->MetodaHarm, u'-');
+    EXPECT_TRUE(M(z)->Ustawione);
+    EXPECT_EQ(M(z)->MetodaHarm, u'c');
+    EXPECT_EQ(HStanowiskoWariantu(Harmonogram(), M(z)->wWariantu)->ListaHPol.size(), 1u) << "booked once";
+}
+
 TEST_F(SzeregowanieListowe, AFieldListedTwiceIsBookedOnce)
 {
     const TZlecenieProd* z = Zlecenie(QStringLiteral("Forward"));
@@ -163,31 +225,48 @@ TEST_F(SzeregowanieListowe, AFieldListedTwiceIsBookedOnce)
 }
 
 // The part's first operation split in two, both parts listed: taking
-// either joins the later part into the first, which stands for the field;
-// the later part is freed and leaves the candidate list and the insertion
-// order, whichever of the two was taken, and nothing refers to it.
+// either joins them into the first part (forward) or the last (backward),
+// which stands for the field; the other part is freed and leaves the
+// candidate list and the insertion order, whichever of the two was taken,
+// and nothing refers to it.
 TEST_F(SzeregowanieListowe, APartFreedByAJoinLeavesEveryList)
 {
-    const std::vector<const TZlecenieProd*> zlecenia = {Zlecenie(QStringLiteral("Forward")),
-                                                        Zlecenie(QStringLiteral("Forward"))};
-    for (const bool najpierwDruga : {false, true}) {
-        SCOPED_TRACE(najpierwDruga ? "the later part taken" : "the first part taken");
-        const TZlecenieProd* z = zlecenia[najpierwDruga ? 1 : 0];
+    struct TPrzypadek {
+        bool wprzod;
+        bool najpierwDruga;
+    };
+    const std::vector<TPrzypadek> przypadki = {{true, false}, {true, true}, {false, false}, {false, true}};
+    std::vector<TZlecenieProd*> zlecenia;
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        zlecenia.push_back(Zlecenie(QStringLiteral("Forward")));
+        zlecenia.back()->SetDueDate(100);
+    }
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        const TPrzypadek& p = przypadki[i];
+        SCOPED_TRACE(p.wprzod ? "forward" : "backward");
+        SCOPED_TRACE(p.najpierwDruga ? "the later part taken" : "the first part taken");
+        const TZlecenieProd* z = zlecenia[i];
         THPole* pierwsza = C(z, 0);
         THPole* druga = PodzielHPole(pierwsza, 0, 1, false, nullptr);
         ASSERT_EQ(C(z, 1), druga);
-        Harmonogram().ListaHPolwgKolejnosciWstawiania.push_back(druga);
-        TListaKandydatow lista = najpierwDruga ? TListaKandydatow{druga, pierwsza} : TListaKandydatow{pierwsza, druga};
+        THPole* zostaje = p.wprzod ? pierwsza : druga;
+        Harmonogram().ListaHPolwgKolejnosciWstawiania.push_back(p.wprzod ? druga : pierwsza);
+        TListaKandydatow lista = {pierwsza, druga};
+        if (p.najpierwDruga)
+            std::swap(lista[0], lista[1]);
+        TListaKandydatow listaFWD;
 
-        Forward(z, lista);
-        EXPECT_EQ(C(z, 0), pierwsza);
+        if (p.wprzod)
+            Forward(z, lista);
+        else
+            Backward(z, lista, listaFWD);
+        EXPECT_EQ(C(z, 0), zostaje);
         EXPECT_EQ(Czesc(z).ListaHPol.size(), 2u) << "the parts are one field again";
-        EXPECT_TRUE(pierwsza->Ustawione);
-        EXPECT_EQ(pierwsza->tZak - pierwsza->tRozp(), 2) << "the whole operation";
-        EXPECT_TRUE(M(z)->Ustawione);
+        EXPECT_TRUE(zostaje->Ustawione);
+        EXPECT_EQ(zostaje->tZak - zostaje->tRozp(), 2) << "the whole operation";
         EXPECT_TRUE(lista.empty());
         EXPECT_EQ(Martwe(), 0);
-        EXPECT_TRUE(Harmonogram().ZgloszoneListyHPol.empty()) << "the list is no longer registered";
+        EXPECT_TRUE(Harmonogram().ZgloszoneListyHPol.empty()) << "the lists are no longer registered";
     }
 }
 
