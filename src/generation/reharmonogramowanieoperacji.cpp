@@ -238,7 +238,6 @@ void UlozPrzypiete(THarm_RS& wh)
     Przygotuj(wh);
     TLista L(wh);
     TworzenieListyOperacjiPrzypietych_wszystkie_HZlecenia(wh, L.pola);
-    std::erase_if(L.pola, [](const THPole* f) { return !f->wOperacjiZ; });
     UporzadkujPrzypiete(L.pola);
     while (!L.pola.empty()) {
         THPole* f = L.Zdejmij();

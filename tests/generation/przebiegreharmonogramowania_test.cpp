@@ -11,6 +11,8 @@
 #include "generation/hakreharmonogramowania.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/regulypriorytetowe.h"
+#include "model/toperacjazlec.h"
+#include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 #include "platform/pump.h"
 #include "schedule/reharmonogramowanie.h"
@@ -141,6 +143,27 @@ TEST_F(PrzebiegReHarmonogramowania, UnderA1OPOrdersWithoutStatusBGoToOperationLe
     EXPECT_TRUE(WszystkoUstawione(*wh_));
     EXPECT_TRUE(BezNakladania(*wh_));
     EXPECT_TRUE(teksty_.contains(QStringLiteral("Zakończone rejestrowanie obiektów zablokowanych: (2)")));
+}
+
+// X (ws0 t 5) comes first in the list, P (ws0 t 2) is pinned to start at
+// 2: the pinned phase places P there before the remaining phase reaches
+// X, which then waits for it.
+TEST_F(PrzebiegReHarmonogramowania, PinnedOperationsArePlacedBeforeTheRemainingOrders)
+{
+    TZlecenieProd* x = Zlecenie({{{{ws_[0], 5}}}});
+    TZlecenieProd* p = Zlecenie({{{{ws_[0], 2}}}});
+    TOperacjaZlec& oz = OperacjaZ(p, p->wProcesuZ->wProcesuT, 0);
+    oz.SetDataStartMin(2);
+    oz.DataStartMax = 2;
+    const A_1 regula;
+
+    EXPECT_TRUE(Uruchom(&regula));
+
+    EXPECT_EQ(HPole(p, 0).tRozp(), 2);
+    EXPECT_EQ(HPole(x, 0).tRozp(), 4);
+    const QStringList& zapis = wh_->ZapisUkladaniaHarmonogramu;
+    EXPECT_LT(zapis.indexOf(QStringLiteral("Operacje Przypiete")), zapis.indexOf(QStringLiteral("Operacje pozostałe")));
+    EXPECT_FALSE(O_S->PlanowanieOperacjiPrzypietych);
 }
 
 TEST_F(PrzebiegReHarmonogramowania, AStopInTheLockedPhaseSkipsTheOtherPhasesAndStillValidates)
