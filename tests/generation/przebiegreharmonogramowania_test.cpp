@@ -332,6 +332,22 @@ TEST_F(PrzebiegReHarmonogramowania, ACyclicLinkOfProcessesEndsWithAProblemNotAHa
     }
 }
 
+// A copy being edited has no algorithm: the two-sided insertion of an
+// order with a critical operation sorts by the base comparison.
+TEST_F(PrzebiegReHarmonogramowania, AScheduleWithoutAlgorithmSortsByTheBaseComparison)
+{
+    const TCzescIMontaz o = CzescIMontaz(QStringLiteral("Forward"), 100);
+    UstawKrytyczna(o.z, o.montaz, 0);
+    OperacjaZ(o.z, o.montaz, 0).SetDataStartMin(10);
+
+    EXPECT_TRUE(Uruchom(nullptr));
+
+    EXPECT_EQ(M(o).MetodaHarm, QChar(u'K'));
+    EXPECT_EQ(C(o, 1).tZak, 10) << "the part backward up to the critical field";
+    EXPECT_TRUE(WszystkoUstawione(*wh_));
+    EXPECT_TRUE(WKolejnosciProcesow(*wh_));
+}
+
 TEST_F(PrzebiegReHarmonogramowania, TheSlotsReachTheDriverWhileInstalled)
 {
     CzteryZlecenia();

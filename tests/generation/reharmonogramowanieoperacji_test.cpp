@@ -185,4 +185,22 @@ TEST_F(ReHarmonogramowanieOperacjiTest, AFieldListedTwiceIsPlacedOnce)
     EXPECT_EQ(ZnakiPol(wstecz), QStringLiteral("b|b|b|b")) << "kept backward";
 }
 
+// R feeds A, A feeds B and B feeds A again: the list reaches A a second
+// time through B and must end there instead of going round for ever.
+TEST_F(ReHarmonogramowanieOperacjiTest, ACyclicLinkOfProcessesDoesNotKeepTheListsGoing)
+{
+    TProcesTech* r = zorv::test::DodajProcesOperacji(Program(), {{{{ws_[0], 2}}}});
+    TProcesTech* a = zorv::test::DodajProcesOperacji(Program(), {{{{ws_[1], 2}}}});
+    TProcesTech* b = zorv::test::DodajProcesOperacji(Program(), {{{{ws_[2], 2}}}});
+    zorv::test::Polacz(r, a);
+    zorv::test::Polacz(a, b);
+    zorv::test::Polacz(b, a);
+    Zlecenie(b);
+
+    Wszystkie();
+    EXPECT_TRUE(WszystkoUstawione(Harmonogram()));
+    JednaLista();
+    EXPECT_TRUE(BezNakladania(Harmonogram()));
+}
+
 } // namespace
