@@ -4,6 +4,12 @@
 // Used by the rule A_1_OP (remaining orders), by the driver's pinned phase
 // and by the random operation-level search.
 //
+// A field may join a list more than once (after each of two processes that
+// it follows). A field already placed when it is taken (so placed before,
+// pinned or finished) is left as it is, keeps its mark and counts as
+// placed; a field hands on the fields it makes eligible only the first time
+// it is taken, so that a cyclic link of processes cannot keep a list going.
+//
 // Each catches every exception: the run log names the procedure, and the
 // schedule stays as far as it got. The Boolean parameters do not change the
 // placement.
