@@ -328,12 +328,13 @@ void TWstawianieWstecz::Fazy25i26()
                     pierwszyWLuce = true;
                 }
                 Probuj(lokalneDo_, &ogr);
-                const int32_t tj = SufitInt32(r_.tjZuzytyR);
-                ct = NasyconeDoInt32(int64_t{ct} - tj);
-                ctpz = NasyconeDoInt32(int64_t{ctpz} - r_.tpzZuzyty);
-                const int32_t c1 = NasyconeDoInt32(int64_t{c_} - tj - r_.tpzZuzyty);
                 // A trial that failed laid nothing, whatever its record
                 // holds.
+                const int32_t tj = r_.OK ? SufitInt32(r_.tjZuzytyR) : 0;
+                const int32_t tpz = r_.OK ? r_.tpzZuzyty : 0;
+                ct = NasyconeDoInt32(int64_t{ct} - tj);
+                ctpz = NasyconeDoInt32(int64_t{ctpz} - tpz);
+                const int32_t c1 = NasyconeDoInt32(int64_t{c_} - tj - tpz);
                 if (r_.OK && (r_.tjZuzyty > 0 || r_.tpzZuzyty > 0)) {
                     if (c1 < 1)
                         Faza26();
