@@ -31,3 +31,15 @@ void UsunNieUstawioneHPola(THarm_RS& wh)
     for (const auto& whp : wh.ListaHPracownikow)
         UsunNieUstawioneHPolaZZasobu(*whp);
 }
+
+void UsunHPoleZlist(THZasob& whz, const THPole& whpo)
+{
+    if (!whpo.Ustawione)
+        OdlaczHPoleOdZasobu(whz, &whpo);
+}
+
+void OdlaczHPoleOdZasobu(THZasob& whz, const THPole* pole)
+{
+    std::erase(whz.ListaHPol, pole);
+    std::erase_if(whz.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
+}

@@ -26,6 +26,33 @@ protected:
 // ws is nullptr).
 TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> czasy, TStanowisko* ws);
 
+// A variant of an operation: its workstation, unit time, set-up time and
+// cost.
+struct TWariantModelu {
+    TStanowisko* stanowisko = nullptr;
+    int32_t t = 1;
+    int32_t tpz = 0;
+    int32_t koszt = 0;
+};
+
+// An operation's requirement of a competence group; tWlasny -1 means the
+// variant's time applies.
+struct TWymaganieModelu {
+    TGrupaKompetencji* grupa = nullptr;
+    int32_t min = 1;
+    int32_t max = 1;
+    int32_t tWlasny = -1;
+};
+
+struct TOperacjaModelu {
+    std::vector<TWariantModelu> warianty;
+    std::vector<TWymaganieModelu> wymagania = {};
+};
+
+// A new numbered process at the end of the programme with these operations,
+// their variants and requirements, through the model's adders.
+TProcesTech* DodajProcesOperacji(TProgramProdukcji& pp, const std::vector<TOperacjaModelu>& operacje);
+
 // poprzednik becomes a predecessor of nastepnik (both links).
 void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik);
 
