@@ -3,7 +3,10 @@
 // joining split parts) and the candidate lists up.
 #pragma once
 #include "generation/listykandydatow.h"
+#include "generation/sortowaniababelkowe.h"
+#include "generation/szeregowanielistowe.h"
 #include "generation/usuwaniehpola.h"
+#include "generation/wstawianiehpola.h"
 #include "schedule/laczeniehpol.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/usuwanienieustawionych.h"

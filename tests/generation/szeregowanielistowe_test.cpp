@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "app/obslugaT.h"
+#include "generation/baza_wiedzy.h"
+#include "generation/szeregowanielistowe.h"
+#include "generation/talgorytm.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/podzial.h"
+#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/wyszukiwanie.h"
+#include "support/gniazdofixture.h"
+#include "support/terminwykonania.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using zorv::test::DodajProcesOperacji;
+using zorv::test::Polacz;
+using zorv::test::ZakonczPrzed;
+
+// Orders of two processes: the part (ws0 t 2, then ws1 t 3) feeds the
+// assembly (ws2 t 4). With bezPracownikow the part's second operation
+// needs a worker of a group that has none, so it can never be placed.
+class SzeregowanieListowe : public zorv::test::GniazdoTest {
+protected:
+    void SetUp() override
+    {
+        GniazdoTest::SetUp();
+        ws_ = zorv::test::DodajStanowiska(System(), 3);
+    }
+
+    TZlecenieProd* Zlecenie(const QString& strategia, bool bezPracownikow = false)
+    {
+        std::vector<zorv::test::TWymaganieModelu> wymagania;
+        if (bezPracownikow)
+            wymagania.push_back({zorv::test::DodajGrupe(System(), 0)});
+        TProcesTech* czesc = DodajProcesOperacji(Program(), {{{{ws_[0], 2}}}, {{{ws_[1], 3}}, wymagania}});
+        TProcesTech* montaz = DodajProcesOperacji(Program(), {{{{ws_[2], 4}}}});
+        Polacz(czesc, montaz);
+        TZlecenieProd* z = GniazdoTest::Zlecenie(montaz);
+        z->StrategiaHarm = strategia;
+        czesci_[z] = czesc;
+        return z;
+    }
+
+    THProces& Czesc(const TZlecenieProd* z) { return HProces(z, czesci_.at(z)); }
+    THPole* C(const TZlecenieProd* z, int32_t i) { return Czesc(z).ListaHPol.at(static_cast<size_t>(i)).get(); }
+    THPole* M(const TZlecenieProd* z) { return &HPole(z, 0); }
+
+    void Forward(const TZlecenieProd* z, TListaKandydatow& lista)
+    {
+        ZakonczPrzed(20s, [&] { ScheduleListForward(Harmonogram(), HZlecenie(z), algorytm_, lista); });
+    }
+
+    // The order's start fields as the two-sided insertion lists them.
+    TListaKandydatow Poczatek(const TZlecenieProd* z)
+    {
+        TListaKandydatow lista;
+        DodajHPolaMozliweDoHarmonogramowania(HZlecenie(z), nullptr, lista, true);
+        return lista;
+    }
+
+    // Every field of the schedule's orders.
+    std::set<const THPole*> Zywe()
+    {
+        std::set<const THPole*> zywe;
+        for (const auto& hz : Harmonogram().ListaHZlecen)
+            for (const auto& hp : hz->ListaHProcesow)
+                for (const auto& p : hp->ListaHPol)
+                    zywe.insert(p.get());
+        return zywe;
+    }
+
+    // Fields named by the schedule's lists and resources that are not
+    // among the living ones.
+    int32_t Martwe()
+    {
+        const std::set<const THPole*> zywe = Zywe();
+        const auto martwe = [&zywe](const THPole* p) { return p && !p->JestPrzerwa() && !zywe.contains(p); };
+        THarm_RS& wh = Harmonogram();
+        int32_t n = static_cast<int32_t>(
+            std::count_if(wh.ListaHPolwgKolejnosciWstawiania.begin(), wh.ListaHPolwgKolejnosciWstawiania.end(), martwe));
+        for (const auto& z : wh.ListaHStanowisk) {
+            n += static_cast<int32_t>(std::count_if(z->ListaHPol.begin(), z->ListaHPol.end(), martwe));
+            for (const auto& u : z->ListaUzupelnienHPol)
+                n += martwe(u->whPole) ? 1 : 0;
+        }
+        return n;
+    }
+
+    const TAlgorytm algorytm_{QStringLiteral("A1"), QStringLiteral("bazowy"), QString()};
+    std::vector<TStanowisko*> ws_;
+    std::map<const TZlecenieProd*, TProcesTech*> czesci_;
+};
+
+// Forward list scheduling places the part, then the assembly, each field
+// after the one before it, and marks the fields by the order's strategy:
+// 'f' for "Forward", 'c' for "Backward", the order's own mark otherwise.
+TEST_F(SzeregowanieListowe, TheForwardListPlacesTheOrderAndMarksItsFieldsByItsStrategy)
+{
+    struct TPrzypadek {
+        const char* strategia;
+        QChar znak;
+    };
+    const std::vector<TPrzypadek> przypadki = {{"Forward", u'f'}, {"Backward", u'c'}, {"Inna", u'x'}};
+    std::vector<TZlecenieProd*> zlecenia;
+    for (const TPrzypadek& p : przypadki)
+        zlecenia.push_back(Zlecenie(QString::fromLatin1(p.strategia)));
+    int32_t koniec = 0;
+    for (size_t j = 0; j < przypadki.size(); ++j) {
+        SCOPED_TRACE(przypadki[j].strategia);
+        const TZlecenieProd* z = zlecenia[j];
+        HZlecenie(z).MetodaHarm = u'x';
+        TListaKandydatow lista = Poczatek(z);
+        ASSERT_EQ(lista, TListaKandydatow{C(z, 0)});
+
+        Forward(z, lista);
+        EXPECT_TRUE(lista.empty());
+        for (THPole* p : {C(z, 0), C(z, 1), M(z)}) {
+            EXPECT_TRUE(p->Ustawione);
+            EXPECT_EQ(p->MetodaHarm, przypadki[j].znak);
+        }
+        EXPECT_GE(C(z, 0)->tRozp(), koniec) << "after the order before it on ws0";
+        EXPECT_GE(C(z, 1)->tRozp(), C(z, 0)->tZak);
+        EXPECT_GE(M(z)->tRozp(), C(z, 1)->tZak);
+        koniec = C(z, 0)->tZak;
+    }
+}
+
+TEST_F(SzeregowanieListowe, AFieldThatCannotBePlacedIsMarkedAndItsSuccessorsStillJoin)
+{
+    const TZlecenieProd* z = Zlecenie(QStringLiteral("Forward"), true);
+    TListaKandydatow lista = Poczatek(z);
+
+    Forward(z, lista);
+    EXPECT_EQ(C(z, 0)->MetodaHarm, u'f');
+    EXPECT_FALSE(C(z, 1)->Ustawione);
+    EXPECT_EQ(C(z, 1)->MetodaHarm, u'-');
+    EXPECT_TRUE(M(z)->Ustawione) << "the assembly joined the list after the failed field";
+    EXPECT_EQ(M(z)->MetodaHarm, u'f');
+    EXPECT_TRUE(lista.empty());
+}
+
+TEST_F(SzeregowanieListowe, AFieldListedTwiceIsBookedOnce)
+{
+    const TZlecenieProd* z = Zlecenie(QStringLiteral("Forward"));
+    THPole* a = C(z, 0);
+    TListaKandydatow lista = {a, a};
+
+    Forward(z, lista);
+    EXPECT_TRUE(a->Ustawione);
+    THStanowisko& hs = *HStanowiskoWariantu(Harmonogram(), a->wWariantu);
+    EXPECT_EQ(std::count(hs.ListaHPol.begin(), hs.ListaHPol.end(), a), 1);
+    EXPECT_EQ(a->ListaUzupelnien.size(), 1u);
+    const auto& kolejnosc = Harmonogram().ListaHPolwgKolejnosciWstawiania;
+    EXPECT_EQ(std::count(kolejnosc.begin(), kolejnosc.end(), a), 1);
+}
+
+// The part's first operation split in two, both parts listed: taking
+// either joins the later part into the first, which stands for the field;
+// the later part is freed and leaves the candidate list and the insertion
+// order, whichever of the two was taken, and nothing refers to it.
+TEST_F(SzeregowanieListowe, APartFreedByAJoinLeavesEveryList)
+{
+    const std::vector<const TZlecenieProd*> zlecenia = {Zlecenie(QStringLiteral("Forward")),
+                                                        Zlecenie(QStringLiteral("Forward"))};
+    for (const bool najpierwDruga : {false, true}) {
+        SCOPED_TRACE(najpierwDruga ? "the later part taken" : "the first part taken");
+        const TZlecenieProd* z = zlecenia[najpierwDruga ? 1 : 0];
+        THPole* pierwsza = C(z, 0);
+        THPole* druga = PodzielHPole(pierwsza, 0, 1, false, nullptr);
+        ASSERT_EQ(C(z, 1), druga);
+        Harmonogram().ListaHPolwgKolejnosciWstawiania.push_back(druga);
+        TListaKandydatow lista = najpierwDruga ? TListaKandydatow{druga, pierwsza} : TListaKandydatow{pierwsza, druga};
+
+        Forward(z, lista);
+        EXPECT_EQ(C(z, 0), pierwsza);
+        EXPECT_EQ(Czesc(z).ListaHPol.size(), 2u) << "the parts are one field again";
+        EXPECT_TRUE(pierwsza->Ustawione);
+        EXPECT_EQ(pierwsza->tZak - pierwsza->tRozp(), 2) << "the whole operation";
+        EXPECT_TRUE(M(z)->Ustawione);
+        EXPECT_TRUE(lista.empty());
+        EXPECT_EQ(Martwe(), 0);
+        EXPECT_TRUE(Harmonogram().ZgloszoneListyHPol.empty()) << "the list is no longer registered";
+    }
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "app/obslugaT.h"
+#include "generation/wstawianiehpola.h"
+#include "model/tbazakalendarzy.h"
+#include "model/toperacjazlec.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "schedule/opisyhpol.h"
+#include "schedule/terminygraniczne.h"
+#include "schedule/usuwanienieustawionych.h"
+#include "schedule/wyszukiwanie.h"
+#include "support/czasytrwaniafixture.h"
+#include "support/gniazdofixture.h"
+#include "support/terminwykonania.h"
+#include "support/testenvironment.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using zorv::test::ScriptedDialogs;
+using zorv::test::ZakonczPrzed;
+
+// The shop of three orders over three workstations; j1 runs ws0 (t 3), ws1
+// (t 2), ws2 (t 2).
+class WstawianieHPola : public zorv::test::GniazdoTest {
+protected:
+    void SetUp() override
+    {
+        GniazdoTest::SetUp();
+        g_ = ZbudujGniazdo();
+        ScriptedDialogs().Clear();
+    }
+
+    THarm_RS& wh() { return Harmonogram(); }
+    THPole* Pole(int32_t j, int32_t i) { return &HPole(g_.zlecenia[static_cast<size_t>(j)], i); }
+    THStanowisko& HStanowisko(int32_t k) { return *wh().ListaHStanowisk.at(static_cast<size_t>(k)); }
+
+    bool Wstaw(bool wprzod, THPole*& pole)
+    {
+        bool ok = false;
+        ZakonczPrzed(20s, [&] { ok = wprzod ? WstawHPoleForward(wh(), pole, false) : false; });
+        return ok;
+    }
+
+    // Pins the field's operation: its earliest and latest start agree.
+    static void Przypnij(THPole& pole) { pole.wOperacjiZ->DataStartMax = pole.wOperacjiZ->DataStartMin(); }
+
+    TGniazdo g_;
+};
+
+struct TPrzypadekStrazy {
+    const char* nazwa;
+    std::function<void(THPole&)> ustaw;
+};
+
+TEST_F(WstawianieHPola, TheGuardLeavesAFieldAloneWithoutTryingIt)
+{
+    const std::vector<TPrzypadekStrazy> przypadki = {
+        {"stop set", [](THPole&) { O_S->Stop = true; }},
+        {"no variant", [](THPole& p) { p.wWariantu = nullptr; }},
+        {"placed",
+         [](THPole& p) {
+             p.Ustawione = true;
+             p.SettRozp(40);
+             p.tZak = 43;
+         }},
+        {"held", [](THPole& p) { p.Wstrzymane = true; }},
+        {"pinned, no phase", [](THPole& p) { Przypnij(p); }},
+        {"pinned, locked-orders phase",
+         [](THPole& p) {
+             Przypnij(p);
+             O_S->PlanowanieOperacjiZablokowanych = true;
+         }},
+        {"unpinned, pinned-operations phase", [](THPole&) { O_S->PlanowanieOperacjiPrzypietych = true; }},
+    };
+    THPole* pole = Pole(0, 0);
+    TWariantOperacji* wariant = pole->wWariantu;
+    const int32_t startMax = pole->wOperacjiZ->DataStartMax;
+    for (const TPrzypadekStrazy& przypadek : przypadki) {
+        SCOPED_TRACE(przypadek.nazwa);
+        przypadek.ustaw(*pole);
+        const bool ustawione = pole->Ustawione;
+        const int32_t start = pole->tRozp();
+
+        EXPECT_FALSE(Wstaw(true, pole));
+        EXPECT_EQ(pole, Pole(0, 0));
+        EXPECT_EQ(pole->Ustawione, ustawione);
+        EXPECT_EQ(pole->tRozp(), start);
+        EXPECT_TRUE(wh().ZapisUkladaniaHarmonogramu.isEmpty());
+        EXPECT_TRUE(wh().ListaHPolwgKolejnosciWstawiania.empty());
+        EXPECT_TRUE(HStanowisko(0).ListaHPol.empty());
+
+        O_S->Stop = false;
+        O_S->PlanowanieOperacjiPrzypietych = false;
+        O_S->PlanowanieOperacjiZablokowanych = false;
+        pole->wWariantu = wariant;
+        pole->Ustawione = false;
+        pole->Wstrzymane = false;
+        pole->wOperacjiZ->DataStartMax = startMax;
+    }
+}
+
+TEST_F(WstawianieHPola, AFieldWhosePinnedStateMatchesThePhaseIsPlaced)
+{
+    THPole* wolne = Pole(0, 0);
+    EXPECT_TRUE(Wstaw(true, wolne)) << "unpinned, no phase";
+
+    THPole* przypiete = Pole(1, 0);
+    Przypnij(*przypiete);
+    O_S->PlanowanieOperacjiPrzypietych = true;
+    EXPECT_TRUE(Wstaw(true, przypiete)) << "pinned, pinned-operations phase";
+}
+
+TEST_F(WstawianieHPola, AForwardPlacementGoesThroughThePlacementEngineAndIsRecorded)
+{
+    HZlecenie(g_.zlecenia[0]).MetodaHarm = u'f';
+    THPole* a = Pole(0, 0);
+    THPole* b = Pole(0, 1);
+
+    ASSERT_TRUE(Wstaw(true, a));
+    ASSERT_TRUE(Wstaw(true, b));
+    EXPECT_EQ(std::make_pair(a->tRozp(), a->tZak), std::make_pair(0, 3));
+    EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), std::make_pair(3, 5)) << "after the field before it";
+    EXPECT_EQ(HStanowisko(0).ListaHPol, (std::vector<THPole*>{a}));
+    EXPECT_EQ(HStanowisko(1).ListaHPol, (std::vector<THPole*>{b}));
+    EXPECT_EQ(a->MetodaHarm, u'f') << "the order's mark";
+    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{a, b}));
+    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
+              QStringList({QStringLiteral("      OK - whpo: ") + OpisFull(*a),
+                           QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
+}
+
+TEST_F(WstawianieHPola, AFieldOnAHeldWorkstationHoldsTheRestOfItsProcess)
+{
+    HStanowisko(1).Wstrzymane = true;
+    THPole* b = Pole(0, 1);
+
+    EXPECT_FALSE(Wstaw(true, b));
+    EXPECT_FALSE(b->Ustawione);
+    EXPECT_FALSE(Pole(0, 0)->Wstrzymane);
+    EXPECT_TRUE(Pole(0, 1)->Wstrzymane);
+    EXPECT_TRUE(Pole(0, 2)->Wstrzymane);
+    EXPECT_FALSE(Pole(1, 0)->Wstrzymane) << "another order";
+    EXPECT_TRUE(HStanowisko(1).ListaHPol.empty());
+    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
+              QStringList(QStringLiteral("-------! NOK - whpo: ") + OpisFull(*b)));
+}
+
+// Placed or not, every insertion but a test one is listed in the order of
+// insertion; only a placed field takes its order's mark.
+TEST_F(WstawianieHPola, EveryInsertionButATestOneJoinsTheInsertionOrder)
+{
+    struct TPrzypadek {
+        const char* nazwa;
+        std::function<void()> ustaw;
+        bool test;
+        bool ustawione;
+        bool naLiscie;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"placed", [] {}, false, true, true},
+        {"held workstation", [this] { HStanowisko(0).Wstrzymane = true; }, false, false, true},
+        {"stopped", [] { O_S->Stop = true; }, false, false, true},
+        {"placed in test mode", [] {}, true, true, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        HZlecenie(g_.zlecenia[0]).MetodaHarm = u'f';
+        THPole* pole = Pole(0, 0);
+        const QChar znak = pole->MetodaHarm;
+        p.ustaw();
+
+        const DWIE_LICZBY w = WstawDoHarmonogramu(wh(), pole, p.test, true, false);
+        EXPECT_EQ(w.CzasyOK, p.ustawione);
+        EXPECT_EQ(pole->Ustawione, p.ustawione);
+        EXPECT_EQ(pole->MetodaHarm, p.ustawione ? QChar(u'f') : znak);
+        EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania,
+                  p.naLiscie ? std::vector<THPole*>{pole} : std::vector<THPole*>{});
+        EXPECT_TRUE(wh().ZapisUkladaniaHarmonogramu.isEmpty()) << "the record is the guarded insertions'";
+
+        O_S->Stop = false;
+        HStanowisko(0).Wstrzymane = false;
+        pole->Ustawione = false;
+        pole->MetodaHarm = znak;
+        pole->Wstrzymane = false;
+        wh().ListaHPolwgKolejnosciWstawiania.clear();
+        UsunNieUstawioneHPola(wh());
+    }
+}
+
+TEST_F(WstawianieHPola, AFieldWithoutAScheduledWorkstationIsReportedAndNotPlaced)
+{
+    THPole* pole = Pole(0, 0);
+    pole->wWariantu->wStanowiska = System().DodajStanowisko(nullptr, nullptr);
+
+    const DWIE_LICZBY w = WstawDoHarmonogramu(wh(), pole, false, true, false);
+    EXPECT_FALSE(w.CzasyOK);
+    EXPECT_FALSE(pole->Ustawione);
+    EXPECT_EQ(pole->wHStanowiska, nullptr);
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              QStringList(QStringLiteral("THarm_RS.WstawDoHarmonogramu(whpo...) > ((whs = nil) or (whp = nil))")));
+    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, std::vector<THPole*>{pole});
+}
+
+// ws1 works only until 50; the field before j1's second one ends at 49,
+// where the second one (t 2) no longer fits. Backward to that end it would
+// start at 47, before its predecessor ends.
+TEST_F(WstawianieHPola, AFieldThatFitsNeitherWayStaysUnplacedAndNeverStartsBeforeItsEarliestStart)
+{
+    O_S->UstawieniaINI.UseCalendars = true;
+    TKalendarz* k = BazaKalendarzy()->DodajKalendarz(nullptr);
+    zorv::test::UstawOkresy(*k, {{0, 50}});
+    g_.ws[1]->wKalendarza = k;
+    THPole* a = Pole(0, 0);
+    a->wOperacjiZ->SetDataStartMin(46);
+    ASSERT_TRUE(Wstaw(true, a));
+    ASSERT_EQ(a->tZak, 49);
+
+    THPole* b = Pole(0, 1);
+    const int32_t najwczesniejszy = UstalMinTRozp(wh(), *b, true).TBegin;
+    ASSERT_EQ(najwczesniejszy, 49);
+    const QChar znak = b->MetodaHarm;
+    EXPECT_FALSE(Wstaw(true, b));
+    EXPECT_FALSE(b->Ustawione);
+    EXPECT_TRUE(HStanowisko(1).ListaHPol.empty());
+    EXPECT_EQ(b->MetodaHarm, znak);
+    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu.back(), QStringLiteral("-------! NOK - whpo: ") + OpisFull(*b));
+}
+
+} // namespace
