@@ -14,6 +14,7 @@
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
+#include "generation/bufor.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -68,6 +69,11 @@ TBaza_Kryteriow* BazaKryteriow()
     return O_S ? O_S->BazaKryteriow() : nullptr;
 }
 
+BUFOR* Bufor()
+{
+    return O_S ? O_S->Bufor() : nullptr;
+}
+
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -88,6 +94,7 @@ TO_S::~TO_S()
     PrzeliczanieCzasow() = TPrzeliczanieCzasow();
     fk_.reset();
     tablicaZdarzen_.reset();
+    bufor_.reset();
     bazaKryteriow_.reset();
     historiaRS_.reset();
     programProdukcji_.reset();
@@ -108,6 +115,7 @@ void TO_S::KonstruktoryRPX()
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
     historiaRS_ = std::make_unique<THistoriaRS>();
+    bufor_ = std::make_unique<BUFOR>();
     bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     fk_ = std::make_unique<TF_K>();
@@ -125,6 +133,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (bufor_)
+        bufor_->Czyszczenie();
     if (bazaKryteriow_)
         bazaKryteriow_->Czyszczenie();
     if (tablicaZdarzen_)

@@ -28,6 +28,7 @@ class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
 class TBaza_Kryteriow;
+class BUFOR;
 class TF_K;
 
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
@@ -124,6 +125,7 @@ public:
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
     TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
+    BUFOR* Bufor() const { return bufor_.get(); }
     TF_K* F_K() const { return fk_.get(); }
 
     // Settings in ZoRV.ini.
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
     std::unique_ptr<THistoriaRS> historiaRS_;
+    std::unique_ptr<BUFOR> bufor_;
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
     std::unique_ptr<TF_K> fk_;
@@ -233,14 +236,15 @@ extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
 // BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
-// TablicaZdarzen(), BazaKryteriow() and F_K(); nullptr without a central
-// object or before its KonstruktoryRPX.
+// TablicaZdarzen(), BazaKryteriow(), Bufor() and F_K(); nullptr without a
+// central object or before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
 TTablicaZdarzen* TablicaZdarzen();
 TBaza_Kryteriow* BazaKryteriow();
+BUFOR* Bufor();
 TF_K* F_K();
 
 // Creates the central object (replacing none) and frees it.

@@ -87,3 +87,15 @@ void TStanPaskaStanu::SetPanels(int32_t index, const QString& text)
     panels_[static_cast<std::size_t>(index)] = text;
     Changed();
 }
+
+void TStanSerii::Clear()
+{
+    punkty_.clear();
+    Changed();
+}
+
+void TStanSerii::Assign(std::vector<TPunktSerii> punkty)
+{
+    punkty_ = std::move(punkty);
+    Changed();
+}

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/tcolor.h"
+
 class TBazowa;
 
 class TStanKontrolki {
@@ -105,6 +107,24 @@ public:
 
 private:
     std::vector<QString> panels_;
+};
+
+// A chart series: its points in the order added, each with its colour.
+struct TPunktSerii {
+    double x = 0;
+    double y = 0;
+    TColor kolor = 0;
+};
+
+class TStanSerii : public TStanKontrolki {
+public:
+    const std::vector<TPunktSerii>& Punkty() const { return punkty_; }
+    void Clear();
+    // All the points at once, the window told once.
+    void Assign(std::vector<TPunktSerii> punkty);
+
+private:
+    std::vector<TPunktSerii> punkty_;
 };
 
 // Cells of the columns that a grid keeps out of view, beside the grid.
