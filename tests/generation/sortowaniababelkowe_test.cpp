@@ -46,6 +46,21 @@ protected:
         return lista;
     }
 
+    // On 300 random lists with random keys the sort gives what a stable
+    // sort by `przed` gives.
+    void JakStabilne(const std::function<void(std::vector<THPole*>&)>& sortuj,
+                     const std::function<bool(const THPole*, const THPole*)>& przed) const
+    {
+        for (int proba = 0; proba < 300; ++proba) {
+            LosujKlucze();
+            std::vector<THPole*> lista = LosujListe();
+            std::vector<THPole*> oczekiwana = lista;
+            std::stable_sort(oczekiwana.begin(), oczekiwana.end(), przed);
+            sortuj(lista);
+            ASSERT_EQ(lista, oczekiwana) << "try " << proba;
+        }
+    }
+
     std::vector<THPole*> pola_;
 };
 
@@ -67,14 +82,9 @@ TEST_F(SortowanieBabelkowe, EachBuiltInKeyEqualsAStableSortOnRandomLists)
         {3, [](const THPole* a, const THPole* b) { return a->Wskaznik_1 < b->Wskaznik_1; }},
     };
     for (const TKlucz& k : klucze) {
-        for (int proba = 0; proba < 300; ++proba) {
-            LosujKlucze();
-            std::vector<THPole*> lista = LosujListe();
-            std::vector<THPole*> oczekiwana = lista;
-            std::stable_sort(oczekiwana.begin(), oczekiwana.end(), k.przed);
-            SortowanieBabelkoweHPol_wgParametru(lista, k.parametr);
-            ASSERT_EQ(lista, oczekiwana) << "parametr " << k.parametr << ", try " << proba;
-        }
+        SCOPED_TRACE(k.parametr);
+        JakStabilne([&k](std::vector<THPole*>& lista) { SortowanieBabelkoweHPol_wgParametru(lista, k.parametr); },
+                    k.przed);
     }
 }
 
@@ -87,14 +97,8 @@ TEST_F(SortowanieBabelkowe, TheAlgorithmsComparisonEqualsAStableSortOnRandomList
         const auto przed = [wprzod](const THPole* a, const THPole* b) {
             return wprzod ? a->tRozp() < b->tRozp() : a->tZak > b->tZak;
         };
-        for (int proba = 0; proba < 300; ++proba) {
-            LosujKlucze();
-            std::vector<THPole*> lista = LosujListe();
-            std::vector<THPole*> oczekiwana = lista;
-            std::stable_sort(oczekiwana.begin(), oczekiwana.end(), przed);
-            SortowanieBabelkoweHPol(lista, algorytm, wprzod);
-            ASSERT_EQ(lista, oczekiwana) << (wprzod ? "forward" : "backward") << ", try " << proba;
-        }
+        SCOPED_TRACE(wprzod ? "forward" : "backward");
+        JakStabilne([&](std::vector<THPole*>& lista) { SortowanieBabelkoweHPol(lista, algorytm, wprzod); }, przed);
     }
 }
 
