@@ -7,10 +7,8 @@
 #include "generation/sortowaniababelkowe.h"
 #include "generation/wstawianiehpola.h"
 #include "model/tzlecenieprod.h"
-#include "schedule/laczeniehpol.h"
-#include "schedule/nieustawianiehpol.h"
+#include "placement/krokiwstawiania.h"
 #include "schedule/tharm_rs.h"
-#include "schedule/usuwanienieustawionych.h"
 #include "schedule/wyszukiwanie.h"
 #include "schedule/zapominaniehpol.h"
 
@@ -30,11 +28,9 @@ THPole* WezPierwsze(THarm_RS& wh, std::vector<THPole*>& lista, bool wprzod)
 {
     THPole* f = lista.front();
     std::erase(lista, f);
-    if (THPole* K = PolaczHPolaDlaOperacji(*f->wHProcesu, OperacjaTechHPola(*f), !wprzod))
-        f = K;
+    if (const TOperacjaTech* op = OperacjaTechHPola(*f))
+        CofnijUstawienie(wh, f, *op, !wprzod);
     std::erase(lista, f);
-    UstawioneFalseJesliMozliwe(*f, CzasTablicyZdarzen());
-    UsunNieUstawioneHPola(wh);
     return f;
 }
 
@@ -70,4 +66,28 @@ void ScheduleListForward(THarm_RS& wh, THZlecenie& whz, const TAlgorytm& algoryt
             OznaczNieustawione(*f);
         DodajHPolaMozliweDoHarmonogramowania(whz, f, lista, true);
     }
+}
+
+bool ScheduleListBackward(THarm_RS& wh, THZlecenie& whz, const TAlgorytm& algorytm, std::vector<THPole*>& listaBWD,
+                          std::vector<THPole*>& listaFWD)
+{
+    const TZgloszenieListyHPol zgloszenieBWD(wh, listaBWD);
+    const TZgloszenieListyHPol zgloszenieFWD(wh, listaFWD);
+    bool ok = false;
+    if (listaBWD.empty())
+        return ok;
+    do {
+        if (listaBWD.size() > 1)
+            SortowanieBabelkoweHPol(listaBWD, algorytm, false);
+        THPole* f = WezPierwsze(wh, listaBWD, false);
+        ok = WstawHPoleBackward(wh, f, true);
+        if (ok) {
+            DodajHPolaMozliweDoHarmonogramowania(whz, f, listaBWD, false);
+            f->MetodaHarm = u'b';
+        } else {
+            DodajHPolaMozliweDoHarmonogramowania(whz, nullptr, listaFWD, true);
+            OznaczNieustawione(*f);
+        }
+    } while (!listaBWD.empty() && !Stop());
+    return ok;
 }

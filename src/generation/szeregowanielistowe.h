@@ -18,3 +18,10 @@ class THZlecenie;
 // Places the candidates of `lista` forward; the fields each one makes
 // eligible join the list whether or not it was placed.
 void ScheduleListForward(THarm_RS& wh, THZlecenie& whz, const TAlgorytm& algorytm, std::vector<THPole*>& lista);
+
+// Places the candidates of `listaBWD` backward; a placed field brings its
+// predecessors into that list, a field that fails hands the first fields
+// of the order to `listaFWD`. At least one candidate is tried when the list
+// is not empty. Returns whether the last one was placed.
+bool ScheduleListBackward(THarm_RS& wh, THZlecenie& whz, const TAlgorytm& algorytm, std::vector<THPole*>& listaBWD,
+                          std::vector<THPole*>& listaFWD);

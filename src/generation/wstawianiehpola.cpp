@@ -6,10 +6,11 @@
 #include "coverage/listyzajetosci.h"
 #include "coverage/najblizszeograniczenie.h"
 #include "model/toperacjatech.h"
+#include "placement/krokiwstawiania.h"
 #include "placement/wstawianiewprzod.h"
+#include "placement/wstawianiewstecz.h"
 #include "platform/dialogservice.h"
 #include "platform/tdatetime.h"
-#include "schedule/laczeniehpol.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/terminygraniczne.h"
@@ -31,7 +32,7 @@ bool Logujemy()
     return O_S && O_S->Log_Rejestracja;
 }
 
-THZlecenie* ZleceniePola(const THPole& whpo)
+THZlecenie* HZleceniePola(const THPole& whpo)
 {
     return whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
 }
@@ -62,6 +63,14 @@ public:
 private:
     void UstalGranice();
     void WstawDoGrupy();
+    void WstawAwaryjnieWstecz();
+    void Wstecz(int32_t maxTZak)
+    {
+        wynik_ = WstawHPoleWsteczDoGrupyZasobow(wh_, whpo_, test_, zkorekta_, maxTZak, wynik_);
+    }
+    // The place just found is given up: the parts join, and the field
+    // leaves the resources as far as the unplacing rule lets it go.
+    void Wycofaj();
     void LogujKoniec(TDateTime start) const;
 
     THarm_RS& wh_;
@@ -116,9 +125,43 @@ void TWstawianieHPola::WstawDoGrupy()
 {
     if (wprzod_) {
         wynik_ = WstawHPoleWPrzodDoGrupyZasobow(wh_, whpo_, test_, wynik_.TBegin, wynik_.TEnd);
+        if (!wynik_.CzasyOK)
+            WstawAwaryjnieWstecz();
+    } else {
+        Wstecz(wynik_.TEnd);
     }
     if (wynik_.CzasyOK)
         AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+}
+
+// A field that does not fit forward goes backward to the latest end of the
+// fields before it. Such a place lies mostly before the field's earliest
+// start, ahead of its predecessors or its release: it is taken back then,
+// and the field stays unplaced for the checks of the schedule to report.
+void TWstawianieHPola::WstawAwaryjnieWstecz()
+{
+    // Without an operation the forward insertion tried nothing.
+    const TOperacjaTech* op = OperacjaTechHPola(*whpo_);
+    if (!op)
+        return;
+    CofnijUstawienie(wh_, whpo_, *op, true);
+    Wstecz(L_);
+    if (wynik_.CzasyOK && wynik_.TBegin < najwczesniejszy_) {
+        Wycofaj();
+        wynik_.TBegin = najwczesniejszy_;
+        wynik_.TEnd = L_;
+        wynik_.CzasyOK = false;
+    }
+}
+
+void TWstawianieHPola::Wycofaj()
+{
+    CofnijUstawienie(wh_, whpo_, *OperacjaTechHPola(*whpo_), true);
+    if (whpo_->Ustawione && UstawioneFalseJesliMozliwe(*whpo_, 0))
+        UsunNieUstawioneHPola(wh_);
+    // The unplaced field keeps its earliest start, as its bounds gave it.
+    if (!whpo_->Ustawione && !test_)
+        whpo_->SettRozp(najwczesniejszy_);
 }
 
 void TWstawianieHPola::LogujKoniec(TDateTime start) const
@@ -150,6 +193,11 @@ bool WstawHPoleForward(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu)
     return WstawHPole(wh, whpo, ZmianaWariantu, true, QStringLiteral("-------! NOK"));
 }
 
+bool WstawHPoleBackward(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu)
+{
+    return WstawHPole(wh, whpo, ZmianaWariantu, false, QStringLiteral("-------! NOK BWD"));
+}
+
 DWIE_LICZBY WstawDoHarmonogramu(THarm_RS& wh, THPole*& whpo, bool test, bool HarmWPrzod, bool zkorektaListyZasobow)
 {
     if (Logujemy())
@@ -162,7 +210,7 @@ DWIE_LICZBY WstawDoHarmonogramu(THarm_RS& wh, THPole*& whpo, bool test, bool Har
     if (!test)
         wh.ListaHPolwgKolejnosciWstawiania.push_back(whpo);
     if (wynik.CzasyOK)
-        if (const THZlecenie* whz = ZleceniePola(*whpo))
+        if (const THZlecenie* whz = HZleceniePola(*whpo))
             whpo->MetodaHarm = whz->MetodaHarm;
     return wynik;
 }

@@ -1,80 +1,31 @@
 #include "placement/fwdobliczaniekoncaoperacji.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "coverage/jednostkizamiennemapy.h"
-#include "coverage/miarymapy.h"
-#include "coverage/pokryciezbiorcze.h"
 #include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
-#include "model/procedury.h"
 #include "model/toperacjatech.h"
-#include "placement/liczbyzasobowgrupy.h"
-#include "placement/punktstalyfwd.h"
-#include "platform/rounding.h"
-#include "schedule/czasytrwaniawydajnosc.h"
-#include "schedule/jednostkizamienne.h"
+#include "placement/przebiegipracy.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 
 namespace {
 
-constexpr int32_t kMaxPowtorzen = 100;
-
 using L = TElementListyPokrycia;
 
-int32_t Podloga(double x)
-{
-    const double p = std::floor(x);
-    if (std::isnan(p))
-        return 0;
-    return ClampToInt32(static_cast<int64_t>(std::clamp(p, -1e18, 1e18)));
-}
-
-int32_t Najblizsza(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    return ClampToInt32(RoundHalfEven(std::clamp(x, -1e18, 1e18)));
-}
-
-// Work of one amount, integer and real.
-struct TPraca {
-    int32_t tj = 0;
-    double tjR = 0.0;
-};
-
-// What the sum slot under way holds for the group being computed.
-struct TStanGrupy {
-    TLiczbyZasobowGrupy l;
-    // Work still to assign in the group.
-    TPraca doPrzydzielenia;
-    // Units engaged in the current sum slot.
-    int32_t PojMinZajetaWTerminie = 0;
+struct TStanGrupy : TStanGrupyPracy {
     // The same workers carry the rest of a dependent group's work.
     bool zamrozona = false;
 };
 
-// What one candidate takes within one sum slot.
-struct TStanZasobu {
-    TPraca doPrzydzielenia;
-    TPraca zuzytyNaHZasobie;
-    int32_t PojMinZajetaNaZasobie = 0;
-    int32_t pojZarezerwowana = 0;
-    // The end of the last piece of work laid on this candidate here.
-    bool jestKoniec = false;
-    int32_t e = 0;
-};
-
-class TObliczanieKoncaOperacji : public TPrzebiegiFwd {
+class TObliczanieKoncaOperacji : public TPrzebiegiPracy {
 public:
     TObliczanieKoncaOperacji(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, int32_t tpzOd, int32_t od,
                              int32_t ddo, const TOperacjaTech* wo)
-        : TPrzebiegiFwd(wh, wo, &TPTGrupy::KoniecOp, tpzOd, od, ddo), whpo_(whpo), wynik_(wynik),
-          zamienna_(ZamiennaWJednostkachOperacji(wo))
+        : TPrzebiegiPracy(wh, whpo, wynik, wo, &TPTGrupy::KoniecOp, false, tpzOd, od, ddo)
     {
     }
 
@@ -82,32 +33,20 @@ public:
 
 private:
     void PrzygotujGrupe(TPTGrupy& g) override;
-    void Powtorzenie() override;
-    bool Powtarzaj(int32_t powtorzenia) const override;
-    void PrzygotujKrokGrupy(TPTGrupy& G) override;
+    TZakresSumy ZakresSumy(const TPTGrupy&) const override { return {odGrup_, granicaPass0_, od_, granicaPass0_}; }
     void TerminySumy(TPTGrupy& G) override;
-    bool CofnijPowtorzenie() override;
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
     TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s);
-    TPraca PracaDlaZasobu(const TPTZasobu& R, const TTermin& T, const TStanGrupy& s, double wsp) const;
-    void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s, TStanZasobu& z,
+    void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s, TStanZasobuPracy& z,
                             const TPraca& wPrzedziale);
-    void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobu& z);
+    void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobuPracy& z);
     void Zakoncz();
-    void PracaWyniku();
 
     // Another group leads: nothing of G goes past its end.
     int32_t KoniecWiodacej(const TPTGrupy& G, int32_t t) const
     {
         return InnaWiodaca(G) ? std::min(t, wiod_->KoniecOp) : t;
     }
-
-    THPole& whpo_;
-    ResultOf_whpo_tTrwania& wynik_;
-    const bool zamienna_;
-
-    const TKalendarz* kalWiod_ = nullptr;
-    bool powtorz_i2_ = false;
 };
 
 bool TObliczanieKoncaOperacji::Oblicz()
@@ -134,52 +73,6 @@ void TObliczanieKoncaOperacji::PrzygotujGrupe(TPTGrupy& g)
     g.OK = g.maxT <= 0 || g.Zalezna;
 }
 
-bool TObliczanieKoncaOperacji::Powtarzaj(int32_t powtorzenia) const
-{
-    return (i2_ > 0 || powtorz_i2_) && P_ && powtorzenia < kMaxPowtorzen;
-}
-
-void TObliczanieKoncaOperacji::Powtorzenie()
-{
-    if (powtorz_i2_) {
-        for (const auto& g : mapa_.ListaPTGrup)
-            if (g->Zalezna)
-                g->OK = true;
-        i2_ = LiczbaGrupNOK(mapa_);
-    }
-    PoczatekPowtorzenia();
-    powtorz_i2_ = false;
-    if (wynik_.OK) {
-        mapa_.UsunPTRezerwacjeTerminow(true);
-        WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
-        // A group computed here may reorder nothing in the group list, so
-        // the sweep walks it by position.
-        for (std::size_t i = 0; i < mapa_.ListaPTGrup.size(); ++i) {
-            KrokGrupy(*mapa_.ListaPTGrup[i], koniecPass0_);
-            if (!P_ || !Ltdu2().empty())
-                break;
-        }
-    }
-    Rozliczenie();
-}
-
-void TObliczanieKoncaOperacji::PrzygotujKrokGrupy(TPTGrupy& G)
-{
-    G.tj_BiezacyZuzyty = 0;
-    G.tj_BiezacyZuzytyR = 0.0;
-    if (G.Zalezna)
-        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G)) {
-            G.maxT = S->tj_ZuzytyTemp;
-            G.maxTR = S->tj_ZuzytyTempR;
-        }
-    if (&G == wiod_ && !G.ListaPTZasobow.empty())
-        kalWiod_ = G.ListaPTZasobow.front()->wKalendarzaZasobu();
-    for (const auto& R : G.ListaPTZasobow) {
-        R->tj_ZuzytyTemp = 0;
-        R->tj_ZuzytyTempR = 0.0;
-    }
-}
-
 void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
 {
     TStanGrupy s;
@@ -190,7 +83,7 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
     TListaTerminow& suma = ListaSumyTerminow();
     for (std::size_t k = 0; k < suma.size(); ++k) {
         KrokTerminuSumy(G, suma[k], s);
-        const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= minKoniec_ : G.KoniecOp > minKoniec_;
+        const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= granicaWspolna_ : G.KoniecOp > granicaWspolna_;
         if (s.doPrzydzielenia.tjR <= 0 || przekroczony || !Ltdu2().empty())
             break;
     }
@@ -199,29 +92,14 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
 void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
 {
     s.PojMinZajetaWTerminie = 0;
-    if (T.Tzak > od_ && T.Trozp < koniecPass0_ && T.Tzak > T.Trozp) {
-        const TPraca wPrzedziale = KrokZasobow(G, T, s);
-        s.doPrzydzielenia.tj -= wPrzedziale.tj;
-        s.doPrzydzielenia.tjR -= wPrzedziale.tjR;
-        G.tj_BiezacyZuzyty = SaturatingAdd(G.tj_BiezacyZuzyty, wPrzedziale.tj);
-        G.tj_BiezacyZuzytyR += wPrzedziale.tjR;
-        if (zamienna_) {
-            s.doPrzydzielenia.tjR = CalkowiteGdyBliskie(s.doPrzydzielenia.tjR);
-            G.tj_BiezacyZuzytyR = CalkowiteGdyBliskie(G.tj_BiezacyZuzytyR);
-        }
-    }
+    if (T.Tzak > od_ && T.Trozp < granicaPass0_ && T.Tzak > T.Trozp)
+        OdejmijWPrzedziale(G, s, KrokZasobow(G, T, s));
     if (s.PojMinZajetaWTerminie < s.l.Lmin) {
         // The group cannot engage its minimum here: the sum slot leaves the
         // candidates and the groups are computed again.
-        const TTermin kopia = T;
-        if (!G.Zalezna) {
-            Ltdu2().push_back(kopia);
-        } else {
-            if (!s.zamrozona)
-                G.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
-            mapa_.CofnijTerminWGrupieZaleznejIZasobieNadrzednym(kopia, &G);
-        }
-        powtorz_i2_ = true;
+        if (G.Zalezna && !s.zamrozona)
+            G.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+        ZaMaloJednostek(G, T);
     } else if (G.Zalezna && !s.zamrozona && !s.l.ZamianaZasobow) {
         s.zamrozona = true;
         for (const auto& R : G.ListaPTZasobow)
@@ -237,73 +115,37 @@ TPraca TObliczanieKoncaOperacji::KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy
     const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);
     for (std::size_t r = 0; r < G.ListaPTZasobow.size(); ++r) {
         TPTZasobu& R = *G.ListaPTZasobow[r];
-        TStanZasobu z;
+        TStanZasobuPracy z;
         const double wsp = WspZamiennejPT(whpo_, &R);
-        z.doPrzydzielenia = PracaDlaZasobu(R, T, s, wsp);
-        if (!G.wHGrupyK && R.wHStanowiska && wo_)
-            if (TWariantOperacji* ww = wo_->WariantByWStanowiska(R.wHStanowiska->wStanowiska))
-                whpo_.wWariantu = ww;
+        z.doPrzydzielenia = PracaDlaZasobu(R, T, s, wsp, !wiod_);
+        WariantKandydata(whpo_, wo_, R);
         if (R.Aktywny && !R.ListaPokryciaTerminow.empty()) {
             L::PodzielTerminyWgAB(R.ListaPokryciaTerminow, T.Trozp, T.Tzak);
             KrokTerminowZasobu(G, R, T, s, z, wPrzedziale);
             // Only an end reached on this candidate in this sum slot moves
             // the group's end.
-            if (z.jestKoniec)
-                G.KoniecOp = std::max(G.KoniecOp, std::min(limitEnd, z.e));
+            if (z.jestGranica)
+                G.KoniecOp = std::max(G.KoniecOp, std::min(limitEnd, z.granica));
         }
-        if (s.l.WydajnoscAuto) {
-            wPrzedziale.tj = SaturatingAdd(wPrzedziale.tj, z.zuzytyNaHZasobie.tj);
-            wPrzedziale.tjR += z.zuzytyNaHZasobie.tjR;
-        } else {
-            // Every resource engaged carries the whole work in parallel.
-            wPrzedziale.tjR = std::max(wPrzedziale.tjR, TjRNaGrupeZamienna(z.zuzytyNaHZasobie.tjR, wsp));
-            wPrzedziale.tj = std::max(wPrzedziale.tj, Najblizsza(z.zuzytyNaHZasobie.tj * wsp));
-        }
-        s.PojMinZajetaWTerminie = SaturatingAdd(s.PojMinZajetaWTerminie, z.PojMinZajetaNaZasobie);
-        const int32_t dosc = p_ == 0 ? s.l.Lmin : s.l.f;
-        if (s.PojMinZajetaWTerminie == dosc)
-            break;
-        if (s.PojMinZajetaWTerminie >= s.l.Lmin && s.l.WydajnoscAuto && wPrzedziale.tjR >= s.doPrzydzielenia.tjR)
+        DodajPraceZasobu(wPrzedziale, z, s.l.WydajnoscAuto, wsp);
+        if (DoscZasobow(s, z, wPrzedziale))
             break;
     }
     return wPrzedziale;
 }
 
-TPraca TObliczanieKoncaOperacji::PracaDlaZasobu(const TPTZasobu& R, const TTermin& T, const TStanGrupy& s,
-                                                double wsp) const
-{
-    const TPraca& g = s.doPrzydzielenia;
-    if (s.l.WydajnoscAuto) {
-        // The work is shared by the units engaged; a count of 0 divides as 1.
-        const int32_t c = std::max(1, p_ == 0 ? s.l.Lmin : std::min(T.Pojemnosc, s.l.f));
-        return {std::max(1, SufitIlorazu(g.tj, c)), std::max(1.0, g.tjR / c)};
-    }
-    TPraca praca = g;
-    if (wsp != 1.0) {
-        praca.tj = Najblizsza(g.tj / wsp);
-        praca.tjR = CalkowiteGdyBliskie(g.tjR / wsp);
-    }
-    if (!wiod_) {
-        praca.tj = std::min<int64_t>(praca.tj, int64_t{R.t_doZrobienia} - R.tj_ZuzytyTemp);
-        praca.tjR = std::min(praca.tjR, R.t_doZrobieniaR - R.tj_ZuzytyTempR);
-    }
-    return praca;
-}
-
 void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s,
-                                                  TStanZasobu& z, const TPraca& wPrzedziale)
+                                                  TStanZasobuPracy& z, const TPraca& wPrzedziale)
 {
     const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);
     const bool wKawalkach = wo_ && (wo_->Preemption || wo_->Resumability);
     TListaTerminow& lista = R.ListaPokryciaTerminow;
     for (std::size_t j = 0; j < lista.size(); ++j) {
-        const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), koniecPass0_);
+        const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), granicaPass0_);
         const TTermin& U = lista[j];
         const bool dosyc = wKawalkach || int64_t{U.Tzak} - U.Trozp >= z.doPrzydzielenia.tj;
         if (U.Poj_Wolna > 0 && U.Tzak > T.Trozp && U.Trozp < Z && dosyc) {
-            if (s.l.WydajnoscAuto)
-                z.doPrzydzielenia.tj =
-                    std::min<int64_t>(z.doPrzydzielenia.tj, int64_t{s.doPrzydzielenia.tj} - wPrzedziale.tj);
+            OgraniczDoReszty(z, s, wPrzedziale);
             if (z.doPrzydzielenia.tjR > z.zuzytyNaHZasobie.tjR)
                 PolozPrace(G, R, j, Z, T, z);
             ZarezerwujTermin(wh_, G, R, j, T, s.l.Lmin, z.PojMinZajetaNaZasobie, z.pojZarezerwowana, i2_);
@@ -317,15 +159,11 @@ void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTe
 // Lays on slot j of R what fits of the work R is still to take, from the
 // later of the slot's and the sum slot's starts up to Z.
 void TObliczanieKoncaOperacji::PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T,
-                                          TStanZasobu& z)
+                                          TStanZasobuPracy& z)
 {
     TListaTerminow& lista = R.ListaPokryciaTerminow;
-    const bool stanowisko = !G.wHGrupyK;
     ResultOf_whpo_tTrwania wt;
-    CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
-        whpo_, stanowisko ? R.wHStanowiska : nullptr, stanowisko ? nullptr : R.whPracownika, kalWiod_, false, true,
-        z.doPrzydzielenia.tj - z.zuzytyNaHZasobie.tj, z.doPrzydzielenia.tjR - z.zuzytyNaHZasobie.tjR,
-        std::max(lista[j].Trozp, T.Trozp), Z, 0, 0, 0.0, 0.0, false, wt);
+    CzasNaZasobie(G, R, z, true, std::max(lista[j].Trozp, T.Trozp), Z, wt);
     const int32_t e = wt.koniec;
     const double w = wt.tjZuzytyR;
     if (e < lista[j].Tzak && w > 0) {
@@ -337,33 +175,10 @@ void TObliczanieKoncaOperacji::PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t
         lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(j) + 1, reszta);
     }
     TTermin& U = lista[j];
-    U.Typ = 1;
-    U.tjZuzytyR = w;
-    U.tjZuzyty = TjCalkowiteZSumyNarastajacejR(whpo_, G, w);
-    R.tj_ZuzytyTempR += w;
-    R.tj_ZuzytyTemp = Podloga(R.tj_ZuzytyTempR);
-    z.zuzytyNaHZasobie.tjR += w;
-    z.zuzytyNaHZasobie.tj = Podloga(z.zuzytyNaHZasobie.tjR);
+    ZapiszPrace(G, R, U, w, z);
     G.KoniecOp = std::max(G.KoniecOp, std::min(U.Tzak, e));
-    z.jestKoniec = true;
-    z.e = e;
-}
-
-bool TObliczanieKoncaOperacji::CofnijPowtorzenie()
-{
-    const TListaTerminow& ltdu2 = Ltdu2();
-    if (ltdu2.empty() && !powtorz_i2_)
-        return false;
-    for (const auto& g : mapa_.ListaPTGrup)
-        if (!g->OK)
-            mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
-    PrzebudujGrupy(mapa_, odGrup_, ddo_);
-    if (!ltdu2.empty()) {
-        UsunTerminyZGrupNOK(mapa_, ltdu2);
-        PrzebudujGrupy(mapa_, odGrup_, ddo_);
-    }
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    return true;
+    z.jestGranica = true;
+    z.granica = e;
 }
 
 void TObliczanieKoncaOperacji::Zakoncz()
@@ -377,50 +192,12 @@ void TObliczanieKoncaOperacji::Zakoncz()
                 g->OK = true;
             }
     }
-    for (const auto& g : mapa_.ListaPTGrup) {
-        g->tj_Zuzyty = SaturatingAdd(g->tj_Zuzyty, g->tj_BiezacyZuzyty);
-        g->tj_ZuzytyR += g->tj_BiezacyZuzytyR;
-        if (zamienna_)
-            g->tj_ZuzytyR = CalkowiteGdyBliskie(g->tj_ZuzytyR);
-    }
-    PracaWyniku();
-}
-
-// The work this placement took off the largest shortfall of the groups.
-void TObliczanieKoncaOperacji::PracaWyniku()
-{
+    DodajBiezacaPrace();
     if (wiod_) {
         wynik_.tjZuzyty = wiod_->tj_BiezacyZuzyty;
         wynik_.tjZuzytyR = wiod_->tj_BiezacyZuzytyR;
-        return;
-    }
-    double przedR = 0.0, poR = 0.0;
-    int64_t przed = 0, po = 0;
-    TPraca biezacy;
-    for (const auto& g : mapa_.ListaPTGrup) {
-        if (zamienna_ && g->Zalezna)
-            continue;
-        const int32_t D = MaksymalnyTjZDanych(*g, whpo_);
-        const double brakPo = D - g->tj_ZuzytyR;
-        const double brakPrzed = brakPo + g->tj_BiezacyZuzytyR;
-        if (brakPrzed >= 1) {
-            przedR = std::max(przedR, brakPrzed);
-            przed = std::max(przed, int64_t{D} - g->tj_Zuzyty + g->tj_BiezacyZuzyty);
-        }
-        if (brakPo >= 1) {
-            poR = std::max(poR, brakPo);
-            po = std::max(po, int64_t{D} - g->tj_Zuzyty);
-        }
-        if (brakPo >= 0) {
-            biezacy.tj = std::max(biezacy.tj, g->tj_BiezacyZuzyty);
-            biezacy.tjR = std::max(biezacy.tjR, g->tj_BiezacyZuzytyR);
-        }
-    }
-    wynik_.tjZuzytyR = przedR - poR;
-    wynik_.tjZuzyty = ClampToInt32(przed - po);
-    if (wynik_.tjZuzytyR <= 0) {
-        wynik_.tjZuzyty = biezacy.tj;
-        wynik_.tjZuzytyR = biezacy.tjR;
+    } else {
+        PracaWynikuBezWiodacej();
     }
 }
 

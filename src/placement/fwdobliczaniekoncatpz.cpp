@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "coverage/pokryciezbiorcze.h"
 #include "coverage/tmapaterminow.h"
 #include "model/procedury.h"
-#include "model/toperacjatech.h"
-#include "placement/liczbyzasobowgrupy.h"
-#include "placement/punktstalyfwd.h"
+#include "placement/przebiegitpz.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 
@@ -20,45 +17,24 @@ constexpr int64_t kBudzetTerminow = 4000000;
 
 using L = TElementListyPokrycia;
 
-// What the sum slot under way holds for the group being computed.
-struct TStanGrupy {
-    TLiczbyZasobowGrupy l;
-    // Set-up still to lay in the group.
-    int32_t tpzDoPrzydzielenia = 0;
-    int32_t PojMinZajetaWTerminie = 0;
-    // The largest set-up one resource took in the sum slot.
-    int32_t tpzZuzytyWPrzedziale = 0;
-};
-
-// What one candidate takes within one sum slot.
-struct TStanZasobu {
-    int32_t tpzZuzyty = 0;
-    int32_t PojMinZajetaNaZasobie = 0;
-    int32_t pojZarezerwowana = 0;
-};
-
-class TObliczanieKoncaTpz : public TPrzebiegiFwd {
+class TObliczanieKoncaTpz : public TPrzebiegiTpz {
 public:
     TObliczanieKoncaTpz(THarm_RS& wh, THPole& whpo, int32_t od, int32_t ddo, const TOperacjaTech* wo)
-        : TPrzebiegiFwd(wh, wo, &TPTGrupy::KoniecTpz, od, od, ddo), whpo_(whpo)
+        : TPrzebiegiTpz(wh, whpo, wo, &TPTGrupy::KoniecTpz, false, od, ddo)
     {
     }
 
     std::optional<int32_t> Oblicz();
 
 private:
-    void PrzygotujGrupe(TPTGrupy& g) override;
     void Powtorzenie() override;
-    bool Powtarzaj(int32_t powtorzenia) const override;
-    void PrzygotujKrokGrupy(TPTGrupy& G) override;
+    bool Powtarzaj(int32_t powtorzenia) override;
     void TerminySumy(TPTGrupy& G) override;
-    bool CofnijPowtorzenie() override;
-    void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
-    void KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupy& s, TStanZasobu& z);
-    void PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, const TTermin& T, const TStanGrupy& s,
-                  TStanZasobu& z);
+    void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupyTpz& s);
+    void KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupyTpz& s, TStanZasobuTpz& z);
+    void PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, const TTermin& T, const TStanGrupyTpz& s,
+                  TStanZasobuTpz& z);
 
-    THPole& whpo_;
     // Steps of the whole call, never reset between passes.
     int64_t licznik_ = 0;
 };
@@ -69,22 +45,13 @@ std::optional<int32_t> TObliczanieKoncaTpz::Oblicz()
     // With nothing computed the work may start at once.
     if (!bylyObliczenia_)
         return od_;
-    for (const auto& g : mapa_.ListaPTGrup)
-        g->tpz_Zuzyty = SaturatingAdd(g->tpz_Zuzyty, g->tpz_BiezacyZuzyty);
-    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(mapa_);
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    DodajBiezacyTpz();
     if (!przebiegUdany_)
         return std::nullopt;
-    return wiod_ ? wiod_->KoniecTpz : koniecUdany_;
+    return wiod_ ? wiod_->KoniecTpz : granicaUdana_;
 }
 
-void TObliczanieKoncaTpz::PrzygotujGrupe(TPTGrupy& g)
-{
-    g.tpz_BiezacyZuzyty = 0;
-    g.OK = g.maxTpz <= 0 || g.Zalezna;
-}
-
-bool TObliczanieKoncaTpz::Powtarzaj(int32_t) const
+bool TObliczanieKoncaTpz::Powtarzaj(int32_t)
 {
     return i2_ > 0 && P_ && licznik_ <= kBudzetPowtorzen;
 }
@@ -100,7 +67,7 @@ void TObliczanieKoncaTpz::Powtorzenie()
     const auto& grupy = mapa_.ListaPTGrup;
     for (std::size_t i = 0; i < grupy.size(); ++i) {
         ++licznik_;
-        KrokGrupy(*grupy[i], ddo_);
+        KrokGrupy(*grupy[i], {od_, ddo_, od_, ddo_});
         if (!P_)
             break;
         if (licznik_ > kBudzetPowtorzen) {
@@ -112,68 +79,46 @@ void TObliczanieKoncaTpz::Powtorzenie()
     Rozliczenie();
 }
 
-void TObliczanieKoncaTpz::PrzygotujKrokGrupy(TPTGrupy& G)
-{
-    G.tpz_BiezacyZuzyty = 0;
-    if (G.Zalezna)
-        if (const TPTZasobu* S = KandydatNadrzedny(mapa_, G))
-            G.maxTpz = S->tpz_ZuzytyTemp;
-    for (const auto& R : G.ListaPTZasobow)
-        R->tpz_ZuzytyTemp = 0;
-}
-
 void TObliczanieKoncaTpz::TerminySumy(TPTGrupy& G)
 {
-    TStanGrupy s;
+    TStanGrupyTpz s;
     s.l = LiczbyZasobowGrupy(G, wo_);
     s.tpzDoPrzydzielenia = G.maxTpz;
     TListaTerminow& suma = ListaSumyTerminow();
     for (std::size_t k = 0; k < suma.size(); ++k) {
         ++licznik_;
         KrokTerminuSumy(G, suma[k], s);
-        if (s.tpzDoPrzydzielenia <= 0 || G.KoniecTpz > minKoniec_ || suma[k].Trozp >= koniecPass0_
+        if (s.tpzDoPrzydzielenia <= 0 || G.KoniecTpz > granicaWspolna_ || suma[k].Trozp >= granicaPass0_
             || !Ltdu2().empty() || licznik_ > kBudzetTerminow)
             break;
     }
 }
 
-void TObliczanieKoncaTpz::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
+void TObliczanieKoncaTpz::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupyTpz& s)
 {
     s.PojMinZajetaWTerminie = 0;
-    if (!(T.Tzak > od_ && T.Trozp < koniecPass0_ && T.Tzak > T.Trozp))
+    if (!(T.Tzak > od_ && T.Trozp < granicaPass0_ && T.Tzak > T.Trozp))
         return;
     s.tpzZuzytyWPrzedziale = 0;
     for (std::size_t r = 0; r < G.ListaPTZasobow.size(); ++r) {
-        TPTZasobu& R = *G.ListaPTZasobow[r];
-        TStanZasobu z;
-        KrokZasobu(G, R, T, s, z);
-        s.tpzZuzytyWPrzedziale = std::max(s.tpzZuzytyWPrzedziale, z.tpzZuzyty);
-        s.PojMinZajetaWTerminie = SaturatingAdd(s.PojMinZajetaWTerminie, z.PojMinZajetaNaZasobie);
-        const int32_t dosc = p_ == 0 ? s.l.Lmin : s.l.f;
-        if (s.PojMinZajetaWTerminie == dosc || licznik_ > kBudzetZasobow)
+        TStanZasobuTpz z;
+        KrokZasobu(G, *G.ListaPTZasobow[r], T, s, z);
+        if (DoscZasobow(s, z) || licznik_ > kBudzetZasobow)
             break;
     }
-    s.tpzDoPrzydzielenia -= s.tpzZuzytyWPrzedziale;
-    G.tpz_BiezacyZuzyty = SaturatingAdd(G.tpz_BiezacyZuzyty, s.tpzZuzytyWPrzedziale);
-    if (s.PojMinZajetaWTerminie < s.l.Lmin) {
-        const TTermin kopia = T;
-        if (!G.Zalezna)
-            Ltdu2().push_back(kopia);
-        else
-            mapa_.CofnijTerminWGrupieZaleznejIZasobieNadrzednym(kopia, &G);
-    }
+    OdejmijWPrzedziale(G, s);
+    if (s.PojMinZajetaWTerminie < s.l.Lmin)
+        UsunTerminSumy(G, T);
 }
 
-void TObliczanieKoncaTpz::KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupy& s, TStanZasobu& z)
+void TObliczanieKoncaTpz::KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TStanGrupyTpz& s, TStanZasobuTpz& z)
 {
-    if (!G.wHGrupyK && R.wHStanowiska && wo_)
-        if (TWariantOperacji* ww = wo_->WariantByWStanowiska(R.wHStanowiska->wStanowiska))
-            whpo_.wWariantu = ww;
+    WariantKandydata(whpo_, wo_, R);
     TListaTerminow& lista = R.ListaPokryciaTerminow;
     if (lista.empty())
         return;
     L::PodzielTerminyWgAB(lista, T.Trozp, T.Tzak);
-    int32_t granica = std::min(T.Tzak, koniecPass0_);
+    int32_t granica = std::min(T.Tzak, granicaPass0_);
     if (InnaWiodaca(G))
         granica = std::min(granica, wiod_->KoniecTpz);
     for (std::size_t j = 0; j < lista.size(); ++j) {
@@ -193,7 +138,7 @@ void TObliczanieKoncaTpz::KrokZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, TSta
 // Lays on slot j of R the rest of the set-up, or what fits of it before the
 // slot or the sum slot ends.
 void TObliczanieKoncaTpz::PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, const TTermin& T,
-                                   const TStanGrupy& s, TStanZasobu& z)
+                                   const TStanGrupyTpz& s, TStanZasobuTpz& z)
 {
     TListaTerminow& lista = R.ListaPokryciaTerminow;
     const int32_t poczatek = std::max(lista[j].Trozp, T.Trozp);
@@ -214,19 +159,6 @@ void TObliczanieKoncaTpz::PolozTpz(TPTGrupy& G, TPTZasobu& R, std::size_t j, con
     R.tpz_ZuzytyTemp = SaturatingAdd(R.tpz_ZuzytyTemp, czesc);
     z.tpzZuzyty = SaturatingAdd(z.tpzZuzyty, czesc);
     G.KoniecTpz = U.Tzak;
-}
-
-bool TObliczanieKoncaTpz::CofnijPowtorzenie()
-{
-    const TListaTerminow& ltdu2 = Ltdu2();
-    if (ltdu2.empty())
-        return false;
-    for (const auto& g : mapa_.ListaPTGrup)
-        mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
-    UsunTerminyZGrupNOK(mapa_, ltdu2);
-    PrzebudujGrupy(mapa_, od_, ddo_);
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    return true;
 }
 
 } // namespace

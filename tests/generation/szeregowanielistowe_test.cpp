@@ -58,6 +58,22 @@ protected:
         ZakonczPrzed(20s, [&] { ScheduleListForward(Harmonogram(), HZlecenie(z), algorytm_, lista); });
     }
 
+    bool Backward(const TZlecenieProd* z, TListaKandydatow& listaBWD, TListaKandydatow& listaFWD)
+    {
+        bool ok = false;
+        ZakonczPrzed(20s,
+                     [&] { ok = ScheduleListBackward(Harmonogram(), HZlecenie(z), algorytm_, listaBWD, listaFWD); });
+        return ok;
+    }
+
+    // The order's end field as the two-sided insertion lists it.
+    TListaKandydatow Koniec(const TZlecenieProd* z)
+    {
+        TListaKandydatow lista;
+        DodajHPolaMozliweDoHarmonogramowania(HZlecenie(z), nullptr, lista, false);
+        return lista;
+    }
+
     // The order's start fields as the two-sided insertion lists them.
     TListaKandydatow Poczatek(const TZlecenieProd* z)
     {
@@ -84,8 +100,8 @@ protected:
         const std::set<const THPole*> zywe = Zywe();
         const auto martwe = [&zywe](const THPole* p) { return p && !p->JestPrzerwa() && !zywe.contains(p); };
         THarm_RS& wh = Harmonogram();
-        int32_t n = static_cast<int32_t>(
-            std::count_if(wh.ListaHPolwgKolejnosciWstawiania.begin(), wh.ListaHPolwgKolejnosciWstawiania.end(), martwe));
+        const auto& kolejnosc = wh.ListaHPolwgKolejnosciWstawiania;
+        int32_t n = static_cast<int32_t>(std::count_if(kolejnosc.begin(), kolejnosc.end(), martwe));
         for (const auto& z : wh.ListaHStanowisk) {
             n += static_cast<int32_t>(std::count_if(z->ListaHPol.begin(), z->ListaHPol.end(), martwe));
             for (const auto& u : z->ListaUzupelnienHPol)
@@ -145,6 +161,52 @@ TEST_F(SzeregowanieListowe, AFieldThatCannotBePlacedIsMarkedAndItsSuccessorsStil
     EXPECT_TRUE(M(z)->Ustawione) << "the assembly joined the list after the failed field";
     EXPECT_EQ(M(z)->MetodaHarm, u'f');
     EXPECT_TRUE(lista.empty());
+}
+
+// Due at 100: the assembly ends there, the part's fields right before it.
+TEST_F(SzeregowanieListowe, TheBackwardListPlacesTheOrderFromItsEndAndMarksItsFields)
+{
+    TZlecenieProd* z = Zlecenie(QStringLiteral("Backward"));
+    z->SetDueDate(100);
+    TListaKandydatow listaBWD = Koniec(z);
+    TListaKandydatow listaFWD;
+    ASSERT_EQ(listaBWD, TListaKandydatow{M(z)});
+
+    EXPECT_TRUE(Backward(z, listaBWD, listaFWD));
+    EXPECT_EQ(std::make_pair(M(z)->tRozp(), M(z)->tZak), std::make_pair(96, 100));
+    EXPECT_EQ(std::make_pair(C(z, 1)->tRozp(), C(z, 1)->tZak), std::make_pair(93, 96));
+    EXPECT_EQ(std::make_pair(C(z, 0)->tRozp(), C(z, 0)->tZak), std::make_pair(91, 93));
+    for (THPole* p : {C(z, 0), C(z, 1), M(z)})
+        EXPECT_EQ(p->MetodaHarm, u'b');
+    EXPECT_TRUE(listaBWD.empty());
+    EXPECT_TRUE(listaFWD.empty());
+}
+
+// The part's second field cannot be placed: the backward list hands the
+// order's first field to the forward list, where the part is placed
+// forward ('c' in a "Backward" order), the failed field again marked '-',
+// and the assembly placed again after them.
+TEST_F(SzeregowanieListowe, AFailedBackwardPlacementHandsTheOrdersFirstFieldsToTheForwardList)
+{
+    TZlecenieProd* z = Zlecenie(QStringLiteral("Backward"), true);
+    z->SetDueDate(100);
+    TListaKandydatow listaBWD = Koniec(z);
+    TListaKandydatow listaFWD;
+
+    EXPECT_FALSE(Backward(z, listaBWD, listaFWD));
+    EXPECT_EQ(M(z)->MetodaHarm, u'b');
+    EXPECT_FALSE(C(z, 1)->Ustawione);
+    EXPECT_EQ(C(z, 1)->MetodaHarm, u'-');
+    EXPECT_FALSE(C(z, 0)->Ustawione) << "not reached backward";
+    EXPECT_TRUE(listaBWD.empty());
+    ASSERT_EQ(listaFWD, TListaKandydatow{C(z, 0)});
+
+    Forward(z, listaFWD);
+    EXPECT_EQ(std::make_pair(C(z, 0)->tRozp(), C(z, 0)->MetodaHarm), std::make_pair(0, QChar(u'c')));
+    EXPECT_EQ(C(z, 1)->MetodaHarm, u'-');
+    EXPECT_TRUE(M(z)->Ustawione);
+    EXPECT_EQ(M(z)->MetodaHarm, u'c');
+    EXPECT_EQ(HStanowiskoWariantu(Harmonogram(), M(z)->wWariantu)->ListaHPol.size(), 1u) << "booked once";
 }
 
 TEST_F(SzeregowanieListowe, AFieldListedTwiceIsBookedOnce)

@@ -43,7 +43,9 @@ protected:
     bool Wstaw(bool wprzod, THPole*& pole)
     {
         bool ok = false;
-        ZakonczPrzed(20s, [&] { ok = wprzod ? WstawHPoleForward(wh(), pole, false) : false; });
+        ZakonczPrzed(20s, [&] {
+            ok = wprzod ? WstawHPoleForward(wh(), pole, false) : WstawHPoleBackward(wh(), pole, false);
+        });
         return ok;
     }
 
@@ -81,20 +83,7 @@ TEST_F(WstawianieHPola, TheGuardLeavesAFieldAloneWithoutTryingIt)
     THPole* pole = Pole(0, 0);
     TWariantOperacji* wariant = pole->wWariantu;
     const int32_t startMax = pole->wOperacjiZ->DataStartMax;
-    for (const TPrzypadekStrazy& przypadek : przypadki) {
-        SCOPED_TRACE(przypadek.nazwa);
-        przypadek.ustaw(*pole);
-        const bool ustawione = pole->Ustawione;
-        const int32_t start = pole->tRozp();
-
-        EXPECT_FALSE(Wstaw(true, pole));
-        EXPECT_EQ(pole, Pole(0, 0));
-        EXPECT_EQ(pole->Ustawione, ustawione);
-        EXPECT_EQ(pole->tRozp(), start);
-        EXPECT_TRUE(wh().ZapisUkladaniaHarmonogramu.isEmpty());
-        EXPECT_TRUE(wh().ListaHPolwgKolejnosciWstawiania.empty());
-        EXPECT_TRUE(HStanowisko(0).ListaHPol.empty());
-
+    const auto przywroc = [&] {
         O_S->Stop = false;
         O_S->PlanowanieOperacjiPrzypietych = false;
         O_S->PlanowanieOperacjiZablokowanych = false;
@@ -102,18 +91,42 @@ TEST_F(WstawianieHPola, TheGuardLeavesAFieldAloneWithoutTryingIt)
         pole->Ustawione = false;
         pole->Wstrzymane = false;
         pole->wOperacjiZ->DataStartMax = startMax;
+    };
+    for (const bool wprzod : {true, false}) {
+        SCOPED_TRACE(wprzod ? "forward" : "backward");
+        for (const TPrzypadekStrazy& przypadek : przypadki) {
+            SCOPED_TRACE(przypadek.nazwa);
+            przypadek.ustaw(*pole);
+            const bool ustawione = pole->Ustawione;
+            const int32_t start = pole->tRozp();
+
+            EXPECT_FALSE(Wstaw(wprzod, pole));
+            EXPECT_EQ(pole, Pole(0, 0));
+            EXPECT_EQ(pole->Ustawione, ustawione);
+            EXPECT_EQ(pole->tRozp(), start);
+            EXPECT_TRUE(wh().ZapisUkladaniaHarmonogramu.isEmpty());
+            EXPECT_TRUE(wh().ListaHPolwgKolejnosciWstawiania.empty());
+            EXPECT_TRUE(HStanowisko(0).ListaHPol.empty());
+            przywroc();
+        }
     }
 }
 
 TEST_F(WstawianieHPola, AFieldWhosePinnedStateMatchesThePhaseIsPlaced)
 {
-    THPole* wolne = Pole(0, 0);
-    EXPECT_TRUE(Wstaw(true, wolne)) << "unpinned, no phase";
+    for (TZlecenieProd* z : g_.zlecenia)
+        z->SetDueDate(100);
+    for (const bool wprzod : {true, false}) {
+        SCOPED_TRACE(wprzod ? "forward" : "backward");
+        THPole* wolne = Pole(wprzod ? 0 : 1, 2);
+        EXPECT_TRUE(Wstaw(wprzod, wolne)) << "unpinned, no phase";
 
-    THPole* przypiete = Pole(1, 0);
-    Przypnij(*przypiete);
-    O_S->PlanowanieOperacjiPrzypietych = true;
-    EXPECT_TRUE(Wstaw(true, przypiete)) << "pinned, pinned-operations phase";
+        THPole* przypiete = Pole(2, wprzod ? 0 : 1);
+        Przypnij(*przypiete);
+        O_S->PlanowanieOperacjiPrzypietych = true;
+        EXPECT_TRUE(Wstaw(wprzod, przypiete)) << "pinned, pinned-operations phase";
+        O_S->PlanowanieOperacjiPrzypietych = false;
+    }
 }
 
 TEST_F(WstawianieHPola, AForwardPlacementGoesThroughThePlacementEngineAndIsRecorded)
@@ -135,20 +148,49 @@ TEST_F(WstawianieHPola, AForwardPlacementGoesThroughThePlacementEngineAndIsRecor
                            QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
 }
 
+// j1 is due at 100: its last field goes there, the one before it right
+// before that.
+TEST_F(WstawianieHPola, ABackwardPlacementGoesThroughThePlacementEngineAndIsRecorded)
+{
+    g_.zlecenia[0]->SetDueDate(100);
+    HZlecenie(g_.zlecenia[0]).MetodaHarm = u'b';
+    THPole* c = Pole(0, 2);
+    THPole* b = Pole(0, 1);
+
+    ASSERT_TRUE(Wstaw(false, c));
+    ASSERT_TRUE(Wstaw(false, b));
+    EXPECT_EQ(std::make_pair(c->tRozp(), c->tZak), std::make_pair(98, 100));
+    EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), std::make_pair(96, 98)) << "before the field after it";
+    EXPECT_EQ(HStanowisko(2).ListaHPol, (std::vector<THPole*>{c}));
+    EXPECT_EQ(c->MetodaHarm, u'b') << "the order's mark";
+    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{c, b}));
+    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
+              QStringList({QStringLiteral("      OK - whpo: ") + OpisFull(*c),
+                           QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
+}
+
 TEST_F(WstawianieHPola, AFieldOnAHeldWorkstationHoldsTheRestOfItsProcess)
 {
     HStanowisko(1).Wstrzymane = true;
-    THPole* b = Pole(0, 1);
+    for (const bool wprzod : {true, false}) {
+        SCOPED_TRACE(wprzod ? "forward" : "backward");
+        THPole* b = Pole(0, 1);
 
-    EXPECT_FALSE(Wstaw(true, b));
-    EXPECT_FALSE(b->Ustawione);
-    EXPECT_FALSE(Pole(0, 0)->Wstrzymane);
-    EXPECT_TRUE(Pole(0, 1)->Wstrzymane);
-    EXPECT_TRUE(Pole(0, 2)->Wstrzymane);
-    EXPECT_FALSE(Pole(1, 0)->Wstrzymane) << "another order";
-    EXPECT_TRUE(HStanowisko(1).ListaHPol.empty());
-    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
-              QStringList(QStringLiteral("-------! NOK - whpo: ") + OpisFull(*b)));
+        EXPECT_FALSE(Wstaw(wprzod, b));
+        EXPECT_FALSE(b->Ustawione);
+        EXPECT_FALSE(Pole(0, 0)->Wstrzymane);
+        EXPECT_TRUE(Pole(0, 1)->Wstrzymane);
+        EXPECT_TRUE(Pole(0, 2)->Wstrzymane);
+        EXPECT_FALSE(Pole(1, 0)->Wstrzymane) << "another order";
+        EXPECT_TRUE(HStanowisko(1).ListaHPol.empty());
+        EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
+                  QStringList((wprzod ? QStringLiteral("-------! NOK") : QStringLiteral("-------! NOK BWD"))
+                              + QStringLiteral(" - whpo: ") + OpisFull(*b)));
+
+        wh().ZapisUkladaniaHarmonogramu.clear();
+        for (int32_t i = 1; i < 3; ++i)
+            Pole(0, i)->Wstrzymane = false;
+    }
 }
 
 // Placed or not, every insertion but a test one is listed in the order of
@@ -225,11 +267,15 @@ TEST_F(WstawianieHPola, AFieldThatFitsNeitherWayStaysUnplacedAndNeverStartsBefor
     const int32_t najwczesniejszy = UstalMinTRozp(wh(), *b, true).TBegin;
     ASSERT_EQ(najwczesniejszy, 49);
     const QChar znak = b->MetodaHarm;
-    EXPECT_FALSE(Wstaw(true, b));
+    const DWIE_LICZBY w = WstawDoHarmonogramu(wh(), b, false, true, false);
+    EXPECT_FALSE(w.CzasyOK);
+    EXPECT_GE(w.TBegin, najwczesniejszy);
     EXPECT_FALSE(b->Ustawione);
+    EXPECT_GE(b->tRozp(), najwczesniejszy) << "not even the rejected place is kept";
     EXPECT_TRUE(HStanowisko(1).ListaHPol.empty());
+    EXPECT_TRUE(b->ListaUzupelnien.empty());
     EXPECT_EQ(b->MetodaHarm, znak);
-    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu.back(), QStringLiteral("-------! NOK - whpo: ") + OpisFull(*b));
+    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania.back(), b);
 }
 
 } // namespace

@@ -16,17 +16,6 @@ namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
-// "b-e:typ/tjR" of each slot of a candidate that carries work or holds
-// capacity; free slots are left out.
-QString Praca(const TPTZasobu& z)
-{
-    QStringList opis;
-    for (const TTermin& t : z.ListaPokryciaTerminow)
-        if (t.Typ == 1)
-            opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.tjZuzytyR);
-    return opis.join(u' ');
-}
-
 QString Terminy0(const TPTZasobu& z)
 {
     QStringList opis;
@@ -35,29 +24,8 @@ QString Terminy0(const TPTZasobu& z)
     return opis.join(u' ');
 }
 
-class KoniecOperacji : public MapaFwdTest {
+class KoniecOperacji : public MapaPracyTest {
 protected:
-    void SetUp() override
-    {
-        MapaFwdTest::SetUp();
-        ws_ = Stanowiska({1, 1, 1});
-    }
-
-    // The field of one operation of unit time t on the workstations ws_,
-    // needing Lmin to Lmax of them at once.
-    TOperacjaTech& Pole(int32_t t, int32_t Lmin = 1, int32_t Lmax = 1,
-                        std::vector<TWymaganieWarsztatu> wymagania = {})
-    {
-        TOperacjaWarsztatu op{{}, wymagania};
-        for (THStanowisko* ws : ws_)
-            op.warianty.push_back({ws, t});
-        pole_ = Zlecenie(1, {op}).front();
-        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
-        wo.LiczbaZasobowMin = Lmin;
-        wo.LiczbaZasobowMax = Lmax;
-        return wo;
-    }
-
     // Lays the work from od; no free capacity may end below 0.
     bool Oblicz(int32_t od, int32_t ddo = kMaxInt)
     {
@@ -68,18 +36,6 @@ protected:
         return ok;
     }
 
-    TPTGrupy& Grupa0(std::size_t g = 0) const { return *wh_.MapaTerminow->ListaPTGrup.at(g); }
-    TPTZasobu& Kandydat(std::size_t g, std::size_t i) const { return *Grupa0(g).ListaPTZasobow.at(i); }
-    // The candidate of workstation i in group 0, wherever it stands.
-    TPTZasobu& NaStanowisku(std::size_t i) const
-    {
-        for (const auto& z : Grupa0().ListaPTZasobow)
-            if (z->wHStanowiska == ws_.at(i))
-                return *z;
-        throw std::out_of_range("no candidate");
-    }
-
-    std::vector<THStanowisko*> ws_;
     ResultOf_whpo_tTrwania wynik_;
 };
 

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
-// "b-e:typ" of each slot of a candidate.
-QString Typy(const TPTZasobu& z)
-{
-    QStringList opis;
-    for (const TTermin& t : z.ListaPokryciaTerminow)
-        opis << QStringLiteral("%1-%2:%3").arg(t.Trozp).arg(t.Tzak).arg(t.Typ);
-    return opis.join(u' ');
-}
-
 // n slots of length 1, one every 2 units from 0.
 QString Grzebien1(int32_t n)
 {
@@ -34,27 +25,8 @@ QString Grzebien1(int32_t n)
     return slowa.join(u' ');
 }
 
-class KoniecTpz : public MapaFwdTest {
+class KoniecTpz : public MapaTpzTest {
 protected:
-    void SetUp() override
-    {
-        MapaFwdTest::SetUp();
-        O_S->UstawieniaINI.UseSetupTimes = true;
-        ws_ = Stanowiska({1, 1});
-    }
-
-    // The field of one operation on both workstations with set-up tpz,
-    // needing Lmin to Lmax of them at once.
-    TOperacjaTech& Pole(int32_t tpz, int32_t Lmin = 1, int32_t Lmax = 1,
-                        std::vector<TWymaganieWarsztatu> wymagania = {})
-    {
-        pole_ = Zlecenie(1, {{{{ws_[0], 10, tpz}, {ws_[1], 10, tpz}}, wymagania}}).front();
-        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
-        wo.LiczbaZasobowMin = Lmin;
-        wo.LiczbaZasobowMax = Lmax;
-        return wo;
-    }
-
     std::optional<int32_t> Oblicz(int32_t od, int32_t ddo = kMaxInt)
     {
         Gotowa();
@@ -63,12 +35,6 @@ protected:
         return koniec;
     }
 
-    TPTZasobu& Kandydat(std::size_t g, std::size_t i) const
-    {
-        return *wh_.MapaTerminow->ListaPTGrup.at(g)->ListaPTZasobow.at(i);
-    }
-
-    std::vector<THStanowisko*> ws_;
 };
 
 TEST_F(KoniecTpz, SetUpSplitsTheFreeSlotAndEndsThere)

@@ -14,51 +14,14 @@
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/thpole_b.h"
 #include "schedule/wyszukiwanie.h"
-#include "support/warsztatfixture.h"
+#include "support/przydzialfixture.h"
 #include "support/zajetoscfixture.h"
 
 namespace zorv::test {
 namespace {
 
-class PrzydzialForward : public WarsztatTest {
+class PrzydzialForward : public PrzydzialTest {
 protected:
-    void SetUp() override
-    {
-        WarsztatTest::SetUp();
-        ws_ = Stanowiska({1, 1, 1});
-        for (THStanowisko* ws : ws_)
-            ws->ListaZajetosci = Zajetosc("0-*");
-    }
-
-    // The field of one operation of unit time t (set-up tpz) on the
-    // workstations ws_ for `sztuk` pieces, with these requirements; every
-    // variant, requirement and worker is chosen.
-    TOperacjaTech& Pole(int32_t t, int32_t sztuk = 1, std::vector<TWymaganieWarsztatu> wymagania = {},
-                        int32_t tpz = 0)
-    {
-        TOperacjaWarsztatu op{{}, wymagania};
-        for (THStanowisko* ws : ws_)
-            op.warianty.push_back({ws, t, tpz});
-        pole_ = Zlecenie(sztuk, {op}).front();
-        TOperacjaTech& wo = *OperacjaTechHPola(*pole_);
-        wh_.ListaWybranychWariantow.clear();
-        for (const auto& v : wo.ListaWariantow)
-            wh_.ListaWybranychWariantow.push_back(v.get());
-        wh_.ListaWybranychKompetencji.clear();
-        for (const auto& k : wo.ListaKompetencji)
-            wh_.ListaWybranychKompetencji.push_back(k.get());
-        return wo;
-    }
-
-    // A competence group of one worker, free as `zajetosc` says.
-    THGrupaKompetencji* Pracownicy(const QString& zajetosc)
-    {
-        O_S->UstawieniaINI.UseHRPlanning = true;
-        THGrupaKompetencji* gr = Grupa(1);
-        gr->ListaHPracownikow.front()->ListaZajetosci = Zajetosc(zajetosc);
-        return gr;
-    }
-
     ResultOf_whpo_tTrwania Przydziel(int32_t od, bool test = true, bool koryguj = false,
                                      const THPole_B* ogr = nullptr)
     {
@@ -67,19 +30,6 @@ protected:
         EXPECT_EQ(wh_.MapaTerminow, nullptr);
         return wynik;
     }
-
-    QStringList Stan() const
-    {
-        QStringList stan = ListyZajetosciZasobow_i_GrupDoStringList(wh_);
-        for (const auto& z : wh_.ListaHStanowisk)
-            stan << QString::number(z->ListaHPol.size()) + u'/' + QString::number(z->ListaUzupelnienHPol.size());
-        for (const auto& z : wh_.ListaHPracownikow)
-            stan << QString::number(z->ListaHPol.size()) + u'/' + QString::number(z->ListaUzupelnienHPol.size());
-        return stan;
-    }
-
-    std::vector<THStanowisko*> ws_;
-    THPole* pole_ = nullptr;
 };
 
 struct PrzypadekDdo {

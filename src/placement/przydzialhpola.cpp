@@ -1,0 +1,604 @@
+#include "placement/przydzialhpola.h"
+
+#include <algorithm>
+
+#include "app/obslugaT.h"
+#include "coverage/czaswykorzystany.h"
+#include "coverage/jednostkizamiennemapy.h"
+#include "coverage/listyzajetosci.h"
+#include "coverage/miarymapy.h"
+#include "coverage/pokryciezbiorcze.h"
+#include "coverage/priorytetyzasobow.h"
+#include "coverage/sortowaniamapy.h"
+#include "coverage/tmapaterminow.h"
+#include "coverage/usunwybranewgduplikatow.h"
+#include "coverage/uzupelnieniazasobu.h"
+#include "model/procedury.h"
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/twariantoperacji.h"
+#include "placement/calkowite.h"
+#include "placement/liczbyzasobowgrupy.h"
+#include "placement/punktstaly.h"
+#include "placement/wskaznikidosortowania.h"
+#include "platform/rounding.h"
+#include "schedule/jednostkizamienne.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thpole.h"
+#include "schedule/wyszukiwanie.h"
+#include "schedule/zapytaniaharmonogramu.h"
+
+namespace {
+
+using L = TElementListyPokrycia;
+
+int32_t Roznica(int64_t a, int64_t b)
+{
+    return ClampToInt32(a - b);
+}
+
+THZasob* ZasobKandydataDoZapisu(const TPTZasobu& z)
+{
+    if (z.wHStanowiska)
+        return z.wHStanowiska;
+    return z.whPracownika;
+}
+
+} // namespace
+
+TStrazMapy::~TStrazMapy()
+{
+    ZwolnijMapeTerminow(wh_);
+}
+
+TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, int32_t ddo,
+                                 ResultOf_whpo_tTrwania& wynik, bool wstecz)
+    : wh_(wh), whpo_(whpo), test_(test), koryguj_(koryguj), od_(od), ddo_(ddo), wynik_(wynik), wstecz_(wstecz),
+      LS_(LiczbaSztukHPola(whpo))
+{
+}
+
+void TPrzydzialHPola::Przydziel()
+{
+    Start();
+    GrupaStanowisk();
+    GrupyDodatkowe();
+    GrupyZaleznaIZakonczone();
+    ZalezneWedlugNadrzednych();
+    WspolneOkno();
+    SortujKandydatow();
+    Konsolidacja();
+    ObcieciePoLmax();
+    // Dependent groups follow their superior workstations.
+    std::stable_partition(mapa_->ListaPTGrup.begin(), mapa_->ListaPTGrup.end(),
+                          [](const auto& g) { return !g->Zalezna; });
+    Wyznacz_MaxT_i_MaxTpz_wPTGrupach(*mapa_);
+    Log(QStringLiteral("PHPdHS_F - /usuwanie zasobów nadmiarowych dla Lmax "),
+        QStringLiteral("PHPdHS_B - /usuwanie zasobów nadmiarowych dla Lmax "));
+    TpzIPraca();
+    TylkoZarezerwowane();
+    Rezerwacja();
+    SprawdzenieIPole();
+}
+
+void TPrzydzialHPola::Log(const QString& fwd, const QString& bwd) const
+{
+    if (O_S)
+        O_S->LogAddTime(wstecz_ ? bwd : fwd);
+}
+
+void TPrzydzialHPola::Start()
+{
+    wynik_.OK = true;
+    mapa_ = UtworzMapeTerminow(wh_);
+    if (O_S && O_S->Log_Rejestracja)
+        LogPoczatku();
+    wo_ = whpo_.wWariantu && whpo_.wWariantu->wOpTech ? whpo_.wWariantu->wOpTech : OperacjaTechHPola(whpo_);
+}
+
+void TPrzydzialHPola::GrupaStanowisk()
+{
+    TPTGrupy& g = *mapa_->DodajPTGrupy(nullptr, nullptr, &whpo_);
+    Log(QStringLiteral("____PHPdHS_F - faza 1 "), QStringLiteral("____PHPdHS_B - faza 1 "));
+    g.tj_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, whpo_, false, g.tj_ZuzytyR);
+    g.tj_ZuzytyRPrzedKawalkiem = g.tj_ZuzytyR;
+    double tpzR = 0.0;
+    g.tpz_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, whpo_, true, tpzR);
+    Log(QStringLiteral("____PHPdHS_F - faza 2 "), QStringLiteral("____PHPdHS_B - faza 2 "));
+    g.maxT = 0;
+    g.maxTR = 0.0;
+    Log(QStringLiteral("____PHPdHS_F - faza 3 "), QStringLiteral("____PHPdHS_B - faza 3 "));
+    const std::vector<TWariantOperacji*>& wybrane = wh_.ListaWybranychWariantow;
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+        KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
+    Log(QStringLiteral("____PHPdHS_F - faza 4 "), QStringLiteral("____PHPdHS_B - faza 4 "));
+    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+    Log(QStringLiteral("____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow "),
+        QStringLiteral("____PHPdHS_B - /WyznaczZbiorczaListePokryciaTerminow "));
+    Wskazniki(g);
+    PriorytetyGrupy(g, wo_ ? wo_->ZamianaZasobowWGrupieOperacjiZlecenia : true);
+    OknoGrupyStanowisk(g);
+    Log(QStringLiteral("PHPdHS_F - /wyznaczanie grupy stanowisk"), QStringLiteral("PHPdHS_B - /wyznaczanie grupy stanowisk"));
+}
+
+void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i)
+{
+    if (!v || !v->wStanowiska)
+        return;
+    whpo_.wWariantu = v;
+    THStanowisko* whs = HStanowiskoByIDStanowiska(wh_, v->wStanowiska->Id);
+    if (!whs)
+        return;
+    TPTZasobu& z = *g.DodajPTZasobu(whs, nullptr);
+    z.pojemnosc = v->wStanowiska->Pojemnosc;
+    z.PozycjaNaliscieZrodlowej = i;
+    const int64_t praca = int64_t{v->t} * LS_;
+    const double w = WspZamiennej(whpo_, v);
+    if (w != 1.0) {
+        z.t_doZrobienia = Roznica(praca, Najblizsza(g.tj_Zuzyty / w));
+        z.t_doZrobieniaR = static_cast<double>(praca) - CalkowiteGdyBliskie(g.tj_ZuzytyR / w);
+    } else {
+        z.t_doZrobienia = Roznica(praca, g.tj_Zuzyty);
+        z.t_doZrobieniaR = static_cast<double>(praca) - g.tj_ZuzytyR;
+    }
+    const bool tpz = O_S && O_S->UstawieniaINI.UseSetupTimes;
+    z.tpz_doZrobienia = tpz ? Roznica(v->tpz, g.tpz_Zuzyty) : 0;
+    z.koszt = v->Koszt;
+    g.maxT = std::max(g.maxT, z.t_doZrobienia);
+    g.maxTR = std::max(g.maxTR, z.t_doZrobieniaR);
+    if (w != 1.0) {
+        g.maxT = std::max(g.maxT, Najblizsza(z.t_doZrobienia * w));
+        g.maxTR = std::max(g.maxTR, CalkowiteGdyBliskie(z.t_doZrobieniaR * w));
+    }
+    g.maxTpz = std::max(g.maxTpz, z.tpz_doZrobienia);
+    g.maxKoszt = std::max(g.maxKoszt, z.koszt);
+    WolneTerminy(*whs, z, z.t_doZrobienia, Roznica(v->EwentualnyTpz(), g.tpz_Zuzyty), v->wStanowiska);
+}
+
+void TPrzydzialHPola::PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu)
+{
+    if (!O_S || O_S->PlanowanieOperacjiPrzypietych)
+        return;
+    if (g.wHGrupyK == nullptr || g.ListaPTZasobow.size() >= 2)
+        SortowanieBabelkowePTZasobow(g);
+    const Ustawienia_INI& ini = O_S->UstawieniaINI;
+    if (ini.OpcjaPriorytetuZasobuKtoryByl > 0 || !ZamianaWZleceniu)
+        PriorytetZasobuKtoryByl(g, whpo_, true, ZamianaWZleceniu);
+    // Backward the workstation group looks for the successors' resources.
+    if (ini.OpcjaPriorytetuZasobuPowiazanegoKtoryByl > 0)
+        PriorytetZasobuPowiazanegoKtoryByl(g, whpo_, !wstecz_ || g.wHGrupyK);
+}
+
+void TPrzydzialHPola::GrupyDodatkowe()
+{
+    if (!wynik_.OK || !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh_.ListaWybranychKompetencji.empty())
+        return;
+    for (TKompetencja* wk : wh_.ListaWybranychKompetencji)
+        if (THGrupaKompetencji* whgk = wk ? HGrupaKompetencji(wh_, wk->wGrupyKompetencji) : nullptr)
+            mapa_->DodajPTGrupy(whgk, wk, &whpo_);
+    for (std::size_t i = 1; i < mapa_->ListaPTGrup.size() && wynik_.OK; ++i)
+        GrupaDodatkowa(*mapa_->ListaPTGrup[i]);
+    Log(QStringLiteral("PHPdHS_F - /tworzenie grup zasobów dodatkowych"),
+        QStringLiteral("PHPdHS_B - /tworzenie grup zasobów dodatkowych"));
+}
+
+void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
+{
+    G.tj_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, G.wHGrupyK, whpo_, false, G.tj_ZuzytyR);
+    G.tj_ZuzytyRPrzedKawalkiem = G.tj_ZuzytyR;
+    double tpzR = 0.0;
+    G.tpz_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, G.wHGrupyK, whpo_, true, tpzR);
+    const TKompetencja& wk = *G.wk;
+    if (wk.tWlasny < 0) {
+        const int64_t praca = int64_t{MaksymalnyTjNaLiscieWybranychWariantow(wh_)} * LS_;
+        G.maxT = Roznica(praca, G.tj_Zuzyty);
+        G.maxTR = static_cast<double>(praca) - G.tj_ZuzytyR;
+    } else {
+        const int64_t praca = int64_t{wk.tWlasny} * LS_;
+        G.maxT = std::max(0, Roznica(praca, G.tj_Zuzyty));
+        G.maxTR = std::max(0.0, static_cast<double>(praca) - G.tj_ZuzytyR);
+    }
+    const std::vector<THPracownik*>& wybrani = G.wHGrupyK->ListaWybranychHPracownikow;
+    for (std::size_t j = 0; j < wybrani.size(); ++j)
+        KandydatPracownik(G, wybrani[j], static_cast<int32_t>(j));
+    WyznaczZbiorczaListePokryciaTerminow(G, od_, ddo_);
+    Wskazniki(G);
+    PriorytetyGrupy(G, wk.ZamianaZasobowWGrupieOperacjiZlecenia);
+    for (std::size_t k = G.ListaPTZasobow.size(); k-- > 0;)
+        if (G.ListaPTZasobow[k]->StopienPokryciaterminow == 0) {
+            G.ListaPTZasobow[k]->ListaPokryciaTerminow.clear();
+            Porzuc(G, G.ListaPTZasobow[k].get());
+        }
+}
+
+void TPrzydzialHPola::KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32_t j)
+{
+    const TPracownik* wp = wybrany ? wybrany->wPracownika : nullptr;
+    THPracownik* whp = wp ? HPracownikByIDPracownika(wh_, wp->Id) : nullptr;
+    if (!whp)
+        return;
+    const TKompetencja* kp = wp->KompetencjaByWGrupyKompetencji(G.wHGrupyK->wGrupyKompetencji);
+    TPTZasobu& z = *G.DodajPTZasobu(nullptr, whp);
+    z.pojemnosc = wp->Pojemnosc;
+    z.PozycjaNaliscieZrodlowej = j;
+    z.WDSort2 = kp ? kp->LiczbaLubPriorytet : 0;
+    if (kp && kp->tWlasny >= 0) {
+        const int64_t praca = int64_t{kp->tWlasny} * LS_;
+        z.t_doZrobienia = Roznica(praca, G.tj_Zuzyty);
+        z.t_doZrobieniaR = static_cast<double>(praca) - G.tj_ZuzytyR;
+    } else {
+        z.t_doZrobienia = G.maxT;
+        z.t_doZrobieniaR = G.maxTR;
+    }
+    const int32_t tpz = kp && kp->tpzWlasny >= 0 ? kp->tpzWlasny
+                                                 : (whpo_.wWariantu ? whpo_.wWariantu->EwentualnyTpz() : 0);
+    z.tpz_doZrobienia = Roznica(tpz, G.tpz_Zuzyty);
+    G.maxTpz = std::max(G.maxTpz, z.tpz_doZrobienia);
+    WolneTerminy(*whp, z, z.t_doZrobienia, z.tpz_doZrobienia, nullptr);
+    z.StopienPokryciaterminow = L::WartoscListy(z.ListaPokryciaTerminow);
+}
+
+void TPrzydzialHPola::GrupyZaleznaIZakonczone()
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    for (std::size_t i = grupy.size(); i-- > 0;) {
+        TPTGrupy& g = *grupy[i];
+        if (!g.Zalezna)
+            continue;
+        TPTZasobu* s = KandydatNadrzedny(*mapa_, g);
+        if (!s) {
+            UsunGrupe(i);
+            continue;
+        }
+        s->wPTGrupyZaleznej = &g;
+        if (g.ListaPTZasobow.empty()) {
+            // The superior workstation cannot serve without its workers.
+            const QString id = s->IdZasobu;
+            UsunGrupe(i);
+            for (const auto& inna : grupy)
+                for (std::size_t k = inna->ListaPTZasobow.size(); k-- > 0;)
+                    if (inna->ListaPTZasobow[k]->IdZasobu == id) {
+                        TPTZasobu* z = inna->ListaPTZasobow[k].get();
+                        inna->UsunPTzasob(z);
+                    }
+            i = std::min(i, grupy.size());
+        }
+    }
+    for (std::size_t i = grupy.size(); i-- > 0;)
+        if (Zakonczona(*grupy[i]))
+            UsunGrupe(i);
+}
+
+// A dependent group serves only where its superior workstation is free;
+// then every group's merged list over the whole time axis.
+void TPrzydzialHPola::ZalezneWedlugNadrzednych()
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    for (std::size_t i = grupy.size(); i-- > 0;) {
+        TPTGrupy& g = *grupy[i];
+        if (!g.Zalezna || g.ListaPTZasobow.empty())
+            continue;
+        if (const TPTZasobu* s = KandydatNadrzedny(*mapa_, g)) {
+            for (const auto& z : g.ListaPTZasobow)
+                L::IloczynList(z->ListaPokryciaTerminow, &s->ListaPokryciaTerminow);
+            WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+        }
+    }
+    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
+}
+
+// Every group ordered by its keys, also while pinned operations are placed.
+void TPrzydzialHPola::SortujKandydatow()
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    for (std::size_t i = 0; i < grupy.size() && wynik_.OK; ++i) {
+        Wskazniki(*grupy[i]);
+        SortowanieBabelkowePTZasobow(*grupy[i]);
+    }
+}
+
+void TPrzydzialHPola::Konsolidacja()
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    if (!wynik_.OK || grupy.empty()) {
+        if (!wstecz_)
+            Log(QStringLiteral("PHPdHS_F - /działania grupa false A "), QString());
+        return;
+    }
+    mapa_->UzupelnijListyDuplikatownaPTZasobach();
+    for (const auto& g : grupy)
+        SortowanieBabelkowePTZasobowWGLiczbyDuplikatow(*g);
+    for (const bool zalezne : {true, false})
+        for (const auto& g : grupy)
+            if (g->Zalezna == zalezne)
+                Przebuduj(*g);
+    WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
+    SortujPTGrupyWgNadwyzki(*mapa_, wh_, test_);
+    GrupaWiodacaNaPoczatek();
+    if (mapa_->ListaPokryciaTerminow.empty()) {
+        wynik_.tjZuzyty = 0;
+        wynik_.tjZuzytyR = 0.0;
+        wynik_.tpzZuzyty = 0;
+        wynik_.OK = false;
+    }
+    for (const auto& g : grupy)
+        PorzucBezTerminow(*g);
+    ZaleznePoUsunieciach();
+    PracaGrupWgPierwszejBezKompetencji();
+    Log(QStringLiteral("PHPdHS_F - /działania grupa A "), QStringLiteral("PHPdHS_B - /działania grupa A "));
+}
+
+void TPrzydzialHPola::GrupaWiodacaNaPoczatek()
+{
+    if (!wo_ || wo_->WirtaLonId_GrupaWiodaca <= 0)
+        return;
+    auto& grupy = mapa_->ListaPTGrup;
+    TPTGrupy* wiod = nullptr;
+    for (std::size_t i = 0; i < grupy.size(); ++i)
+        if (grupy[i]->Id_Zewnetrzny == wo_->WirtaLonId_GrupaWiodaca) {
+            std::rotate(grupy.begin(), grupy.begin() + static_cast<std::ptrdiff_t>(i),
+                        grupy.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            wiod = grupy.front().get();
+        }
+    if (wiod)
+        for (std::size_t i = 1; i < grupy.size(); ++i)
+            KorygujParametryWgGrupyWiodacej(*grupy[i], *wiod);
+}
+
+// Every group works as long as the first group without a competence group
+// (the workstation group): as much as its longest candidate, unless the
+// requirement has an own time.
+void TPrzydzialHPola::PracaGrupWgPierwszejBezKompetencji()
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    if (grupy.size() < 2)
+        return;
+    const auto it = std::find_if(grupy.begin(), grupy.end(), [](const auto& g) { return !g->wHGrupyK; });
+    TPTGrupy& q = it != grupy.end() ? **it : *grupy.back();
+    q.maxT = 0;
+    q.maxTR = 0.0;
+    for (const auto& c : q.ListaPTZasobow) {
+        q.maxT = std::max(q.maxT, c->t_doZrobienia);
+        q.maxTR = std::max(q.maxTR, c->t_doZrobieniaR);
+    }
+    for (const auto& g : grupy) {
+        if (g.get() == &q)
+            continue;
+        if (g->wk && g->wk->tWlasny >= 0) {
+            const int64_t praca = int64_t{g->wk->tWlasny} * LS_;
+            g->maxT = Roznica(praca, g->tj_Zuzyty);
+            g->maxTR = static_cast<double>(praca) - g->tj_ZuzytyR;
+        } else {
+            g->maxT = q.maxT;
+            g->maxTR = q.maxTR;
+        }
+    }
+    if (q.wHGrupyK)
+        return;
+    for (const auto& c : q.ListaPTZasobow) {
+        const double w = WspZamiennejPT(whpo_, c.get());
+        if (w != 1.0) {
+            q.maxT = std::max(q.maxT, Najblizsza(c->t_doZrobienia * w));
+            q.maxTR = std::max(q.maxTR, CalkowiteGdyBliskie(c->t_doZrobieniaR * w));
+        }
+    }
+}
+
+void TPrzydzialHPola::ObcieciePoLmax()
+{
+    if (!koryguj_ || !wynik_.OK)
+        return;
+    auto& grupy = mapa_->ListaPTGrup;
+    for (std::size_t i = 0; i < grupy.size(); ++i) {
+        TPTGrupy& g = *grupy[i];
+        const TLiczbyZasobowGrupy l = LiczbyZasobowGrupy(g, wo_);
+        if (l.ZamianaZasobow || g.Zalezna || g.ListaPTZasobow.empty())
+            continue;
+        const std::size_t Lmax = static_cast<std::size_t>(std::max(0, l.f));
+        if (Lmax < g.ListaPTZasobow.size()) {
+            for (std::size_t k = g.ListaPTZasobow.size(); k-- > Lmax;)
+                Porzuc(g, g.ListaPTZasobow[k].get());
+            Przebuduj(g);
+        }
+        // A candidate kept here serves only this group.
+        for (std::size_t k = 0; k < g.ListaPTZasobow.size(); ++k) {
+            TPTZasobu* c = g.ListaPTZasobow[k].get();
+            UsunZListWybranychZasobowWgDuplikatowPTzasobu(wh_, *c, wo_);
+            g.UsunDuplikatyPTzasobu(c);
+        }
+    }
+    ZaleznePoUsunieciach();
+    WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
+}
+
+void TPrzydzialHPola::TylkoZarezerwowane()
+{
+    if (!wynik_.OK)
+        return;
+    for (const auto& g : mapa_->ListaPTGrup)
+        PorzucBezTerminow(*g);
+    ZaleznePoUsunieciach();
+    for (const auto& g : mapa_->ListaPTGrup)
+        for (const auto& z : g->ListaPTZasobow)
+            std::erase_if(z->ListaPokryciaTerminow, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
+    for (const auto& g : mapa_->ListaPTGrup)
+        PorzucBezTerminow(*g);
+    ZaleznePoUsunieciach();
+    WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
+    Log(QStringLiteral("PHPdHS_F - /rezerwacja terminów do Lmax "), QStringLiteral("PHPdHS_B - rezerwacja terminów do Lmax"));
+}
+
+void TPrzydzialHPola::Rezerwacja()
+{
+    if (!wynik_.OK)
+        return;
+    wynik_.tpzZuzyty = 0;
+    wynik_.poczatekTj = ddo_;
+    wynik_.PoczatekTpz = ddo_;
+    wynik_.koniec = od_;
+    wynik_.czasTrwania = 0;
+    wynik_.czasTrwaniaZTpz = 0;
+    if (mapa_->ListaPTGrup.empty()) {
+        // Everything of the operation is booked already: nothing is laid,
+        // and the field neither starts nor ends anywhere but where the
+        // search began.
+        const int32_t t = MiejscePustegoPola();
+        wynik_.poczatekTj = t;
+        wynik_.PoczatekTpz = t;
+        wynik_.koniec = t;
+        wynik_.tjZuzyty = 0;
+        wynik_.tjZuzytyR = 0.0;
+        whpo_.SettRozp(t);
+        whpo_.tZak = t;
+        return;
+    }
+    // The set-up of the last candidate handled carries over to the next
+    // group.
+    int32_t S = 0;
+    for (const auto& g : mapa_->ListaPTGrup) {
+        PoleGrupy(*g);
+        TRezerwacjaGrupy r{ddo_, ddo_, od_, 0};
+        const bool wzieta = RezerwacjaGrupy(*g, r, S);
+        WynikGrupy(r, S, wzieta);
+    }
+}
+
+bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t& S)
+{
+    if (od_ >= ddo_)
+        return false;
+    bool wzieta = false;
+    for (const auto& c : g.ListaPTZasobow) {
+        if (c->ListaPokryciaTerminow.empty())
+            continue;
+        wzieta = true;
+        WariantKandydata(whpo_, wo_, *c);
+        TUzupelnienieHPola* sup = nullptr;
+        if (!test_)
+            ZapiszNaZasobie(g, *c, sup);
+        TerminyKandydata(g, *c, r, S, sup);
+        if (sup) {
+            THZasob& zasob = *ZasobKandydataDoZapisu(*c);
+            DodajDoListyZajetosci(whpo_, sup, zasob.ListaZajetosci, 1);
+            ZapiszNaImienniku(*c, *sup);
+        }
+    }
+    return wzieta;
+}
+
+void TPrzydzialHPola::UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t& S, TUzupelnienieHPola* sup)
+{
+    const int64_t dlugosc = int64_t{t.Tzak} - t.Trozp;
+    if (t.Typ == 2) {
+        S = ClampToInt32(S + dlugosc);
+        r.ps = std::min<int64_t>(r.ps, t.Trozp);
+        if (r.pt < r.ps)
+            r.pt = t.Tzak;
+    } else if (t.Typ == 1) {
+        r.pt = std::min<int64_t>(r.pt, t.Trozp);
+        if (r.ps > r.pt)
+            r.ps = r.pt;
+    }
+    r.e = std::max<int64_t>(r.e, t.Tzak);
+    r.L += dlugosc;
+    if (sup) {
+        sup->ListaZajmowanychTerminow.push_back(UtworzTermin(&t));
+        whpo_.SettRozp(std::min(whpo_.tRozp(), t.Trozp));
+        whpo_.tZak = std::max(whpo_.tZak, t.Tzak);
+    }
+}
+
+// The field goes on the resource with an empty complement, which the slots
+// taken then fill.
+void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHPola*& sup)
+{
+    THZasob* zasob = ZasobKandydataDoZapisu(c);
+    if (!zasob)
+        return;
+    if (!JestHPole(*zasob, &whpo_))
+        zasob->ListaHPol.push_back(&whpo_);
+    sup = DodajUzupelnienie(*zasob, whpo_, nullptr, g.wHGrupyK);
+    if (sup && !sup->ListaZajmowanychTerminow.empty())
+        sup->UsunTermin(0);
+}
+
+// A resource that stands in the model both as a workstation and as a
+// worker under one Id is booked as both.
+void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup)
+{
+    THZasob* imiennik = c.wHStanowiska ? static_cast<THZasob*>(HPracownikByIDPracownika(wh_, c.IdZasobu))
+                                       : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));
+    if (!imiennik)
+        return;
+    if (!JestHPole(*imiennik, &whpo_))
+        imiennik->ListaHPol.push_back(&whpo_);
+    if (TUzupelnienieHPola* sup2 = KopiujUzupelnienie(*imiennik, sup, false))
+        DodajDoListyZajetosci(whpo_, sup2, imiennik->ListaZajetosci, 1);
+}
+
+void TPrzydzialHPola::SprawdzenieIPole()
+{
+    if (!wynik_.OK)
+        return;
+    // Work that must run in one piece is placed whole or not at all; with
+    // nothing left to do there is nothing to place.
+    if (wo_ && !wo_->Preemption && !wo_->Resumability && !mapa_->ListaPTGrup.empty()) {
+        const int32_t calosc = ZamiennaWJednostkachOperacji(wo_)
+                                   ? TjOdniesieniaZamiennej(whpo_)
+                                   : SaturatingMulInt32(whpo_.wWariantu ? whpo_.wWariantu->t : 0, LS_);
+        if (wynik_.tjZuzyty < calosc)
+            wynik_.OK = false;
+    }
+    if (!test_) {
+        whpo_.SettRozp(wynik_.PoczatekTpz);
+        whpo_.tZak = wynik_.koniec;
+        whpo_.tjZuzyty = wynik_.tjZuzyty;
+        whpo_.tjZuzytyR = wynik_.tjZuzytyR;
+        whpo_.tpzZuzyty = wynik_.tpzZuzyty;
+        whpo_.PozWstaw = wstecz_ ? 288 : 188;
+        whpo_.PozOdniesienia = wstecz_ ? QStringLiteral("rozdział na zasoby BWD") : QStringLiteral("rozdział na zasoby FWD");
+        whpo_.Ustawione = true;
+    }
+    Log(QStringLiteral("PHPdHS_F - przydział i końcówka ok"), QStringLiteral("PHPdHS_B - przydział i końcówka ok"));
+}
+
+// The candidate leaves the chosen lists (in a correction call) and the
+// group.
+void TPrzydzialHPola::Porzuc(TPTGrupy& g, TPTZasobu* z)
+{
+    UsunZListWybranychPoPrzydziale(wh_, wo_, g, *z, false, koryguj_);
+    g.UsunPTzasob(z);
+}
+
+void TPrzydzialHPola::UsunGrupe(std::size_t i)
+{
+    auto& grupy = mapa_->ListaPTGrup;
+    const TPTGrupy* usuwana = grupy[i].get();
+    for (const auto& g : grupy)
+        for (const auto& z : g->ListaPTZasobow)
+            if (z->wPTGrupyZaleznej == usuwana)
+                z->wPTGrupyZaleznej = nullptr;
+    grupy.erase(grupy.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void TPrzydzialHPola::PorzucBezTerminow(TPTGrupy& g)
+{
+    for (std::size_t k = g.ListaPTZasobow.size(); k-- > 0;)
+        if (g.ListaPTZasobow[k]->ListaPokryciaTerminow.empty())
+            Porzuc(g, g.ListaPTZasobow[k].get());
+    Przebuduj(g);
+}
+
+void TPrzydzialHPola::Przebuduj(TPTGrupy& g)
+{
+    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+    WyznaczNadwyzkePonadWymaganaPojemnosc(g);
+}
+
+void TPrzydzialHPola::ZaleznePoUsunieciach()
+{
+    mapa_->UsunPTGrupyZalezneOdUsunietychPTZasobow(wh_.ListaWybranychKompetencji, koryguj_);
+}

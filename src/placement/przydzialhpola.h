@@ -1,0 +1,143 @@
+// What the forward and backward assignments of a field to a workstation
+// group share: the coverage map of the field in the schedule's
+// MapaTerminow (the workstations of the chosen variants, then each chosen
+// competence group, every candidate with its free slots in the window),
+// its thinning, ordering and cutting to the resource counts, keeping only
+// the slots reserved, the booking of those slots and the final check of
+// the field. Each direction brings its own free-slot search, sort keys,
+// common window, computation of set-up and work over the map, and the walk
+// of the slots it books.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class THarm_RS;
+class THPole;
+class THZasob;
+class TMapaTerminow;
+class TOperacjaTech;
+class TPTGrupy;
+class TPTZasobu;
+class TStanowisko;
+class TTermin;
+class TUzupelnienieHPola;
+class TWariantOperacji;
+class THPracownik;
+struct ResultOf_whpo_tTrwania;
+
+// The map of the call is freed on every way out.
+class TStrazMapy {
+public:
+    explicit TStrazMapy(THarm_RS& wh) : wh_(wh) {}
+    TStrazMapy(const TStrazMapy&) = delete;
+    TStrazMapy& operator=(const TStrazMapy&) = delete;
+    ~TStrazMapy();
+
+private:
+    THarm_RS& wh_;
+};
+
+// One group's share in the booking: the start of its set-up and of its
+// work, its end, and the summed length of the slots it booked.
+struct TRezerwacjaGrupy {
+    int64_t ps = 0;
+    int64_t pt = 0;
+    int64_t e = 0;
+    int64_t L = 0;
+};
+
+class TPrzydzialHPola {
+public:
+    virtual ~TPrzydzialHPola() = default;
+    TPrzydzialHPola(const TPrzydzialHPola&) = delete;
+    TPrzydzialHPola& operator=(const TPrzydzialHPola&) = delete;
+
+    void Przydziel();
+
+protected:
+    // The window [od, ddo) of the search; wstecz: the field is placed from
+    // ddo downward.
+    TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, int32_t ddo,
+                    ResultOf_whpo_tTrwania& wynik, bool wstecz);
+
+    // The first run-log line of the call.
+    virtual void LogPoczatku() const = 0;
+    // The candidate's free slots for tj units of work and tpz of set-up; ws
+    // is the model workstation of a workstation candidate.
+    virtual void WolneTerminy(const THZasob& zasob, TPTZasobu& z, int32_t tj, int32_t tpz,
+                              const TStanowisko* ws) const = 0;
+    // The sort keys of the group's candidates.
+    virtual void Wskazniki(TPTGrupy& g) const = 0;
+    // The workstation group's merged list moves the window's bound; an
+    // empty one fails the call.
+    virtual void OknoGrupyStanowisk(const TPTGrupy& g) = 0;
+    // The group has nothing left to do for the field.
+    virtual bool Zakonczona(const TPTGrupy& g) const = 0;
+    // The window closes on where every group can serve; the slots outside
+    // it go.
+    virtual void WspolneOkno() = 0;
+    // Set-up and work over the map, reserving the slots they take.
+    virtual void TpzIPraca() = 0;
+    // Where a field with nothing left to lay starts and ends.
+    virtual int32_t MiejscePustegoPola() const = 0;
+    // The field's times before group g books its slots.
+    virtual void PoleGrupy(const TPTGrupy& g) = 0;
+    // Walks c's slots and books those that c took for g: each through
+    // UjmijTermin (S the set-up of c), copied into sup in time order when
+    // sup is given.
+    virtual void TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, TRezerwacjaGrupy& r, int32_t& S,
+                                  TUzupelnienieHPola* sup) = 0;
+    // What group g's booking adds to the result; wzieta: some candidate of
+    // g had slots.
+    virtual void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) = 0;
+
+    // One taken slot t of a candidate: the group's set-up start, work start,
+    // end and summed length, S (the candidate's set-up) and, in commit mode,
+    // a copy in the complement with the field's span widened to it.
+    void UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t& S, TUzupelnienieHPola* sup);
+
+    THarm_RS& wh_;
+    THPole& whpo_;
+    const bool test_;
+    const bool koryguj_;
+    int32_t od_;
+    int32_t ddo_;
+    ResultOf_whpo_tTrwania& wynik_;
+    const bool wstecz_;
+    const int32_t LS_;
+    TMapaTerminow* mapa_ = nullptr;
+    TOperacjaTech* wo_ = nullptr;
+
+private:
+    // The text of this direction to the run log.
+    void Log(const QString& fwd, const QString& bwd) const;
+    // The candidates ordered by their keys, then the resources that served
+    // related fields first; not while pinned operations are placed.
+    void PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu);
+    // The group's merged list over the window, and its excess.
+    void Przebuduj(TPTGrupy& g);
+    void Start();
+    void GrupaStanowisk();
+    void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i);
+    void GrupyDodatkowe();
+    void GrupaDodatkowa(TPTGrupy& G);
+    void KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32_t j);
+    void GrupyZaleznaIZakonczone();
+    void ZalezneWedlugNadrzednych();
+    void SortujKandydatow();
+    void Konsolidacja();
+    void GrupaWiodacaNaPoczatek();
+    void PracaGrupWgPierwszejBezKompetencji();
+    void ObcieciePoLmax();
+    void TylkoZarezerwowane();
+    void Rezerwacja();
+    bool RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t& S);
+    void ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHPola*& sup);
+    void ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup);
+    void SprawdzenieIPole();
+
+    void Porzuc(TPTGrupy& g, TPTZasobu* z);
+    void UsunGrupe(std::size_t i);
+    void PorzucBezTerminow(TPTGrupy& g);
+    void ZaleznePoUsunieciach();
+};

@@ -1,0 +1,344 @@
+#include "placement/punktstaly.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "coverage/miarymapy.h"
+#include "coverage/pokryciezbiorcze.h"
+#include "coverage/sortowaniamapy.h"
+#include "coverage/tmapaterminow.h"
+#include "model/tgrupakompetencji.h"
+#include "model/toperacjatech.h"
+#include "model/tstanowisko.h"
+#include "placement/liczbyzasobowgrupy.h"
+#include "placement/rezerwujpojemnoscterminu.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpole.h"
+#include "schedule/thstanowisko.h"
+
+namespace {
+
+void Uwolnij(TListaTerminow& lista)
+{
+    for (TTermin& wt : lista)
+        wt.Poj_Wolna = wt.Pojemnosc;
+}
+
+} // namespace
+
+TPTGrupy* GrupaWiodaca(const TMapaTerminow& mapa, const TOperacjaTech* wo)
+{
+    if (!wo || wo->WirtaLonId_GrupaWiodaca <= 0)
+        return nullptr;
+    TPTGrupy* wiod = nullptr;
+    for (const auto& g : mapa.ListaPTGrup)
+        if (g->Id_Zewnetrzny == wo->WirtaLonId_GrupaWiodaca)
+            wiod = g.get();
+    return wiod;
+}
+
+TPTZasobu* KandydatNadrzedny(const TMapaTerminow& mapa, const TPTGrupy& wptg)
+{
+    if (!wptg.Zalezna || !wptg.wHGrupyK || !wptg.wHGrupyK->wGrupyKompetencji)
+        return nullptr;
+    const TStanowisko* nadrzedny = wptg.wHGrupyK->wGrupyKompetencji->ZasobNadrzedny;
+    return nadrzedny ? mapa.wPTZasobu(nadrzedny->Id) : nullptr;
+}
+
+int32_t LiczbaGrupNOK(const TMapaTerminow& mapa)
+{
+    return static_cast<int32_t>(
+        std::count_if(mapa.ListaPTGrup.begin(), mapa.ListaPTGrup.end(), [](const auto& g) { return !g->OK; }));
+}
+
+void PelnaPojemnoscWolna(TPTGrupy& wptg)
+{
+    Uwolnij(wptg.ListaPokryciaTerminow);
+    for (const auto& z : wptg.ListaPTZasobow)
+        Uwolnij(z->ListaPokryciaTerminow);
+}
+
+void UsunTerminyZGrupNOK(TMapaTerminow& mapa, const TListaTerminow& ltdu2)
+{
+    for (const TTermin& wt : ltdu2)
+        for (const auto& g : mapa.ListaPTGrup) {
+            if (g->OK)
+                continue;
+            for (const auto& z : g->ListaPTZasobow) {
+                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow, wt);
+                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow_Kopia, wt);
+            }
+        }
+}
+
+void PrzebudujGrupy(TMapaTerminow& mapa, int32_t od, int32_t ddo)
+{
+    for (const auto& g : mapa.ListaPTGrup)
+        WyznaczZbiorczaListePokryciaTerminow(*g, od, ddo);
+}
+
+TListaTerminow& ListaSumyTerminow()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+TListaTerminow& Ltdu2()
+{
+    static TListaTerminow lista;
+    return lista;
+}
+
+void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, const TZakresSumy& zakres, bool tjNieTpz)
+{
+    TListaTerminow& suma = ListaSumyTerminow();
+    suma.clear();
+    for (const auto& R : G.ListaPTZasobow) {
+        if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
+            WyznaczZbiorczaListePokryciaTerminow(*D, zakres.odZaleznej, zakres.ddoZaleznej);
+            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
+        }
+        if (zakres.zMapa)
+            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa.ListaPokryciaTerminow);
+        TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, zakres.od, zakres.ddo);
+    }
+    if (G.Zalezna)
+        if (const TPTZasobu* S = KandydatNadrzedny(mapa, G))
+            TElementListyPokrycia::WyznaczCzescWspolnaZZasobemNadrzednym(tjNieTpz, suma, *S);
+}
+
+void ZarezerwujTermin(const THarm_RS& wh, TPTGrupy& G, TPTZasobu& R, std::size_t j, TTermin& T, int32_t Lmin,
+                      int32_t& PojMinZajetaNaZasobie, int32_t& pojZarezerwowana, int32_t& i2)
+{
+    TListaTerminow& lista = R.ListaPokryciaTerminow;
+    RezerwujPojemnoscTerminu(wh, R, lista[j], T, Lmin, PojMinZajetaNaZasobie, pojZarezerwowana);
+    if (TPTGrupy* D = R.wPTGrupyZaleznej) {
+        if (D->OK)
+            ++i2;
+        D->OK = false;
+    }
+    G.DodajPTRezerwacje(&G, &R, lista[j]);
+}
+
+int32_t SufitIlorazu(int32_t a, int32_t b)
+{
+    const int64_t dzielnik = std::max(1, b);
+    const int64_t dzielna = a;
+    const int64_t iloraz = dzielna / dzielnik;
+    return static_cast<int32_t>(iloraz * dzielnik < dzielna ? iloraz + 1 : iloraz);
+}
+
+void PrzetnijTermin(TListaTerminow& lista, std::size_t& i, int32_t pkt)
+{
+    if (TElementListyPokrycia::PodzielTerminZListyWPunkcie(lista, static_cast<int32_t>(i), pkt) < 0)
+        return;
+    lista[i].tjZuzyty = 0;
+    lista[i].tjZuzytyR = 0.0;
+    ++i;
+}
+
+void WariantKandydata(THPole& whpo, const TOperacjaTech* wo, const TPTZasobu& R)
+{
+    if (R.wHStanowiska && wo)
+        if (TWariantOperacji* ww = wo->WariantByWStanowiska(R.wHStanowiska->wStanowiska))
+            whpo.wWariantu = ww;
+}
+
+TPrzebiegi::TPrzebiegi(THarm_RS& wh, const TOperacjaTech* wo, GranicaGrupy granica, bool wstecz, int32_t odGrup,
+                       int32_t od, int32_t ddo)
+    : wh_(wh), mapa_(*wh.MapaTerminow), wo_(wo), granica_(granica), wstecz_(wstecz), odGrup_(odGrup), od_(od),
+      ddo_(ddo), przywracajPozniejsze_(!wstecz)
+{
+}
+
+bool TPrzebiegi::Tpz() const
+{
+    return granica_ == &TPTGrupy::KoniecTpz || granica_ == &TPTGrupy::PoczatekTpz;
+}
+
+void TPrzebiegi::Przebiegi()
+{
+    Ltdu2().clear();
+    Przygotuj();
+    const int32_t n = static_cast<int32_t>(mapa_.ListaPTGrup.size());
+    for (p_ = 0; p_ <= n; ++p_) {
+        przebiegUdany_ = Przebieg() || przebiegUdany_;
+        if (PrzebiegiPrzerwane())
+            break;
+    }
+    Ltdu2().clear();
+    // With nothing computed the map stays as it is: its final copies were
+    // never saved from it.
+    if (bylyObliczenia_)
+        mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+}
+
+void TPrzebiegi::Przygotuj()
+{
+    wiod_ = GrupaWiodaca(mapa_, wo_);
+    for (const auto& g : mapa_.ListaPTGrup)
+        PrzygotujGrupe(*g);
+    PrzygotujGrupyNOK();
+    i2_ = LiczbaGrupNOK(mapa_);
+    granicaPass0_ = wstecz_ ? od_ : ddo_;
+}
+
+void TPrzebiegi::PrzygotujGrupyNOK()
+{
+    for (const auto& g : mapa_.ListaPTGrup)
+        if (!g->OK) {
+            g.get()->*granica_ = wstecz_ ? 0 : kMaxInt;
+            PelnaPojemnoscWolna(*g);
+        }
+    mapa_.TworzenieKopiiListPokryciaTerminow(false);
+}
+
+// A pass p > 0 reopens the group at position p - 1: one that may engage a
+// range of resources becomes unsettled, a dependent one that is not settled
+// starts again; either way its reservations go back and i2 becomes 1.
+void TPrzebiegi::OtworzGrupePrzebiegu()
+{
+    if (p_ < 1 || static_cast<std::size_t>(p_ - 1) >= mapa_.ListaPTGrup.size())
+        return;
+    TPTGrupy& H = *mapa_.ListaPTGrup[static_cast<std::size_t>(p_ - 1)];
+    H_ = &H;
+    const TLiczbyZasobowGrupy l = LiczbyZasobowGrupy(H, wo_);
+    if (l.Lmin < l.Lmax && !H.Zalezna && MozeOtworzyc(H)) {
+        H.OK = false;
+        mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
+        i2_ = 1;
+    } else if (H.Zalezna && !H.OK) {
+        mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
+        i2_ = 1;
+    }
+}
+
+bool TPrzebiegi::Przebieg()
+{
+    OtworzGrupePrzebiegu();
+    if (i2_ < 1) {
+        P_ = false;
+        return false;
+    }
+    bylyObliczenia_ = true;
+    int32_t powtorzenia = 0;
+    do {
+        Powtorzenie();
+        ++powtorzenia;
+    } while (Powtarzaj(powtorzenia));
+    if (p_ == 0)
+        granicaPass0_ = granicaWspolna_;
+    const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
+    if (PassOK) {
+        granicaUdana_ = granicaWspolna_;
+        if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
+            SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
+        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+    }
+    return PassOK;
+}
+
+void TPrzebiegi::PoczatekPowtorzenia()
+{
+    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
+    if (p_ == 0)
+        mapa_.TworzenieKopiiListPokryciaTerminow(true);
+    granicaWspolna_ = wstecz_ ? 0 : kMaxInt;
+}
+
+void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKonczy)
+{
+    P_ = true;
+    if (G.OK)
+        return;
+    PrzygotujKrokGrupy(G);
+    ZbudujSumeTerminow(mapa_, G, zakres, !Tpz());
+    G.*granica_ = wstecz_ ? zakres.ddo : zakres.od;
+    if (!ListaSumyTerminow().empty())
+        TerminySumy(G);
+    else if (pustaKonczy)
+        P_ = false;
+    ListaSumyTerminow().clear();
+    if (!G.Zalezna)
+        granicaWspolna_ = wstecz_ ? std::max(granicaWspolna_, G.*granica_) : std::min(granicaWspolna_, G.*granica_);
+    WyznaczZbiorczaListePokryciaTerminow(G, odGrup_, ddo_);
+    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
+}
+
+void TPrzebiegi::Rozliczenie()
+{
+    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    if (!CofnijPowtorzenie())
+        RozliczGrupyWGranicy();
+    PrzywrocGrupyZaGranica();
+    Ltdu2().clear();
+}
+
+void TPrzebiegi::RozliczGrupyWGranicy()
+{
+    const bool wiodacaWGranicy = wiod_ && wiod_->*granica_ == granicaWspolna_;
+    const bool otwarte = std::any_of(mapa_.ListaPTGrup.begin(), mapa_.ListaPTGrup.end(),
+                                     [](const auto& g) { return !g->Zalezna && !g->OK; });
+    for (const auto& g : mapa_.ListaPTGrup) {
+        if (g->OK)
+            continue;
+        const bool zaleznaBezOtwartych = zalezneGdyBrakOtwartych_ && g->Zalezna && !otwarte;
+        if (P_ && (g.get()->*granica_ == granicaWspolna_ || wiodacaWGranicy || zaleznaBezOtwartych)) {
+            g->OK = true;
+            if (wstecz_)
+                LuzujListePokryciaTerminowWPrzedziale(*g, 0, granicaWspolna_);
+            else
+                LuzujListePokryciaTerminowWPrzedziale(*g, granicaWspolna_, kMaxInt);
+            --i2_;
+        } else if (Dalej(g.get()->*granica_, granicaWspolna_) && !wiodacaWGranicy) {
+            mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+            H_ = g.get();
+        }
+    }
+}
+
+void TPrzebiegi::PrzywrocGrupyZaGranica()
+{
+    if (wiod_ && wiod_->*granica_ == granicaWspolna_)
+        return;
+    for (const auto& g : mapa_.ListaPTGrup) {
+        const int32_t granica = g.get()->*granica_;
+        if (!g->OK && (przywracajPozniejsze_ ? granica > granicaWspolna_ : granica < granicaWspolna_))
+            g->Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
+    }
+}
+
+void TPrzebiegi::UsunTerminSumy(const TPTGrupy& G, const TTermin& T)
+{
+    if (!G.Zalezna)
+        Ltdu2().push_back(T);
+    else
+        mapa_.CofnijTerminWGrupieZaleznejIZasobieNadrzednym(T, &G);
+}
+
+bool TPrzebiegi::CofnijWszystkieGrupy()
+{
+    const TListaTerminow& ltdu2 = Ltdu2();
+    if (ltdu2.empty())
+        return false;
+    for (const auto& g : mapa_.ListaPTGrup) {
+        mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
+        H_ = g.get();
+    }
+    UsunTerminyZGrupNOK(mapa_, ltdu2);
+    PrzebudujGrupy(mapa_, odGrup_, ddo_);
+    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    return true;
+}
+
+bool TPrzebiegi::DoscJednostek(int32_t PojMinZajetaWTerminie, const TLiczbyZasobowGrupy& l) const
+{
+    return PojMinZajetaWTerminie == (p_ == 0 ? l.Lmin : l.f);
+}
+
+void PorzucListyRobocze()
+{
+    Ltdu2().clear();
+    ListaSumyTerminow().clear();
+}
