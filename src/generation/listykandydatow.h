@@ -4,7 +4,9 @@
 // rescheduling run, and the initial lists of every order of a schedule.
 //
 // The lists are plain lists of field references owned by their caller; a
-// field may join a list more than once. A field that a placed field makes
+// field may join a list more than once. A caller that places fields while
+// it keeps a list registers the list with the schedule
+// (TZgloszenieListyHPol), so that the parts a join frees leave it. A field that a placed field makes
 // eligible joins with its bound, computed as a test that books nothing
 // (forward its start := its earliest start, backward its end := its latest
 // end), so that the sorts of the lists see current keys. That holds for a

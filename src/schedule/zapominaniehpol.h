@@ -16,7 +16,9 @@ void ZapomnijHPole(THarm_RS& wh, const THPole* pole);
 
 // Registers an outside list of fields with the schedule while it lives, so
 // that a field the schedule frees leaves the list as well. The list and the
-// schedule must outlive the registration.
+// schedule must outlive the registration. Any join, also one inside a
+// placement, may take entries out of a registered list: its holder takes
+// an entry out by its value, never by a position found before.
 class TZgloszenieListyHPol {
 public:
     TZgloszenieListyHPol(THarm_RS& wh, std::vector<THPole*>& lista);

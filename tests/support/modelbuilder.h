@@ -26,23 +26,28 @@ protected:
 // ws is nullptr).
 TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> czasy, TStanowisko* ws);
 
-// A variant of an operation: its workstation, unit time, set-up time and
-// cost.
-struct TWariantModelu {
-    TStanowisko* stanowisko = nullptr;
+// A variant of an operation on a workstation (of the model, or its twin in
+// a schedule): unit time, set-up time and cost.
+template <class Stanowisko>
+struct TWariantNa {
+    Stanowisko* stanowisko = nullptr;
     int32_t t = 1;
     int32_t tpz = 0;
     int32_t koszt = 0;
 };
 
-// An operation's requirement of a competence group; tWlasny -1 means the
-// variant's time applies.
-struct TWymaganieModelu {
-    TGrupaKompetencji* grupa = nullptr;
+// An operation's requirement of a competence group (of the model, or its
+// twin); tWlasny -1 means the variant's time applies.
+template <class Grupa>
+struct TWymaganieGrupy {
+    Grupa* grupa = nullptr;
     int32_t min = 1;
     int32_t max = 1;
     int32_t tWlasny = -1;
 };
+
+using TWariantModelu = TWariantNa<TStanowisko>;
+using TWymaganieModelu = TWymaganieGrupy<TGrupaKompetencji>;
 
 struct TOperacjaModelu {
     std::vector<TWariantModelu> warianty;
