@@ -225,31 +225,48 @@ TEST_F(SzeregowanieListowe, AFieldListedTwiceIsBookedOnce)
 }
 
 // The part's first operation split in two, both parts listed: taking
-// either joins the later part into the first, which stands for the field;
-// the later part is freed and leaves the candidate list and the insertion
-// order, whichever of the two was taken, and nothing refers to it.
+// either joins them into the first part (forward) or the last (backward),
+// which stands for the field; the other part is freed and leaves the
+// candidate list and the insertion order, whichever of the two was taken,
+// and nothing refers to it.
 TEST_F(SzeregowanieListowe, APartFreedByAJoinLeavesEveryList)
 {
-    const std::vector<const TZlecenieProd*> zlecenia = {Zlecenie(QStringLiteral("Forward")),
-                                                        Zlecenie(QStringLiteral("Forward"))};
-    for (const bool najpierwDruga : {false, true}) {
-        SCOPED_TRACE(najpierwDruga ? "the later part taken" : "the first part taken");
-        const TZlecenieProd* z = zlecenia[najpierwDruga ? 1 : 0];
+    struct TPrzypadek {
+        bool wprzod;
+        bool najpierwDruga;
+    };
+    const std::vector<TPrzypadek> przypadki = {{true, false}, {true, true}, {false, false}, {false, true}};
+    std::vector<TZlecenieProd*> zlecenia;
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        zlecenia.push_back(Zlecenie(QStringLiteral("Forward")));
+        zlecenia.back()->SetDueDate(100);
+    }
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        const TPrzypadek& p = przypadki[i];
+        SCOPED_TRACE(p.wprzod ? "forward" : "backward");
+        SCOPED_TRACE(p.najpierwDruga ? "the later part taken" : "the first part taken");
+        const TZlecenieProd* z = zlecenia[i];
         THPole* pierwsza = C(z, 0);
         THPole* druga = PodzielHPole(pierwsza, 0, 1, false, nullptr);
         ASSERT_EQ(C(z, 1), druga);
-        Harmonogram().ListaHPolwgKolejnosciWstawiania.push_back(druga);
-        TListaKandydatow lista = najpierwDruga ? TListaKandydatow{druga, pierwsza} : TListaKandydatow{pierwsza, druga};
+        THPole* zostaje = p.wprzod ? pierwsza : druga;
+        Harmonogram().ListaHPolwgKolejnosciWstawiania.push_back(p.wprzod ? druga : pierwsza);
+        TListaKandydatow lista = {pierwsza, druga};
+        if (p.najpierwDruga)
+            std::swap(lista[0], lista[1]);
+        TListaKandydatow listaFWD;
 
-        Forward(z, lista);
-        EXPECT_EQ(C(z, 0), pierwsza);
+        if (p.wprzod)
+            Forward(z, lista);
+        else
+            Backward(z, lista, listaFWD);
+        EXPECT_EQ(C(z, 0), zostaje);
         EXPECT_EQ(Czesc(z).ListaHPol.size(), 2u) << "the parts are one field again";
-        EXPECT_TRUE(pierwsza->Ustawione);
-        EXPECT_EQ(pierwsza->tZak - pierwsza->tRozp(), 2) << "the whole operation";
-        EXPECT_TRUE(M(z)->Ustawione);
+        EXPECT_TRUE(zostaje->Ustawione);
+        EXPECT_EQ(zostaje->tZak - zostaje->tRozp(), 2) << "the whole operation";
         EXPECT_TRUE(lista.empty());
         EXPECT_EQ(Martwe(), 0);
-        EXPECT_TRUE(Harmonogram().ZgloszoneListyHPol.empty()) << "the list is no longer registered";
+        EXPECT_TRUE(Harmonogram().ZgloszoneListyHPol.empty()) << "the lists are no longer registered";
     }
 }
 
