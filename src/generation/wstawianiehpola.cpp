@@ -26,12 +26,6 @@ bool Stop()
     return O_S && O_S->Stop;
 }
 
-// The run-log texts are built only while the run log is kept.
-bool Logujemy()
-{
-    return O_S && O_S->Log_Rejestracja;
-}
-
 THZlecenie* HZleceniePola(const THPole& whpo)
 {
     return whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
@@ -166,7 +160,7 @@ void TWstawianieHPola::Wycofaj()
 
 void TWstawianieHPola::LogujKoniec(TDateTime start) const
 {
-    if (!Logujemy())
+    if (!LogWstawiania())
         return;
     O_S->LogAddTime(QStringLiteral("ustawiono operację (") + (wprzod_ ? QStringLiteral("Fwd") : QStringLiteral("Bwd"))
                     + QStringLiteral(",OK:") + (wynik_.CzasyOK ? QStringLiteral("Tak") : QStringLiteral("Nie"))
@@ -200,8 +194,8 @@ bool WstawHPoleBackward(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu)
 
 DWIE_LICZBY WstawDoHarmonogramu(THarm_RS& wh, THPole*& whpo, bool test, bool HarmWPrzod, bool zkorektaListyZasobow)
 {
-    if (Logujemy())
-        O_S->LogAddTime(QStringLiteral("ustawianie operacji: ") + (whpo ? OpisFull(*whpo) : QString()));
+    if (LogWstawiania())
+        LogujWstawianie(QStringLiteral("ustawianie operacji: ") + (whpo ? OpisFull(*whpo) : QString()));
     if (!whpo)
         return {};
     DWIE_LICZBY wynik;

@@ -1,6 +1,7 @@
 #include "placement/przydzialhpola.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/obslugaT.h"
 #include "coverage/czaswykorzystany.h"
@@ -88,6 +89,14 @@ void TPrzydzialHPola::Log(const QString& fwd, const QString& bwd) const
 {
     if (O_S)
         O_S->LogAddTime(wstecz_ ? bwd : fwd);
+}
+
+QString TPrzydzialHPola::OpisOkna() const
+{
+    return QStringLiteral("od: %1, ddo: %2, whpoB_ogr: %3, KorygujListeWybranychWariantow: %4")
+        .arg(od_)
+        .arg(ddo_)
+        .arg(QString(), koryguj_ ? QStringLiteral("tak") : QStringLiteral("nie"));
 }
 
 void TPrzydzialHPola::Start()
@@ -487,6 +496,17 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         }
     }
     return wzieta;
+}
+
+void TPrzydzialHPola::DodajDoWyniku(const TRezerwacjaGrupy& r, int32_t S)
+{
+    const int64_t pt = std::min<int64_t>(r.ps + S, std::numeric_limits<int32_t>::max());
+    const int64_t D = r.L - S;
+    wynik_.poczatekTj = ClampToInt32(std::min<int64_t>(wynik_.poczatekTj, pt));
+    wynik_.PoczatekTpz = ClampToInt32(std::min<int64_t>(wynik_.PoczatekTpz, r.ps));
+    wynik_.koniec = ClampToInt32(std::max<int64_t>(wynik_.koniec, r.e));
+    wynik_.czasTrwania = ClampToInt32(std::max<int64_t>(wynik_.czasTrwania, D));
+    wynik_.czasTrwaniaZTpz = ClampToInt32(std::max<int64_t>(wynik_.czasTrwaniaZTpz, r.L));
 }
 
 void TPrzydzialHPola::UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t& S, TUzupelnienieHPola* sup)

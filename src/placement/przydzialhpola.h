@@ -91,6 +91,13 @@ protected:
     // g had slots.
     virtual void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) = 0;
 
+    // "od: .., ddo: .., whpoB_ogr: , KorygujListeWybranychWariantow: tak|nie"
+    // for the first run-log line.
+    QString OpisOkna() const;
+    // What a group's booking adds to the result: its start of work (the
+    // start of its set-up plus S), start of set-up, end, and durations
+    // without and with set-up.
+    void DodajDoWyniku(const TRezerwacjaGrupy& r, int32_t S);
     // One taken slot t of a candidate: the group's set-up start, work start,
     // end and summed length, S (the candidate's set-up) and, in commit mode,
     // a copy in the complement with the field's span widened to it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "app/obslugaT.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -14,7 +13,6 @@
 #include "placement/czytpzbwdwgrupach.h"
 #include "placement/przydzialhpola.h"
 #include "placement/wskaznikidosortowania.h"
-#include "platform/rounding.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
@@ -23,8 +21,6 @@
 #include "schedule/tuzupelnieniehpola.h"
 
 namespace {
-
-constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 // Calls of the backward assignment in this process, for the run log.
 int32_t licznikWywolan = 0;
@@ -60,11 +56,7 @@ private:
 void TPrzydzialBackward::LogPoczatku() const
 {
     O_S->LogAddTime(QStringLiteral("PHPdHS_B (%1) - początek ").arg(licznikWywolan) + OpisVeryShort(whpo_, u"0,1,2,4")
-                    + (test_ ? QStringLiteral(" !test! ") : QString())
-                    + QStringLiteral("od: %1, ddo: %2, whpoB_ogr: %3, KorygujListeWybranychWariantow: %4")
-                          .arg(od_)
-                          .arg(ddo_)
-                          .arg(QString(), koryguj_ ? QStringLiteral("tak") : QStringLiteral("nie")));
+                    + (test_ ? QStringLiteral(" !test! ") : QString()) + OpisOkna());
 }
 
 void TPrzydzialBackward::WolneTerminy(const THZasob& zasob, TPTZasobu& z, int32_t tj, int32_t tpz,
@@ -179,14 +171,8 @@ void TPrzydzialBackward::WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool w
 {
     if (!wzieta)
         return;
-    const int64_t WS = std::min<int64_t>(r.ps + S, kMaxInt);
-    const int64_t D = r.L - S;
     wynik_.tpzZuzyty = S_;
-    wynik_.poczatekTj = ClampToInt32(std::min<int64_t>(wynik_.poczatekTj, WS));
-    wynik_.PoczatekTpz = ClampToInt32(std::min<int64_t>(wynik_.PoczatekTpz, r.ps));
-    wynik_.koniec = ClampToInt32(std::max<int64_t>(wynik_.koniec, r.e));
-    wynik_.czasTrwania = ClampToInt32(std::max<int64_t>(wynik_.czasTrwania, D));
-    wynik_.czasTrwaniaZTpz = ClampToInt32(std::max<int64_t>(wynik_.czasTrwaniaZTpz, r.L));
+    DodajDoWyniku(r, S);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "placement/fwdobliczaniekoncatpz.h"
 #include "placement/przydzialhpola.h"
 #include "placement/wskaznikidosortowania.h"
-#include "platform/rounding.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/relacjetypu2.h"
 #include "schedule/resultof_whpo_ttrwania.h"
@@ -53,11 +52,7 @@ private:
 void TPrzydzialForward::LogPoczatku() const
 {
     O_S->LogAddTime(QStringLiteral("____PHPdHS_F - początek ") + OpisVeryShort(whpo_, u"0,1,2,4")
-                    + (test_ ? QStringLiteral(" !test! ") : QStringLiteral(" "))
-                    + QStringLiteral("od: %1, ddo: %2, whpoB_ogr: %3, KorygujListeWybranychWariantow: %4")
-                          .arg(od_)
-                          .arg(ddo_)
-                          .arg(QString(), koryguj_ ? QStringLiteral("tak") : QStringLiteral("nie")));
+                    + (test_ ? QStringLiteral(" !test! ") : QStringLiteral(" ")) + OpisOkna());
 }
 
 // A workstation stays reserved after the work for the successors bound to
@@ -149,16 +144,10 @@ void TPrzydzialForward::TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, 
     }
 }
 
+// A group that booked nothing starts at ddo or later: it moves no start.
 void TPrzydzialForward::WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool)
 {
-    // A group that booked nothing starts at ddo or later: it moves no start.
-    const int64_t pt = std::min<int64_t>(r.ps + S, kMaxInt);
-    const int64_t D = r.L - S;
-    wynik_.poczatekTj = ClampToInt32(std::min<int64_t>(wynik_.poczatekTj, pt));
-    wynik_.PoczatekTpz = ClampToInt32(std::min<int64_t>(wynik_.PoczatekTpz, r.ps));
-    wynik_.koniec = ClampToInt32(std::max<int64_t>(wynik_.koniec, r.e));
-    wynik_.czasTrwania = ClampToInt32(std::max<int64_t>(wynik_.czasTrwania, D));
-    wynik_.czasTrwaniaZTpz = ClampToInt32(std::max<int64_t>(wynik_.czasTrwaniaZTpz, r.L));
+    DodajDoWyniku(r, S);
 }
 
 } // namespace

@@ -285,14 +285,16 @@ void TWstawianieWstecz::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
 }
 
 // Phase 2.2: an indivisible field whole after the nearest constraint that
-// leaves it room.
+// leaves it room, else the search goes on below that constraint.
 void TWstawianieWstecz::Faza22()
 {
     static const QString k22 = QStringLiteral("2.2. po whpoB_ogr <> nil");
     do {
         const TOgraniczenie& ogr = *Ogr();
         Probuj(lokalneDo_, &ogr);
-        if (r_.OK && r_.poczatekTj >= ogr.tZak) {
+        // Only the whole field: one that left set-up unplaced would fail
+        // the pass while room below may hold it.
+        if (r_.OK && r_.poczatekTj >= ogr.tZak && int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty < 1) {
             Poczatek(r_.PoczatekTpz);
             Odejmij(r_);
             Koniec(r_.koniec);
@@ -326,11 +328,14 @@ void TWstawianieWstecz::Fazy25i26()
                     pierwszyWLuce = true;
                 }
                 Probuj(lokalneDo_, &ogr);
-                const int32_t tj = SufitInt32(r_.tjZuzytyR);
+                // A trial that failed laid nothing, whatever its record
+                // holds.
+                const int32_t tj = r_.OK ? SufitInt32(r_.tjZuzytyR) : 0;
+                const int32_t tpz = r_.OK ? r_.tpzZuzyty : 0;
                 ct = NasyconeDoInt32(int64_t{ct} - tj);
-                ctpz = NasyconeDoInt32(int64_t{ctpz} - r_.tpzZuzyty);
-                const int32_t c1 = NasyconeDoInt32(int64_t{c_} - tj - r_.tpzZuzyty);
-                if (r_.tjZuzyty > 0 || r_.tpzZuzyty > 0) {
+                ctpz = NasyconeDoInt32(int64_t{ctpz} - tpz);
+                const int32_t c1 = NasyconeDoInt32(int64_t{c_} - tj - tpz);
+                if (r_.OK && (r_.tjZuzyty > 0 || r_.tpzZuzyty > 0)) {
                     if (c1 < 1)
                         Faza26();
                     else if (op_.Preemption || !op_.Resumability || ogr.OdKalendarza)

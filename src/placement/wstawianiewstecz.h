@@ -27,10 +27,13 @@ class THPole;
 // whpo may be replaced by the kept part when split pieces are joined back.
 // wynik is the record the insertion carries on (the forward insertion's
 // when this is its fallback): every pass sets CzasyOK and starts TBegin
-// afresh (0 until the pass places a start); TEnd and opis keep their values
-// where no placement sets them. CzasyOK is True only for a placed field with no successor conflict
-// left whose start lies inside its window and not before its order's
-// release date. test is accepted as the callers pass it (always False):
-// everything found is committed; zkorektaListyZasobow is not used.
+// afresh (0 until the pass places a start); TEnd and opis keep their
+// values where no placement sets them. CzasyOK is True only for a placed
+// field with no successor conflict left whose start lies inside its window
+// and not before its order's release date. A pass that leaves part of the
+// field unplaced, or a successor too early, takes the field off its
+// resources with its pieces joined back. test is accepted as the callers
+// pass it (always False): everything found is committed;
+// zkorektaListyZasobow is not used.
 DWIE_LICZBY WstawHPoleWsteczDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, bool test, bool zkorektaListyZasobow,
                                            int32_t maxTZak, DWIE_LICZBY wynik = {});

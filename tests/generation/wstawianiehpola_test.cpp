@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -129,44 +131,66 @@ TEST_F(WstawianieHPola, AFieldWhosePinnedStateMatchesThePhaseIsPlaced)
     }
 }
 
-TEST_F(WstawianieHPola, AForwardPlacementGoesThroughThePlacementEngineAndIsRecorded)
+// Two fields of an order in a row, through the placement engine: forward
+// j1's first two from 0, backward j2's last two from its due date 100.
+TEST_F(WstawianieHPola, PlacementsGoThroughThePlacementEngineAndAreRecorded)
 {
-    HZlecenie(g_.zlecenia[0]).MetodaHarm = u'f';
-    THPole* a = Pole(0, 0);
-    THPole* b = Pole(0, 1);
+    struct TPrzypadek {
+        bool wprzod;
+        int32_t j;
+        std::pair<int32_t, int32_t> pola;
+        std::pair<int32_t, int32_t> czasy1, czasy2;
+        int32_t stanowisko1;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {true, 0, {0, 1}, {0, 3}, {3, 5}, 0},
+        {false, 1, {2, 1}, {96, 100}, {95, 96}, 0},
+    };
+    g_.zlecenia[1]->SetDueDate(100);
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.wprzod ? "forward" : "backward");
+        HZlecenie(g_.zlecenia[static_cast<size_t>(p.j)]).MetodaHarm = u'x';
+        THPole* a = Pole(p.j, p.pola.first);
+        THPole* b = Pole(p.j, p.pola.second);
+        wh().ListaHPolwgKolejnosciWstawiania.clear();
+        wh().ZapisUkladaniaHarmonogramu.clear();
 
-    ASSERT_TRUE(Wstaw(true, a));
-    ASSERT_TRUE(Wstaw(true, b));
-    EXPECT_EQ(std::make_pair(a->tRozp(), a->tZak), std::make_pair(0, 3));
-    EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), std::make_pair(3, 5)) << "after the field before it";
-    EXPECT_EQ(HStanowisko(0).ListaHPol, (std::vector<THPole*>{a}));
-    EXPECT_EQ(HStanowisko(1).ListaHPol, (std::vector<THPole*>{b}));
-    EXPECT_EQ(a->MetodaHarm, u'f') << "the order's mark";
-    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{a, b}));
-    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
-              QStringList({QStringLiteral("      OK - whpo: ") + OpisFull(*a),
-                           QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
+        ASSERT_TRUE(Wstaw(p.wprzod, a));
+        ASSERT_TRUE(Wstaw(p.wprzod, b));
+        EXPECT_EQ(std::make_pair(a->tRozp(), a->tZak), p.czasy1);
+        EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), p.czasy2) << "next to the field placed first";
+        const auto& naStanowisku = HStanowisko(p.stanowisko1).ListaHPol;
+        EXPECT_EQ(a->wHStanowiska, &HStanowisko(p.stanowisko1));
+        EXPECT_EQ(std::count(naStanowisku.begin(), naStanowisku.end(), a), 1);
+        EXPECT_EQ(a->MetodaHarm, u'x') << "the order's mark";
+        EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{a, b}));
+        EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
+                  QStringList({QStringLiteral("      OK - whpo: ") + OpisFull(*a),
+                               QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
+    }
 }
 
-// j1 is due at 100: its last field goes there, the one before it right
-// before that.
-TEST_F(WstawianieHPola, ABackwardPlacementGoesThroughThePlacementEngineAndIsRecorded)
+TEST_F(WstawianieHPola, TheRunLogTellsEachInsertionAndItsOutcome)
 {
-    g_.zlecenia[0]->SetDueDate(100);
-    HZlecenie(g_.zlecenia[0]).MetodaHarm = u'b';
-    THPole* c = Pole(0, 2);
+    O_S->Log_Rejestracja = true;
+    O_S->Log.clear();
+    HStanowisko(1).Wstrzymane = true;
+    THPole* a = Pole(0, 0);
     THPole* b = Pole(0, 1);
+    const QString opisA = OpisFull(*a);
 
-    ASSERT_TRUE(Wstaw(false, c));
-    ASSERT_TRUE(Wstaw(false, b));
-    EXPECT_EQ(std::make_pair(c->tRozp(), c->tZak), std::make_pair(98, 100));
-    EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), std::make_pair(96, 98)) << "before the field after it";
-    EXPECT_EQ(HStanowisko(2).ListaHPol, (std::vector<THPole*>{c}));
-    EXPECT_EQ(c->MetodaHarm, u'b') << "the order's mark";
-    EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{c, b}));
-    EXPECT_EQ(wh().ZapisUkladaniaHarmonogramu,
-              QStringList({QStringLiteral("      OK - whpo: ") + OpisFull(*c),
-                           QStringLiteral("      OK - whpo: ") + OpisFull(*b)}));
+    ASSERT_TRUE(Wstaw(true, a));
+    ASSERT_FALSE(Wstaw(false, b));
+    const auto wiersze = [](const QString& tekst) {
+        return static_cast<int>(std::count_if(O_S->Log.begin(), O_S->Log.end(),
+                                              [&tekst](const QString& w) { return w.endsWith(tekst); }));
+    };
+    EXPECT_EQ(wiersze(QStringLiteral("ustawianie operacji: ") + opisA), 1);
+    EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Fwd,OK:Tak), ") + OpisFull(*a)), 1);
+    EXPECT_EQ(wiersze(QStringLiteral("ustawiono operację (Bwd,OK:Nie), ") + OpisFull(*b)), 1);
+    const QString czas = QStringLiteral(" ++++++++++++++++++++++++++----> to jest sumaryczny czas planowania operacji");
+    EXPECT_EQ(wiersze(czas), 2);
+    O_S->Log_Rejestracja = false;
 }
 
 TEST_F(WstawianieHPola, AFieldOnAHeldWorkstationHoldsTheRestOfItsProcess)

@@ -87,25 +87,37 @@ TEST_F(WstawianieWstecz, APrePlannedOperationGoesWhereTheErpSystemPutIt)
     EXPECT_EQ(whs->ListaHPol, (std::vector<THPole*>{pole_}));
 }
 
-// The constraint search reaches as far down as the work and set-up would
-// take, so the work alone fits after a busy interval within that reach; the
-// set-up then finds only what is left above the interval. The field is not
-// wholly placed: it fails and leaves nothing booked.
-TEST_F(WstawianieWstecz, AnIndivisibleFieldGoesAfterABusyIntervalAndFailsWhenItsSetUpIsShort)
+// The constraint search reaches as far down as the work and set-up take at
+// full efficiency; at 200 per cent both fit after a busy interval within
+// that reach.
+TEST_F(WstawianieWstecz, AnIndivisibleFieldGoesAfterABusyIntervalThatLeavesItRoom)
+{
+    O_S->UstawieniaINI.UseSetupTimes = true;
+    THStanowisko* whs = Szybkie();
+    Pole({{{{whs, 10, 5}}}});
+    Zajete(*whs, 84, 87);
+
+    const DWIE_LICZBY w = Wstaw(100);
+    EXPECT_TRUE(w.CzasyOK);
+    EXPECT_EQ(w.TBegin, 90);
+    EXPECT_EQ(w.TEnd, 100);
+    EXPECT_EQ(Czesci(), (std::vector<Czesc>{{90, 100, 22}}));
+    EXPECT_EQ(pole_->PozOdniesienia, QStringLiteral("2.2. po whpoB_ogr <> nil"));
+}
+
+// At full efficiency the work alone fits after the busy interval, its
+// set-up does not: the field goes below the interval instead.
+TEST_F(WstawianieWstecz, AnIndivisibleFieldWhoseSetUpDoesNotFitAfterABusyIntervalGoesBelowIt)
 {
     O_S->UstawieniaINI.UseSetupTimes = true;
     THStanowisko* whs = Stanowisko();
     Pole({{{{whs, 10, 5}}}});
-    THPole* zajete = Zajete(*whs, 84, 88);
-    Czesc wPrzebiegu;
-    pompa_ = [&] { wPrzebiegu = {pole_->tRozp(), pole_->tZak, pole_->PozWstaw}; };
+    Zajete(*whs, 84, 88);
 
     const DWIE_LICZBY w = Wstaw(100);
-    EXPECT_EQ(wPrzebiegu, (Czesc{88, 100, 22})) << "committed after the busy interval";
-    EXPECT_FALSE(w.CzasyOK);
-    EXPECT_FALSE(pole_->Ustawione);
-    EXPECT_EQ(whs->ListaHPol, (std::vector<THPole*>{zajete}));
-    EXPECT_EQ(pompowan_, 1);
+    EXPECT_TRUE(w.CzasyOK);
+    EXPECT_EQ(Czesci(), (std::vector<Czesc>{{69, 84, 24}}));
+    EXPECT_EQ(pole_->tpzZuzyty, 5);
 }
 
 TEST_F(WstawianieWstecz, AnIndivisibleFieldWithoutRoomAfterTheBusyIntervalsGoesBelowTheLast)
@@ -203,6 +215,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PrzypadekKawalkow{"rest in a gap", {{97, 98}, {93, 94}}, {{94, 97, 231}, {98, 100, 251}},
                                       QStringLiteral("2.6. przed ograniczeniem, w całości lub końcówka")},
                     PrzypadekKawalkow{"rest below the last", {{97, 98}}, {{94, 97, 24}, {98, 100, 251}}, QString()}));
+
+// A piece fits after the busy interval, the rest nowhere below it: the
+// field is not placed, and the piece goes back into it, booked nowhere.
+TEST_F(WstawianieWstecz, AFieldNotWhollyPlacedLeavesNoPieceBooked)
+{
+    THStanowisko* whs = Szybkie();
+    Pole({{{{whs, 10}}}});
+    Op().Preemption = true;
+    THPole* zajete = Zajete(*whs, 0, 98);
+
+    const DWIE_LICZBY w = Wstaw(100);
+    EXPECT_FALSE(w.CzasyOK);
+    ASSERT_EQ(Czesci().size(), 1u);
+    EXPECT_EQ(std::get<2>(Czesci().front()), -1);
+    EXPECT_EQ(whs->ListaHPol, (std::vector<THPole*>{zajete}));
+    EXPECT_EQ(whs->ListaUzupelnienHPol.size(), 1u);
+}
+
+// With set-up the work fills each gap and leaves the set-up no room: such
+// a trial fails and cuts no piece; the field goes whole below the busy
+// intervals.
+TEST_F(WstawianieWstecz, ATrialThatFailsCutsNoPiece)
+{
+    O_S->UstawieniaINI.UseSetupTimes = true;
+    THStanowisko* whs = Szybkie();
+    Pole({{{{whs, 10, 2}}}});
+    Op().Preemption = true;
+    Zajete(*whs, 97, 98);
+    Zajete(*whs, 93, 94);
+
+    const DWIE_LICZBY w = Wstaw(100);
+    EXPECT_TRUE(w.CzasyOK);
+    EXPECT_EQ(Czesci(), (std::vector<Czesc>{{86, 93, 24}}));
+}
 
 TEST_F(WstawianieWstecz, AGroupMissingFromTheScheduleIsReportedAndTheFieldPlacedWithoutIt)
 {
