@@ -58,6 +58,7 @@ void TPrzeszukiwanie::Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji)
 
 void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
 {
+    TListaHarmonogramow& L = ListaRankingowa();
     if (O_S)
         ++O_S->li;
     ProcessMessages();
@@ -66,7 +67,6 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
     Kolejnosc(*kopia);
     HPolaNieUstawione(*kopia, CzasTablicyZdarzen());
     Ulozenie(*kopia);
-    TListaHarmonogramow& L = ListaRankingowa();
     if (Kompletny(*kopia)) {
         WspolnaProcedura(*kopia);
         if (BUFOR* bufor = Bufor())
