@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "app/obslugaT.h"
-#include "app/stringgridroutines.h"
 #include "generation/hakreharmonogramowania.h"
 #include "generation/losowanieznitekyv.h"
 #include "generation/miaryharmonogramu.h"
 #include "generation/parametryyv.h"
+#include "model/procedury.h"
 #include "platform/dialogservice.h"
 #include "platform/formatfloat.h"
 
@@ -57,13 +57,14 @@ bool A_YV::KlasyfikatorVimu(THarm_RS& wh)
         ListaYV_Zlecen.push_back(std::make_unique<YV_Zlecenie>(whz.get()));
     KlasyfikacjaYV(ListaYV_Zlecen, WagiOcenyYV(Ustawienia()));
     PrzydzialDoNitek(ListaYV_Zlecen, Bufory, PrzydzialWgKlas(Ustawienia()));
-    AppendToReportWindow(OpisKlasyfikacjiYV(ListaYV_Zlecen, Bufory));
+    for (const QString& linia : OpisKlasyfikacjiYV(ListaYV_Zlecen, Bufory))
+        ToReportWindow(linia);
     return true;
 }
 
 bool A_YV::SortowanieLosoweHZlecen(THarm_RS& wh)
 {
-    AppendToReportWindow(LosowanieZNitekYV(wh, ListaYV_Zlecen, Bufory));
+    ToReportWindow(LosowanieZNitekYV(wh, ListaYV_Zlecen, Bufory));
     return true;
 }
 
@@ -88,7 +89,7 @@ void A_YV::Kolejnosc(THarm_RS& kopia)
 void A_YV::Ulozenie(THarm_RS& kopia)
 {
     ReHarmonogramowanieAlgorytmu(kopia, true);
-    AppendToReportWindow(QStringLiteral("      (") + FloatToStr(YV_Ocena(kopia)) + QStringLiteral(")"));
+    ToReportWindow(QStringLiteral("      (") + FloatToStr(YV_Ocena(kopia)) + QStringLiteral(")"));
 }
 
 bool A_YV::UsunIdentyczne() const
@@ -103,7 +104,7 @@ bool A_YV::Harmonogramowanie(std::unique_ptr<THarm_RS>& wh, TListaHarmonogramow&
         ProceduryInicjujace(*wh);
         TworzenieNitek();
         KlasyfikatorVimu(*wh);
-        AppendToReportWindow(QStringLiteral("------------- wyznaczone sekwencje: ----------------- "));
+        ToReportWindow(QStringLiteral("------------- wyznaczone sekwencje: ----------------- "));
         iteracji = LiczbaIteracjiYV(Ustawienia());
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("random - A_YV.Harmonogramowanie cz1"));

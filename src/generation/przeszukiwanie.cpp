@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/obslugaT.h"
-#include "app/zegaryobliczen.h"
 #include "generation/bufor.h"
+#include "generation/limitczasuobliczen.h"
 #include "generation/listarankingowa.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "platform/pump.h"
@@ -75,7 +75,7 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
     }
     UstawReferencje(L);
     ProcessMessages();
-    SprawdzLimitCzasuObliczen();
+    SprawdzLimitCzasu();
 }
 
 void TPrzeszukiwanie::Kolejnosc(THarm_RS&) {}
