@@ -133,6 +133,15 @@ protected:
         return lista;
     }
 
+    // Eight orders of one operation of 50, 10, 80, 30, 70, 20, 60, 40,
+    // classified.
+    TListaYV_Zlecen OsiemZlecen()
+    {
+        for (int32_t t : {50, 10, 80, 30, 70, 20, 60, 40})
+            ZlecenieCzasow({t});
+        return Klasyfikuj();
+    }
+
     static TListaNitek Nitki(int32_t n)
     {
         TListaNitek nitki;
@@ -168,9 +177,7 @@ TEST_F(KlasyfikatorYV, ScoresTheProcessingTimeAndTheMeanFieldTime)
 
 TEST_F(KlasyfikatorYV, ClassesFollowTheRankOfTheScoreNotTheListOrder)
 {
-    for (int32_t t : {50, 10, 80, 30, 70, 20, 60, 40})
-        ZlecenieCzasow({t});
-    const TListaYV_Zlecen lista = Klasyfikuj();
+    const TListaYV_Zlecen lista = OsiemZlecen();
     std::vector<uint16_t> klasy;
     for (const auto& z : lista)
         klasy.push_back(z->Klasa);
@@ -180,9 +187,7 @@ TEST_F(KlasyfikatorYV, ClassesFollowTheRankOfTheScoreNotTheListOrder)
 
 TEST_F(KlasyfikatorYV, RuleR1WithFixedLanesFillsTheLanesOfTheClasses)
 {
-    for (int32_t t : {50, 10, 80, 30, 70, 20, 60, 40})
-        ZlecenieCzasow({t});
-    const TListaYV_Zlecen lista = Klasyfikuj();
+    const TListaYV_Zlecen lista = OsiemZlecen();
     const TListaNitek nitki = Nitki(8);
     PrzydzialDoNitek(lista, nitki, true);
     const auto id = [&](int i) { return IdZleceniaP(lista[static_cast<std::size_t>(i)]->wHZlecenia); };
@@ -192,9 +197,7 @@ TEST_F(KlasyfikatorYV, RuleR1WithFixedLanesFillsTheLanesOfTheClasses)
 
 TEST_F(KlasyfikatorYV, OtherwiseTheOrdersGoRoundTheLanes)
 {
-    for (int32_t t : {50, 10, 80, 30, 70, 20, 60, 40})
-        ZlecenieCzasow({t});
-    const TListaYV_Zlecen lista = Klasyfikuj();
+    const TListaYV_Zlecen lista = OsiemZlecen();
     const TListaNitek nitki = Nitki(3);
     PrzydzialDoNitek(lista, nitki, false);
     const auto id = [&](int i) { return IdZleceniaP(lista[static_cast<std::size_t>(i - 1)]->wHZlecenia); };
