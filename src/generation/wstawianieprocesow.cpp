@@ -101,12 +101,27 @@ private:
     bool wszedl_;
 };
 
-// The position to go on from after a field insertion: the kept field's, as
-// a join may have moved it; the old one when the field is gone.
-int32_t PozycjaPoWstawieniu(const THPole* pole, int32_t dotad)
+// Where a walk over the process's fields goes on after an insertion: past
+// the run of consecutive parts of the inserted field's operation, at its
+// last part forward or its first part backward, since the insertion may
+// have split the field or joined its parts. The old position when the
+// field is gone.
+int32_t PozycjaPoWstawieniu(const THProces& whp, const THPole* pole, int32_t dotad, bool wprzod)
 {
-    const int32_t p = pole ? PozycjaWProcesie(*pole) : -1;
-    return p >= 0 ? p : dotad;
+    int32_t p = pole ? PozycjaWProcesie(*pole) : -1;
+    if (p < 0)
+        return dotad;
+    const auto& pola = whp.ListaHPol;
+    const auto tejOperacji = [pole](const auto& inne) { return inne->wOperacjiZ == pole->wOperacjiZ; };
+    if (!pole->wOperacjiZ)
+        return p;
+    if (wprzod)
+        while (p + 1 < static_cast<int32_t>(pola.size()) && tejOperacji(pola[static_cast<size_t>(p) + 1]))
+            ++p;
+    else
+        while (p > 0 && tejOperacji(pola[static_cast<size_t>(p) - 1]))
+            --p;
+    return p;
 }
 
 // The trace of a failed predecessor goes to a file in the current folder,
@@ -150,7 +165,7 @@ void WstawHPolaForward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu)
     for (int32_t i = 0; i < static_cast<int32_t>(whp.ListaHPol.size()); ++i) {
         THPole* pole = whp.ListaHPol[static_cast<size_t>(i)].get();
         WstawHPoleForward(wh, pole, ZmianaWariantu);
-        i = PozycjaPoWstawieniu(pole, i);
+        i = PozycjaPoWstawieniu(whp, pole, i, true);
     }
 }
 
@@ -173,7 +188,7 @@ bool WstawHPolaBackward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu)
         const bool ok = WstawHPoleBackward(wh, pole, ZmianaWariantu) || FazaPrzypietych();
         if (!ok)
             return false;
-        j = std::min(PozycjaPoWstawieniu(pole, j), static_cast<int32_t>(whp.ListaHPol.size()));
+        j = std::min(PozycjaPoWstawieniu(whp, pole, j, false), static_cast<int32_t>(whp.ListaHPol.size()));
     }
     return true;
 }
