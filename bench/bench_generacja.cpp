@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -41,37 +40,14 @@ constexpr TKsztalt kKsztalty[] = {{"10x10", 10, 10}, {"20x15", 20, 15}};
 constexpr int32_t kHarmonogramow = 20;
 constexpr int32_t kRund = 3;
 
-// Builds the shop; returns the lower bound of its makespan.
+// The shop of that shape (ZbudujGniazdoKlasyczne) in an emptied model, rated
+// through the default criteria groups; returns its lower bound.
 int64_t ZbudujGniazdo(int32_t zadan, int32_t maszyn)
 {
     O_S->RPX_LikwidacjaStrukturObiektowych();
     BazaKryteriow()->DodajDomyslneGrupyKryteriow();
     RandSeed = 1;
-    TSystemProdukcyjny& sp = *SystemProdukcyjny();
-    TProgramProdukcji& pp = *ProgramProdukcji();
-    std::vector<TStanowisko*> stanowiska;
-    for (int32_t m = 0; m < maszyn; ++m)
-        stanowiska.push_back(sp.DodajStanowisko(nullptr, nullptr));
-    std::vector<int64_t> obciazenie(static_cast<std::size_t>(maszyn));
-    int64_t najdluzsze = 0;
-    for (int32_t j = 0; j < zadan; ++j) {
-        std::vector<std::size_t> trasa(static_cast<std::size_t>(maszyn));
-        std::iota(trasa.begin(), trasa.end(), std::size_t{0});
-        Wymieszaj(trasa);
-        TProcesTech* proces = pp.DodajProcesT(nullptr, true, false, true, -1);
-        int64_t dlugosc = 0;
-        for (const std::size_t m : trasa) {
-            TWariantOperacji* w = proces->DodajOperacje(true)->DodajUsunWariant(stanowiska[m], true);
-            w->t = 1 + Random(99);
-            dlugosc += w->t;
-            obciazenie[m] += w->t;
-        }
-        najdluzsze = std::max(najdluzsze, dlugosc);
-        TZlecenieProd* z = pp.DodajZlecenieP(proces, nullptr, true);
-        z->LiczbaSztuk_wZleceniu = 1;
-        z->LiczbaSztuk_wPartii = 1;
-    }
-    return std::max(najdluzsze, *std::max_element(obciazenie.begin(), obciazenie.end()));
+    return ZbudujGniazdoKlasyczne(zadan, maszyn);
 }
 
 struct TPomiarReguly {

@@ -18,7 +18,9 @@
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
+#include "app/zegaryobliczen.h"
 #include "generation/bufor.h"
+#include "generation/limitczasuobliczen.h"
 #include "generation/tbazaalgorytmow.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
@@ -413,6 +415,7 @@ void InstallLowerLayerHooks()
         if (TStanForm4* okno = Okno<TStanForm4>())
             okno->UstawPorownanieKryteriow(wlaczone);
     };
+    HakLimituCzasuObliczen() = SprawdzLimitCzasuObliczen;
     ZainstalujGeneracje();
 }
 
@@ -426,6 +429,7 @@ void ClearLowerLayerHooks()
     HakPokazListyHarmonogramow() = nullptr;
     OpisHZleceniaWKomunikatach() = nullptr;
     HakWagiPrzezPorownanie() = nullptr;
+    HakLimituCzasuObliczen() = nullptr;
     UsunGeneracje();
 }
 

@@ -11,7 +11,6 @@
 #include "app/stanoknaglownego.h"
 #include "app/stringgridroutines.h"
 #include "app/zegaryobliczen.h"
-#include "generation/limitczasu.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
@@ -205,7 +204,6 @@ void ZainstalujGeneracje()
     haki.ListaDoOknaHarmonogramu = ListaHarmonogramowDoOknaHarmonogramu;
     haki.TekstStanuOknaHarmonogramu = SetScheduleStatusText;
     haki.ListaDoOknaGlownego = ListaHarmonogramowDoOknaGlownego;
-    HakSprawdzLimitCzasuObliczen() = SprawdzLimitCzasuObliczen;
     TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
     sloty.GeneratorStart = [] { GeneratorStart(); };
     sloty.GeneratorEnd = [] { GeneratorEnd(); };
@@ -225,7 +223,6 @@ void ZainstalujGeneracje()
 void UsunGeneracje()
 {
     HakiBazyAlgorytmow() = {};
-    HakSprawdzLimitCzasuObliczen() = nullptr;
     TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
     sloty.GeneratorStart = nullptr;
     sloty.GeneratorEnd = nullptr;

@@ -1,8 +1,11 @@
 // Schedule generation: the placing chain that the algorithms drive, from
 // the upkeep of the schedule's fields (unplacing, removal from resources,
 // joining split parts) and the candidate lists up to the rescheduling
-// driver.
+// driver, and the searches that rank the schedules they build.
 #pragma once
+#include "generation/a_op_mr.h"
+#include "generation/a_yv.h"
+#include "generation/algorytmylosowe.h"
 #include "generation/listykandydatow.h"
 #include "generation/metodaharm.h"
 #include "generation/przebiegreharmonogramowania.h"

@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "app/obslugaT.h"
-#include "generation/limitczasu.h"
+#include "generation/limitczasuobliczen.h"
+#include "generation/a_op_mr.h"
+#include "generation/a_yv.h"
+#include "generation/algorytmylosowe.h"
 #include "generation/regulypriorytetowe.h"
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
@@ -33,6 +36,15 @@ std::unique_ptr<TAlgorytm> Utworz(const TO_S&)
     return std::make_unique<A>();
 }
 
+// One random search: over operations with Random_Operacje, else over
+// orders.
+std::unique_ptr<TAlgorytm> UtworzLosowy(const TO_S& os)
+{
+    if (os.UstawieniaINI.Random_Operacje)
+        return std::make_unique<A_OP>();
+    return std::make_unique<A_12>();
+}
+
 using U = Ustawienia_INI;
 
 const TPrzelacznikAlgorytmu kPrzelaczniki[] = {
@@ -49,6 +61,9 @@ const TPrzelacznikAlgorytmu kPrzelaczniki[] = {
     {Wlaczony<&U::Algorithm_SPT>, Utworz<A_8>},
     {Wlaczony<&U::Algorithm_Gupta>, Utworz<A_9>},
     {Wlaczony<&U::Algorithm_Palmer>, Utworz<A_10>},
+    {Wlaczony<&U::Algorithm_Random>, UtworzLosowy},
+    {Wlaczony<&U::Algorithm_Mrowkowy>, Utworz<A_OP_MR>},
+    {[](const TO_S& os) { return os.UstawieniaINI_YV.Algorithm_YV; }, Utworz<A_YV>},
 };
 
 const QString kLosowy = QStringLiteral("A12");

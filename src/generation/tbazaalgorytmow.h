@@ -52,9 +52,10 @@ public:
 
     // The list again from the switches of the settings, one algorithm per
     // switch that is on, in the table's order: A_1, A_1_OP, A_2, A_3, A_4,
-    // A_5, A_6, A_5a, A_6a, A_7, A_8, A_9, A_10. With none on, the user is
-    // told "Nie wybrano algorytmów harmononogramowania - przyjęto A1." and
-    // A_1 alone makes the list.
+    // A_5, A_6, A_5a, A_6a, A_7, A_8, A_9, A_10, one random search (A_OP
+    // with Random_Operacje, else A_12), A_OP_MR, A_YV. With none on, the
+    // user is told "Nie wybrano algorytmów harmononogramowania - przyjęto
+    // A1." and A_1 alone makes the list.
     void TworzenieListyAlgorytmow();
 
     // The generation run: every algorithm in turn on a fresh schedule of

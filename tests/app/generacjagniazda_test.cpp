@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <algorithm>
+#include <optional>
 
 #include "app/obslugaT.h"
+#include "app/oknopostepu.h"
 #include "app/postepgeneratora.h"
 #include "app/przebieggeneracji.h"
 #include "app/stanform_k3.h"
@@ -102,6 +104,76 @@ TEST_F(GeneracjaGniazda, TheTimeLimitLeavesItsProblemOnTheInterruptedSchedule)
     EXPECT_TRUE(czas);
     EXPECT_EQ(konce, 2) << "once at the limit, once at the end of the run";
     EXPECT_TRUE(O_S->StopPrzedCzasem);
+}
+
+TEST_F(GeneracjaGniazda, StopDuringARandomSearchEndsThatSearchOnlyAndTheNextAlgorithmRuns)
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    for (bool Ustawienia_INI::*p : {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP,
+                                     &Ustawienia_INI::Algorithm_revList, &Ustawienia_INI::Algorithm_minPR,
+                                     &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
+                                     &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD,
+                                     &Ustawienia_INI::Algorithm_LRD, &Ustawienia_INI::Algorithm_LPT,
+                                     &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta})
+        u.*p = false;
+    u.Algorithm_Random = true;
+    u.Algorithm_Mrowkowy = true;
+    u.RandomLiczbaIteracji = 0;
+    O_S->UstawieniaINI_Mrowki.LCykli = 1;
+    O_S->UstawieniaINI_Mrowki.LMrowek = 2;
+    O_S->RozmiarListyH = 100;
+    // The random search runs until stopped: Stop on its third solution.
+    std::optional<int32_t> przedLosowym;
+    bool zatrzymany = false;
+    pompa_->Skrypt = [&] {
+        if (O_S->CoJestTerazWykonywane.endsWith(QLatin1String("alg.A_12")))
+            przedLosowym = O_S->li;
+        if (przedLosowym && !zatrzymany && O_S->li >= *przedLosowym + 3) {
+            zatrzymany = true;
+            StopOknaPostepu();
+        }
+    };
+
+    GenerujHarmonogramy();
+
+    QStringList nazwy;
+    for (const auto& wh : Biezaca())
+        if (!nazwy.contains(wh->NazwaAlgorytmu))
+            nazwy << wh->NazwaAlgorytmu;
+    EXPECT_EQ(nazwy, (QStringList{"Palmer", "Random", "Mrowkowy"}));
+}
+
+TEST_F(GeneracjaGniazda, TheReschedulingRunLeavesOutOnlyTheRandomSearchOverOrders)
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    u.Algorithm_Random = true;
+    u.Algorithm_Mrowkowy = true;
+    O_S->UstawieniaINI_YV.Algorithm_YV = true;
+    u.RandomLiczbaIteracji = 2;
+    O_S->UstawieniaBuforowYV.Edit_RandomLiczbaIteracji_YV = QStringLiteral("2");
+    O_S->RozmiarListyH = 100;
+    TBazaAlgorytmow& baza = *BazaAlgorytmow();
+    baza.TworzenieListyAlgorytmow();
+    ASSERT_EQ(baza.ListaAlgorytmow.size(), 16u);
+    std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+
+    TListaHarmonogramow wyniki = baza.Harmonogramowanie({wh.get()}, false);
+
+    QStringList nazwy;
+    std::vector<THarm_RS*> nowe;
+    for (const auto& w : wyniki) {
+        if (!nazwy.contains(w->NazwaAlgorytmu))
+            nazwy << w->NazwaAlgorytmu;
+        nowe.push_back(w.get());
+    }
+    EXPECT_EQ(nazwy, (QStringList{"List", "ListOP", "revList", "minPR", "maxPR", "EDD", "LDD", "ERD", "LRD", "LPT",
+                                  "SPT", "Gupta", "Palmer", "Mrowkowy", "YV"}));
+    EXPECT_EQ(HistoriaRS()->ListaHarmonogramowTymczasowa2, nowe) << "each new schedule once";
+    // The result becomes the current list and goes with the history, each
+    // schedule freed once.
+    HistoriaRS()->SetBiezacaListaHarmonogramow(std::move(wyniki));
+    wh.reset();
+    HistoriaRS()->Czyszczenie();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
-#include "generation/limitczasu.h"
+#include "generation/limitczasuobliczen.h"
 #include "generation/regulypriorytetowe.h"
 #include "generation/tbazaalgorytmow.h"
 #include "platform/pump.h"
@@ -50,7 +50,7 @@ protected:
 
     void TearDown() override
     {
-        HakSprawdzLimitCzasuObliczen() = nullptr;
+        HakLimituCzasuObliczen() = nullptr;
         SetPumpHook(nullptr);
         HarmonogramTest::TearDown();
     }
@@ -128,6 +128,23 @@ TEST_F(BazaAlgorytmow_, TheSwitchesOnMakeTheListInTheOrderOfTheTable)
     Baza().TworzenieListyAlgorytmow();
     EXPECT_EQ(Kody(Baza()).mid(0, 3), (QStringList{"A2", "A4", "A5"})) << "a change takes effect at the next build";
     EXPECT_EQ(Baza().ListaAlgorytmow.size(), 10u);
+}
+
+TEST_F(BazaAlgorytmow_, TheSearchesFollowTheRulesWithOneRandomSearch)
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    u.Algorithm_Palmer = true;
+    u.Algorithm_Random = true;
+    u.Algorithm_Mrowkowy = true;
+    O_S->UstawieniaINI_YV.Algorithm_YV = true;
+    Baza().TworzenieListyAlgorytmow();
+    EXPECT_EQ(Kody(Baza()), (QStringList{"A10", "A12", "A14", "AYV"}));
+    EXPECT_EQ(Baza().Algorytm(QStringLiteral("A12"))->Name, "Random");
+
+    u.Random_Operacje = true;
+    Baza().TworzenieListyAlgorytmow();
+    EXPECT_EQ(Kody(Baza()), (QStringList{"A10", "A13", "A14", "AYV"})) << "over operations instead of orders";
+    EXPECT_EQ(Baza().Algorytm(QStringLiteral("A13"))->NazwaKlasy(), "A_OP");
 }
 
 TEST_F(BazaAlgorytmow_, WithNoSwitchOnTheUserIsToldAndTheListRuleAloneRuns)
@@ -249,7 +266,7 @@ TEST_F(BazaAlgorytmow_, TheRunEndsAfterTheAlgorithmDuringWhichStopWasSet)
 TEST_F(BazaAlgorytmow_, TheTimeLimitIsCheckedAfterEveryAlgorithm)
 {
     int sprawdzenia = 0;
-    HakSprawdzLimitCzasuObliczen() = [&] {
+    HakLimituCzasuObliczen() = [&] {
         if (++sprawdzenia == 2)
             O_S->Stop = O_S->StopPrzedCzasem = true;
     };
