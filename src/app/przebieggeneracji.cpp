@@ -195,7 +195,8 @@ void RPX_Harmonogramowanie()
         O_S->Stop = false;
         GeneratorEnd();
     }
-    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {static_cast<double>(stoper.elapsed()) / 1000}));
+    const double sekundy = static_cast<double>(stoper.elapsed()) / 1000;
+    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {sekundy}));
 }
 
 void ZainstalujGeneracje()
