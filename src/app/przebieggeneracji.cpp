@@ -156,7 +156,9 @@ THakiGeneracji& HakiGeneracji()
 
 void GenerujHarmonogramy()
 {
-    if (!O_S || !O_S->Uwagi.isEmpty() || !BazaAlgorytmow())
+    // A run started again from the messages a run processes would free the
+    // schedules the running one works on.
+    if (!O_S || !O_S->Uwagi.isEmpty() || !BazaAlgorytmow() || IsBusy())
         return;
     const TBusyGuard zajety;
     const TKoniecPrzebiegu koniec;

@@ -102,6 +102,21 @@ TEST_F(PrzebiegGeneracji, ANoteInUwagiChangesNothing)
     EXPECT_TRUE(BazaAlgorytmow()->ListaAlgorytmow.empty());
 }
 
+TEST_F(PrzebiegGeneracji, ARunStartedWhileOneRunsIsRefused)
+{
+    WlaczReguly(2);
+    int zagniezdzone = 0;
+    pompa_->Skrypt = [&] {
+        if (ulozenia_ == 1 && zagniezdzone++ == 0)
+            GenerujHarmonogramy();
+    };
+
+    GenerujHarmonogramy();
+
+    EXPECT_EQ(ulozenia_, 2);
+    EXPECT_EQ(Biezaca().size(), 2u);
+}
+
 TEST_F(PrzebiegGeneracji, StopBeforeTheRunLogsEveryStageRunsNoneAndEmptiesTheHistory)
 {
     WlaczReguly(3);
