@@ -15,6 +15,7 @@
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "generation/bufor.h"
+#include "generation/tbazareakcji.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -74,6 +75,11 @@ BUFOR* Bufor()
     return O_S ? O_S->Bufor() : nullptr;
 }
 
+TBazaReakcji* BazaReakcji()
+{
+    return O_S ? O_S->BazaReakcji() : nullptr;
+}
+
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -95,6 +101,7 @@ TO_S::~TO_S()
     fk_.reset();
     tablicaZdarzen_.reset();
     bufor_.reset();
+    bazaReakcji_.reset();
     bazaKryteriow_.reset();
     historiaRS_.reset();
     programProdukcji_.reset();
@@ -116,6 +123,7 @@ void TO_S::KonstruktoryRPX()
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
     historiaRS_ = std::make_unique<THistoriaRS>();
     bufor_ = std::make_unique<BUFOR>();
+    bazaReakcji_ = std::make_unique<TBazaReakcji>();
     bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     fk_ = std::make_unique<TF_K>();
@@ -135,6 +143,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
         OnScheduleProblems(nullptr);
     if (bufor_)
         bufor_->Czyszczenie();
+    if (bazaReakcji_)
+        bazaReakcji_->Czyszczenie();
     if (bazaKryteriow_)
         bazaKryteriow_->Czyszczenie();
     if (tablicaZdarzen_)

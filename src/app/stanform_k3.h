@@ -20,6 +20,13 @@ public:
     bool WprowadzZdarzenieEnabled = true;
     // The disturbance page: the events of the event table.
     TStringGrid SG_ListaZaklocen{QStringLiteral("SG_ListaZaklocen")};
+    // The schedules to choose from: the variants of a disturbance after its
+    // first item.
+    TStanListy ComboBox_Warianty;
+    bool ComboBox_WariantyEnabled = false;
+    // The position shown in the change history, up to its last schedule.
+    int32_t SpinEdit_historiaH = 0;
+    int32_t SpinEdit_historiaH_MaxValue = 0;
     // The pages of the displayed schedule's measures: per resource, per
     // order and per criteria group of orders, each under its caption.
     TStringGrid SG_Szczegoly_Zasobow{QStringLiteral("SG_Szczegoly_Zasobow")};
