@@ -28,6 +28,7 @@ class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
 class TBaza_Kryteriow;
+class TBazaAlgorytmow;
 class TBazaReakcji;
 class BUFOR;
 class TF_K;
@@ -124,6 +125,7 @@ public:
     TSystemProdukcyjny* SystemProdukcyjny() const { return systemProdukcyjny_.get(); }
     TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
+    TBazaAlgorytmow* BazaAlgorytmow() const { return bazaAlgorytmow_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
     TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
     BUFOR* Bufor() const { return bufor_.get(); }
@@ -211,7 +213,9 @@ public:
     uint16_t ShowResources() const { return pShowResources; }
     void SetShowResources(uint16_t value) { pShowResources = value; }
     QString ShowForm9_Wersja() const { return pWersjaForm9; }
-    void SetShowForm9_Wersja(const QString& value) { pWersjaForm9 = value; }
+    // Opens the progress window when needed, applies the layout named
+    // (app/oknopostepu.h), remembers it and shows the window.
+    void SetShowForm9_Wersja(const QString& value);
 
 private:
     QString pWersjaForm9;
@@ -227,6 +231,7 @@ private:
     std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
     std::unique_ptr<THistoriaRS> historiaRS_;
+    std::unique_ptr<TBazaAlgorytmow> bazaAlgorytmow_;
     std::unique_ptr<BUFOR> bufor_;
     std::unique_ptr<TBazaReakcji> bazaReakcji_;
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
@@ -239,12 +244,13 @@ extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
 // BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
-// TablicaZdarzen(), BazaKryteriow(), Bufor(), BazaReakcji() and F_K();
-// nullptr without a central object or before its KonstruktoryRPX.
+// BazaAlgorytmow(), TablicaZdarzen(), BazaKryteriow(), Bufor(), BazaReakcji()
+// and F_K(); nullptr without a central object or before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
+TBazaAlgorytmow* BazaAlgorytmow();
 TTablicaZdarzen* TablicaZdarzen();
 TBaza_Kryteriow* BazaKryteriow();
 BUFOR* Bufor();

@@ -32,6 +32,11 @@ struct TStanOknaGlownego {
     // field's features.
     TStanTekstu Label_OperationDetails;
     TStringGrid SG_Cechy{QStringLiteral("SG_Cechy")};
+    // The disturbance panel, shown once a list of schedules or a schedule
+    // of the history is on view; its disturbance-kind list drops down over
+    // the grid.
+    bool PanelZakloceniaVisible = false;
+    bool ComboBox_DisturbancesVisible = false;
     // The disturbance panel: the current time entered and shown, the count
     // of disturbances, and the grid a disturbance is described in (its
     // values in column 1, one row each).

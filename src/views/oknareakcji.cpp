@@ -32,7 +32,7 @@ void HistoriaH(int32_t ostatni)
 {
     if (TStanForm_k3* okno = Okno<TStanForm_k3>()) {
         okno->SpinEdit_historiaH_MaxValue = ostatni;
-        okno->SpinEdit_historiaH = ostatni;
+        okno->SpinEdit_historiaH_Value = ostatni;
     }
 }
 

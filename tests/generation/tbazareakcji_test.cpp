@@ -287,7 +287,7 @@ TEST_F(BazaReakcji_, AcceptingTheSecondVariantAddsACopyOfItValidFromTheEventTabl
     EXPECT_EQ(zmiany.back()->ObowiazujeOd, 45);
     EXPECT_TRUE(E.Zalatwione);
     EXPECT_EQ(okno_->SpinEdit_historiaH_MaxValue, 1);
-    EXPECT_EQ(okno_->SpinEdit_historiaH, 1);
+    EXPECT_EQ(okno_->SpinEdit_historiaH_Value, 1);
     EXPECT_EQ(StanOknaGlownego().Label2.Text(), " set disturbance time after: 45");
     EXPECT_EQ(okno_->SG_ListaZaklocen.Cells(8, 1), "Yes");
 
