@@ -28,11 +28,11 @@ namespace {
 using zorv::test::ScriptedDialogs;
 using zorv::test::TZaklocenieSG;
 
-// What the algorithms were handed to reschedule, and what the model held
-// at that moment.
+// What the working schedule and the model held when the algorithms were
+// handed a copy to reschedule.
 struct TStanPrzyPlanowaniu {
     int wywolania = 0;
-    // The parts of the order's operation in the copy: "start-end" placed,
+    // The parts of the order's operation: "start-end" placed,
     // "unplaced", with " booked" when a workstation books it without
     // listing it.
     QStringList czesci;
@@ -59,13 +59,14 @@ protected:
         Historia().WyswietlanyHarmonogram = Historia().HarmonogramOdniesienia();
         ZainstalujOdswiezanieOkien();
         okno_ = &OtworzOkno<TStanForm_k3>();
-        SlotyReharmonogramowania().Harmonogramowanie = [this](const std::vector<THarm_RS*>& tl, bool) {
-            return Warianty(*tl.front());
-        };
+        TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+        sloty.TworzenieListyAlgorytmow = [] {};
+        sloty.Harmonogramowanie = [this](const std::vector<THarm_RS*>& tl, bool) { return Warianty(*tl.front()); };
     }
 
     void TearDown() override
     {
+        SlotyReharmonogramowania().TworzenieListyAlgorytmow = nullptr;
         SlotyReharmonogramowania().Harmonogramowanie = nullptr;
         UsunOdswiezanieOkien();
         GniazdoTest::TearDown();
@@ -91,7 +92,7 @@ protected:
     TListaHarmonogramow Warianty(const THarm_RS& kopia)
     {
         ++stan_.wywolania;
-        stan_.czesci = Czesci(kopia);
+        stan_.czesci = Czesci(*BazaReakcji()->wh);
         stan_.okresy = Okresy();
         TListaHarmonogramow warianty;
         for (int i = 1; i <= 2; ++i) {
@@ -223,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
     Zaklocenia, ZakloceniaBazyReakcji,
     testing::Values(
         PrzypadekZaklocenia{"a breakdown at 50 for 20 of the workstation running 40-70", false, 0, 50, 20,
-                            {"unplaced", "40-50"}, {"0 MB 50-70 merged"}},
+                            {"40-50", "unplaced"}, {"0 MB 50-70 merged"}},
         PrzypadekZaklocenia{"a breakdown of the idle workstation", false, 1, 50, 20, {"40-70"}, {"1 MB 50-70 merged"}},
-        PrzypadekZaklocenia{"an operation disturbance", true, 0, 50, 20, {"unplaced", "40-50"}, {}},
+        PrzypadekZaklocenia{"an operation disturbance", true, 0, 50, 20, {"40-50", "unplaced"}, {}},
         PrzypadekZaklocenia{"a breakdown before time zero", false, 0, -10, 30, {"unplaced"}, {"0 MB 0-20 merged"}}));
 
 TEST_F(BazaReakcji_, TheBreakdownPeriodIsAnUnavailabilityNamedByTheEvent)
