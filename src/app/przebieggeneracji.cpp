@@ -49,8 +49,8 @@ struct TEtap {
     void (*Zawsze)();
 };
 
-// The moment of now and the time unit start again with every run: the
-// rescheduling offset of the generator settings, the event table at 0.
+// Stopped or not, every run starts from the generator's rescheduling
+// offset and the event time 0.
 void ZerujCzasZdarzen()
 {
     O_S->ReschedulingOffset = static_cast<uint16_t>(O_S->UstGenDanych.ReschedulingOffset);
