@@ -9,6 +9,7 @@
 #include "schedule/thproces.h"
 #include "schedule/thzasob.h"
 #include "schedule/thzlecenie.h"
+#include "schedule/tlistauzupelnien.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 namespace {
@@ -33,7 +34,7 @@ THPole* NowaCzesc(THPole& H, bool wPrzod, bool zRezerwacjami)
         // out of the schedule then frees exactly its own complements, and no
         // part is left listing a freed one.
         for (TUzupelnienieHPola* wuz : N->ListaUzupelnien)
-            wuz->whPole = N;
+            UstawPoleUzupelnienia(*wuz, N);
     }
     if (wPrzod)
         H.pierwszaCzescOperacji = false;
@@ -105,7 +106,7 @@ void ZwolnijUzupelnienie(THPole& H, TUzupelnienieHPola* wuz)
     if (!zasob)
         return;
     UsunZnaczniki(H, wuz, nullptr);
-    std::erase_if(zasob->ListaUzupelnienHPol, [wuz](const auto& u) { return u.get() == wuz; });
+    zasob->ListaUzupelnienHPol.erase_if([wuz](const auto& u) { return u.get() == wuz; });
     const bool jeszczeTam = std::any_of(H.ListaUzupelnien.begin(), H.ListaUzupelnien.end(),
                                         [zasob](const TUzupelnienieHPola* u) { return u->wHZasob == zasob; });
     if (!jeszczeTam)
