@@ -18,7 +18,7 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/wyszukiwanie.h"
-#include "support/gniazdofixture.h"
+#include "support/ukladaniefixture.h"
 #include "support/testenvironment.h"
 #include "support/zaklocenia.h"
 #include "views/odswiezanieokien.h"
@@ -41,39 +41,30 @@ struct TStanPrzyPlanowaniu {
     QStringList okresy;
 };
 
-// Two workstations; the accepted (and displayed) schedule runs one order of
-// one operation (unit time 30) from 40 to 70 on the first. The schedule
-// window is open and the windows' side installed as in the program. The
-// algorithms stand in: each run notes what it sees and makes two variants
-// of the copy it gets, commented "wariant 1" and "wariant 2".
-class BazaReakcji_ : public zorv::test::GniazdoTest {
+// Three workstations and the rescheduling driver; the accepted (and
+// displayed) schedule runs one order of one operation (unit time 30) from
+// 40 to 70 on the first. The schedule window is open and the windows' side
+// installed as in the program.
+class ZaklocenieTest : public zorv::test::UkladanieTest {
 protected:
     void SetUp() override
     {
-        GniazdoTest::SetUp();
-        ws_ = zorv::test::DodajStanowiska(System(), 2);
+        UkladanieTest::SetUp();
         z_ = Zlecenie({{{{ws_[0], 30}}}});
+        z_->StrategiaHarm = QStringLiteral("Forward");
         pole_ = &HPole(z_, 0);
         zorv::test::Umiesc(*HStanowiskoWariantu(Harmonogram(), pole_->wWariantu), *pole_, 40, 70);
-        Historia().HistoriaZmianHarmonogramu.push_back(std::move(wh_));
-        Historia().WyswietlanyHarmonogram = Historia().HarmonogramOdniesienia();
+        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(wh_));
+        HistoriaRS()->WyswietlanyHarmonogram = HistoriaRS()->HarmonogramOdniesienia();
         ZainstalujOdswiezanieOkien();
         okno_ = &OtworzOkno<TStanForm_k3>();
-        TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
-        sloty.TworzenieListyAlgorytmow = [] {};
-        sloty.Harmonogramowanie = [this](const std::vector<THarm_RS*>& tl, bool) { return Warianty(*tl.front()); };
     }
 
     void TearDown() override
     {
-        SlotyReharmonogramowania().TworzenieListyAlgorytmow = nullptr;
-        SlotyReharmonogramowania().Harmonogramowanie = nullptr;
         UsunOdswiezanieOkien();
-        GniazdoTest::TearDown();
+        UkladanieTest::TearDown();
     }
-
-    static THistoriaRS& Historia() { return *HistoriaRS(); }
-    static TBazaReakcji& Baza() { return *BazaReakcji(); }
 
     // The event enters the system as the schedule window's "nowe Zdarzenie"
     // brings it in.
@@ -89,10 +80,31 @@ protected:
 
     TZaklocenieSG AwariaPierwszego() const { return zorv::test::Awaria(ws_[0]->Id, 50, 20); }
 
+    static THistoriaRS& Historia() { return *HistoriaRS(); }
+    static TBazaReakcji& Baza() { return *BazaReakcji(); }
+
+    TZlecenieProd* z_ = nullptr;
+    // The field in the accepted schedule.
+    THPole* pole_ = nullptr;
+    TStanForm_k3* okno_ = nullptr;
+};
+
+// The algorithms stand in: each run notes what it sees and makes two
+// variants of the copy it gets, commented "wariant 1" and "wariant 2".
+class BazaReakcji_ : public ZaklocenieTest {
+protected:
+    void SetUp() override
+    {
+        ZaklocenieTest::SetUp();
+        TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+        sloty.TworzenieListyAlgorytmow = [] {};
+        sloty.Harmonogramowanie = [this](const std::vector<THarm_RS*>& tl, bool) { return Warianty(*tl.front()); };
+    }
+
     TListaHarmonogramow Warianty(const THarm_RS& kopia)
     {
         ++stan_.wywolania;
-        stan_.czesci = Czesci(*BazaReakcji()->wh);
+        stan_.czesci = Czesci(*Baza().wh);
         stan_.okresy = Okresy();
         TListaHarmonogramow warianty;
         for (int i = 1; i <= 2; ++i) {
@@ -163,11 +175,6 @@ protected:
         Historia().SetBiezacaListaHarmonogramow(std::move(lista));
     }
 
-    std::vector<TStanowisko*> ws_;
-    TZlecenieProd* z_ = nullptr;
-    // The field in the accepted schedule.
-    THPole* pole_ = nullptr;
-    TStanForm_k3* okno_ = nullptr;
     TStanPrzyPlanowaniu stan_;
 };
 
@@ -363,6 +370,55 @@ TEST_F(BazaReakcji_, TheTwoReactionsInTheirOrder)
     EXPECT_EQ(reakcje[1]->Nazwa, "Stop the operation");
     EXPECT_EQ(Baza().WskaznikReakcji(QStringLiteral("TR_O_WSTRZ")), reakcje[1].get());
     EXPECT_EQ(Baza().WskaznikReakcji(QStringLiteral("TReakcja")), nullptr);
+}
+
+// The algorithm list holds the list rule alone, which reschedules through
+// the driver at the current time 50.
+class ReakcjaZAlgorytmem : public ZaklocenieTest {
+protected:
+    void SetUp() override
+    {
+        ZaklocenieTest::SetUp();
+        Ustawienia_INI& u = O_S->UstawieniaINI;
+        for (bool Ustawienia_INI::*p :
+             {&Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList, &Ustawienia_INI::Algorithm_minPR,
+              &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD, &Ustawienia_INI::Algorithm_LDD,
+              &Ustawienia_INI::Algorithm_ERD, &Ustawienia_INI::Algorithm_LRD, &Ustawienia_INI::Algorithm_LPT,
+              &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta, &Ustawienia_INI::Algorithm_Palmer,
+              &Ustawienia_INI::Algorithm_Random, &Ustawienia_INI::Algorithm_Mrowkowy})
+            u.*p = false;
+        u.Algorithm_List = true;
+        O_S->UstawieniaINI_YV.Algorithm_YV = false;
+        UstawCzas(50);
+    }
+
+    // The operation's parts in a schedule: "start-end" of the placed ones,
+    // "unplaced" for the others.
+    static QStringList Czesci(const THarm_RS& wh)
+    {
+        QStringList czesci;
+        for (const auto& pole : wh.ListaHZlecen.front()->wHProcesuGlownego->ListaHPol)
+            czesci << (pole->Ustawione ? QStringLiteral("%1-%2").arg(pole->tRozp()).arg(pole->tZak)
+                                       : QStringLiteral("unplaced"));
+        return czesci;
+    }
+};
+
+TEST_F(ReakcjaZAlgorytmem, TheInterruptedOperationRunsAgainAfterTheBreakdown)
+{
+    Zdarzenie(AwariaPierwszego());
+
+    const TListaHarmonogramow& warianty = Historia().BiezacaListaHarmonogramow();
+    ASSERT_EQ(warianty.size(), 1u) << ScriptedDialogs().Texts().join('|').toStdString();
+    EXPECT_EQ(warianty.front()->NazwaAlgorytmu, "List");
+    // The part that ran stays; the operation cannot be resumed, so it runs
+    // whole once the workstation is back.
+    EXPECT_EQ(Czesci(*warianty.front()), (QStringList{"40-50", "70-100"}));
+    EXPECT_EQ(warianty.front()->ObowiazujeOd, 50);
+
+    okno_->ComboBox_Warianty.SetItemIndex(1);
+    ASSERT_TRUE(Baza().ModyfikacjaH());
+    EXPECT_EQ(Historia().HistoriaZmianHarmonogramu.size(), 2u);
 }
 
 } // namespace
