@@ -2,6 +2,7 @@
 
 #include "app/postepgeneratora.h"
 #include "app/zegaryobliczen.h"
+#include "generation/wynikiwyszukiwania.h"
 
 namespace zorv::test {
 
@@ -18,6 +19,10 @@ TPompaZZegarem::~TPompaZZegarem()
 {
     SetPumpHook(std::move(poprzednia_));
     ZegarObliczen() = nullptr;
+    ProgressTickCount = 0;
+    ProgressRateText.clear();
+    BestSchedule = nullptr;
+    WorstSchedule = nullptr;
 }
 
 int64_t TPompaZZegarem::Uplynelo() const

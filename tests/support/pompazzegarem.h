@@ -4,7 +4,8 @@
 // are enabled and due (the progress tick every 100 ms, the time-limit check
 // every 1,000 ms), as the program's event loop would, and then calls what
 // the test scripted. A pump inside a timer's handler does nothing, as a
-// timer does not fire again inside its own handler.
+// timer does not fire again inside its own handler. At its end the clock,
+// the pump and what the progress ticks left behind are back to rest.
 #pragma once
 #include <cstdint>
 #include <functional>
