@@ -32,7 +32,9 @@
 #include "platform/formatfloat.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
+#include "schedule/nieustawianiehpol.h"
 #include "schedule/opisyharmonogramu.h"
+#include "schedule/reharmonogramowanie.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
@@ -424,6 +426,11 @@ void InstallLowerLayerHooks()
             okno->UstawPorownanieKryteriow(wlaczone);
     };
     ZainstalujGeneracje();
+    // The rescheduling at the event time unplaces its copy through these.
+    TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+    sloty.HPolaNieUstawione = [](THarm_RS& wh, int32_t OdChwili) { HPolaNieUstawione(wh, OdChwili); };
+    sloty.HPolaNieUstawionePremp = HPolaNieUstawionePremp;
+    sloty.HPolaNieUstawioneOd = [](THarm_RS& wh, THPole& whpo) { HPolaNieUstawioneOd(wh, whpo); };
 }
 
 void ClearLowerLayerHooks()
@@ -437,6 +444,10 @@ void ClearLowerLayerHooks()
     OpisHZleceniaWKomunikatach() = nullptr;
     HakWagiPrzezPorownanie() = nullptr;
     UsunGeneracje();
+    TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+    sloty.HPolaNieUstawione = nullptr;
+    sloty.HPolaNieUstawionePremp = nullptr;
+    sloty.HPolaNieUstawioneOd = nullptr;
 }
 
 } // namespace

@@ -80,6 +80,17 @@ protected:
 
     TZaklocenieSG AwariaPierwszego() const { return zorv::test::Awaria(ws_[0]->Id, 50, 20); }
 
+    // The accepted schedule takes order z in, its one field placed from s
+    // to e.
+    static void DodajUmieszczone(TZlecenieProd* z, int32_t s, int32_t e)
+    {
+        THarm_RS& przyjety = *Historia().HarmonogramOdniesienia();
+        Historia().KorektaListyHZlecen(przyjety);
+        THPole& pole = *przyjety.ListaHZlecen.back()->wHProcesuGlownego->ListaHPol.front();
+        ASSERT_EQ(pole.wHProcesu->wHZlecenia->wZleceniaP, z);
+        zorv::test::Umiesc(*HStanowiskoWariantu(przyjety, pole.wWariantu), pole, s, e);
+    }
+
     static THistoriaRS& Historia() { return *HistoriaRS(); }
     static TBazaReakcji& Baza() { return *BazaReakcji(); }
 
@@ -392,12 +403,12 @@ protected:
         UstawCzas(50);
     }
 
-    // The operation's parts in a schedule: "start-end" of the placed ones,
-    // "unplaced" for the others.
-    static QStringList Czesci(const THarm_RS& wh)
+    // The parts of the operation of the schedule's order at position i:
+    // "start-end" of the placed ones, "unplaced" for the others.
+    static QStringList Czesci(const THarm_RS& wh, std::size_t i = 0)
     {
         QStringList czesci;
-        for (const auto& pole : wh.ListaHZlecen.front()->wHProcesuGlownego->ListaHPol)
+        for (const auto& pole : wh.ListaHZlecen.at(i)->wHProcesuGlownego->ListaHPol)
             czesci << (pole->Ustawione ? QStringLiteral("%1-%2").arg(pole->tRozp()).arg(pole->tZak)
                                        : QStringLiteral("unplaced"));
         return czesci;
@@ -419,6 +430,24 @@ TEST_F(ReakcjaZAlgorytmem, TheInterruptedOperationRunsAgainAfterTheBreakdown)
     okno_->ComboBox_Warianty.SetItemIndex(1);
     ASSERT_TRUE(Baza().ModyfikacjaH());
     EXPECT_EQ(Historia().HistoriaZmianHarmonogramu.size(), 2u);
+}
+
+TEST_F(ReakcjaZAlgorytmem, TheOtherOrdersAreRescheduledFromTheEventTableTime)
+{
+    // Another order runs 46-56 on the second workstation; the planner's
+    // current time is 45, before the breakdown.
+    TZlecenieProd* inne = Zlecenie({{{{ws_[1], 10}}}});
+    inne->StrategiaHarm = QStringLiteral("Forward");
+    DodajUmieszczone(inne, 46, 56);
+    UstawCzas(45);
+    Zdarzenie(AwariaPierwszego());
+
+    const TListaHarmonogramow& warianty = Historia().BiezacaListaHarmonogramow();
+    ASSERT_EQ(warianty.size(), 1u) << ScriptedDialogs().Texts().join('|').toStdString();
+    const THarm_RS& wariant = *warianty.front();
+    ASSERT_EQ(wariant.ListaHZlecen.size(), 2u);
+    EXPECT_EQ(Czesci(wariant, 1), QStringList{"45-55"}) << "unplaced from 45 and placed again from there";
+    EXPECT_EQ(Czesci(wariant, 0), (QStringList{"40-50", "70-100"}));
 }
 
 } // namespace
