@@ -117,6 +117,8 @@ void TBazaReakcji::WariantyDoHistorii(THistoriaRS& historia)
 
 void TBazaReakcji::TworzenieListyWariantowH()
 {
+    // The flow pumps messages: nothing else may change the model meanwhile.
+    const TBusyGuard zajety;
     TZdarzenie* E = BiezaceZdarzenie;
     THistoriaRS* historia = HistoriaRS();
     if (!E || !historia || !PrzygotujWh(*historia, *E))
