@@ -1,16 +1,12 @@
 #include "generation/hakreharmonogramowania.h"
 
-#include <stdexcept>
+#include "schedule/reharmonogramowanie.h"
 
-std::function<bool(THarm_RS& wh, bool ZmianaWariantu)>& HakReHarmonogramowania()
-{
-    static std::function<bool(THarm_RS&, bool)> hak;
-    return hak;
-}
+#include <stdexcept>
 
 bool ReHarmonogramowanieAlgorytmu(THarm_RS& wh, bool ZmianaWariantu)
 {
-    const auto& sterownik = HakReHarmonogramowania();
+    const auto& sterownik = SlotyReharmonogramowania().ReHarmonogramowanie;
     if (!sterownik)
         throw std::logic_error("THarm_RS.ReHarmonogramowanie: brak procedury harmonogramowania");
     return sterownik(wh, ZmianaWariantu);

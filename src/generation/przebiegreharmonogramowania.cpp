@@ -2,7 +2,6 @@
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
-#include "generation/hakreharmonogramowania.h"
 #include "generation/reharmonogramowanieoperacji.h"
 #include "generation/talgorytm.h"
 #include "generation/wstawianiezlecen.h"
@@ -225,13 +224,12 @@ bool ReHarmonogramowanie(THarm_RS& wh, bool ZmianaWariantu)
 
 void ZainstalujReHarmonogramowanie()
 {
-    const auto sterownik = [](THarm_RS& wh, bool ZmianaWariantu) { return ReHarmonogramowanie(wh, ZmianaWariantu); };
-    HakReHarmonogramowania() = sterownik;
-    SlotyReharmonogramowania().ReHarmonogramowanie = sterownik;
+    SlotyReharmonogramowania().ReHarmonogramowanie = [](THarm_RS& wh, bool ZmianaWariantu) {
+        return ReHarmonogramowanie(wh, ZmianaWariantu);
+    };
 }
 
 void UsunReHarmonogramowanie()
 {
-    HakReHarmonogramowania() = nullptr;
     SlotyReharmonogramowania().ReHarmonogramowanie = nullptr;
 }

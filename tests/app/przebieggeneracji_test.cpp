@@ -11,7 +11,7 @@
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/zegaryobliczen.h"
-#include "generation/hakreharmonogramowania.h"
+#include "schedule/reharmonogramowanie.h"
 #include "generation/tbazaalgorytmow.h"
 #include "schedule/ttablicazdarzen.h"
 #include "support/harmonogramfixture.h"
@@ -32,7 +32,7 @@ protected:
         HarmonogramTest::SetUp();
         DwaZlecenia();
         pompa_ = std::make_unique<zorv::test::TPompaZZegarem>(EncodeDateTime(2024, 5, 6, 8, 0, 0, 0));
-        sterownik_ = std::exchange(HakReHarmonogramowania(), [this](THarm_RS&, bool) {
+        sterownik_ = std::exchange(SlotyReharmonogramowania().ReHarmonogramowanie, [this](THarm_RS&, bool) {
             ++ulozenia_;
             pompa_->Przesun(czasUlozenia_);
             ProcessMessages();
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(folderPrzedTestem_);
-        HakReHarmonogramowania() = std::move(sterownik_);
+        SlotyReharmonogramowania().ReHarmonogramowanie = std::move(sterownik_);
         HakiPostepu() = {};
         HakiGeneracji() = {};
         OnScheduleProblems = nullptr;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/obslugaT.h"
-#include "generation/hakreharmonogramowania.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/regulypriorytetowe.h"
 #include "model/toperacjazlec.h"
@@ -351,14 +350,14 @@ TEST_F(PrzebiegReHarmonogramowania, AScheduleWithoutAlgorithmSortsByTheBaseCompa
 TEST_F(PrzebiegReHarmonogramowania, TheSlotsReachTheDriverWhileInstalled)
 {
     CzteryZlecenia();
-    ASSERT_TRUE(HakReHarmonogramowania());
+    ASSERT_TRUE(SlotyReharmonogramowania().ReHarmonogramowanie);
     ASSERT_TRUE(SlotyReharmonogramowania().ReHarmonogramowanie);
 
     EXPECT_TRUE(SlotyReharmonogramowania().ReHarmonogramowanie(Harmonogram(), false));
     EXPECT_TRUE(WszystkoUstawione(*wh_));
 
     UsunReHarmonogramowanie();
-    EXPECT_FALSE(HakReHarmonogramowania());
+    EXPECT_FALSE(SlotyReharmonogramowania().ReHarmonogramowanie);
     EXPECT_FALSE(SlotyReharmonogramowania().ReHarmonogramowanie);
 }
 

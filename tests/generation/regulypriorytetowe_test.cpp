@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/obslugaT.h"
-#include "generation/hakreharmonogramowania.h"
+#include "schedule/reharmonogramowanie.h"
 #include "generation/regulypriorytetowe.h"
 #include "model/tprocestech.h"
 #include "model/tzlecenieprod.h"
@@ -25,7 +25,7 @@ protected:
 
     void TearDown() override
     {
-        HakReHarmonogramowania() = nullptr;
+        SlotyReharmonogramowania().ReHarmonogramowanie = nullptr;
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         HarmonogramTest::TearDown();
     }
@@ -168,7 +168,7 @@ TEST_F(Reguly, ARuleSortsHasTheDriverPlaceTheOrdersFinishesAndKeepsTheSchedule)
     QStringList widziane;
     const TAlgorytm* algorytm = nullptr;
     bool zmianaWariantu = false;
-    HakReHarmonogramowania() = [&](THarm_RS& h, bool ZmianaWariantu) {
+    SlotyReharmonogramowania().ReHarmonogramowanie = [&](THarm_RS& h, bool ZmianaWariantu) {
         widziane = Sekwencja(h);
         algorytm = h.Algorytm;
         zmianaWariantu = ZmianaWariantu;
