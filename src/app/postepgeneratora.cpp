@@ -137,8 +137,6 @@ bool GeneratorStart()
     WorstSchedule = nullptr;
     O_S->StartSymulacji = TerazObliczen();
     O_S->SetShowForm9_Wersja(QStringLiteral("OknoGeneratora"));
-    if (PokazOknoHook())
-        PokazOknoHook()(okno);
     for (TStanSerii* seria : {&okno.Series1, &okno.Series2, &okno.Series3, &okno.Series4})
         seria->Clear();
     return true;

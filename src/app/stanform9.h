@@ -12,6 +12,9 @@ public:
 
     TStanForm9() : TStanOkna(QString::fromLatin1(kKlasa)) {}
 
+    // The bar and its text while a model is built.
+    TStanPozycji ProgressBar1;
+    TStanTekstu Label1;
     // The counts with the best and the worst schedule.
     TStanTekstu Label2;
     // The elapsed time and the solutions per second.

@@ -12,6 +12,12 @@ void TStanPolaWyboru::SetChecked(bool checked)
     Changed();
 }
 
+void TStanPozycji::SetPosition(int32_t position)
+{
+    position_ = position;
+    Changed();
+}
+
 TBazowa* TStanListy::Objects(int32_t index) const
 {
     return index >= 0 && index < Count() ? objects_[static_cast<std::size_t>(index)] : nullptr;

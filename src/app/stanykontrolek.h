@@ -50,6 +50,16 @@ private:
     bool checked_ = false;
 };
 
+// The position of a progress bar.
+class TStanPozycji : public TStanKontrolki {
+public:
+    int32_t Position() const { return position_; }
+    void SetPosition(int32_t position);
+
+private:
+    int32_t position_ = 0;
+};
+
 // Items with an optional model object each, and the selected index (-1 for
 // none).
 class TStanListy : public TStanKontrolki {
