@@ -183,3 +183,43 @@ inline void RozmiescKolejno(THarm_RS& wh, const std::vector<THZlecenie*>& zlecen
             }
         }
 }
+
+// A job shop of the classic shape (10 x 10, 20 x 15, ...): `zlecen` orders
+// of one piece, each of its own process of one operation per workstation,
+// every operation with one variant, the workstations in an order drawn for
+// each process and unit times drawn from 1 to 99; no set-ups, calendars
+// and workers not used. Returns the lower bound of the makespan: the
+// longest order or the busiest workstation, whichever is longer.
+inline int32_t ZbudujGniazdoKlasyczne(int32_t zlecen, int32_t stanowisk)
+{
+    O_S->UstawieniaINI.UseCalendars = false;
+    O_S->UstawieniaINI.UseSetupTimes = false;
+    O_S->UstawieniaINI.UseHRPlanning = false;
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    std::vector<TStanowisko*> stanowiska;
+    for (int32_t m = 0; m < stanowisk; ++m)
+        stanowiska.push_back(sp.DodajStanowisko(nullptr, nullptr));
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    std::vector<int32_t> obciazenie(static_cast<std::size_t>(stanowisk), 0);
+    int32_t najdluzszeZlecenie = 0;
+    for (int32_t j = 0; j < zlecen; ++j) {
+        TProcesTech* proces = pp.DodajProcesT(nullptr, true, false, true, -1);
+        std::vector<int32_t> kolejnosc(static_cast<std::size_t>(stanowisk));
+        for (int32_t m = 0; m < stanowisk; ++m)
+            kolejnosc[static_cast<std::size_t>(m)] = m;
+        Wymieszaj(kolejnosc);
+        int32_t dlugosc = 0;
+        for (int32_t m : kolejnosc) {
+            TWariantOperacji* w =
+                proces->DodajOperacje(true)->DodajUsunWariant(stanowiska[static_cast<std::size_t>(m)], true);
+            w->t = 1 + Random(99);
+            dlugosc += w->t;
+            obciazenie[static_cast<std::size_t>(m)] += w->t;
+        }
+        najdluzszeZlecenie = std::max(najdluzszeZlecenie, dlugosc);
+        TZlecenieProd* z = pp.DodajZlecenieP(proces, nullptr, true);
+        z->LiczbaSztuk_wZleceniu = 1;
+        z->LiczbaSztuk_wPartii = 1;
+    }
+    return std::max(najdluzszeZlecenie, *std::max_element(obciazenie.begin(), obciazenie.end()));
+}

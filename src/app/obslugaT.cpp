@@ -14,7 +14,9 @@
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
+#include "app/zegaryobliczen.h"
 #include "generation/bufor.h"
+#include "generation/limitczasuobliczen.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -396,6 +398,7 @@ void InstallLowerLayerHooks()
         if (TStanForm4* okno = Okno<TStanForm4>())
             okno->UstawPorownanieKryteriow(wlaczone);
     };
+    HakLimituCzasuObliczen() = SprawdzLimitCzasuObliczen;
 }
 
 void ClearLowerLayerHooks()
@@ -408,6 +411,7 @@ void ClearLowerLayerHooks()
     HakPokazListyHarmonogramow() = nullptr;
     OpisHZleceniaWKomunikatach() = nullptr;
     HakWagiPrzezPorownanie() = nullptr;
+    HakLimituCzasuObliczen() = nullptr;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/modelczasu.h"
 #include "app/oznaczeniaoperacji.h"
 #include "app/ustawienia.h"
+#include "app/ustawieniabuforowyv.h"
 #include "platform/tdatetime.h"
 
 class INTERFEJS;
@@ -105,6 +106,7 @@ public:
     Ustawienia_INI_Mrowki UstawieniaINI_Mrowki;
     Ustawienia_Generator UstGenDanych;
     Ustawienia_PlikZDanymi UstawieniaPlikZDanymi;
+    Ustawienia_BuforyYV UstawieniaBuforowYV;
     TDaneWejsciowe* wDaneWejsciowe = nullptr;
     TRysunekGrafu* wRysunekGrafu = nullptr;
     // The model comes from the ERP JSON input, the LEKIN data or a spreadsheet.

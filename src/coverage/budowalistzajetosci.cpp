@@ -1,11 +1,12 @@
 #include "coverage/budowalistzajetosci.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "coverage/indeksuzupelnien.h"
 #include "coverage/listyzajetosci.h"
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
@@ -23,6 +24,37 @@ struct TZmiana {
     // Operation stretches starting (+1) or ending (-1) here.
     int32_t operacji = 0;
 };
+
+// Sorts the changes by moment (never negative) with a radix sort of
+// 11-bit digits, so that the sort costs the changes, not the changes
+// times their logarithm; bufor is working storage kept from call to call.
+void SortujWgChwili(std::vector<TZmiana>& zmiany, std::vector<TZmiana>& bufor)
+{
+    constexpr unsigned kBity = 11;
+    constexpr std::size_t kCyfr = std::size_t{1} << kBity;
+    if (zmiany.size() < 64) {
+        std::sort(zmiany.begin(), zmiany.end(), [](const TZmiana& x, const TZmiana& y) { return x.chwila < y.chwila; });
+        return;
+    }
+    uint32_t bity = 0;
+    for (const TZmiana& z : zmiany)
+        bity |= static_cast<uint32_t>(z.chwila);
+    bufor.resize(zmiany.size());
+    for (unsigned przesuniecie = 0; przesuniecie < 32 && (bity >> przesuniecie) != 0; przesuniecie += kBity) {
+        std::array<std::size_t, kCyfr> miejsce{};
+        const auto cyfra = [przesuniecie](const TZmiana& z) {
+            return (static_cast<uint32_t>(z.chwila) >> przesuniecie) & (kCyfr - 1);
+        };
+        for (const TZmiana& z : zmiany)
+            ++miejsce[cyfra(z)];
+        std::size_t suma = 0;
+        for (std::size_t& m : miejsce)
+            suma += std::exchange(m, suma);
+        for (const TZmiana& z : zmiany)
+            bufor[miejsce[cyfra(z)]++] = z;
+        zmiany.swap(bufor);
+    }
+}
 
 // The stretches of one rebuild, as the changes they make.
 class TZbieracz {
@@ -54,8 +86,7 @@ public:
     // Writes the list in one sweep over the changes in time order.
     void Zapisz(TListaZajetosci& lista)
     {
-        std::sort(zmiany_.begin(), zmiany_.end(),
-                  [](const TZmiana& x, const TZmiana& y) { return x.chwila < y.chwila; });
+        SortujWgChwili(zmiany_, bufor_);
         std::size_t wpisow = 1;
         for (std::size_t i = 0; i < zmiany_.size(); ++i)
             if (zmiany_[i].chwila > 0 && (i == 0 || zmiany_[i].chwila != zmiany_[i - 1].chwila))
@@ -85,30 +116,25 @@ private:
     }
 
     std::vector<TZmiana> zmiany_;
+    std::vector<TZmiana> bufor_;
 };
 
 // One rebuild at a time: the working storage of all of them.
-struct TRoboczeOdbudowy {
-    TZbieracz zbieracz;
-    TIndeksUzupelnien indeks;
-};
-
-TRoboczeOdbudowy& Robocze()
+TZbieracz& Zbieracz()
 {
-    thread_local TRoboczeOdbudowy robocze;
-    return robocze;
+    thread_local TZbieracz zbieracz;
+    return zbieracz;
 }
 
-// The fields of whz book their complements on it: one unit for an
-// operation, ilePrzerwy for a break.
-void ZbierzZasob(TRoboczeOdbudowy& r, const THZasob& whz, int32_t ilePrzerwy)
+// The fields of whz book their complements on it (found through the
+// resource's index): one unit for an operation, ilePrzerwy for a break.
+void ZbierzZasob(TZbieracz& z, const THZasob& whz, int32_t ilePrzerwy)
 {
-    r.indeks.Zbuduj(whz);
     for (const THPole* pole : whz.ListaHPol) {
         if (!pole)
             continue;
         const int32_t ile = pole->JestPrzerwa() ? ilePrzerwy : 1;
-        r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) { r.zbieracz.DodajUzupelnienie(*pole, wuz, ile); });
+        whz.ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) { z.DodajUzupelnienie(*pole, wuz, ile); });
     }
 }
 
@@ -120,43 +146,89 @@ void BudujListeZajetosci(THZasob& whz)
         BudujListeZajetosci(*whgk);
         return;
     }
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
-    ZbierzZasob(r, whz, whz.PojemnoscCalkowita());
-    r.zbieracz.Zapisz(whz.ListaZajetosci);
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
+    ZbierzZasob(z, whz, whz.PojemnoscCalkowita());
+    z.Zapisz(whz.ListaZajetosci);
 }
 
 void BudujListeZajetosci(THGrupaKompetencji& whgk)
 {
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
     for (const THPracownik* whp : whgk.ListaHPracownikow) {
         if (!whp)
             continue;
-        r.indeks.Zbuduj(*whp);
         for (const THPole* pole : whp->ListaHPol) {
             if (!pole)
                 continue;
-            r.indeks.DlaKazdego(pole, [&](const TUzupelnienieHPola& wuz) {
+            whp->ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) {
                 if (wuz.ListaZajmowanychTerminow.empty())
-                    r.zbieracz.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
+                    z.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
                 else
-                    r.zbieracz.DodajUzupelnienie(*pole, wuz, 1);
+                    z.DodajUzupelnienie(*pole, wuz, 1);
             });
         }
     }
-    r.zbieracz.Zapisz(whgk.ListaZajetosci);
+    z.Zapisz(whgk.ListaZajetosci);
 }
 
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 {
-    TRoboczeOdbudowy& r = Robocze();
-    r.zbieracz.Zacznij();
+    TZbieracz& z = Zbieracz();
+    z.Zacznij();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
         if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
-            ZbierzZasob(r, *whs, whs->PojemnoscCalkowita());
+            ZbierzZasob(z, *whs, whs->PojemnoscCalkowita());
     }
-    r.zbieracz.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
+    z.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
+}
+
+void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
+{
+    // Where each own list has got to.
+    thread_local std::vector<TListaZajetosci::Kursor> kursory;
+    kursory.clear();
+    std::size_t wpisow = 1;
+    for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
+        const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
+        if (!whs)
+            continue;
+        const TListaZajetosci& lista = whs->ListaZajetosci;
+        if (lista.empty() || lista.front()->tRozp != 0 || lista.back()->tZak != kKoniecOsiCzasu) {
+            BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
+            return;
+        }
+        kursory.emplace_back(lista);
+        wpisow += lista.size();
+    }
+    TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
+    // At most one interval per interval of the own lists.
+    cel.Przygotuj(wpisow);
+    int32_t od = 0;
+    for (;;) {
+        // Counts add up modulo 2^32, as one booking after another would;
+        // no operation of any workstation takes an interval that every
+        // workstation has free of operations.
+        uint32_t op = 0;
+        uint32_t kal = 0;
+        bool zKalendarza = true;
+        int32_t koniec = kKoniecOsiCzasu;
+        for (const TListaZajetosci::Kursor& k : kursory) {
+            const THPole_B& e = *k;
+            op += static_cast<uint32_t>(e.LiczbaZajPrzezOp);
+            kal += static_cast<uint32_t>(e.LiczbaZajPrzezKal);
+            zKalendarza = zKalendarza && e.OdKalendarza;
+            koniec = std::min(koniec, e.tZak);
+        }
+        cel.Dopisz(od, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
+        if (koniec >= kKoniecOsiCzasu)
+            return;
+        for (TListaZajetosci::Kursor& k : kursory)
+            if ((*k).tZak == koniec)
+                k.Dalej();
+        od = koniec;
+    }
 }
 
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)

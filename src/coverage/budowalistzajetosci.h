@@ -32,5 +32,13 @@ void BudujListeZajetosci(THGrupaKompetencji& whgk);
 // slot for an operation, the workstation's capacity for a break; no
 // variant leaves full availability. whpo0 plays no part.
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* whpo0);
+// The same list added up from the chosen workstations' own occupancy
+// lists, for a caller that has just rebuilt them (as the insertion of a
+// field does): each own list then holds exactly the bookings the group's
+// rebuild makes for its workstation, so the group list is their sum,
+// interval by interval, and costs their intervals without gathering and
+// sorting every slot again. A list that is not a whole rebuilt list (empty
+// or not covering the time axis) falls back to the rebuild.
+void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh);
 // Every workstation, then every worker, then every competence group.
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "coverage/telementlistypokrycia.h"
 #include "model/tkompetencja.h"
@@ -40,6 +41,16 @@ bool TenSamTpz(const TUzupelnienieHPola& wuz, const THPole& whpo)
         && pole->wHProcesu == whpo.wHProcesu && HZlecenieHPola(*pole) == HZlecenieHPola(whpo);
 }
 
+// f(const TUzupelnienieHPola&) for every complement of whz that may hold
+// booked work or set-up of whpo's operation: both need the same process,
+// so only the complements of that process are read, in the resource's
+// order.
+template <class F>
+void DlaUzupelnienProcesu(const THZasob& whz, const THPole& whpo, F&& f)
+{
+    whz.ListaUzupelnienHPol.DlaProcesu(whpo.wHProcesu, std::forward<F>(f));
+}
+
 // One resource of a sum over a group, with the coefficient of its work
 // and whether its work is shared among the resources engaged.
 struct TZasobSumy {
@@ -54,17 +65,17 @@ void KopiujTerminy(const TZasobSumy& z, const THPole& whpo, const THGrupaKompete
                    TListaTerminow& kopie)
 {
     kopie.clear();
-    for (const auto& wuz : z.zasob->ListaUzupelnienHPol) {
-        if (!TaSamaPraca(*wuz, whpo, whgk))
-            continue;
-        for (const auto& t : wuz->ListaZajmowanychTerminow) {
+    DlaUzupelnienProcesu(*z.zasob, whpo, [&](const TUzupelnienieHPola& wuz) {
+        if (!TaSamaPraca(wuz, whpo, whgk))
+            return;
+        for (const auto& t : wuz.ListaZajmowanychTerminow) {
             kopie.push_back(*t);
             if (!TpzNieTj && z.wsp != 1.0) {
                 kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(z.wsp * t->tjZuzyty));
                 kopie.back().tjZuzytyR = CalkowiteGdyBliskie(z.wsp * t->tjZuzytyR);
             }
         }
-    }
+    });
     // The join takes lists in time order.
     L::SortowanieBabelkoweTerminow_Trozp(kopie);
 }
@@ -76,9 +87,10 @@ int32_t CzasTrwaniaWykorzystany(const THZasob& whz, const THPole& whpo, const TH
     if (!MaCzasWykorzystany(whpo))
         return 0;
     int32_t suma = 0;
-    for (const auto& wuz : whz.ListaUzupelnienHPol)
-        if (TaSamaPraca(*wuz, whpo, whgk))
-            suma += wuz->TjSum();
+    DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
+        if (TaSamaPraca(wuz, whpo, whgk))
+            suma += wuz.TjSum();
+    });
     return suma;
 }
 
@@ -87,11 +99,13 @@ int32_t CzasTpzWykorzystany(const THZasob& whz, const THPole& whpo)
     if (!MaCzasWykorzystany(whpo))
         return 0;
     int32_t suma = 0;
-    for (const auto& wuz : whz.ListaUzupelnienHPol)
-        if (TenSamTpz(*wuz, whpo))
-            for (const auto& t : wuz->ListaZajmowanychTerminow)
-                if (t->Typ == 2)
-                    suma += t->Tzak - t->Trozp;
+    DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
+        if (!TenSamTpz(wuz, whpo))
+            return;
+        for (const auto& t : wuz.ListaZajmowanychTerminow)
+            if (t->Typ == 2)
+                suma += t->Tzak - t->Trozp;
+    });
     return suma;
 }
 

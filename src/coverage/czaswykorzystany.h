@@ -6,7 +6,8 @@
 // same process, through the same competence group, leaving out breaks;
 // booked set-up the set-up slots of the same technological operation in
 // the same process and order. A break field and a field without a variant
-// have none. Each sum walks the complements of the resources it reads.
+// have none. Each sum reads, on the resources it reads, only the
+// complements of the field's process (found through the resource's index).
 #pragma once
 #include <cstdint>
 

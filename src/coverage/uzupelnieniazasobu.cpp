@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "coverage/czaswykorzystany.h"
-#include "coverage/indeksuzupelnien.h"
 #include "coverage/telementlistypokrycia.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkompetencja.h"
@@ -72,14 +71,12 @@ QString KompetencjaZasobuWHPolu(const THZasob& whz, const THPole& whpo)
 
 int32_t KoniecPracy(const THPracownik& whp)
 {
-    thread_local TIndeksUzupelnien indeks;
-    indeks.Zbuduj(whp);
     for (auto it = whp.ListaHPol.rbegin(); it != whp.ListaHPol.rend(); ++it) {
         const THPole* pole = *it;
         if (!pole || pole->JestPrzerwa())
             continue;
         int32_t wynik = 0;
-        indeks.DlaKazdego(pole, [&wynik](const TUzupelnienieHPola& wuz) {
+        whp.ListaUzupelnienHPol.DlaPola(pole, [&wynik](const TUzupelnienieHPola& wuz) {
             if (!wuz.ListaZajmowanychTerminow.empty())
                 wynik = wuz.ListaZajmowanychTerminow.back()->Tzak;
         });

@@ -17,21 +17,18 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "coverage/najblizszeograniczenie.h"
-#include "placement/operacjezaplanowane.h"
+#include "placement/krokiwstawiania.h"
 #include "placement/przydzielhpoledohstanowiskforward.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
 #include "schedule/czasytrwaniawydajnosc.h"
 #include "schedule/jednostkizamienne.h"
 #include "schedule/kontroleharmonogramu.h"
-#include "schedule/laczeniehpol.h"
-#include "schedule/nieustawianiehpol.h"
 #include "schedule/podzial.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/relacjetypu2.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
-#include "schedule/usuwanienieustawionych.h"
 #include "schedule/wyszukiwanie.h"
 
 namespace {
@@ -42,76 +39,9 @@ constexpr TRodzajProblemu kRel2{
     "REL2", kWagaOstrzezenie, "Relacja typu 2 niespełniona",
     "operacja następna nie ma wspólnego stanowiska z tą operacją - rezerwacja stanowiska dla niej pominięta.",
     "Sprawdź warianty stanowisk obu operacji - relacja typu 2 wymaga wspólnego stanowiska."};
-constexpr TRodzajProblemu kGrupaBrak{
-    "GRUPA_BRAK", kWagaOstrzezenie, "Grupa pracowników spoza harmonogramu",
-    "grupa %s nie występuje w tym harmonogramie (dodana do modelu po jego utworzeniu) - operacja ułożona bez "
-    "pracowników tej grupy.",
-    "Wygeneruj harmonogram od nowa (nie z kopii istniejącego harmonogramu)."};
 constexpr TRodzajProblemu kOkno{"OKNO", kWagaOstrzezenie, "Operacja poza zadanym przedziałem rozpoczęcia",
                                 "zadany przedział rozpoczęcia %s - %s, ustalone rozpoczęcie %s.",
                                 "Sprawdź zadane terminy rozpoczęcia operacji i kalendarz stanowisk."};
-
-// The run-log texts are built only while the run log is kept.
-bool Logujemy()
-{
-    return O_S && O_S->Log_Rejestracja;
-}
-
-void Loguj(const QString& tekst)
-{
-    if (Logujemy())
-        O_S->LogAddTime(tekst);
-}
-
-int32_t Nasycone(int64_t x)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), kMaxInt));
-}
-
-int32_t Sufit(double x)
-{
-    return Nasycone(static_cast<int64_t>(std::ceil(x)));
-}
-
-// The constraint in the form the assignment takes it, kept from call to
-// call so that handing it over takes no memory.
-const THPole_B* DoPrzydzialu(const TOgraniczenie* o)
-{
-    if (!o)
-        return nullptr;
-    thread_local std::unique_ptr<THPole_B> b;
-    if (!b)
-        b = std::make_unique<THPole_B>(0, 0, 0, 0, 0, false, false);
-    b->tRozp = o->tRozp;
-    b->tZak = o->tZak;
-    b->PojemnoscCalkowita = o->PojemnoscCalkowita;
-    b->LiczbaZajPrzezOp = o->LiczbaZajPrzezOp;
-    b->LiczbaZajPrzezKal = o->LiczbaZajPrzezKal;
-    b->OdKalendarza = o->OdKalendarza;
-    b->ResumPossible = o->ResumPossible;
-    return b.get();
-}
-
-TZlecenieProd* ZleceniePola(const THPole& whpo)
-{
-    const THZlecenie* hz = whpo.wHProcesu ? whpo.wHProcesu->wHZlecenia : nullptr;
-    return hz ? hz->wZleceniaP : nullptr;
-}
-
-// The progress window's detail line, written in place so that a pass takes
-// no memory for it.
-void PokazPostep(const TOperacjaTech& op, const TZlecenieProd* zlecenie)
-{
-    if (!O_S)
-        return;
-    QString& tekst = O_S->CoJestTerazWykonywane_szczegoly;
-    tekst.truncate(0);
-    tekst += u"Operacja Id:";
-    tekst += op.Id;
-    tekst += u", ";
-    if (zlecenie)
-        tekst += zlecenie->Id;
-}
 
 // One insertion: the state of its passes.
 class TWstawianieWPrzod {
@@ -128,7 +58,6 @@ private:
     void UstawBezSzukania();
     void WybierzWarianty();
     void SprawdzRelacjeTypu2();
-    void WybierzKompetencje();
     void BudujListyWybranych();
     void SzukajOgraniczen();
     void KorygujListyWybranych();
@@ -166,13 +95,12 @@ private:
     const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
     void Zwolnij() { ogr_.reset(); }
     // The placed field's times, used amounts and mark from r.
-    void UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia);
-    // The pieces placed so far join the field again.
-    void Merge()
+    void UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia)
     {
-        if (THPole* K = PolaczHPolaDlaOperacji(*whpo_->wHProcesu, &op_, true))
-            whpo_ = K;
+        ::UstawZWyniku(pole, r_, PozWstaw, PozOdniesienia);
     }
+    // The pieces placed so far join the field again.
+    void Merge() { PolaczKawalki(whpo_, op_, true); }
 
     THarm_RS& wh_;
     THPole*& whpo_;
@@ -198,7 +126,7 @@ private:
 
 DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
 {
-    Loguj(QStringLiteral("WHP_DGZ_FWD WstawHPoleWPrzodDoGrupyZasobow "));
+    LogujWstawianie(QStringLiteral("WHP_DGZ_FWD WstawHPoleWPrzodDoGrupyZasobow "));
     ProcessMessages();
     c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
     int32_t nr = 0;
@@ -218,9 +146,9 @@ DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
 
 void TWstawianieWPrzod::Przebieg(int32_t nr)
 {
-    if (Logujemy())
-        Loguj(QStringLiteral("WHPwpDGZ iteracja ") + QString::number(nr));
-    PokazPostep(op_, ZleceniePola(*whpo_));
+    if (LogWstawiania())
+        LogujWstawianie(QStringLiteral("WHPwpDGZ iteracja ") + QString::number(nr));
+    PokazPostepWstawiania(op_, ZleceniePola(*whpo_));
     znaleziono_ = false;
     powod_.truncate(0);
     Zwolnij();
@@ -232,7 +160,7 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     if (!Stop() && !Ustawione()) {
         szukano_ = true;
         WybierzWarianty();
-        WybierzKompetencje();
+        WybierzKompetencje(wh_, whpo_, op_);
         BudujListyWybranych();
         SzukajOgraniczen();
         KorygujListyWybranych();
@@ -263,38 +191,18 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
 void TWstawianieWPrzod::UstawBezSzukania()
 {
     if (op_.WirtaLonZaplanowana) {
-        UstawOperacjeZaplanowana(wh_, *whpo_);
-        wynik_.TBegin = op_.WirtaLonDataStart;
-        wynik_.TEnd = op_.WirtaLonDataStop;
-        whpo_->SettRozp(wynik_.TBegin);
-        whpo_->tZak = wynik_.TEnd;
-        whpo_->Ustawione = true;
-        wynik_.CzasyOK = true;
+        UstawZaplanowana(wh_, *whpo_, op_, wynik_, QStringLiteral("WHPwpDGZ ustawiono: op. zaplanowaną"));
         znaleziono_ = true;
-        Loguj(QStringLiteral("WHPwpDGZ ustawiono: op. zaplanowaną"));
     }
-    const bool setupy = O_S && O_S->UstawieniaINI.UseSetupTimes;
-    if (whpo_->wWariantu->t == 0 && (!setupy || whpo_->wWariantu->tpz == 0)) {
-        wynik_.TBegin = minTRozp_;
-        wynik_.TEnd = minTRozp_;
-        whpo_->SettRozp(minTRozp_);
-        whpo_->tZak = minTRozp_;
-        whpo_->Ustawione = true;
-        wynik_.CzasyOK = true;
+    if (OperacjaZerowa(*whpo_)) {
+        UstawZerowa(*whpo_, minTRozp_, wynik_, QStringLiteral("WHPoFWD ustawiono: op. zerową"));
         znaleziono_ = true;
-        Loguj(QStringLiteral("WHPoFWD ustawiono: op. zerową"));
     }
 }
 
 void TWstawianieWPrzod::WybierzWarianty()
 {
-    wh_.ListaWybranychWariantow.clear();
-    wh_.ListaWybranychKompetencji.clear();
-    for (const auto& v : op_.ListaWariantow) {
-        wh_.ListaWybranychWariantow.push_back(v.get());
-        if (THStanowisko* whs = HStanowiskoWariantu(wh_, v.get()))
-            BudujListeZajetosci(*whs);
-    }
+    WybierzWszystkieWarianty(wh_, op_);
     if (op_.Relacja_z_Nastepna == 2)
         SprawdzRelacjeTypu2();
 }
@@ -320,38 +228,20 @@ void TWstawianieWPrzod::SprawdzRelacjeTypu2()
             wybrane.erase(wybrane.begin() + i);
 }
 
-void TWstawianieWPrzod::WybierzKompetencje()
-{
-    if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
-        return;
-    for (const auto& wk : op_.ListaKompetencji) {
-        THGrupaKompetencji* whgk = HGrupaKompetencji(wh_, wk->wGrupyKompetencji);
-        if (!whgk) {
-            if (wk->wGrupyKompetencji)
-                DodajProblem(wh_, kGrupaBrak, whpo_, nullptr, QString(), {wk->wGrupyKompetencji->Nazwa});
-            continue;
-        }
-        wh_.ListaWybranychKompetencji.push_back(wk.get());
-        ProblemCzasuWlasnegoZero(wh_, whpo_, wk.get(), whgk);
-        whgk->ListaWybranychHPracownikow.assign(whgk->ListaHPracownikow.begin(), whgk->ListaHPracownikow.end());
-        for (THPracownik* whp : whgk->ListaHPracownikow)
-            BudujListeZajetosci(*whp);
-        BudujListeZajetosci(*whgk);
-    }
-}
-
 void TWstawianieWPrzod::BudujListyWybranych()
 {
-    Loguj(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
-    BudujListeZajetosci_GrupyStanowisk(wh_, whpo_);
-    Loguj(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
+    // The chosen workstations' own lists were rebuilt at the start of this
+    // pass and nothing has been booked since: the group's list is their sum.
+    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+    LogujWstawianie(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 
 void TWstawianieWPrzod::SzukajOgraniczen()
 {
     Najblizsze(minTRozp_);
-    Loguj(QStringLiteral("WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
-    Loguj(QStringLiteral("WHPo_FWD /r2DoMemo"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD /r2DoMemo"));
 }
 
 // A trial that narrows the chosen candidates; their lists and the
@@ -367,18 +257,15 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     // all its workers, chosen or not): building them again would cost every
     // field they hold and change nothing. Only the workstation group's list
     // follows the narrowed choice.
-    Loguj(QStringLiteral("WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup"));
     BudujListyWybranych();
     Najblizsze(minTRozp_);
-    Loguj(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
 }
 
 std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
 {
-    // Only the schedule is taken from the workstation given.
-    const THStanowisko* whs = whpo_->wHStanowiska ? whpo_->wHStanowiska : HStanowiskoWariantu(wh_, whpo_->wWariantu);
-    if (!whs && !wh_.ListaHStanowisk.empty())
-        whs = wh_.ListaHStanowisk.front().get();
+    const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_);
     if (!whs)
         return std::nullopt;
     return WyznaczNajblizszeOgraniczenieDlaHPolaForward(*whpo_, *whs, od);
@@ -387,24 +274,12 @@ std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
 void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr)
 {
     r_ = ResultOf_whpo_tTrwania{};
-    PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, DoPrzydzialu(ogr), r_);
-}
-
-void TWstawianieWPrzod::UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia)
-{
-    pole.SettRozp(r_.PoczatekTpz);
-    pole.tZak = r_.koniec;
-    pole.tjZuzyty = r_.tjZuzyty;
-    pole.tjZuzytyR = r_.tjZuzytyR;
-    pole.tpzZuzyty = r_.tpzZuzyty;
-    pole.PozWstaw = PozWstaw;
-    pole.PozOdniesienia = PozOdniesienia;
-    pole.Ustawione = true;
+    PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, OgraniczenieDoPrzydzialu(ogr), r_);
 }
 
 void TWstawianieWPrzod::Faza1()
 {
-    Loguj(QStringLiteral("WHPo_FWD faza 1"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD faza 1"));
     lokalneOd_ = minTRozp_;
     if (!Ogr()) {
         // Phase 1.1: nothing ahead, the field goes where the assignment puts it.
@@ -461,7 +336,7 @@ void TWstawianieWPrzod::Fazy15i16()
         c_ = SaturatingAdd(ct, ctpz);
         do {
             const TOgraniczenie& ogr = *Ogr();
-            b_ = Nasycone(int64_t{ogr.tRozp} - lokalneOd_);
+            b_ = NasyconeDoInt32(int64_t{ogr.tRozp} - lokalneOd_);
             if (b_ > 0) {
                 if (pierwszyOczekuje_) {
                     wynik_.TBegin = lokalneOd_;
@@ -469,10 +344,10 @@ void TWstawianieWPrzod::Fazy15i16()
                     pierwszyWLuce = true;
                 }
                 Probuj(lokalneOd_, &ogr);
-                const int32_t tj = Sufit(r_.tjZuzytyR);
+                const int32_t tj = SufitInt32(r_.tjZuzytyR);
                 ct -= tj;
                 ctpz -= r_.tpzZuzyty;
-                const int32_t c1 = Nasycone(int64_t{c_} - tj - r_.tpzZuzyty);
+                const int32_t c1 = NasyconeDoInt32(int64_t{c_} - tj - r_.tpzZuzyty);
                 if (r_.tjZuzyty > 0 || r_.tpzZuzyty > 0) {
                     if (c1 <= 0) {
                         Faza16();
@@ -527,7 +402,7 @@ void TWstawianieWPrzod::Faza16()
     znaleziono_ = true;
     Zatwierdz(*whpo_, lokalneOd_, &ogr);
     UstawZWyniku(*whpo_, 16, k16);
-    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+    c_ = NasyconeDoInt32(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
 }
 
 // From behind the constraint just passed: the next constraint ahead.
@@ -543,7 +418,7 @@ void TWstawianieWPrzod::NastepnyPunkt()
 void TWstawianieWPrzod::Faza131()
 {
     static const QString k131 = QStringLiteral("1.3.1 na koniec, niepodzielna");
-    Loguj(QStringLiteral("WHPo_FWD faza 2"));
+    LogujWstawianie(QStringLiteral("WHPo_FWD faza 2"));
     const int32_t tpz = Tpz();
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
     Probuj(wynik_.TBegin, nullptr);
@@ -557,7 +432,7 @@ void TWstawianieWPrzod::Faza131()
     znaleziono_ = true;
     Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
     UstawZWyniku(*whpo_, 13, k131);
-    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+    c_ = NasyconeDoInt32(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
 }
 
 // Phase 1.7: the rest of a divisible field after the last constraint.
@@ -585,7 +460,7 @@ void TWstawianieWPrzod::Faza17()
                              + QStringLiteral(", b: ") + QString::number(b_))
                                 .left(255);
     whpo_->Ustawione = true;
-    c_ = Nasycone(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
+    c_ = NasyconeDoInt32(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
 }
 
 // The start window; a start outside it stops the whole run. It is judged
@@ -613,10 +488,8 @@ void TWstawianieWPrzod::Okno()
 void TWstawianieWPrzod::PoNieudanym()
 {
     ProcessMessages();
-    minTRozp_ = Nasycone(int64_t{minTRozp_} + minTZak_ - wynik_.TEnd);
-    Merge();
-    UstawioneFalseJesliMozliwe(*whpo_, CzasTablicyZdarzen());
-    UsunNieUstawioneHPola(wh_);
+    minTRozp_ = NasyconeDoInt32(int64_t{minTRozp_} + minTZak_ - wynik_.TEnd);
+    CofnijUstawienie(wh_, whpo_, op_, true);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "schedule/sortowania.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
+#include "schedule/zapominaniehpol.h"
 
 namespace {
 
@@ -146,26 +147,7 @@ void UtworzHProcesy(THarm_RS& wh, THZlecenie& hz, const TZlecenieProd& wz)
 // complements), out of every list and reference of wh, and frees it.
 void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
 {
-    THPole* pole = hp.ListaHPol[indeks].get();
-    // Marks go first: a mark of one of the field's slots must not outlive
-    // the complement it names.
-    std::erase_if(wh.ListaZaznaczonychNaGancie_Whut, [pole](const auto& m) {
-        return m->whpo == pole || (m->wuz && m->wuz->whPole == pole);
-    });
-    const auto odlacz = [pole](THZasob& z) {
-        std::erase(z.ListaHPol, pole);
-        std::erase_if(z.ListaUzupelnienHPol, [pole](const auto& wuz) { return wuz->whPole == pole; });
-    };
-    for (const auto& z : wh.ListaHStanowisk)
-        odlacz(*z);
-    for (const auto& z : wh.ListaHPracownikow)
-        odlacz(*z);
-    for (const auto& z : wh.ListaHGrupKompetencji)
-        odlacz(*z);
-    std::erase(wh.ListaHPolwgKolejnosciWstawiania, pole);
-    for (THPole** w : {&wh.HPoleOddzielone, &wh.HPoleOddzielonePoprzedniaLista, &wh.HPoleZmieniane})
-        if (*w == pole)
-            *w = nullptr;
+    ZapomnijHPole(wh, hp.ListaHPol[indeks].get());
     hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
 }
 

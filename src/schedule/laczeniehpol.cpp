@@ -1,14 +1,16 @@
 #include "schedule/laczeniehpol.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
-#include <vector>
 
 #include "model/twariantoperacji.h"
+#include "platform/dialogservice.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
 #include "schedule/usuwanienieustawionych.h"
+#include "schedule/zapominaniehpol.h"
 
 namespace {
 
@@ -33,9 +35,39 @@ void Dolacz(THPole& K, THPole& P)
     K.PozOdniesienia.clear();
 }
 
+// The parts leave the schedule's lists (of wh, when given) and the process,
+// and are freed.
+void ZwolnijCzesci(THarm_RS* wh, THProces& whp, std::vector<const THPole*> czesci,
+                   std::vector<const THPole*>* zwolnione)
+{
+    if (wh)
+        for (const THPole* P : czesci)
+            ZapomnijHPole(*wh, P);
+    if (zwolnione)
+        zwolnione->insert(zwolnione->end(), czesci.begin(), czesci.end());
+    std::sort(czesci.begin(), czesci.end(), std::less<>());
+    std::erase_if(whp.ListaHPol, [&czesci](const auto& pole) {
+        return std::binary_search(czesci.begin(), czesci.end(), pole.get(), std::less<>());
+    });
+}
+
+// Neither placed nor finished: a part the process walk may join.
+bool WolnaCzesc(const THPole& pole)
+{
+    return !pole.Zakonczone && !pole.Ustawione;
+}
+
+bool CzesciJednejInstancji(const THPole& wczesniejsze, const THPole& pozniejsze)
+{
+    return wczesniejsze.wWariantu && pozniejsze.wWariantu
+           && wczesniejsze.wWariantu->wOpTech == pozniejsze.wWariantu->wOpTech
+           && wczesniejsze.wWariantuOperacjiZ == pozniejsze.wWariantuOperacjiZ;
+}
+
 } // namespace
 
-THPole* PolaczHPolaDlaOperacji(THProces& whp, const TOperacjaTech* wo, bool byloForward)
+THPole* PolaczHPolaDlaOperacji(THProces& whp, const TOperacjaTech* wo, bool byloForward,
+                               std::vector<const THPole*>* zwolnione)
 {
     auto& pola = whp.ListaHPol;
     const auto jestOperacji = [wo](const auto& pole) { return PoleOperacji(*pole, wo); };
@@ -66,12 +98,33 @@ THPole* PolaczHPolaDlaOperacji(THProces& whp, const TOperacjaTech* wo, bool bylo
     }
     if (dolaczone.empty())
         return &K;
-    // The joined parts must be off every resource before they are freed.
-    if (THarm_RS* wh = K.wh ? K.wh : whp.wh)
+    THarm_RS* wh = K.wh ? K.wh : whp.wh;
+    if (wh)
         UsunNieUstawioneHPola(*wh);
-    std::sort(dolaczone.begin(), dolaczone.end(), std::less<>());
-    std::erase_if(pola, [&dolaczone](const auto& pole) {
-        return std::binary_search(dolaczone.begin(), dolaczone.end(), pole.get(), std::less<>());
-    });
+    ZwolnijCzesci(wh, whp, std::move(dolaczone), zwolnione);
     return &K;
+}
+
+void PolaczHPolaWszystkichOperacjiTech(THProces& whp, std::vector<const THPole*>* zwolnione)
+{
+    auto& pola = whp.ListaHPol;
+    for (size_t i = pola.size(); i-- > 1;) {
+        THPole& wczesniejsze = *pola[i - 1];
+        const THPole& pozniejsze = *pola[i];
+        if (!CzesciJednejInstancji(wczesniejsze, pozniejsze) || !WolnaCzesc(wczesniejsze) || !WolnaCzesc(pozniejsze))
+            continue;
+        wczesniejsze.tjRed = 0;
+        wczesniejsze.tpzRed = 0;
+        ZwolnijCzesci(whp.wh, whp, {&pozniejsze}, zwolnione);
+    }
+}
+
+void PolaczHPolaOperacjiTech(THZlecenie& whz, std::vector<const THPole*>* zwolnione)
+{
+    try {
+        for (const auto& whp : whz.ListaHProcesow)
+            PolaczHPolaWszystkichOperacjiTech(*whp, zwolnione);
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("problem z łączeniem pól operacji: THZlecenie.PolaczHPolaOperacjiTech"));
+    }
 }

@@ -7,6 +7,7 @@
 #include "schedule/jednostkizamienne.h"
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
+#include "schedule/tlistauzupelnien.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 namespace {
@@ -30,7 +31,7 @@ THPole* NowaCzesc(THPole& H, bool wPrzod)
     // of the schedule then frees exactly its own complements, and no part
     // is left listing a freed one.
     for (TUzupelnienieHPola* wuz : N->ListaUzupelnien)
-        wuz->whPole = N;
+        UstawPoleUzupelnienia(*wuz, N);
     if (wPrzod)
         H.pierwszaCzescOperacji = false;
     else

@@ -278,7 +278,8 @@ void SortowanieHPolWgTRozp(THZasob& whz)
 
 void SortowanieHUzupelnienWgTRozp(THZasob& whz)
 {
-    SortujWgKlucza(whz.ListaUzupelnienHPol, StartUzupelnienia, Kierunek::Rosnaco);
+    whz.ListaUzupelnienHPol.Przestaw(
+        [](auto& lista) { SortujWgKlucza(lista, StartUzupelnienia, Kierunek::Rosnaco); });
 }
 
 void ZlaczTerminyStykajaceSie(THZasob& whz)

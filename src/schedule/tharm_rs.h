@@ -82,6 +82,10 @@ public:
     std::vector<std::unique_ptr<TProblemHarm>> ListaProblemow;
     // The setting as it stood when the schedule was made.
     bool PrzydzialOsobnychZasobow = false;
+    // Lists of fields that placing procedures keep outside the schedule
+    // (candidate lists), registered while they live (zapominaniehpol.h): a
+    // field the schedule frees leaves them too. Not schedule data.
+    std::vector<std::vector<THPole*>*> ZgloszoneListyHPol;
 
     THarm_RS();
     // Resources first, then orders (with their processes and fields), then

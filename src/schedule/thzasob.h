@@ -14,6 +14,7 @@
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
 #include "schedule/thpole.h"
+#include "schedule/tlistauzupelnien.h"
 #include "schedule/tlistazajetosci.h"
 #include "schedule/tuzupelnieniehpola.h"
 
@@ -25,7 +26,7 @@ public:
     THarm_RS* wh = nullptr;
     // The fields on this resource (references).
     std::vector<THPole*> ListaHPol;
-    std::vector<std::unique_ptr<TUzupelnienieHPola>> ListaUzupelnienHPol;
+    TListaUzupelnien ListaUzupelnienHPol;
     TListaZajetosci ListaZajetosci_Wzorcowa;
     TListaZajetosci ListaZajetosci;
     bool Obciazony = false;

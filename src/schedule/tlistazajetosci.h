@@ -87,6 +87,30 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
+    // Reads a list from its first interval on, each step without a search:
+    // for walks that go through several lists side by side. Valid while the
+    // list does not change; it must not step past the last interval.
+    class Kursor {
+    public:
+        explicit Kursor(const TListaZajetosci& lista)
+            : lista_(&lista)
+        {
+        }
+        const THPole_B& operator*() const { return *lista_->bloki_[blok_].w[w_]; }
+        void Dalej()
+        {
+            if (++w_ == lista_->bloki_[blok_].w.size()) {
+                ++blok_;
+                w_ = 0;
+            }
+        }
+
+    private:
+        const TListaZajetosci* lista_;
+        std::size_t blok_ = 0;
+        std::size_t w_ = 0;
+    };
+
     TListaZajetosci() = default;
     TListaZajetosci(TListaZajetosci&&) noexcept = default;
     TListaZajetosci& operator=(TListaZajetosci&&) noexcept = default;

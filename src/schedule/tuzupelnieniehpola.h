@@ -14,6 +14,8 @@
 class THPole;
 class THZasob;
 class THGrupaKompetencji;
+class TKubelkiUzupelnien;
+class TListaUzupelnien;
 
 class TUzupelnienieHPola : public TBazowa {
 public:
@@ -45,4 +47,20 @@ public:
     QString Opis() const;
 
     static const TFieldTable<TUzupelnienieHPola>& Pola();
+
+private:
+    friend class TKubelkiUzupelnien;
+    friend class TListaUzupelnien;
+    friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
+
+    // The resource's list that holds the complement, its place in that
+    // list's order (larger is later) and the keys it filed it under (the
+    // field and its process then).
+    TListaUzupelnien* listaZasobu_ = nullptr;
+    uint64_t porzadek_ = 0;
+    const void* kluczPola_ = nullptr;
+    const void* kluczProcesu_ = nullptr;
+    // The next complement of the same key in each index.
+    TUzupelnienieHPola* nastepnyPoPolu_ = nullptr;
+    TUzupelnienieHPola* nastepnyPoProcesie_ = nullptr;
 };

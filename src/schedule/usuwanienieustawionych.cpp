@@ -19,7 +19,7 @@ void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
         return;
     std::sort(usuniete.begin(), usuniete.end(), std::less<>());
     // Freeing a complement takes it off its field's list as well.
-    std::erase_if(whz.ListaUzupelnienHPol, [&usuniete](const auto& wuz) {
+    whz.ListaUzupelnienHPol.erase_if([&usuniete](const auto& wuz) {
         return std::binary_search(usuniete.begin(), usuniete.end(), wuz->whPole, std::less<>());
     });
 }
@@ -30,4 +30,16 @@ void UsunNieUstawioneHPola(THarm_RS& wh)
         UsunNieUstawioneHPolaZZasobu(*whs);
     for (const auto& whp : wh.ListaHPracownikow)
         UsunNieUstawioneHPolaZZasobu(*whp);
+}
+
+void UsunHPoleZlist(THZasob& whz, const THPole& whpo)
+{
+    if (!whpo.Ustawione)
+        OdlaczHPoleOdZasobu(whz, &whpo);
+}
+
+void OdlaczHPoleOdZasobu(THZasob& whz, const THPole* pole)
+{
+    std::erase(whz.ListaHPol, pole);
+    whz.ListaUzupelnienHPol.erase_if([pole](const auto& wuz) { return wuz->whPole == pole; });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 class THarm_RS;
+class THPole;
 class THZasob;
 
 // Every unplaced field leaves the field list of every scheduled workstation
@@ -13,3 +14,11 @@ void UsunNieUstawioneHPola(THarm_RS& wh);
 
 // The same on one resource.
 void UsunNieUstawioneHPolaZZasobu(THZasob& whz);
+
+// An unplaced field leaves the resource's field list and its complements
+// there are freed; a placed field is left alone.
+void UsunHPoleZlist(THZasob& whz, const THPole& whpo);
+
+// The field leaves the resource's field list and its complements there are
+// freed, placed or not.
+void OdlaczHPoleOdZasobu(THZasob& whz, const THPole* pole);

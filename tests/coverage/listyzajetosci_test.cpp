@@ -286,6 +286,51 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupFromChosenVariants)
               "0-10:0/2K 10-20:1/0 20-30:2/0 30-40:1/0 40-*:0/0K");
 }
 
+TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedFromRebuiltOwnListsEqualsItsRebuild)
+{
+    RandSeed = 5;
+    const auto ws = Stanowiska({1, 3, 2, 1});
+    for (THStanowisko* s : ws)
+        for (int32_t i = 0; i < 15; ++i) {
+            const int32_t a = Random(2000);
+            Przerwa(*s, a, a + Random(40));
+        }
+    // Overlapping, touching, empty and reversed slots, some before 0.
+    for (int32_t i = 0; i < 300; ++i) {
+        THStanowisko* s = ws[static_cast<std::size_t>(Random(4))];
+        THPole* pole = Pole(s);
+        for (int32_t k = 0; k < 1 + Random(3); ++k) {
+            const int32_t a = Random(2500) - 20;
+            Umiesc(*pole, *s, {{a, a + Random(60) - 5}});
+        }
+    }
+    TOperacjaTech* op = OperacjaTechHPola(*Pole(ws[0]));
+    std::vector<TWariantOperacji*> warianty;
+    for (THStanowisko* s : ws)
+        warianty.push_back(op->DodajUsunWariant(s->wStanowiska, true));
+    for (THStanowisko* s : ws)
+        BudujListeZajetosci(*s);
+    for (int32_t proba = 0; proba < 30; ++proba) {
+        // Any choice, a workstation chosen twice counting twice, none at all.
+        wh_.ListaWybranychWariantow.clear();
+        for (int32_t k = Random(6); k > 0; --k)
+            wh_.ListaWybranychWariantow.push_back(warianty[static_cast<std::size_t>(Random(4))]);
+        BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+        const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
+        BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+        ASSERT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana) << proba;
+    }
+    // An own list never rebuilt: the group list is rebuilt instead.
+    THStanowisko* nowe = Stanowisko();
+    Umiesc(*Pole(nowe), *nowe, {{10, 20}});
+    nowe->ListaZajetosci.clear();
+    wh_.ListaWybranychWariantow = {warianty[1], op->DodajUsunWariant(nowe->wStanowiska, true)};
+    BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+    const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
+    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana);
+}
+
 TEST_F(ListyZajetosciZasobow, BreakOfWorkstationWithoutModelBooksNoUnits)
 {
     THStanowisko* ws = Stanowisko(2);

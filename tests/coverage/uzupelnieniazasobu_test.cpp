@@ -12,6 +12,7 @@
 #include "model/tstanowisko.h"
 #include "schedule/uzupelnieniahpola.h"
 #include "schedule/wyszukiwanie.h"
+#include "schedule/zapytaniaharmonogramu.h"
 #include "support/warsztatfixture.h"
 
 namespace zorv::test {
@@ -117,6 +118,11 @@ TEST_F(UzupelnieniaZasobu, CopyOntoAnotherResource)
     ASSERT_EQ(kopia->ListaZajmowanychTerminow.size(), 2u);
     EXPECT_EQ(kopia->ListaZajmowanychTerminow[1]->OpisFull(), wuz->ListaZajmowanychTerminow[1]->OpisFull());
     EXPECT_NE(kopia->ListaZajmowanychTerminow[1].get(), wuz->ListaZajmowanychTerminow[1].get());
+    // Named by no field and no resource, the copy is still the other
+    // resource's: its load, and the time booked there, count it.
+    inny->ListaHPol.push_back(pole_);
+    EXPECT_EQ(ObciazenieWPrzedziale(*inny, true, 0, 1000), 30 + 10);
+    EXPECT_EQ(CzasTrwaniaWykorzystany(*inny, *pole_, g_), 30 + 10);
 
     EXPECT_EQ(pole_->ListaUzupelnien.back(), KopiujUzupelnienie(*ws_, *wuz, true));
 }

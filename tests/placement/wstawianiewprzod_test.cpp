@@ -17,7 +17,7 @@
 #include "schedule/tproblemharm.h"
 #include "schedule/wyszukiwanie.h"
 #include "support/terminwykonania.h"
-#include "support/warsztatfixture.h"
+#include "support/wstawianiefixture.h"
 
 namespace {
 
@@ -29,44 +29,8 @@ constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 // One workstation (or two) without calendars; the field under test is the
 // first operation of a one-process order of one piece, others are placed by
 // hand as busy time.
-class WstawianieWPrzod : public zorv::test::WarsztatTest {
+class WstawianieWPrzod : public zorv::test::WstawianieTest {
 protected:
-    void SetUp() override
-    {
-        WarsztatTest::SetUp();
-        O_S->UstawieniaINI.UseSetupTimes = false;
-        O_S->UstawieniaINI.UseHRPlanning = true;
-        O_S->Stop = false;
-        poprzedniaPompa_ = SetPumpHook([this] {
-            ++pompowan_;
-            if (pompa_)
-                pompa_();
-        });
-    }
-
-    void TearDown() override
-    {
-        SetPumpHook(poprzedniaPompa_);
-        O_S->Stop = false;
-        WarsztatTest::TearDown();
-    }
-
-    // The field of a new order with these operations (its first one).
-    THPole* Pole(const std::vector<zorv::test::TOperacjaWarsztatu>& operacje)
-    {
-        pole_ = Zlecenie(1, operacje).front();
-        return pole_;
-    }
-    TOperacjaTech& Op() const { return *OperacjaTechHPola(*pole_); }
-
-    // Busy time of another order's field on z from b to e.
-    THPole* Zajete(THStanowisko& whs, int32_t b, int32_t e)
-    {
-        THPole* inne = Zlecenie(1, {{{{&whs, e - b}}}}).front();
-        Umiesc(*inne, whs, {{b, e}});
-        return inne;
-    }
-
     // A break of whs from b to e, as the schedule builder places one.
     void Przerwa(THStanowisko& whs, int32_t b, int32_t e)
     {
@@ -84,32 +48,9 @@ protected:
         ZakonczPrzed(20s, [&] { wynik = WstawHPoleWPrzodDoGrupyZasobow(wh_, pole_, false, minTRozp, minTZak); });
         return wynik;
     }
-
-    // The fields of the order under test: start, end and placement mark.
-    std::vector<std::tuple<int32_t, int32_t, int32_t>> Czesci() const
-    {
-        std::vector<std::tuple<int32_t, int32_t, int32_t>> czesci;
-        for (const auto& p : pole_->wHProcesu->ListaHPol)
-            if (OperacjaTechHPola(*p) == OperacjaTechHPola(*pole_))
-                czesci.emplace_back(p->tRozp(), p->tZak, p->Ustawione ? p->PozWstaw : -1);
-        return czesci;
-    }
-
-    int32_t Problemy(const QString& kod) const
-    {
-        int32_t n = 0;
-        for (const auto& p : wh_.ListaProblemow)
-            n += p->Kod.contains(kod) ? 1 : 0;
-        return n;
-    }
-
-    THPole* pole_ = nullptr;
-    int32_t pompowan_ = 0;
-    std::function<void()> pompa_;
-    TPumpHook poprzedniaPompa_;
 };
 
-using Czesc = std::tuple<int32_t, int32_t, int32_t>;
+using zorv::test::Czesc;
 
 TEST_F(WstawianieWPrzod, AZeroOperationTakesTheEarliestStartWithoutASearch)
 {

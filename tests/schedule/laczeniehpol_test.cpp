@@ -2,8 +2,10 @@
 
 #include "app/obslugaT.h"
 #include "model/twariantoperacji.h"
+#include "model/twariantoperacjizlec.h"
 #include "schedule/laczeniehpol.h"
 #include "schedule/podzial.h"
+#include "schedule/zapominaniehpol.h"
 #include "support/warsztatfixture.h"
 
 namespace {
@@ -117,6 +119,109 @@ TEST_F(LaczenieHPol, AnOperationWithoutFieldsGivesNil)
     EXPECT_EQ(PolaczHPolaDlaOperacji(*proces_, drugaOperacja, true), drugie_);
     EXPECT_TRUE(drugie_->Ustawione) << "a single field is not unplaced";
     EXPECT_EQ(PolaczHPolaDlaOperacji(*proces_, nullptr, true), nullptr);
+}
+
+TEST_F(LaczenieHPol, TheJoinSaysWhatItFreedAndNoListOfTheScheduleKeepsIt)
+{
+    THPole* a = czesci_[0];
+    THPole* b = czesci_[1];
+    THPole* reszta = czesci_[2];
+    wh_.ListaHPolwgKolejnosciWstawiania = {a, b, reszta, drugie_};
+    wh_.HPoleOddzielone = a;
+    wh_.HPoleZmieniane = b;
+    // Competence groups keep their field lists through the removal of
+    // unplaced fields: only the join can let go of a freed part there.
+    grupa_->ListaHPol = {a, b, reszta};
+    std::vector<THPole*> kandydaci = {b, drugie_, a, reszta, b};
+    const TZgloszenieListyHPol zgloszenie(wh_, kandydaci);
+    std::vector<const THPole*> zwolnione;
+
+    THPole* K = PolaczHPolaDlaOperacji(*proces_, Operacja(), true, &zwolnione);
+
+    ASSERT_EQ(K, reszta);
+    EXPECT_EQ(zwolnione, (std::vector<const THPole*>{b, a})) << "from K's predecessor down";
+    EXPECT_EQ(wh_.ListaHPolwgKolejnosciWstawiania, (std::vector<THPole*>{reszta, drugie_}));
+    EXPECT_EQ(wh_.HPoleOddzielone, nullptr);
+    EXPECT_EQ(wh_.HPoleZmieniane, nullptr);
+    EXPECT_EQ(grupa_->ListaHPol, (std::vector<THPole*>{reszta}));
+    EXPECT_EQ(kandydaci, (std::vector<THPole*>{drugie_, reszta}));
+}
+
+TEST_F(LaczenieHPol, ARegisteredListIsForgottenWhenItsRegistrationEnds)
+{
+    std::vector<THPole*> zewnetrzna = {czesci_[0]};
+    {
+        std::vector<THPole*> wewnetrzna = {czesci_[1]};
+        const TZgloszenieListyHPol z1(wh_, zewnetrzna);
+        const TZgloszenieListyHPol z2(wh_, wewnetrzna);
+        EXPECT_EQ(wh_.ZgloszoneListyHPol.size(), 2u);
+    }
+    EXPECT_TRUE(wh_.ZgloszoneListyHPol.empty());
+    PolaczHPolaDlaOperacji(*proces_, Operacja(), true);
+    EXPECT_EQ(zewnetrzna, (std::vector<THPole*>{czesci_[0]})) << "no longer registered, no longer touched";
+}
+
+// The process walk joins free neighbours of one operation instance only.
+class LaczenieWszystkichHPol : public LaczenieHPol {
+protected:
+    void SetUp() override
+    {
+        LaczenieHPol::SetUp();
+        for (THPole* czesc : czesci_) {
+            czesc->Ustawione = false;
+            czesc->tpzRed = 1;
+        }
+    }
+};
+
+TEST_F(LaczenieWszystkichHPol, FreeNeighboursOfOneInstanceBecomeTheirFirstPartWithTheWholeWork)
+{
+    std::vector<const THPole*> zwolnione;
+    PolaczHPolaWszystkichOperacjiTech(*proces_, &zwolnione);
+
+    EXPECT_EQ(Pola(), (std::vector<THPole*>{czesci_[0], drugie_}));
+    EXPECT_EQ(zwolnione, (std::vector<const THPole*>{czesci_[2], czesci_[1]}));
+    EXPECT_EQ(czesci_[0]->tjRed, 0);
+    EXPECT_EQ(czesci_[0]->tpzRed, 0);
+    EXPECT_EQ(czesci_[0]->tTrwania(false), 30);
+    EXPECT_EQ(czesci_[0]->tZak, 10) << "the span is left to the next placement";
+    EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{czesci_[0], drugie_})) << "freed parts leave the resources";
+    EXPECT_EQ(wh_.ListaHPracownikow.front()->ListaHPol, (std::vector<THPole*>{czesci_[0], drugie_}));
+}
+
+enum class Rozdzielenie { Ustawiona, Zakonczona, InnaInstancja };
+
+class LaczenieRozdzielonychHPol : public LaczenieWszystkichHPol, public testing::WithParamInterface<Rozdzielenie> {};
+
+TEST_P(LaczenieRozdzielonychHPol, APlacedOrFinishedPartOrAnotherInstanceKeepsItsNeighboursApart)
+{
+    THPole& srodkowa = *czesci_[1];
+    TWariantOperacjiZlec innaInstancja(srodkowa.wWariantu, srodkowa.wOperacjiZ);
+    switch (GetParam()) {
+    case Rozdzielenie::Ustawiona:
+        srodkowa.Ustawione = true;
+        break;
+    case Rozdzielenie::Zakonczona:
+        srodkowa.Zakonczone = true;
+        break;
+    case Rozdzielenie::InnaInstancja:
+        srodkowa.wWariantuOperacjiZ = &innaInstancja;
+        break;
+    }
+    PolaczHPolaWszystkichOperacjiTech(*proces_);
+    EXPECT_EQ(Pola(), (std::vector<THPole*>{czesci_[0], czesci_[1], czesci_[2], drugie_}));
+    EXPECT_NE(czesci_[0]->tjRed, 0) << "the first part keeps its share";
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, LaczenieRozdzielonychHPol,
+                         testing::Values(Rozdzielenie::Ustawiona, Rozdzielenie::Zakonczona,
+                                         Rozdzielenie::InnaInstancja));
+
+TEST_F(LaczenieWszystkichHPol, TheOrderJoinsEveryProcess)
+{
+    THZlecenie& hz = *proces_->wHZlecenia;
+    PolaczHPolaOperacjiTech(hz);
+    EXPECT_EQ(Pola(), (std::vector<THPole*>{czesci_[0], drugie_}));
 }
 
 } // namespace

@@ -37,14 +37,14 @@ TEST_F(MiaryProcesow, FirstComplementOnTheScheduleWorkstations)
     TUzupelnienieHPola* wczesniejsze = DodajUzupelnienie(*whs1_, PoleA(0), {});
     wczesniejsze->whPole = &pole;
     pole.ListaUzupelnien.push_back(wczesniejsze);
-    std::swap(whs1_->ListaUzupelnienHPol.back(), whs1_->ListaUzupelnienHPol.front());
+    whs1_->ListaUzupelnienHPol.Przestaw([](auto& lista) { std::swap(lista.back(), lista.front()); });
     EXPECT_EQ(ZnajdzUzupelnienieHPola(wh_, pole), wczesniejsze);
 
     // Workers are not searched.
     zorv::test::DodajGrupe(System(), 1);
     THPracownik pracownik(System().ListaPracownikow.back().get());
     THPole& trzecie = PoleA(2);
-    std::erase_if(whs1_->ListaUzupelnienHPol, [&](const auto& wuz) { return wuz->whPole == &trzecie; });
+    whs1_->ListaUzupelnienHPol.erase_if([&](const auto& wuz) { return wuz->whPole == &trzecie; });
     DodajUzupelnienie(pracownik, trzecie, {{25, 30}});
     EXPECT_EQ(ZnajdzUzupelnienieHPola(wh_, trzecie), nullptr);
 }

@@ -54,4 +54,19 @@ TEST_F(UsuwanieNieUstawionych, AComplementOfAnUnplacedFieldNotListedOnTheResourc
     EXPECT_EQ(pola_[1]->ListaUzupelnien.size(), 2u);
 }
 
+TEST_F(UsuwanieNieUstawionych, OneFieldLeavesOneResourceOnlyWhenUnplaced)
+{
+    THPracownik& pracownik = *wh_.ListaHPracownikow[0];
+    UsunHPoleZlist(*whs_, *pola_[0]);
+    EXPECT_EQ(whs_->ListaHPol.size(), 3u) << "a placed field is left alone";
+
+    pola_[0]->Ustawione = false;
+    UsunHPoleZlist(*whs_, *pola_[0]);
+    EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{pola_[1], pola_[2]}));
+    EXPECT_EQ(whs_->ListaUzupelnienHPol.size(), 2u);
+    EXPECT_EQ(pracownik.ListaHPol, (std::vector<THPole*>{pola_[0], pola_[2]})) << "other resources keep it";
+    ASSERT_EQ(pola_[0]->ListaUzupelnien.size(), 1u);
+    EXPECT_EQ(pola_[0]->ListaUzupelnien.front()->wHZasob, &pracownik);
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "app/obslugaT.h"
 #include "model/tgrupakompetencji.h"
+#include "model/toperacjatech.h"
 #include "model/tpracownik.h"
+#include "model/twariantoperacji.h"
 #include "model/usuwanieobiektow.h"
 
 namespace zorv::test {
@@ -26,6 +28,23 @@ TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> c
             op->DodajUsunWariant(ws, true)->t = t;
     }
     return p;
+}
+
+TProcesTech* DodajProcesOperacji(TProgramProdukcji& pp, const std::vector<TOperacjaModelu>& operacje)
+{
+    TProcesTech* proces = DodajProces(pp, {}, nullptr);
+    for (const TOperacjaModelu& o : operacje) {
+        TOperacjaTech* op = proces->DodajOperacje(true);
+        for (const TWariantModelu& w : o.warianty) {
+            TWariantOperacji* wariant = op->DodajUsunWariant(w.stanowisko, true);
+            wariant->t = w.t;
+            wariant->tpz = w.tpz;
+            wariant->Koszt = w.koszt;
+        }
+        for (const TWymaganieModelu& k : o.wymagania)
+            op->DodajKompetencje(nullptr, k.grupa, k.min, k.max, k.tWlasny, -1, 0);
+    }
+    return proces;
 }
 
 void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik)

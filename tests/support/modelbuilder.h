@@ -26,6 +26,38 @@ protected:
 // ws is nullptr).
 TProcesTech* DodajProces(TProgramProdukcji& pp, std::initializer_list<int32_t> czasy, TStanowisko* ws);
 
+// A variant of an operation on a workstation (of the model, or its twin in
+// a schedule): unit time, set-up time and cost.
+template <class Stanowisko>
+struct TWariantNa {
+    Stanowisko* stanowisko = nullptr;
+    int32_t t = 1;
+    int32_t tpz = 0;
+    int32_t koszt = 0;
+};
+
+// An operation's requirement of a competence group (of the model, or its
+// twin); tWlasny -1 means the variant's time applies.
+template <class Grupa>
+struct TWymaganieGrupy {
+    Grupa* grupa = nullptr;
+    int32_t min = 1;
+    int32_t max = 1;
+    int32_t tWlasny = -1;
+};
+
+using TWariantModelu = TWariantNa<TStanowisko>;
+using TWymaganieModelu = TWymaganieGrupy<TGrupaKompetencji>;
+
+struct TOperacjaModelu {
+    std::vector<TWariantModelu> warianty;
+    std::vector<TWymaganieModelu> wymagania = {};
+};
+
+// A new numbered process at the end of the programme with these operations,
+// their variants and requirements, through the model's adders.
+TProcesTech* DodajProcesOperacji(TProgramProdukcji& pp, const std::vector<TOperacjaModelu>& operacje);
+
 // poprzednik becomes a predecessor of nastepnik (both links).
 void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik);
 

@@ -69,18 +69,15 @@ THGrupaKompetencji* WarsztatTest::Grupa(int32_t pracownikow, const THStanowisko*
 
 std::vector<THPole*> WarsztatTest::Zlecenie(int32_t sztuk, const std::vector<TOperacjaWarsztatu>& operacje)
 {
-    TProcesTech* proces = DodajProces(Program(), {}, nullptr);
+    std::vector<TOperacjaModelu> model;
     for (const TOperacjaWarsztatu& o : operacje) {
-        TOperacjaTech* op = proces->DodajOperacje(true);
-        for (const TWariantWarsztatu& w : o.warianty) {
-            TWariantOperacji* wariant = op->DodajUsunWariant(w.stanowisko->wStanowiska, true);
-            wariant->t = w.t;
-            wariant->tpz = w.tpz;
-            wariant->Koszt = w.koszt;
-        }
+        TOperacjaModelu& m = model.emplace_back();
+        for (const TWariantWarsztatu& w : o.warianty)
+            m.warianty.push_back({w.stanowisko->wStanowiska, w.t, w.tpz, w.koszt});
         for (const TWymaganieWarsztatu& k : o.wymagania)
-            op->DodajKompetencje(nullptr, k.grupa->wGrupyKompetencji, k.min, k.max, k.tWlasny, -1, 0);
+            m.wymagania.push_back({k.grupa->wGrupyKompetencji, k.min, k.max, k.tWlasny});
     }
+    TProcesTech* proces = DodajProcesOperacji(Program(), model);
     THZlecenie* hz = DodajHZlecenie(wh_, Program().DodajZlecenieP(proces, nullptr, true), sztuk);
     std::vector<THPole*> pola;
     for (const auto& pole : hz->ListaHProcesow.front()->ListaHPol)

@@ -20,22 +20,10 @@ class TKalendarz;
 
 namespace zorv::test {
 
-// A variant of an operation on a scheduled workstation.
-struct TWariantWarsztatu {
-    THStanowisko* stanowisko = nullptr;
-    int32_t t = 1;
-    int32_t tpz = 0;
-    int32_t koszt = 0;
-};
-
-// An operation's requirement of a scheduled competence group; tWlasny -1
-// means the variant's time applies.
-struct TWymaganieWarsztatu {
-    THGrupaKompetencji* grupa = nullptr;
-    int32_t min = 1;
-    int32_t max = 1;
-    int32_t tWlasny = -1;
-};
+// Operations on scheduled workstations, needing scheduled competence
+// groups.
+using TWariantWarsztatu = TWariantNa<THStanowisko>;
+using TWymaganieWarsztatu = TWymaganieGrupy<THGrupaKompetencji>;
 
 struct TOperacjaWarsztatu {
     std::vector<TWariantWarsztatu> warianty;

@@ -8,6 +8,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
@@ -31,6 +32,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
+    units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
 }
 
 // The program body: the main window, then the message loop until it closes.

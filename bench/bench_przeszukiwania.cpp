@@ -1,0 +1,170 @@
+// Runs the searches (A_12 random over orders, A_OP random over operations,
+// A_OP_MR ant colony, A_YV buffer lanes) on job shops of the classic shapes
+// 10 x 10 and 20 x 15 (orders x workstations), each from the same seed,
+// with two kinds of budget at 1x, 2x and 4x: a number of schedules, and a
+// wall time that ends the search with a stop as the progress window's Stop
+// button sets it. Every schedule is rated by an expert of the default
+// criteria groups, so the ranked list keeps the shortest makespans first.
+// It shows the best makespan, its ratio to the lower bound (the longest
+// order or the busiest workstation) and the schedules rated per second.
+// Each schedule is one copy of the base schedule placed, rated and ranked,
+// and the ranked list stays at its length, so the time per schedule should
+// stay about the same from row to row.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "danepomiarow.h"
+#include "generation/a_op_mr.h"
+#include "generation/a_yv.h"
+#include "generation/algorytmylosowe.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbaza_kryteriow.h"
+#include "platform/pump.h"
+#include "pomiar.h"
+
+namespace {
+
+constexpr int32_t kSchedulesAt1x = 100;
+constexpr double kSecondsAt1x = 1.0;
+constexpr int32_t kAntsPerCycle = 10;
+
+struct TSzukanie {
+    const char* nazwa;
+    std::function<std::unique_ptr<TAlgorytm>()> utworz;
+    // The number of schedules to build; 0: until stopped.
+    std::function<void(int32_t)> budzet;
+};
+
+void BudzetLosowy(int32_t n)
+{
+    O_S->UstawieniaINI.RandomLiczbaIteracji = n;
+}
+
+// Cycles of ten ants; without a count the colony runs until stopped.
+void BudzetMrowek(int32_t n)
+{
+    O_S->UstawieniaINI.RandomLiczbaIteracji = 0;
+    O_S->UstawieniaINI_Mrowki.LMrowek = kAntsPerCycle;
+    O_S->UstawieniaINI_Mrowki.LCykli = n / kAntsPerCycle;
+}
+
+void BudzetYV(int32_t n)
+{
+    O_S->UstawieniaBuforowYV.Edit_RandomLiczbaIteracji_YV = QString::number(n);
+}
+
+template <class A>
+std::unique_ptr<TAlgorytm> Utworz()
+{
+    return std::make_unique<A>();
+}
+
+const TSzukanie kSzukania[] = {
+    {"A_12 (Random)", Utworz<A_12>, BudzetLosowy},
+    {"A_OP (RandomOP)", Utworz<A_OP>, BudzetLosowy},
+    {"A_OP_MR (ant colony)", Utworz<A_OP_MR>, BudzetMrowek},
+    {"A_YV (buffer lanes)", Utworz<A_YV>, BudzetYV},
+};
+
+struct TWynikSzukania {
+    double ms = 0;
+    int32_t rozwiazan = 0;
+    int32_t najlepszyCmax = 0;
+};
+
+// One search on a fresh base schedule of the shop, from seed 1.
+TWynikSzukania Szukaj(const TSzukanie& s)
+{
+    O_S->li = 0;
+    O_S->Stop = false;
+    RandSeed = 1;
+    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+    TListaHarmonogramow tl;
+    std::unique_ptr<TAlgorytm> a = s.utworz();
+    TWynikSzukania w;
+    w.ms = Czas([&] { a->Harmonogramowanie(wh, tl); });
+    w.rozwiazan = O_S->li;
+    w.najlepszyCmax = std::numeric_limits<int32_t>::max();
+    for (const auto& h : tl)
+        w.najlepszyCmax = std::min(w.najlepszyCmax, h->ObowiazujeDo);
+    HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+    return w;
+}
+
+// The stop of the progress window once `sekund` have passed, checked at
+// every message pump of the search.
+TWynikSzukania SzukajPrzez(const TSzukanie& s, double sekund)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto koniec = start + std::chrono::duration<double>(sekund);
+    const TPumpHook poprzedni = SetPumpHook([koniec] {
+        if (std::chrono::steady_clock::now() >= koniec)
+            O_S->Stop = true;
+    });
+    s.budzet(0);
+    const TWynikSzukania w = Szukaj(s);
+    SetPumpHook(poprzedni);
+    return w;
+}
+
+void Drukuj(const char* skala, const TWynikSzukania& w, int32_t dolneOgraniczenie, double bazowyMsNaRozwiazanie)
+{
+    const double msNaRozwiazanie = w.ms / std::max(1, w.rozwiazan);
+    std::printf("  %-4s %8d %10.0f %12.1f %10.3f %9d %7.3f   (%.2fx the 1x time per schedule)\n", skala,
+                w.rozwiazan, w.ms, 1000.0 * w.rozwiazan / w.ms, msNaRozwiazanie, w.najlepszyCmax,
+                static_cast<double>(w.najlepszyCmax) / dolneOgraniczenie, msNaRozwiazanie / bazowyMsNaRozwiazanie);
+}
+
+void Naglowek(const char* budzet)
+{
+    std::printf("  %s\n  %-4s %8s %10s %12s %10s %9s %7s\n", budzet, "", "rated", "ms", "rated/s", "ms/sched",
+                "best Cmax", "/LB");
+}
+
+void Ksztalt(int32_t zlecen, int32_t stanowisk)
+{
+    TRdzenPomiaru rdzen;
+    ZainstalujReHarmonogramowanie();
+    const int32_t dolne = ZbudujGniazdoKlasyczne(zlecen, stanowisk);
+    BazaKryteriow()->DodajDomyslneGrupyKryteriow();
+    ProgramProdukcji()->WyznMinimalnychWskaznikow();
+    BazaKryteriow()->DodajEksperta();
+    O_S->RozmiarListyH = 100;
+    O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = true;
+    std::printf("\njob shop %d x %d, lower bound of the makespan %d\n", zlecen, stanowisk, dolne);
+    for (const TSzukanie& s : kSzukania) {
+        std::printf("%s\n", s.nazwa);
+        Naglowek("budget: schedules");
+        double bazowy = 0;
+        for (int32_t skala : {1, 2, 4}) {
+            s.budzet(kSchedulesAt1x * skala);
+            const TWynikSzukania w = Szukaj(s);
+            if (skala == 1)
+                bazowy = w.ms / std::max(1, w.rozwiazan);
+            Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
+        }
+        Naglowek("budget: wall time, ended by Stop");
+        for (int32_t skala : {1, 2, 4}) {
+            const TWynikSzukania w = SzukajPrzez(s, kSecondsAt1x * skala);
+            if (skala == 1)
+                bazowy = w.ms / std::max(1, w.rozwiazan);
+            Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
+        }
+    }
+    UsunReHarmonogramowanie();
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("searches from seed 1: %d schedules or %.0f s at 1x\n", kSchedulesAt1x, kSecondsAt1x);
+    Ksztalt(10, 10);
+    Ksztalt(20, 15);
+    return 0;
+}

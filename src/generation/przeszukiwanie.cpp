@@ -1,0 +1,107 @@
+#include "generation/przeszukiwanie.h"
+
+#include <stdexcept>
+
+#include "app/obslugaT.h"
+#include "generation/bufor.h"
+#include "generation/limitczasuobliczen.h"
+#include "generation/listarankingowa.h"
+#include "generation/wynikiwyszukiwania.h"
+#include "platform/pump.h"
+#include "schedule/nieustawianiehpol.h"
+#include "schedule/thpole.h"
+
+namespace {
+
+bool Zatrzymane()
+{
+    return O_S && O_S->Stop;
+}
+
+// A copy cut short by a stop counts only what it placed, so it could rank
+// above the complete ones; it is not kept.
+bool Kompletny(const THarm_RS& wh)
+{
+    return !Zatrzymane() && !wh.CzesciowoUlozony;
+}
+
+void UstawReferencje(const TListaHarmonogramow& L)
+{
+    if (THarm_RS* najlepszy = NajlepszyWLiscieRankingowej(L))
+        BestSchedule = najlepszy;
+    WorstSchedule = NajgorszyWLiscieRankingowej(L);
+}
+
+} // namespace
+
+int32_t LiczbaIteracjiLosowych()
+{
+    return O_S ? O_S->UstawieniaINI.RandomLiczbaIteracji : 0;
+}
+
+TListaHarmonogramow& TPrzeszukiwanie::ListaRankingowa()
+{
+    THistoriaRS* historia = HistoriaRS();
+    if (!historia)
+        throw std::logic_error("search without a schedule history");
+    return historia->ListaHarmonogramowTymczasowaRandom;
+}
+
+void TPrzeszukiwanie::Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji)
+{
+    for (int32_t i = 1;; ++i) {
+        Rozwiazanie(wh, i);
+        if (Zatrzymane() || (LiczbaIteracji >= 1 && i >= LiczbaIteracji))
+            return;
+    }
+}
+
+void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
+{
+    TListaHarmonogramow& L = ListaRankingowa();
+    if (O_S)
+        ++O_S->li;
+    ProcessMessages();
+    std::unique_ptr<THarm_RS> kopia = HistoriaRS()->UtworzHarmonogramRS(&wh);
+    kopia->Algorytm = this;
+    Kolejnosc(*kopia);
+    HPolaNieUstawione(*kopia, CzasTablicyZdarzen());
+    Ulozenie(*kopia);
+    if (Kompletny(*kopia)) {
+        WspolnaProcedura(*kopia);
+        if (BUFOR* bufor = Bufor())
+            bufor->DodajPunkt(x, kopia->OcenaPorownawcza);
+        WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), O_S ? O_S->RozmiarListyH : 0);
+    }
+    UstawReferencje(L);
+    ProcessMessages();
+    SprawdzLimitCzasu();
+}
+
+void TPrzeszukiwanie::Kolejnosc(THarm_RS&) {}
+
+bool TPrzeszukiwanie::UsunIdentyczne() const
+{
+    return !O_S || O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania;
+}
+
+void TPrzeszukiwanie::Poczatek()
+{
+    ProgressTickCount = 0;
+}
+
+void TPrzeszukiwanie::PrzeniesListe(TListaHarmonogramow& tl)
+{
+    TListaHarmonogramow& L = ListaRankingowa();
+    for (auto& wh : L)
+        tl.push_back(std::move(wh));
+    L.clear();
+}
+
+void TPrzeszukiwanie::KoniecPrzeszukiwania(std::unique_ptr<THarm_RS>& wh, TListaHarmonogramow& tl)
+{
+    if (O_S && !O_S->StopPrzedCzasem && !O_S->Zamykamy)
+        O_S->Stop = false;
+    PrzeniesListe(tl);
+    wh.reset();
+}

@@ -1,0 +1,167 @@
+#include "schedule/tlistauzupelnien.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "schedule/thpole.h"
+
+namespace {
+
+const void* KluczProcesu(const THPole* pole)
+{
+    return pole ? pole->wHProcesu : nullptr;
+}
+
+} // namespace
+
+std::size_t TKubelkiUzupelnien::Komorka(const void* klucz) const
+{
+    // Fibonacci hashing: the high bits of the product spread addresses that
+    // differ only in their low bits over the whole table.
+    const auto k = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(klucz));
+    const std::size_t maska = tablica_.size() - 1;
+    auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bity_));
+    while (tablica_[i].zajeta && tablica_[i].klucz != klucz)
+        i = (i + 1) & maska;
+    return i;
+}
+
+void TKubelkiUzupelnien::Powieksz()
+{
+    std::size_t zywych = 0;
+    for (const TKomorka& c : tablica_)
+        zywych += c.pierwszy ? 1 : 0;
+    // At most half full once the next key is in, so that a probe ends soon.
+    unsigned bity = 3;
+    while ((std::size_t{1} << bity) < 2 * (zywych + 1))
+        ++bity;
+    std::vector<TKomorka> nowa(std::size_t{1} << bity);
+    std::swap(tablica_, nowa);
+    bity_ = bity;
+    zajetych_ = 0;
+    for (const TKomorka& c : nowa) {
+        if (!c.pierwszy)
+            continue;
+        tablica_[Komorka(c.klucz)] = c;
+        ++zajetych_;
+    }
+}
+
+void TKubelkiUzupelnien::Dodaj(const void* klucz, TUzupelnienieHPola* wuz)
+{
+    if (tablica_.empty() || 2 * (zajetych_ + 1) > tablica_.size())
+        Powieksz();
+    TKomorka& c = tablica_[Komorka(klucz)];
+    if (!c.zajeta) {
+        c.klucz = klucz;
+        c.zajeta = true;
+        ++zajetych_;
+    }
+    // Appended complements come last; a complement handed over from another
+    // field may have to go before some of the key's.
+    TUzupelnienieHPola** miejsce = &c.pierwszy;
+    while (*miejsce && (*miejsce)->porzadek_ < wuz->porzadek_)
+        miejsce = &((*miejsce)->*nastepny_);
+    wuz->*nastepny_ = *miejsce;
+    *miejsce = wuz;
+}
+
+void TKubelkiUzupelnien::Usun(const void* klucz, TUzupelnienieHPola* wuz)
+{
+    if (tablica_.empty())
+        return;
+    // The cell keeps its key, so that the probes of other keys still pass
+    // it; the table drops it when it next grows.
+    TKomorka& c = tablica_[Komorka(klucz)];
+    for (TUzupelnienieHPola** miejsce = &c.pierwszy; *miejsce; miejsce = &((*miejsce)->*nastepny_))
+        if (*miejsce == wuz) {
+            *miejsce = wuz->*nastepny_;
+            wuz->*nastepny_ = nullptr;
+            return;
+        }
+}
+
+const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
+{
+    return tablica_.empty() ? nullptr : tablica_[Komorka(klucz)].pierwszy;
+}
+
+void TKubelkiUzupelnien::Wyczysc()
+{
+    for (TKomorka& c : tablica_) {
+        for (TUzupelnienieHPola* w = c.pierwszy; w;)
+            w = std::exchange(w->*nastepny_, nullptr);
+        c = TKomorka{};
+    }
+    zajetych_ = 0;
+}
+
+TListaUzupelnien::~TListaUzupelnien()
+{
+    clear();
+}
+
+void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz)
+{
+    wuz.kluczPola_ = wuz.whPole;
+    wuz.kluczProcesu_ = KluczProcesu(wuz.whPole);
+    poPolu_.Dodaj(wuz.kluczPola_, &wuz);
+    try {
+        poProcesie_.Dodaj(wuz.kluczProcesu_, &wuz);
+    } catch (...) {
+        poPolu_.Usun(wuz.kluczPola_, &wuz);
+        throw;
+    }
+    wuz.listaZasobu_ = this;
+}
+
+void TListaUzupelnien::Wypisz(TUzupelnienieHPola& wuz)
+{
+    poPolu_.Usun(wuz.kluczPola_, &wuz);
+    poProcesie_.Usun(wuz.kluczProcesu_, &wuz);
+    wuz.listaZasobu_ = nullptr;
+}
+
+void TListaUzupelnien::ZapiszWszystkie()
+{
+    poPolu_.Wyczysc();
+    poProcesie_.Wyczysc();
+    ostatni_ = 0;
+    for (const auto& wuz : lista_) {
+        wuz->porzadek_ = ++ostatni_;
+        Zapisz(*wuz);
+    }
+}
+
+void TListaUzupelnien::push_back(value_type wuz)
+{
+    // Room first: once filed, the complement must make it into the list.
+    if (lista_.size() == lista_.capacity())
+        lista_.reserve(std::max<std::size_t>(8, 2 * lista_.size()));
+    wuz->porzadek_ = ++ostatni_;
+    Zapisz(*wuz);
+    lista_.push_back(std::move(wuz));
+}
+
+void TListaUzupelnien::pop_back()
+{
+    Wypisz(*lista_.back());
+    lista_.pop_back();
+}
+
+void TListaUzupelnien::clear()
+{
+    while (!lista_.empty())
+        pop_back();
+}
+
+void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)
+{
+    TListaUzupelnien* lista = wuz.listaZasobu_;
+    if (lista)
+        lista->Wypisz(wuz);
+    wuz.whPole = pole;
+    if (lista)
+        lista->Zapisz(wuz);
+}

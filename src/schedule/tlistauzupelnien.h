@@ -1,0 +1,163 @@
+// The complements a scheduled resource holds, with two indexes kept in step
+// with the list: by field, and by the process of the field. A walk over the
+// resource's fields that asks for each field's complements, or a sum over
+// the complements of one process, then costs what it finds instead of the
+// whole list.
+//
+// Every change of the list goes through this class, so the indexes never
+// lag behind it. A complement is filed under the field it names (and that
+// field's process) when it enters the list; a field handed over to another
+// field goes through UstawPoleUzupelnienia so that it is filed anew. Each
+// index lists a key's complements in the order of the list.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "schedule/tuzupelnieniehpola.h"
+
+class THPole;
+class THProces;
+
+// Complements of the list grouped by a key: an open-addressing table from
+// the key to the first of its complements, which are chained through the
+// complements themselves (the member `nastepny`) in the order of the list,
+// so that filing a complement takes no memory.
+class TKubelkiUzupelnien {
+public:
+    using TWskaznikNastepnego = TUzupelnienieHPola* TUzupelnienieHPola::*;
+
+    explicit TKubelkiUzupelnien(TWskaznikNastepnego nastepny)
+        : nastepny_(nastepny)
+    {
+    }
+
+    // Files wuz at its place in the list's order.
+    void Dodaj(const void* klucz, TUzupelnienieHPola* wuz);
+    void Usun(const void* klucz, TUzupelnienieHPola* wuz);
+    // The first complement of the key; nullptr when it has none.
+    const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
+    const TUzupelnienieHPola* Nastepny(const TUzupelnienieHPola& wuz) const { return wuz.*nastepny_; }
+    void Wyczysc();
+
+private:
+    struct TKomorka {
+        const void* klucz = nullptr;
+        bool zajeta = false;
+        TUzupelnienieHPola* pierwszy = nullptr;
+    };
+
+    // The cell of the key, or the free cell where it would go.
+    std::size_t Komorka(const void* klucz) const;
+    // A larger table (or the same one without the keys left with nothing)
+    // when it would be more than half full.
+    void Powieksz();
+
+    TWskaznikNastepnego nastepny_;
+    std::vector<TKomorka> tablica_;
+    unsigned bity_ = 0;
+    std::size_t zajetych_ = 0;
+};
+
+class TListaUzupelnien {
+public:
+    using value_type = std::unique_ptr<TUzupelnienieHPola>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    TListaUzupelnien() = default;
+    // The complements name the list that holds them.
+    TListaUzupelnien(const TListaUzupelnien&) = delete;
+    TListaUzupelnien& operator=(const TListaUzupelnien&) = delete;
+    ~TListaUzupelnien();
+
+    const_iterator begin() const { return lista_.begin(); }
+    const_iterator end() const { return lista_.end(); }
+    std::size_t size() const { return lista_.size(); }
+    bool empty() const { return lista_.empty(); }
+    const value_type& operator[](std::size_t i) const { return lista_[i]; }
+    const value_type& front() const { return lista_.front(); }
+    const value_type& back() const { return lista_.back(); }
+
+    void push_back(value_type wuz);
+    // Frees the last complement.
+    void pop_back();
+    // Frees every complement, from the last.
+    void clear();
+    // Frees every complement for which pred holds; the others keep their
+    // order. Returns how many went.
+    template <class P>
+    std::size_t erase_if(P pred);
+    // Lets f reorder the list (a std::vector of the complements); it must
+    // neither add nor drop one. The indexes are then built anew.
+    template <class F>
+    void Przestaw(F&& f);
+
+    // f(const TUzupelnienieHPola&) for every complement of the list whose
+    // field is pole, in list order.
+    template <class F>
+    void DlaPola(const THPole* pole, F&& f) const;
+    // f(const TUzupelnienieHPola&) for every complement of the list whose
+    // field belonged to proces when it was filed (nullptr: fields of no
+    // process), in list order. The caller checks what it needs of each.
+    template <class F>
+    void DlaProcesu(const THProces* proces, F&& f) const;
+
+private:
+    friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
+
+    void Zapisz(TUzupelnienieHPola& wuz);
+    void Wypisz(TUzupelnienieHPola& wuz);
+    void ZapiszWszystkie();
+
+    std::vector<value_type> lista_;
+    // The order number of the last complement appended.
+    uint64_t ostatni_ = 0;
+    TKubelkiUzupelnien poPolu_{&TUzupelnienieHPola::nastepnyPoPolu_};
+    TKubelkiUzupelnien poProcesie_{&TUzupelnienieHPola::nastepnyPoProcesie_};
+};
+
+// Hands wuz to another field, filing it anew in the list that holds it.
+void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
+
+template <class P>
+std::size_t TListaUzupelnien::erase_if(P pred)
+{
+    std::size_t usunietych = 0;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < lista_.size(); ++i) {
+        if (pred(lista_[i])) {
+            Wypisz(*lista_[i]);
+            lista_[i].reset();
+            ++usunietych;
+            continue;
+        }
+        if (i != j)
+            lista_[j] = std::move(lista_[i]);
+        ++j;
+    }
+    lista_.resize(j);
+    return usunietych;
+}
+
+template <class F>
+void TListaUzupelnien::Przestaw(F&& f)
+{
+    f(lista_);
+    ZapiszWszystkie();
+}
+
+template <class F>
+void TListaUzupelnien::DlaPola(const THPole* pole, F&& f) const
+{
+    for (const TUzupelnienieHPola* wuz = poPolu_.Pierwszy(pole); wuz; wuz = poPolu_.Nastepny(*wuz))
+        if (wuz->whPole == pole)
+            f(*wuz);
+}
+
+template <class F>
+void TListaUzupelnien::DlaProcesu(const THProces* proces, F&& f) const
+{
+    for (const TUzupelnienieHPola* wuz = poProcesie_.Pierwszy(proces); wuz; wuz = poProcesie_.Nastepny(*wuz))
+        f(*wuz);
+}

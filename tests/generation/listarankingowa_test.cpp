@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+#include "app/obslugaT.h"
+#include "generation/listarankingowa.h"
+#include "schedule/thistoriars.h"
+#include "support/modelbuilder.h"
+
+namespace {
+
+// A rated schedule: its fingerprint stands for its content, its rating is
+// what the list ranks by, and its comment names it in the expectations.
+struct TWpis {
+    const char* nazwa;
+    float ocena;
+    const char* odcisk;
+};
+
+std::unique_ptr<THarm_RS> Harmonogram(const TWpis& w)
+{
+    auto wh = std::make_unique<THarm_RS>();
+    wh->Komentarz = QString::fromUtf8(w.nazwa);
+    wh->OcenaPorownawcza = w.ocena;
+    wh->MD5str = QString::fromUtf8(w.odcisk);
+    return wh;
+}
+
+QStringList Nazwy(const TListaHarmonogramow& L)
+{
+    QStringList nazwy;
+    for (const auto& wh : L)
+        nazwy << wh->Komentarz;
+    return nazwy;
+}
+
+struct TPrzypadek {
+    const char* opis;
+    std::vector<TWpis> kolejne;
+    bool usunIdentyczne;
+    uint16_t rozmiar;
+    QStringList oczekiwane;
+};
+
+class ListaRankingowa : public zorv::test::ModelTest,
+                        public testing::WithParamInterface<TPrzypadek> {};
+
+TEST_P(ListaRankingowa, KeepsTheBestFirstWithinItsLength)
+{
+    const TPrzypadek& p = GetParam();
+    TListaHarmonogramow L;
+    for (const TWpis& w : p.kolejne)
+        WstawDoListyRankingowej(L, Harmonogram(w), p.usunIdentyczne, p.rozmiar);
+    EXPECT_EQ(Nazwy(L), p.oczekiwane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wpisy, ListaRankingowa,
+    testing::Values(
+        TPrzypadek{"twin dropped", {{"a", 5, "x"}, {"b", 4, "y"}, {"c", 5, "x"}}, true, 100, {"a", "b"}},
+        TPrzypadek{"twin kept after its twin", {{"a", 5, "x"}, {"b", 4, "y"}, {"c", 5, "x"}}, false, 100,
+                   {"a", "c", "b"}},
+        // The twin test comes first: a twin stands right behind its elder
+        // whatever its rating.
+        TPrzypadek{"twin ranks by its twin", {{"a", 5, "x"}, {"b", 3, "y"}, {"c", 4, "y"}}, false, 100,
+                   {"a", "b", "c"}},
+        TPrzypadek{"twin of a lower one dropped", {{"a", 5, "x"}, {"b", 3, "y"}, {"c", 4, "y"}}, true, 100,
+                   {"a", "b"}},
+        TPrzypadek{"tie goes last", {{"a", 5, "x"}, {"b", 5, "y"}, {"c", 5, "z"}}, true, 100, {"a", "b", "c"}},
+        TPrzypadek{"higher than the first goes first", {{"a", 5, "x"}, {"b", 3, "y"}, {"c", 6, "z"}}, true, 100,
+                   {"c", "a", "b"}},
+        TPrzypadek{"between", {{"a", 5, "x"}, {"b", 3, "y"}, {"c", 4, "z"}}, true, 100, {"a", "c", "b"}},
+        TPrzypadek{"three of five distinct",
+                   {{"a", 2, "p"}, {"b", 5, "q"}, {"c", 1, "r"}, {"d", 4, "s"}, {"e", 3, "t"}},
+                   true, 3, {"b", "d", "e"}},
+        TPrzypadek{"length 0 keeps nothing", {{"a", 2, "p"}, {"b", 5, "q"}}, true, 0, {}}),
+    [](const testing::TestParamInfo<TPrzypadek>& info) {
+        return QString::fromUtf8(info.param.opis).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+class ListaRankingowaReferencje : public zorv::test::ModelTest {};
+
+TEST_F(ListaRankingowaReferencje, BestIsTheFirstAndWorstTheOneBeforeTheLast)
+{
+    TListaHarmonogramow L;
+    EXPECT_EQ(NajlepszyWLiscieRankingowej(L), nullptr);
+    EXPECT_EQ(NajgorszyWLiscieRankingowej(L), nullptr);
+
+    WstawDoListyRankingowej(L, Harmonogram({"a", 5, "x"}), true, 100);
+    EXPECT_EQ(NajlepszyWLiscieRankingowej(L), L[0].get());
+    EXPECT_EQ(NajgorszyWLiscieRankingowej(L), L[0].get());
+
+    WstawDoListyRankingowej(L, Harmonogram({"b", 3, "y"}), true, 100);
+    WstawDoListyRankingowej(L, Harmonogram({"c", 1, "z"}), true, 100);
+    EXPECT_EQ(NajlepszyWLiscieRankingowej(L)->Komentarz, QStringLiteral("a"));
+    EXPECT_EQ(NajgorszyWLiscieRankingowej(L)->Komentarz, QStringLiteral("b"));
+}
+
+TEST_F(ListaRankingowaReferencje, ADroppedScheduleLeavesTheHistorysLists)
+{
+    THistoriaRS& historia = *HistoriaRS();
+    TListaHarmonogramow L;
+    WstawDoListyRankingowej(L, Harmonogram({"a", 5, "x"}), true, 1);
+    auto slabszy = Harmonogram({"b", 3, "y"});
+    THarm_RS* wb = slabszy.get();
+    historia.ListaHarmonogramowTymczasowa2 = {L[0].get(), wb};
+    historia.WyswietlanyHarmonogram = wb;
+
+    EXPECT_FALSE(WstawDoListyRankingowej(L, std::move(slabszy), true, 1));
+
+    EXPECT_EQ(historia.ListaHarmonogramowTymczasowa2, std::vector<THarm_RS*>{L[0].get()});
+    EXPECT_EQ(historia.WyswietlanyHarmonogram, nullptr);
+    historia.ListaHarmonogramowTymczasowa2.clear();
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The index of a resource's complement list: after any run of additions,
+// removals, reorderings and hand-overs it finds exactly what a walk over
+// the whole list finds, in the list's order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "model/tstanowisko.h"
+#include "platform/random.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tlistauzupelnien.h"
+#include "support/harmonogramfixture.h"
+
+namespace {
+
+using Uzupelnienia = std::vector<const TUzupelnienieHPola*>;
+
+class ListaUzupelnien : public zorv::test::HarmonogramTest {
+protected:
+    void SetUp() override
+    {
+        HarmonogramTest::SetUp();
+        TStanowisko* ws = System().DodajStanowisko(nullptr, nullptr);
+        for (int i = 0; i < 3; ++i)
+            procesy_.push_back(
+                zorv::test::DodajHZlecenie(wh_, ZlecenieP({1}, ws), 1)->ListaHProcesow.front().get());
+        // Fields of each process and of none.
+        for (int i = 0; i < 12; ++i) {
+            pola_.push_back(std::make_unique<THPole>(nullptr, nullptr));
+            pola_.back()->wHProcesu = i % 4 == 3 ? nullptr : procesy_[static_cast<std::size_t>(i % 4)];
+        }
+    }
+
+    THPole* LosowePole() const { return pola_[static_cast<std::size_t>(Random(static_cast<int32_t>(pola_.size())))].get(); }
+
+    Uzupelnienia PoPolu(const THPole* pole) const
+    {
+        Uzupelnienia u;
+        lista_.DlaPola(pole, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+        return u;
+    }
+
+    Uzupelnienia PoProcesie(const THProces* proces) const
+    {
+        Uzupelnienia u;
+        lista_.DlaProcesu(proces, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+        return u;
+    }
+
+    // What a walk over the whole list finds.
+    template <class P>
+    Uzupelnienia Wszystkie(P pred) const
+    {
+        Uzupelnienia u;
+        for (const auto& wuz : lista_)
+            if (pred(*wuz))
+                u.push_back(wuz.get());
+        return u;
+    }
+
+    void SprawdzIndeks(int krok) const
+    {
+        for (const auto& pole : pola_)
+            ASSERT_EQ(PoPolu(pole.get()),
+                      Wszystkie([&](const TUzupelnienieHPola& w) { return w.whPole == pole.get(); }))
+                << "step " << krok;
+        std::vector<const THProces*> klucze(procesy_.begin(), procesy_.end());
+        klucze.push_back(nullptr);
+        for (const THProces* proces : klucze)
+            ASSERT_EQ(PoProcesie(proces), Wszystkie([&](const TUzupelnienieHPola& w) {
+                          return (w.whPole ? w.whPole->wHProcesu : nullptr) == proces;
+                      }))
+                << "step " << krok;
+    }
+
+    THarm_RS wh_;
+    std::vector<THProces*> procesy_;
+    std::vector<std::unique_ptr<THPole>> pola_;
+    TListaUzupelnien lista_;
+};
+
+TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
+{
+    RandSeed = 11;
+    for (int krok = 0; krok < 3000; ++krok) {
+        switch (Random(10)) {
+        case 0:
+            lista_.erase_if([](const auto&) { return Random(4) == 0; });
+            break;
+        case 1:
+            if (!lista_.empty())
+                lista_.pop_back();
+            break;
+        case 2:
+            // A stable reordering, as the sort by start makes.
+            lista_.Przestaw([](auto& l) {
+                std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) {
+                    return a->IdGrupyZasobowWirtaLon < b->IdGrupyZasobowWirtaLon;
+                });
+            });
+            break;
+        case 3:
+            if (!lista_.empty()) {
+                const auto i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista_.size())));
+                UstawPoleUzupelnienia(*lista_[i], LosowePole());
+            }
+            break;
+        case 4:
+            if (Random(20) == 0)
+                lista_.clear();
+            break;
+        default: {
+            THPole* pole = LosowePole();
+            lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
+            lista_.back()->IdGrupyZasobowWirtaLon = Random(5);
+            break;
+        }
+        }
+        SprawdzIndeks(krok);
+    }
+}
+
+TEST_F(ListaUzupelnien, AComplementOfAFreedFieldIsFoundUnderNoField)
+{
+    auto pole = std::make_unique<THPole>(nullptr, nullptr);
+    pole->wHProcesu = procesy_[0];
+    lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole.get(), nullptr));
+    pole->ListaUzupelnien.push_back(lista_.back().get());
+    const THPole* adres = pole.get();
+    pole.reset();
+    EXPECT_EQ(lista_.back()->whPole, nullptr);
+    EXPECT_TRUE(PoPolu(adres).empty());
+    // Its own process still files it; callers check the field themselves.
+    EXPECT_EQ(PoProcesie(procesy_[0]).size(), 1u);
+    lista_.clear();
+    EXPECT_TRUE(PoProcesie(procesy_[0]).empty());
+}
+
+} // namespace
