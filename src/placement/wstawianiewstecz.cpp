@@ -250,7 +250,9 @@ void TWstawianieWstecz::UstawBezSzukania()
 void TWstawianieWstecz::BudujListyWybranych()
 {
     LogujWstawianie(QStringLiteral("WHPo_BWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
-    BudujListeZajetosci_GrupyStanowisk(wh_, whpo_);
+    // The chosen workstations' own lists were rebuilt at the start of this
+    // pass and nothing has been booked since: the group's list is their sum.
+    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
     LogujWstawianie(QStringLiteral("WHPo_BWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 
