@@ -4,9 +4,13 @@
 #include <cstdlib>
 
 #include "app/f_k.h"
+#include "app/listyharmonogramow.h"
+#include "app/oknopostepu.h"
 #include "app/plikini.h"
 #include "app/plikraportu.h"
+#include "app/przebieggeneracji.h"
 #include "app/stanform4.h"
+#include "app/stanform9.h"
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
 #include "app/stanform_k3.h"
@@ -17,6 +21,7 @@
 #include "app/zegaryobliczen.h"
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
+#include "generation/tbazaalgorytmow.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -54,6 +59,11 @@ TProgramProdukcji* ProgramProdukcji()
 THistoriaRS* HistoriaRS()
 {
     return O_S ? O_S->HistoriaRS() : nullptr;
+}
+
+TBazaAlgorytmow* BazaAlgorytmow()
+{
+    return O_S ? O_S->BazaAlgorytmow() : nullptr;
 }
 
 TTablicaZdarzen* TablicaZdarzen()
@@ -98,6 +108,7 @@ TO_S::~TO_S()
     tablicaZdarzen_.reset();
     bufor_.reset();
     bazaKryteriow_.reset();
+    bazaAlgorytmow_.reset();
     historiaRS_.reset();
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
@@ -117,6 +128,7 @@ void TO_S::KonstruktoryRPX()
     programProdukcji_ = std::make_unique<TProgramProdukcji>();
     programProdukcji_->PolaczZSystemem(*systemProdukcyjny_);
     historiaRS_ = std::make_unique<THistoriaRS>();
+    bazaAlgorytmow_ = std::make_unique<TBazaAlgorytmow>();
     bufor_ = std::make_unique<BUFOR>();
     bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
@@ -135,6 +147,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
 {
     if (OnScheduleProblems)
         OnScheduleProblems(nullptr);
+    if (bazaAlgorytmow_)
+        bazaAlgorytmow_->Czyszczenie();
     if (bufor_)
         bufor_->Czyszczenie();
     if (bazaKryteriow_)
@@ -340,6 +354,14 @@ int32_t TO_S::SG_ZmianaNazwyKolumn(int32_t idNazwy, const TStringGrid* BSG)
     return idNazwy;
 }
 
+void TO_S::SetShowForm9_Wersja(const QString& value)
+{
+    UstawUkladForm9(value);
+    pWersjaForm9 = value;
+    if (PokazOknoHook())
+        PokazOknoHook()(OtworzOkno<TStanForm9>());
+}
+
 void TO_S::SetNazwaBazy(const QString& value)
 {
     pNazwaBazy = value;
@@ -387,18 +409,14 @@ void InstallLowerLayerHooks()
             okno->WprowadzZdarzenieEnabled = wlaczone;
     };
     HakUtworzHPolePrzerwy() = UtworzHPolePrzerwy;
-    HakPokazListyHarmonogramow() = [](const QStringList& opisy) {
-        TStanListy& lista = StanOknaGlownego().ListBox_ScheduleList;
-        lista.Clear();
-        for (const QString& opis : opisy)
-            lista.Add(opis);
-    };
+    HakPokazListyHarmonogramow() = PokazListeHarmonogramow;
     OpisHZleceniaWKomunikatach() = [](const THZlecenie& whz) { return Opis(whz); };
     HakWagiPrzezPorownanie() = [](bool wlaczone) {
         if (TStanForm4* okno = Okno<TStanForm4>())
             okno->UstawPorownanieKryteriow(wlaczone);
     };
     HakLimituCzasuObliczen() = SprawdzLimitCzasuObliczen;
+    ZainstalujGeneracje();
 }
 
 void ClearLowerLayerHooks()
@@ -412,6 +430,7 @@ void ClearLowerLayerHooks()
     OpisHZleceniaWKomunikatach() = nullptr;
     HakWagiPrzezPorownanie() = nullptr;
     HakLimituCzasuObliczen() = nullptr;
+    UsunGeneracje();
 }
 
 } // namespace

@@ -29,6 +29,7 @@ class THistoriaRS;
 class TStringGrid;
 class TTablicaZdarzen;
 class TBaza_Kryteriow;
+class TBazaAlgorytmow;
 class BUFOR;
 class TF_K;
 
@@ -127,6 +128,7 @@ public:
     TSystemProdukcyjny* SystemProdukcyjny() const { return systemProdukcyjny_.get(); }
     TProgramProdukcji* ProgramProdukcji() const { return programProdukcji_.get(); }
     THistoriaRS* HistoriaRS() const { return historiaRS_.get(); }
+    TBazaAlgorytmow* BazaAlgorytmow() const { return bazaAlgorytmow_.get(); }
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
     TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
     BUFOR* Bufor() const { return bufor_.get(); }
@@ -170,13 +172,8 @@ public:
     // toolbars, shown exactly for "RPX"; returns that.
     bool RPX_Menu(const QString& symbol);
     bool RPX_PaskiNarzedzi(const QString& symbol);
-    // Shows or hides the disturbance panel; shown, its grid gets its row
-    // captions and row 5 ("Begin time") becomes current.
-    void RPX_PanelZaklocenia(bool widoczny);
     // Closes every window but the main, generator and progress windows.
     void RPX_OknaLikwidacja();
-    // The progress window's bar and text, when it is open; then pumps.
-    void F9ProgressBarPosition(uint16_t poz, const QString& opis);
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -259,9 +256,8 @@ public:
     uint16_t ShowResources() const { return pShowResources; }
     void SetShowResources(uint16_t value) { pShowResources = value; }
     QString ShowForm9_Wersja() const { return pWersjaForm9; }
-    // Opens the progress window when needed, remembers its layout
-    // ("ProgressBar", "OknoGeneratora", "OknoParametrowHPola",
-    // "OknoGeneratoraDanych"; the window applies it) and shows it.
+    // Opens the progress window when needed, applies the layout named
+    // (app/oknopostepu.h), remembers it and shows the window.
     void SetShowForm9_Wersja(const QString& value);
 
 private:
@@ -278,6 +274,7 @@ private:
     std::unique_ptr<TSystemProdukcyjny> systemProdukcyjny_;
     std::unique_ptr<TProgramProdukcji> programProdukcji_;
     std::unique_ptr<THistoriaRS> historiaRS_;
+    std::unique_ptr<TBazaAlgorytmow> bazaAlgorytmow_;
     std::unique_ptr<BUFOR> bufor_;
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
@@ -289,12 +286,13 @@ extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
 // BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
-// TablicaZdarzen(), BazaKryteriow(), Bufor() and F_K(); nullptr without a
-// central object or before its KonstruktoryRPX.
+// BazaAlgorytmow(), TablicaZdarzen(), BazaKryteriow(), Bufor() and F_K();
+// nullptr without a central object or before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
 THistoriaRS* HistoriaRS();
+TBazaAlgorytmow* BazaAlgorytmow();
 TTablicaZdarzen* TablicaZdarzen();
 TBaza_Kryteriow* BazaKryteriow();
 BUFOR* Bufor();
@@ -309,8 +307,8 @@ void ZwolnijO_S();
 extern std::function<void(THarm_RS*)> OnScheduleProblems;
 extern std::function<void()> OnAfterGeneration;
 
-// The window side of the package interface, filled by the windowed program
-// and the grid views; empty headless.
+// The window side of the package interface, filled by the windowed
+// program; empty headless.
 struct THakiInterfejsuPakietu {
     // The windows of a newly open model opened and arranged (cascaded when
     // the generator window asks for it, else the four-window arrangement),
@@ -320,8 +318,6 @@ struct THakiInterfejsuPakietu {
     // Every window but the main, generator and progress windows closed, the
     // last first; each closes its own record.
     std::function<void()> ZamknijOkna;
-    // The disturbance panel's row captions written (SGDisturbance_Opisz).
-    std::function<void()> OpiszPanelZaklocen;
 };
 THakiInterfejsuPakietu& HakiInterfejsuPakietu();
 

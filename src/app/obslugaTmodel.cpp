@@ -4,7 +4,9 @@
 // records, so all of it runs headless.
 #include <QStringList>
 
+#include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
+#include "app/oknopostepu.h"
 #include "app/stanform9.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
@@ -211,39 +213,10 @@ bool TO_S::RPX_PaskiNarzedzi(const QString& symbol)
     return okno.PaskiNarzedziVisible;
 }
 
-void TO_S::RPX_PanelZaklocenia(bool widoczny)
-{
-    TStanOknaGlownego& okno = StanOknaGlownego();
-    okno.PanelZakloceniaVisible = widoczny;
-    if (widoczny) {
-        if (HakiInterfejsuPakietu().OpiszPanelZaklocen)
-            HakiInterfejsuPakietu().OpiszPanelZaklocen();
-        okno.SG_Disturbance.SetRow(5);
-    }
-    okno.Changed();
-}
-
 void TO_S::RPX_OknaLikwidacja()
 {
     if (HakiInterfejsuPakietu().ZamknijOkna)
         HakiInterfejsuPakietu().ZamknijOkna();
     // What no window closed: the records of windows not shown yet.
     ZamknijOknaOprocz({QStringLiteral("TForm_generator"), QString::fromLatin1(TStanForm9::kKlasa)});
-}
-
-void TO_S::F9ProgressBarPosition(uint16_t poz, const QString& opis)
-{
-    if (TStanForm9* okno = Okno<TStanForm9>()) {
-        okno->ProgressBar1.SetPosition(poz);
-        okno->Label1.SetText(opis);
-    }
-    ProcessMessages();
-}
-
-void TO_S::SetShowForm9_Wersja(const QString& value)
-{
-    TStanForm9& okno = OtworzOkno<TStanForm9>();
-    pWersjaForm9 = value;
-    if (PokazOknoHook())
-        PokazOknoHook()(okno);
 }

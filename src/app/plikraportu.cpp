@@ -85,6 +85,13 @@ QString ZapiszRaport(const QStringList& linie, const QString& komentarz, TDateTi
     return QFileInfo(sciezka).absoluteFilePath();
 }
 
+void ZapiszLinie(const QString& sciezka, const QStringList& linie)
+{
+    QString blad;
+    if (!WriteFileSafely(sciezka, TrescRaportu(linie), &blad))
+        throw EInOutError(blad);
+}
+
 void UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalog)
 {
     const QString folder = Sciezka + QLatin1Char('/') + katalog;

@@ -25,6 +25,11 @@ QString FolderRaportow();
 // file's full path. Throws EInOutError when it cannot be written.
 QString ZapiszRaport(const QStringList& linie, const QString& komentarz, TDateTime moment);
 
+// Saves the lines as the file at sciezka, in Windows-1250 with CR LF line
+// ends, replacing what it held. Throws EInOutError when it cannot be
+// written.
+void ZapiszLinie(const QString& sciezka, const QStringList& linie);
+
 // Makes the folder Sciezka/katalog (one level) unless it exists; throws
 // EInOutError when that fails.
 void UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalog);

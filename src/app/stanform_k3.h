@@ -18,6 +18,21 @@ public:
     TStanPaskaStanu StatusBar1{1};
     // The menu item "nowe Zdarzenie": takes the next disturbance in.
     bool WprowadzZdarzenieEnabled = true;
+    // The menu items "Select this variant" and "Wybierz ten harmonogram",
+    // and the separator N1.
+    bool ZastosujWariantEnabled = true;
+    bool Wybranyharmonogram1Visible = true;
+    bool N1Visible = true;
+    // The page shown by PageControl1; page 0 holds the variant list.
+    int32_t PageControl1_ActivePageIndex = 0;
+    // The variant list: "Wybierz harmonogram", then one caption per
+    // schedule listed, item i + 1 standing for schedule i.
+    TStanListy ComboBox_Warianty;
+    bool ComboBox_WariantyEnabled = true;
+    // The position in the history of changes shown, up to its last entry.
+    int32_t SpinEdit_historiaH_MaxValue = 0;
+    int32_t SpinEdit_historiaH_Value = 0;
+    bool SpinEdit_historiaH_Enabled = true;
     // The disturbance page: the events of the event table.
     TStringGrid SG_ListaZaklocen{QStringLiteral("SG_ListaZaklocen")};
     // The pages of the displayed schedule's measures: per resource, per

@@ -29,19 +29,22 @@ struct TStanOknaGlownego {
     // What the package interface shows while a model is open: the menus
     // "&Okna", "&Widok", "&Harmonogramowanie", "&Narzędzia" and "&Raporty",
     // the control bar with its three toolbars, the navigation panel, the
-    // main window maximised; and the disturbance panel, whose drop-down
-    // list goes with it when it is hidden.
+    // main window maximised.
     bool MenuPakietuVisible = false;
     bool PaskiNarzedziVisible = false;
     bool PanelNawigacjiVisible = false;
     bool Zmaksymalizowane = false;
-    bool PanelZakloceniaVisible = false;
     bool Polski1Checked = false;
     bool English1Checked = false;
     // The details page: its title and the two-column grid of the selected
     // field's features.
     TStanTekstu Label_OperationDetails;
     TStringGrid SG_Cechy{QStringLiteral("SG_Cechy")};
+    // The disturbance panel, shown once a list of schedules or a schedule
+    // of the history is on view; its disturbance-kind list drops down over
+    // the grid.
+    bool PanelZakloceniaVisible = false;
+    bool ComboBox_DisturbancesVisible = false;
     // The disturbance panel: the current time entered and shown, the count
     // of disturbances, and the grid a disturbance is described in (its
     // values in column 1, one row each).

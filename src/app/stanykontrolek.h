@@ -50,7 +50,7 @@ private:
     bool checked_ = false;
 };
 
-// The position of a progress bar.
+// A position: a progress bar's or a gauge's.
 class TStanPozycji : public TStanKontrolki {
 public:
     int32_t Position() const { return position_; }

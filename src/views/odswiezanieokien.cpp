@@ -12,7 +12,6 @@
 #include "views/sg_procesy.h"
 #include "views/sg_systemprodukcyjny.h"
 #include "views/sg_wskaznikiharm.h"
-#include "views/sg_zaklocenia.h"
 #include "views/sg_zlecenia.h"
 #include "views/sg_zleceniadoharm.h"
 #include "views/sg_zleceniatest.h"
@@ -121,12 +120,10 @@ void ZainstalujOdswiezanieOkien()
 {
     HakOdswiezWidok() = OdswiezOkna;
     SlotyReharmonogramowania().WskaznikiHarmDoSG = WskaznikiHarmDoSG;
-    HakiInterfejsuPakietu().OpiszPanelZaklocen = SGDisturbance_Opisz;
 }
 
 void UsunOdswiezanieOkien()
 {
     HakOdswiezWidok() = nullptr;
     SlotyReharmonogramowania().WskaznikiHarmDoSG = nullptr;
-    HakiInterfejsuPakietu().OpiszPanelZaklocen = nullptr;
 }

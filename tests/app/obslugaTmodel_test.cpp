@@ -371,19 +371,4 @@ TEST_F(ModelPakietu, AModelOpenedFromTheCommandLineGetsItsWindowsArrangedLater)
     EXPECT_TRUE(StanOknaGlownego().PanelNawigacjiVisible);
 }
 
-TEST_F(ModelPakietu, TheDisturbancePanelIsCaptionedWhenShown)
-{
-    int opisy = 0;
-    HakiInterfejsuPakietu().OpiszPanelZaklocen = [&] { ++opisy; };
-
-    O_S->RPX_PanelZaklocenia(true);
-    EXPECT_TRUE(StanOknaGlownego().PanelZakloceniaVisible);
-    EXPECT_EQ(StanOknaGlownego().SG_Disturbance.Row(), 5);
-    EXPECT_EQ(opisy, 1);
-
-    O_S->RPX_PanelZaklocenia(false);
-    EXPECT_FALSE(StanOknaGlownego().PanelZakloceniaVisible);
-    EXPECT_EQ(opisy, 1);
-}
-
 } // namespace

@@ -27,6 +27,14 @@ TZlecenieProd* HarmonogramTest::ZlecenieP(std::initializer_list<int32_t> czasy, 
     return Program().DodajZlecenieP(proces, nullptr, true);
 }
 
+TStanowisko* HarmonogramTest::DwaZlecenia()
+{
+    TStanowisko* ws = DodajStanowiska(System(), 1).front();
+    ZlecenieP({2}, ws);
+    ZlecenieP({3}, ws);
+    return ws;
+}
+
 HarmonogramTest::TProgramPokazowy HarmonogramTest::ZbudujProgramPokazowy()
 {
     TProgramPokazowy p;

@@ -24,6 +24,10 @@ protected:
     // each with one variant on ws.
     TZlecenieProd* ZlecenieP(std::initializer_list<int32_t> czasy, TStanowisko* ws);
 
+    // A workstation and two programme orders on it of one operation each,
+    // of unit times 2 and 3.
+    TStanowisko* DwaZlecenia();
+
     // The programme the schedule builder is tried on (see TProgramPokazowy).
     struct TProgramPokazowy {
         TStanowisko* ws1 = nullptr;

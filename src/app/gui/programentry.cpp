@@ -4,6 +4,7 @@
 
 #include "app/gui/signalcloser.h"
 #include "app/gui/tform5.h"
+#include "app/gui/zegaryprogramu.h"
 #include "app/gui/zorvapplication.h"
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
@@ -33,6 +34,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
+    units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
 }
 
 // The program body: the main window, then the message loop until it closes.

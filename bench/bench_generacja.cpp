@@ -1,0 +1,138 @@
+// Runs the thirteen priority rules of the algorithm base on job shops of the
+// classic shapes, 10 jobs on 10 machines and 20 jobs on 15 machines, built
+// as a planner builds them through the model's adders: each job is an order
+// of one piece of a process of one operation per machine, each operation
+// with one variant on a machine of its own in a seeded order and a seeded
+// unit time of 1 to 99, no set-ups, machines without calendars. The jobs
+// are then doubled and doubled again on the same machines (2x, 4x).
+//
+// For every rule it prints the makespan of its schedule, the makespan over
+// the lower bound (the longest job, the busiest machine) and the schedules
+// built and rated per second (each from a fresh schedule of the programme,
+// through the common final procedure; "!" marks a schedule that failed its
+// validation), with the time per operation field:
+// that should not grow faster than the fields do.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "danepomiarow.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbaza_kryteriow.h"
+#include "generation/tbazaalgorytmow.h"
+#include "pomiar.h"
+
+namespace {
+
+struct TKsztalt {
+    const char* nazwa;
+    int32_t zadan;
+    int32_t maszyn;
+};
+
+constexpr TKsztalt kKsztalty[] = {{"10x10", 10, 10}, {"20x15", 20, 15}};
+
+// Enough schedules of each rule for a steady rate on the smallest shop.
+constexpr int32_t kHarmonogramow = 20;
+constexpr int32_t kRund = 3;
+
+// The shop of that shape (ZbudujGniazdoKlasyczne) in an emptied model, rated
+// through the default criteria groups; returns its lower bound.
+int64_t ZbudujGniazdo(int32_t zadan, int32_t maszyn)
+{
+    O_S->RPX_LikwidacjaStrukturObiektowych();
+    BazaKryteriow()->DodajDomyslneGrupyKryteriow();
+    RandSeed = 1;
+    return ZbudujGniazdoKlasyczne(zadan, maszyn);
+}
+
+struct TPomiarReguly {
+    int32_t cmax = 0;
+    bool poprawny = false;
+    double ms = 0;
+};
+
+// One schedule of the rule from a fresh schedule of the programme.
+void Harmonogram(TAlgorytm& regula, TPomiarReguly& p)
+{
+    THistoriaRS& historia = *HistoriaRS();
+    TListaHarmonogramow tl;
+    std::unique_ptr<THarm_RS> wh = historia.UtworzHarmonogramRS(nullptr);
+    regula.Harmonogramowanie(wh, tl);
+    p.cmax = tl.empty() ? 0 : tl.front()->ObowiazujeDo;
+    p.poprawny = !tl.empty() && tl.front()->Poprawny;
+    historia.ListaHarmonogramowTymczasowa2.clear();
+}
+
+// After one schedule to warm up, the best of kRund rounds of harmonogramow
+// schedules of the rule (the machine may be busy with other work); the
+// makespan of the last one.
+TPomiarReguly Zmierz(TAlgorytm& regula, int32_t harmonogramow)
+{
+    TPomiarReguly p;
+    Harmonogram(regula, p);
+    for (int32_t runda = 0; runda < kRund; ++runda) {
+        const double ms = Czas([&] {
+            for (int32_t i = 0; i < harmonogramow; ++i)
+                Harmonogram(regula, p);
+        });
+        p.ms = runda == 0 ? ms : std::min(p.ms, ms);
+    }
+    return p;
+}
+
+void WlaczReguly(Ustawienia_INI& u)
+{
+    for (bool Ustawienia_INI::*p :
+         {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList,
+          &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
+          &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD, &Ustawienia_INI::Algorithm_LRD,
+          &Ustawienia_INI::Algorithm_LPT, &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta,
+          &Ustawienia_INI::Algorithm_Palmer})
+        u.*p = true;
+    u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
+}
+
+void ZmierzKsztalt(const TKsztalt& k)
+{
+    std::printf("\n%s job shop (jobs x machines), the best of %d rounds of %d schedules per rule and scale\n", k.nazwa,
+                kRund, kHarmonogramow);
+    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
+                "sched/s", "us/field (x the 1x figure)");
+    std::map<QString, double> bazowe;
+    for (int32_t skala : {1, 2, 4}) {
+        const int32_t zadan = k.zadan * skala;
+        const int64_t dolne = ZbudujGniazdo(zadan, k.maszyn);
+        const auto pol = static_cast<double>(zadan) * k.maszyn;
+        TBazaAlgorytmow& baza = *BazaAlgorytmow();
+        baza.TworzenieListyAlgorytmow();
+        for (const auto& regula : baza.ListaAlgorytmow) {
+            const TPomiarReguly p = Zmierz(*regula, kHarmonogramow);
+            const double naPole = 1000.0 * p.ms / kHarmonogramow / pol;
+            if (skala == 1)
+                bazowe[regula->Code] = naPole;
+            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %.3f (%.2fx)\n", qPrintable(regula->Name),
+                        (std::to_string(skala) + "x").c_str(), pol, p.cmax, p.poprawny ? "" : "!",
+                        static_cast<long long>(dolne),
+                        static_cast<double>(p.cmax) / static_cast<double>(dolne),
+                        1000.0 * kHarmonogramow / p.ms, naPole, naPole / bazowe[regula->Code]);
+        }
+    }
+}
+
+} // namespace
+
+int main()
+{
+    TRdzenPomiaru rdzen;
+    ZainstalujReHarmonogramowanie();
+    WlaczReguly(O_S->UstawieniaINI);
+    for (const TKsztalt& k : kKsztalty)
+        ZmierzKsztalt(k);
+    UsunReHarmonogramowanie();
+    return 0;
+}
