@@ -136,8 +136,9 @@ public:
 
     // --- Model lifecycle (app/obslugaTmodel.cpp) ---
     // A model skeleton from counts: LiczbaKalendarzy calendars with one
-    // weekly working period each; LiczbaStanowisk workstations "Stanowisko"
-    // i, "RM" i, "WCR" i on the first calendar, pumping after each;
+    // weekly working period each; LiczbaStanowisk workstations named
+    // "Stanowisko  " i (two blanks), coded "RM" i, in "WCR" i, on the first
+    // calendar, pumping after each;
     // processes and orders (InicjowanieProcesowIZlecen); one expert and the
     // four criteria groups; competence groups, then workers on the first
     // calendar. The programme's instance counters start again from 0. With
