@@ -87,12 +87,7 @@ TPomiarReguly Zmierz(TAlgorytm& regula, int32_t harmonogramow)
 
 void WlaczReguly(Ustawienia_INI& u)
 {
-    for (bool Ustawienia_INI::*p :
-         {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList,
-          &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
-          &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD, &Ustawienia_INI::Algorithm_LRD,
-          &Ustawienia_INI::Algorithm_LPT, &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta,
-          &Ustawienia_INI::Algorithm_Palmer})
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
         u.*p = true;
     u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
 }

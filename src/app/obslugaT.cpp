@@ -22,6 +22,7 @@
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
 #include "generation/tbazaalgorytmow.h"
+#include "generation/tbazareakcji.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/czaszero.h"
 #include "model/tbazakalendarzy.h"
@@ -33,7 +34,9 @@
 #include "platform/formatfloat.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
+#include "schedule/nieustawianiehpol.h"
 #include "schedule/opisyharmonogramu.h"
+#include "schedule/reharmonogramowanie.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
@@ -86,6 +89,11 @@ BUFOR* Bufor()
     return O_S ? O_S->Bufor() : nullptr;
 }
 
+TBazaReakcji* BazaReakcji()
+{
+    return O_S ? O_S->BazaReakcji() : nullptr;
+}
+
 std::function<void(THarm_RS*)> OnScheduleProblems;
 std::function<void()> OnAfterGeneration;
 
@@ -107,6 +115,7 @@ TO_S::~TO_S()
     fk_.reset();
     tablicaZdarzen_.reset();
     bufor_.reset();
+    bazaReakcji_.reset();
     bazaKryteriow_.reset();
     bazaAlgorytmow_.reset();
     historiaRS_.reset();
@@ -130,6 +139,7 @@ void TO_S::KonstruktoryRPX()
     historiaRS_ = std::make_unique<THistoriaRS>();
     bazaAlgorytmow_ = std::make_unique<TBazaAlgorytmow>();
     bufor_ = std::make_unique<BUFOR>();
+    bazaReakcji_ = std::make_unique<TBazaReakcji>();
     bazaKryteriow_ = std::make_unique<TBaza_Kryteriow>();
     tablicaZdarzen_ = std::make_unique<TTablicaZdarzen>();
     fk_ = std::make_unique<TF_K>();
@@ -151,6 +161,8 @@ bool TO_S::RPX_LikwidacjaStrukturObiektowych()
         bazaAlgorytmow_->Czyszczenie();
     if (bufor_)
         bufor_->Czyszczenie();
+    if (bazaReakcji_)
+        bazaReakcji_->Czyszczenie();
     if (bazaKryteriow_)
         bazaKryteriow_->Czyszczenie();
     if (tablicaZdarzen_)
@@ -417,6 +429,11 @@ void InstallLowerLayerHooks()
     };
     HakLimituCzasuObliczen() = SprawdzLimitCzasuObliczen;
     ZainstalujGeneracje();
+    // The rescheduling at the event time unplaces its copy through these.
+    TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+    sloty.HPolaNieUstawione = [](THarm_RS& wh, int32_t OdChwili) { HPolaNieUstawione(wh, OdChwili); };
+    sloty.HPolaNieUstawionePremp = HPolaNieUstawionePremp;
+    sloty.HPolaNieUstawioneOd = [](THarm_RS& wh, THPole& whpo) { HPolaNieUstawioneOd(wh, whpo); };
 }
 
 void ClearLowerLayerHooks()
@@ -431,6 +448,10 @@ void ClearLowerLayerHooks()
     HakWagiPrzezPorownanie() = nullptr;
     HakLimituCzasuObliczen() = nullptr;
     UsunGeneracje();
+    TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
+    sloty.HPolaNieUstawione = nullptr;
+    sloty.HPolaNieUstawionePremp = nullptr;
+    sloty.HPolaNieUstawioneOd = nullptr;
 }
 
 } // namespace

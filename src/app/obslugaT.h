@@ -30,6 +30,7 @@ class TStringGrid;
 class TTablicaZdarzen;
 class TBaza_Kryteriow;
 class TBazaAlgorytmow;
+class TBazaReakcji;
 class BUFOR;
 class TF_K;
 
@@ -132,6 +133,7 @@ public:
     TTablicaZdarzen* TablicaZdarzen() const { return tablicaZdarzen_.get(); }
     TBaza_Kryteriow* BazaKryteriow() const { return bazaKryteriow_.get(); }
     BUFOR* Bufor() const { return bufor_.get(); }
+    TBazaReakcji* BazaReakcji() const { return bazaReakcji_.get(); }
     TF_K* F_K() const { return fk_.get(); }
 
     // --- Model lifecycle (app/obslugaTmodel.cpp) ---
@@ -277,6 +279,7 @@ private:
     std::unique_ptr<THistoriaRS> historiaRS_;
     std::unique_ptr<TBazaAlgorytmow> bazaAlgorytmow_;
     std::unique_ptr<BUFOR> bufor_;
+    std::unique_ptr<TBazaReakcji> bazaReakcji_;
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
     std::unique_ptr<TF_K> fk_;
@@ -287,8 +290,8 @@ extern TO_S* O_S;
 
 // The model singletons of the central object, reached from everywhere as
 // BazaKalendarzy(), SystemProdukcyjny(), ProgramProdukcji(), HistoriaRS(),
-// BazaAlgorytmow(), TablicaZdarzen(), BazaKryteriow(), Bufor() and F_K();
-// nullptr without a central object or before its KonstruktoryRPX.
+// BazaAlgorytmow(), TablicaZdarzen(), BazaKryteriow(), Bufor(), BazaReakcji()
+// and F_K(); nullptr without a central object or before its KonstruktoryRPX.
 TBazaKalendarzy* BazaKalendarzy();
 TSystemProdukcyjny* SystemProdukcyjny();
 TProgramProdukcji* ProgramProdukcji();
@@ -297,6 +300,7 @@ TBazaAlgorytmow* BazaAlgorytmow();
 TTablicaZdarzen* TablicaZdarzen();
 TBaza_Kryteriow* BazaKryteriow();
 BUFOR* Bufor();
+TBazaReakcji* BazaReakcji();
 TF_K* F_K();
 
 // Creates the central object (replacing none) and frees it.

@@ -156,7 +156,9 @@ THakiGeneracji& HakiGeneracji()
 
 void GenerujHarmonogramy()
 {
-    if (!O_S || !O_S->Uwagi.isEmpty() || !BazaAlgorytmow())
+    // A run started again from the messages a run processes would free the
+    // schedules the running one works on.
+    if (!O_S || !O_S->Uwagi.isEmpty() || !BazaAlgorytmow() || IsBusy())
         return;
     const TBusyGuard zajety;
     const TKoniecPrzebiegu koniec;
@@ -195,7 +197,8 @@ void RPX_Harmonogramowanie()
         O_S->Stop = false;
         GeneratorEnd();
     }
-    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {static_cast<double>(stoper.elapsed()) / 1000}));
+    const double sekundy = static_cast<double>(stoper.elapsed()) / 1000;
+    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {sekundy}));
 }
 
 void ZainstalujGeneracje()

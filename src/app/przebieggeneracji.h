@@ -28,8 +28,8 @@ THakiGeneracji& HakiGeneracji();
 // RPX_Harmonogramowanie, shows "Wybierz ten harmonogram", logs the whole
 // time and, with Log_Rejestracja, saves the run log under "_Raporty" in
 // the current folder. At the end, also after a failure, the time-limit
-// timer and tmr1 are off and O_S.Stop is clear. Model-changing commands
-// stay out while it runs.
+// timer and tmr1 are off and O_S.Stop is clear. Model-changing commands,
+// and another run, stay out while it runs.
 void GenerujHarmonogramy();
 
 // The run proper: the progress display started, the algorithm base and

@@ -25,8 +25,9 @@ public:
     bool N1Visible = true;
     // The page shown by PageControl1; page 0 holds the variant list.
     int32_t PageControl1_ActivePageIndex = 0;
-    // The variant list: "Wybierz harmonogram", then one caption per
-    // schedule listed, item i + 1 standing for schedule i.
+    // The variant list: "Wybierz harmonogram" (after a disturbance "the
+    // schedule before the disturbance"), then one caption per schedule
+    // listed, item i + 1 standing for schedule i.
     TStanListy ComboBox_Warianty;
     bool ComboBox_WariantyEnabled = true;
     // The position in the history of changes shown, up to its last entry.

@@ -52,6 +52,8 @@ struct TStanOknaGlownego {
     TStanTekstu Edit_DateTimeInt;
     TStanTekstu Label5;
     TStanTekstu Label1;
+    // The time after which the last accepted disturbance variant holds.
+    TStanTekstu Label2;
     TStringGrid SG_Disturbance{QStringLiteral("SG_Disturbance")};
     // The page "Harmonogramy": the captions of the current list of
     // schedules, item i standing for schedule i.

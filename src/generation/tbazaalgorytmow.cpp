@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "app/obslugaT.h"
-#include "generation/limitczasuobliczen.h"
 #include "generation/a_op_mr.h"
 #include "generation/a_yv.h"
 #include "generation/algorytmylosowe.h"
+#include "generation/limitczasuobliczen.h"
 #include "generation/regulypriorytetowe.h"
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
@@ -15,56 +15,50 @@
 
 namespace {
 
-using TUtworzAlgorytm = std::unique_ptr<TAlgorytm> (*)(const TO_S& os);
-
-// One row of the switches' table: whether its switch is on, and the
-// algorithm it stands for.
-struct TPrzelacznikAlgorytmu {
-    bool (*Wlaczony)(const TO_S& os);
-    TUtworzAlgorytm Utworz;
-};
-
-template <bool Ustawienia_INI::*Przelacznik>
-bool Wlaczony(const TO_S& os)
-{
-    return os.UstawieniaINI.*Przelacznik;
-}
-
 template <class A>
-std::unique_ptr<TAlgorytm> Utworz(const TO_S&)
+std::unique_ptr<TAlgorytm> Utworz()
 {
     return std::make_unique<A>();
 }
 
-// One random search: over operations with Random_Operacje, else over
-// orders.
-std::unique_ptr<TAlgorytm> UtworzLosowy(const TO_S& os)
-{
-    if (os.UstawieniaINI.Random_Operacje)
-        return std::make_unique<A_OP>();
-    return std::make_unique<A_12>();
-}
-
 using U = Ustawienia_INI;
 
-const TPrzelacznikAlgorytmu kPrzelaczniki[] = {
-    {Wlaczony<&U::Algorithm_List>, Utworz<A_1>},
-    {Wlaczony<&U::Algorithm_List_OP>, Utworz<A_1_OP>},
-    {Wlaczony<&U::Algorithm_revList>, Utworz<A_2>},
-    {Wlaczony<&U::Algorithm_minPR>, Utworz<A_3>},
-    {Wlaczony<&U::Algorithm_maxPR>, Utworz<A_4>},
-    {Wlaczony<&U::Algorithm_EDD>, Utworz<A_5>},
-    {Wlaczony<&U::Algorithm_LDD>, Utworz<A_6>},
-    {Wlaczony<&U::Algorithm_ERD>, Utworz<A_5a>},
-    {Wlaczony<&U::Algorithm_LRD>, Utworz<A_6a>},
-    {Wlaczony<&U::Algorithm_LPT>, Utworz<A_7>},
-    {Wlaczony<&U::Algorithm_SPT>, Utworz<A_8>},
-    {Wlaczony<&U::Algorithm_Gupta>, Utworz<A_9>},
-    {Wlaczony<&U::Algorithm_Palmer>, Utworz<A_10>},
-    {Wlaczony<&U::Algorithm_Random>, UtworzLosowy},
-    {Wlaczony<&U::Algorithm_Mrowkowy>, Utworz<A_OP_MR>},
-    {[](const TO_S& os) { return os.UstawieniaINI_YV.Algorithm_YV; }, Utworz<A_YV>},
+// The priority rules by their switches, in the table's order.
+const struct {
+    bool Ustawienia_INI::*Przelacznik;
+    std::unique_ptr<TAlgorytm> (*Utworz)();
+} kReguly[] = {
+    {&U::Algorithm_List, Utworz<A_1>},
+    {&U::Algorithm_List_OP, Utworz<A_1_OP>},
+    {&U::Algorithm_revList, Utworz<A_2>},
+    {&U::Algorithm_minPR, Utworz<A_3>},
+    {&U::Algorithm_maxPR, Utworz<A_4>},
+    {&U::Algorithm_EDD, Utworz<A_5>},
+    {&U::Algorithm_LDD, Utworz<A_6>},
+    {&U::Algorithm_ERD, Utworz<A_5a>},
+    {&U::Algorithm_LRD, Utworz<A_6a>},
+    {&U::Algorithm_LPT, Utworz<A_7>},
+    {&U::Algorithm_SPT, Utworz<A_8>},
+    {&U::Algorithm_Gupta, Utworz<A_9>},
+    {&U::Algorithm_Palmer, Utworz<A_10>},
 };
+
+// The searches by their switches, after the rules: one random search (over
+// operations with Random_Operacje, else over orders), the ant colony, the
+// buffer lanes.
+void DodajPrzeszukiwania(const TO_S& os, std::vector<std::unique_ptr<TAlgorytm>>& lista)
+{
+    if (os.UstawieniaINI.Algorithm_Random) {
+        if (os.UstawieniaINI.Random_Operacje)
+            lista.push_back(Utworz<A_OP>());
+        else
+            lista.push_back(Utworz<A_12>());
+    }
+    if (os.UstawieniaINI.Algorithm_Mrowkowy)
+        lista.push_back(Utworz<A_OP_MR>());
+    if (os.UstawieniaINI_YV.Algorithm_YV)
+        lista.push_back(Utworz<A_YV>());
+}
 
 const QString kLosowy = QStringLiteral("A12");
 
@@ -137,6 +131,14 @@ std::size_t LiczbaPoprawnych(const TListaHarmonogramow& tl)
 
 } // namespace
 
+std::vector<bool Ustawienia_INI::*> PrzelacznikiRegul()
+{
+    std::vector<bool Ustawienia_INI::*> przelaczniki;
+    for (const auto& r : kReguly)
+        przelaczniki.push_back(r.Przelacznik);
+    return przelaczniki;
+}
+
 THakiBazyAlgorytmow& HakiBazyAlgorytmow()
 {
     static THakiBazyAlgorytmow haki;
@@ -180,9 +182,10 @@ void TBazaAlgorytmow::TworzenieListyAlgorytmow()
     Czyszczenie();
     if (!O_S)
         return;
-    for (const TPrzelacznikAlgorytmu& p : kPrzelaczniki)
-        if (p.Wlaczony(*O_S))
-            ListaAlgorytmow.push_back(p.Utworz(*O_S));
+    for (const auto& r : kReguly)
+        if (O_S->UstawieniaINI.*r.Przelacznik)
+            ListaAlgorytmow.push_back(r.Utworz());
+    DodajPrzeszukiwania(*O_S, ListaAlgorytmow);
     if (!ListaAlgorytmow.empty())
         return;
     ShowMessage(QStringLiteral("Nie wybrano algorytmów harmononogramowania - przyjęto A1."));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ustawienia.h"
 #include "generation/talgorytm.h"
 #include "schedule/thistoriars.h"
 
@@ -30,6 +31,10 @@ struct THakiBazyAlgorytmow {
     std::function<void(const TListaHarmonogramow& tl)> ListaDoOknaGlownego;
 };
 THakiBazyAlgorytmow& HakiBazyAlgorytmow();
+
+// The switches of the thirteen priority rules in Ustawienia_INI, in the
+// order of the base's table.
+std::vector<bool Ustawienia_INI::*> PrzelacznikiRegul();
 
 // "Rozmiar listy wyników: <n>, poprawnych: <correct>", and ", błędnych: "
 // with the difference when some schedule of tl is not correct.

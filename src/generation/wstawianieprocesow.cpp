@@ -105,7 +105,9 @@ private:
 // the run of consecutive parts of the inserted field's operation, at its
 // last part forward or its first part backward, since the insertion may
 // have split the field or joined its parts. The old position when the
-// field is gone.
+// field is gone. A field placed before is passed over by the insertion,
+// which then splits and joins nothing: the walk goes on from it, so the
+// rest of a field split at a disturbance still gets its turn.
 int32_t PozycjaPoWstawieniu(const THProces& whp, const THPole* pole, int32_t dotad, bool wprzod)
 {
     int32_t p = pole ? PozycjaWProcesie(*pole) : -1;
@@ -164,8 +166,10 @@ void WstawHPolaForward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu)
 {
     for (int32_t i = 0; i < static_cast<int32_t>(whp.ListaHPol.size()); ++i) {
         THPole* pole = whp.ListaHPol[static_cast<size_t>(i)].get();
+        const bool byloUstawione = pole->Ustawione;
         WstawHPoleForward(wh, pole, ZmianaWariantu);
-        i = PozycjaPoWstawieniu(whp, pole, i, true);
+        if (!byloUstawione)
+            i = PozycjaPoWstawieniu(whp, pole, i, true);
     }
 }
 
@@ -185,10 +189,12 @@ bool WstawHPolaBackward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu)
 {
     for (int32_t j = static_cast<int32_t>(whp.ListaHPol.size()) - 1; j >= 0; --j) {
         THPole* pole = whp.ListaHPol[static_cast<size_t>(j)].get();
+        const bool byloUstawione = pole->Ustawione;
         const bool ok = WstawHPoleBackward(wh, pole, ZmianaWariantu) || FazaPrzypietych();
         if (!ok)
             return false;
-        j = std::min(PozycjaPoWstawieniu(whp, pole, j, false), static_cast<int32_t>(whp.ListaHPol.size()));
+        if (!byloUstawione)
+            j = std::min(PozycjaPoWstawieniu(whp, pole, j, false), static_cast<int32_t>(whp.ListaHPol.size()));
     }
     return true;
 }

@@ -12,7 +12,6 @@
 #include "schedule/sasiedzihpola.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
-#include "schedule/usuwanienieustawionych.h"
 #include "schedule/zakanczaniehpol.h"
 
 namespace {
@@ -95,18 +94,6 @@ std::vector<THPole*> PolaPrzezChwile(const THarm_RS& wh, int32_t chwila)
     return pola;
 }
 
-// The unplaced part split off takes over the whole field's complements,
-// but no resource lists it, so the removal of unplaced fields would leave
-// them behind: a phantom booking that the part would still carry when it
-// is placed again. They go now.
-void ZwolnijRezerwacje(THarm_RS& wh, const THPole& reszta)
-{
-    for (const auto& z : wh.ListaHStanowisk)
-        OdlaczHPoleOdZasobu(*z, &reszta);
-    for (const auto& z : wh.ListaHPracownikow)
-        OdlaczHPoleOdZasobu(*z, &reszta);
-}
-
 } // namespace
 
 void HPolaNieUstawione(THZlecenie& whz, int32_t OdChwili)
@@ -159,9 +146,10 @@ void HPolaNieUstawioneOd(THarm_RS& wh, const THPole& whpo)
 void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili)
 {
     ToReportWindow(QStringLiteral("podział hPól"));
+    // The part split off books nothing: no resource lists it, so the
+    // removal of unplaced fields could never take a booking of it back.
     for (THPole* pole : PolaPrzezChwile(wh, OdChwili))
-        if (THPole* reszta = PodzielHPole(pole, OdChwili, 0, pole->wHProcesu->HwPrzod, BiezaceZdarzenie))
-            ZwolnijRezerwacje(wh, *reszta);
+        PodzielHPoleWChwili(pole, OdChwili, pole->wHProcesu->HwPrzod, BiezaceZdarzenie);
     ZakanczanieHPol(wh, CzasTablicyZdarzen());
     HPolaNieUstawione(wh, OdChwili);
 }

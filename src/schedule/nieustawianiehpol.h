@@ -42,6 +42,7 @@ void HPolaNieUstawioneOd(THarm_RS& wh, const THPole& whpo);
 // Pre-emptive unplacing at OdChwili: after the line "podział hPól" in the
 // report window, every operation field on a scheduled workstation that
 // starts before OdChwili and ends after it is split there (the new part in
-// the direction of its process); the fields that end by the event time are
+// the direction of its process, booking nothing; the field keeps what it
+// booked before the moment); the fields that end by the event time are
 // finished; then the rule at OdChwili on every field of the schedule.
 void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili);

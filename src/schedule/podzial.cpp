@@ -5,16 +5,18 @@
 #include "model/twariantoperacji.h"
 #include "platform/rounding.h"
 #include "schedule/jednostkizamienne.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
+#include "schedule/thzasob.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tlistauzupelnien.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 namespace {
 
-// A copy of H in H's process, before or after H, holding H's complements;
-// H is left with none.
-THPole* NowaCzesc(THPole& H, bool wPrzod)
+// A copy of H in H's process, before or after H; with zRezerwacjami it
+// holds H's complements and H is left with none.
+THPole* NowaCzesc(THPole& H, bool wPrzod, bool zRezerwacjami)
 {
     auto& pola = H.wHProcesu->ListaHPol;
     auto it = std::find_if(pola.begin(), pola.end(), [&H](const auto& p) { return p.get() == &H; });
@@ -26,12 +28,14 @@ THPole* NowaCzesc(THPole& H, bool wPrzod)
     N->wOperacjiZ = H.wOperacjiZ;
     N->wh = H.wh;
     N->Ustawione = false;
-    std::swap(N->ListaUzupelnien, H.ListaUzupelnien);
-    // The complements name the part that lists them: taking either part out
-    // of the schedule then frees exactly its own complements, and no part
-    // is left listing a freed one.
-    for (TUzupelnienieHPola* wuz : N->ListaUzupelnien)
-        UstawPoleUzupelnienia(*wuz, N);
+    if (zRezerwacjami) {
+        std::swap(N->ListaUzupelnien, H.ListaUzupelnien);
+        // The complements name the part that lists them: taking either part
+        // out of the schedule then frees exactly its own complements, and no
+        // part is left listing a freed one.
+        for (TUzupelnienieHPola* wuz : N->ListaUzupelnien)
+            UstawPoleUzupelnienia(*wuz, N);
+    }
     if (wPrzod)
         H.pierwszaCzescOperacji = false;
     else
@@ -58,22 +62,96 @@ int32_t LiczbaSztuk(const THPole& H)
     return zlecenie ? zlecenie->LiczbaSztuk : 0;
 }
 
-} // namespace
+// The Gantt marks of H's schedule that name the slot or the complement go
+// before it does.
+void UsunZnaczniki(const THPole& H, const TUzupelnienieHPola* wuz, const TTermin* termin)
+{
+    if (!H.wh)
+        return;
+    std::erase_if(H.wh->ListaZaznaczonychNaGancie_Whut, [wuz, termin](const auto& m) {
+        return termin ? m->wt == termin : m->wuz == wuz;
+    });
+}
 
-THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic, bool wPrzod,
-                     TZdarzenie* zdarzenie)
+// A slot across the moment ends there; its used work shrinks with it.
+void SkrocTermin(TTermin& t, int32_t chwila)
+{
+    const double czesc = static_cast<double>(chwila - t.Trozp) / (t.Tzak - t.Trozp);
+    t.tjZuzyty = static_cast<int32_t>(RoundHalfEven(t.tjZuzyty * czesc));
+    t.tjZuzytyR *= czesc;
+    t.Tzak = chwila;
+}
+
+// True when the complement has a slot left before the moment.
+bool PrzytnijUzupelnienie(const THPole& H, TUzupelnienieHPola& wuz, int32_t chwila)
+{
+    auto& terminy = wuz.ListaZajmowanychTerminow;
+    std::erase_if(terminy, [&H, &wuz, chwila](const std::unique_ptr<TTermin>& t) {
+        if (t->Trozp < chwila)
+            return false;
+        UsunZnaczniki(H, &wuz, t.get());
+        return true;
+    });
+    for (const auto& t : terminy)
+        if (t->Tzak > chwila)
+            SkrocTermin(*t, chwila);
+    return !terminy.empty();
+}
+
+// The resource frees the complement; when it holds no other one of H, H
+// leaves its field list.
+void ZwolnijUzupelnienie(THPole& H, TUzupelnienieHPola* wuz)
+{
+    THZasob* zasob = wuz->wHZasob;
+    if (!zasob)
+        return;
+    UsunZnaczniki(H, wuz, nullptr);
+    zasob->ListaUzupelnienHPol.erase_if([wuz](const auto& u) { return u.get() == wuz; });
+    const bool jeszczeTam = std::any_of(H.ListaUzupelnien.begin(), H.ListaUzupelnien.end(),
+                                        [zasob](const TUzupelnienieHPola* u) { return u->wHZasob == zasob; });
+    if (!jeszczeTam)
+        std::erase(zasob->ListaHPol, &H);
+}
+
+void PrzytnijRezerwacje(THPole& H, int32_t chwila)
+{
+    const std::vector<TUzupelnienieHPola*> uzupelnienia = H.ListaUzupelnien;
+    for (TUzupelnienieHPola* wuz : uzupelnienia)
+        if (!PrzytnijUzupelnienie(H, *wuz, chwila))
+            ZwolnijUzupelnienie(H, wuz);
+    H.tZak = std::min(H.tZak, chwila);
+}
+
+THPole* Podziel(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic, bool wPrzod, TZdarzenie* zdarzenie,
+               bool zRezerwacjami)
 {
     if (!MoznaPodzielic(HPole))
         return nullptr;
     THPole& H = *HPole;
     const int32_t praca = H.tTrwaniaNormatywny(false);
     const int32_t d = CzasPodzialu > 0 ? H.tZakonczenia() - CzasPodzialu : praca - LubIleZostawic;
-    THPole* N = NowaCzesc(H, wPrzod);
+    THPole* N = NowaCzesc(H, wPrzod, zRezerwacjami);
     // H keeps praca - d and the new part carries d, so the two together do
     // the field's work once.
     N->tjRed = H.tjRed + praca - d;
     H.tjRed += d;
     PolaczZeZdarzeniem(*N, H, zdarzenie);
+    return N;
+}
+
+} // namespace
+
+THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic, bool wPrzod,
+                     TZdarzenie* zdarzenie)
+{
+    return Podziel(HPole, CzasPodzialu, LubIleZostawic, wPrzod, zdarzenie, true);
+}
+
+THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, bool wPrzod, TZdarzenie* zdarzenie)
+{
+    THPole* N = Podziel(HPole, CzasPodzialu, 0, wPrzod, zdarzenie, false);
+    if (N)
+        PrzytnijRezerwacje(*HPole, CzasPodzialu);
     return N;
 }
 
@@ -84,7 +162,7 @@ THPole* PodzielHPole2(THPole* HPole, [[maybe_unused]] int32_t CzasPodzialu, [[ma
     if (!MoznaPodzielic(HPole))
         return nullptr;
     THPole& H = *HPole;
-    THPole* N = NowaCzesc(H, wPrzod);
+    THPole* N = NowaCzesc(H, wPrzod, true);
     const int32_t calosc = LiczbaSztuk(H) * (H.wWariantu ? H.wWariantu->t : 0);
     const int32_t s = H.wWariantu ? H.wWariantu->EwentualnyTpz() : 0;
     N->tpzRed = s - tpzDoZostawienia;

@@ -1,7 +1,8 @@
 // Splitting an operation field into two parts at a disturbance: the new
-// part joins the field's process right before or after it and takes over
-// its complements, which then name it; the two parts share the field's
-// work.
+// part joins the field's process right before or after it; the two parts
+// share the field's work. The plain splits hand the field's complements to
+// the new part, which then name it; the split at a moment leaves the
+// bookings with the field that keeps running.
 #pragma once
 #include <cstdint>
 
@@ -17,6 +18,14 @@ class TZdarzenie;
 // part; otherwise after it. The new part is linked to the event.
 THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic, bool wPrzod,
                      TZdarzenie* zdarzenie);
+
+// Splits a field that runs across CzasPodzialu there, as PodzielHPole does
+// with nothing to leave, but the new part is unplaced and no resource lists
+// it, so it books nothing: HPole keeps what it booked before the moment (a
+// slot across it ends there with its used work in proportion, later slots
+// go, and a resource left with no slot of HPole lets go of it). Nil as
+// PodzielHPole.
+THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, bool wPrzod, TZdarzenie* zdarzenie);
 
 // Splits HPole so that the new part keeps tjDoZostawienia of processing
 // and tpzDoZostawienia of set-up, and HPole ct and ctpz (in substitute

@@ -52,6 +52,12 @@ std::function<void(const QStringList& opisy)>& HakPokazListyHarmonogramow()
     return hak;
 }
 
+std::function<void(bool Czyszczenie)>& HakPuszczenieBiezacejListy()
+{
+    static std::function<void(bool)> hak;
+    return hak;
+}
+
 THistoriaRS::THistoriaRS()
 {
     UstawRPXZamkniety(false);
@@ -76,16 +82,25 @@ void THistoriaRS::Czyszczenie()
     ListaHarmonogramowTymczasowa2.clear();
     ZwolnijOdKonca(MapaZajetosciDlaHPola);
     ZwolnijOdKonca(HistoriaZmianHarmonogramu);
+    if (const auto& hak = HakPuszczenieBiezacejListy())
+        hak(true);
     ZwolnijOdKonca(BLH);
     UstawRPXZamkniety(true);
 }
 
 void THistoriaRS::SetBiezacaListaHarmonogramow(TListaHarmonogramow L)
 {
+    if (const auto& hak = HakPuszczenieBiezacejListy())
+        hak(false);
     TListaHarmonogramow dawna = std::exchange(BLH, std::move(L));
     for (const auto& wh : dawna)
         ZapomnijHarmonogram(wh.get());
     ZwolnijOdKonca(dawna);
+    PokazBiezacaListe();
+}
+
+void THistoriaRS::PokazBiezacaListe() const
+{
     if (const auto& pokaz = HakPokazListyHarmonogramow()) {
         QStringList opisy;
         for (const auto& wh : BLH)

@@ -32,6 +32,10 @@ std::function<void(THarm_RS& wh)>& HakRysujGanttaPrac();
 // The main window's schedule list: it shows these captions, one per
 // schedule of the current list, in order. The application fills it.
 std::function<void(const QStringList& opisy)>& HakPokazListyHarmonogramow();
+// Told before the current list is replaced (false) or the history empties
+// (true): the schedules may be freed right after, so whoever refers to them
+// lets go. The reaction base fills it while it lives.
+std::function<void(bool Czyszczenie)>& HakPuszczenieBiezacejListy();
 
 using TListaHarmonogramow = std::vector<std::unique_ptr<THarm_RS>>;
 
@@ -65,6 +69,8 @@ public:
     // earlier list are freed: the history held them alone; the displayed
     // schedule and the temporary list let go of them first.
     void SetBiezacaListaHarmonogramow(TListaHarmonogramow L);
+    // The main window's schedule list shows the current list again.
+    void PokazBiezacaListe() const;
 
     // The reference schedule of the reactive measures: the last accepted
     // one; nil while the change history is empty.

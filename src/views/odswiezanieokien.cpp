@@ -7,6 +7,7 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "schedule/reharmonogramowanie.h"
+#include "views/oknareakcji.h"
 #include "views/sg_kalendarze.h"
 #include "views/sg_operacje.h"
 #include "views/sg_procesy.h"
@@ -120,10 +121,12 @@ void ZainstalujOdswiezanieOkien()
 {
     HakOdswiezWidok() = OdswiezOkna;
     SlotyReharmonogramowania().WskaznikiHarmDoSG = WskaznikiHarmDoSG;
+    ZainstalujOknaReakcji();
 }
 
 void UsunOdswiezanieOkien()
 {
     HakOdswiezWidok() = nullptr;
     SlotyReharmonogramowania().WskaznikiHarmDoSG = nullptr;
+    UsunOknaReakcji();
 }

@@ -34,12 +34,7 @@ protected:
         BazaKryteriow()->DodajDomyslneGrupyKryteriow();
         BazaKryteriow()->DodajEksperta();
         O_S->UstawieniaINI.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
-        for (bool Ustawienia_INI::*p :
-             {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP,
-              &Ustawienia_INI::Algorithm_revList, &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR,
-              &Ustawienia_INI::Algorithm_EDD, &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD,
-              &Ustawienia_INI::Algorithm_LRD, &Ustawienia_INI::Algorithm_LPT, &Ustawienia_INI::Algorithm_SPT,
-              &Ustawienia_INI::Algorithm_Gupta, &Ustawienia_INI::Algorithm_Palmer})
+        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
             O_S->UstawieniaINI.*p = true;
         pompa_ = std::make_unique<zorv::test::TPompaZZegarem>(EncodeDateTime(2024, 5, 6, 8, 0, 0, 0));
     }
@@ -109,13 +104,9 @@ TEST_F(GeneracjaGniazda, TheTimeLimitLeavesItsProblemOnTheInterruptedSchedule)
 TEST_F(GeneracjaGniazda, StopDuringARandomSearchEndsThatSearchOnlyAndTheNextAlgorithmRuns)
 {
     Ustawienia_INI& u = O_S->UstawieniaINI;
-    for (bool Ustawienia_INI::*p : {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP,
-                                     &Ustawienia_INI::Algorithm_revList, &Ustawienia_INI::Algorithm_minPR,
-                                     &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
-                                     &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD,
-                                     &Ustawienia_INI::Algorithm_LRD, &Ustawienia_INI::Algorithm_LPT,
-                                     &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta})
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
         u.*p = false;
+    u.Algorithm_Palmer = true;
     u.Algorithm_Random = true;
     u.Algorithm_Mrowkowy = true;
     u.RandomLiczbaIteracji = 0;

@@ -22,13 +22,6 @@ namespace {
 
 using zorv::test::ScriptedDialogs;
 
-bool Ustawienia_INI::*const kReguly[] = {
-    &Ustawienia_INI::Algorithm_List,  &Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList,
-    &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR,   &Ustawienia_INI::Algorithm_EDD,
-    &Ustawienia_INI::Algorithm_LDD,   &Ustawienia_INI::Algorithm_ERD,     &Ustawienia_INI::Algorithm_LRD,
-    &Ustawienia_INI::Algorithm_LPT,   &Ustawienia_INI::Algorithm_SPT,     &Ustawienia_INI::Algorithm_Gupta,
-    &Ustawienia_INI::Algorithm_Palmer};
-
 // A generation run on a clock and a pump of the test's own. The driver
 // that the rules call places nothing: it counts its calls, lets the time of
 // one placement pass and processes messages, as placing does.
@@ -67,8 +60,9 @@ protected:
 
     static void WlaczReguly(std::size_t ile)
     {
+        const auto reguly = PrzelacznikiRegul();
         for (std::size_t i = 0; i < ile; ++i)
-            O_S->UstawieniaINI.*kReguly[i] = true;
+            O_S->UstawieniaINI.*reguly[i] = true;
     }
 
     static TListaHarmonogramow& Biezaca() { return HistoriaRS()->BiezacaListaHarmonogramow(); }
@@ -106,6 +100,21 @@ TEST_F(PrzebiegGeneracji, ANoteInUwagiChangesNothing)
     EXPECT_FALSE(JestForma(QStringLiteral("TForm_k3")));
     EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
     EXPECT_TRUE(BazaAlgorytmow()->ListaAlgorytmow.empty());
+}
+
+TEST_F(PrzebiegGeneracji, ARunStartedWhileOneRunsIsRefused)
+{
+    WlaczReguly(2);
+    int zagniezdzone = 0;
+    pompa_->Skrypt = [&] {
+        if (ulozenia_ == 1 && zagniezdzone++ == 0)
+            GenerujHarmonogramy();
+    };
+
+    GenerujHarmonogramy();
+
+    EXPECT_EQ(ulozenia_, 2);
+    EXPECT_EQ(Biezaca().size(), 2u);
 }
 
 TEST_F(PrzebiegGeneracji, StopBeforeTheRunLogsEveryStageRunsNoneAndEmptiesTheHistory)

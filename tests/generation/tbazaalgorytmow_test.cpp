@@ -101,12 +101,7 @@ protected:
 TEST_F(BazaAlgorytmow_, TheSwitchesOnMakeTheListInTheOrderOfTheTable)
 {
     Ustawienia_INI& u = O_S->UstawieniaINI;
-    for (bool Ustawienia_INI::*p :
-         {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList,
-          &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
-          &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD, &Ustawienia_INI::Algorithm_LRD,
-          &Ustawienia_INI::Algorithm_LPT, &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta,
-          &Ustawienia_INI::Algorithm_Palmer})
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
         u.*p = true;
     Baza().TworzenieListyAlgorytmow();
 

@@ -6,6 +6,7 @@
 #include "generation/wstawianieprocesow.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
+#include "schedule/podzial.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/tproblemharm.h"
 #include "schedule/wyszukiwanie.h"
@@ -81,6 +82,30 @@ TEST_F(WstawianieProcesow, AForwardOrderPlacesEachProcessAfterThoseItNeeds)
               (std::vector<THProces*>{&HProces(o.z, o.czesc), &HProces(o.z, o.montaz)}));
     EXPECT_TRUE(HProces(o.z, o.czesc).HwPrzod);
     EXPECT_TRUE(wh.ZapisUkladaniaHarmonogramu.last().startsWith(QStringLiteral("   OK - HProces ")));
+}
+
+TEST_F(WstawianieProcesow, TheRestOfAFieldSplitAtADisturbanceIsPlacedAfterThePartThatRan)
+{
+    TZlecenieProd* z = Zlecenie({{{{ws_[0], 10}}}});
+    THarm_RS& wh = Harmonogram();
+    THPole* pole = &HPole(z, 0);
+    pole->wOperacjiZ->wOperacjiTech->Resumability = true;
+    zorv::test::Umiesc(HS(0), *pole, 20, 30);
+    // Booked as placement books work: the part that ran keeps half of it.
+    TTermin& termin = *pole->ListaUzupelnien.front()->ListaZajmowanychTerminow.front();
+    termin.Typ = 1;
+    termin.tjZuzyty = 10;
+    termin.tjZuzytyR = 10.0;
+    THPole* reszta = PodzielHPoleWChwili(pole, 25, false, nullptr);
+    ASSERT_NE(reszta, nullptr);
+    UstawCzas(25);
+
+    EXPECT_TRUE(WstawHZlecenieForward(wh, HZlecenie(z), true));
+
+    EXPECT_TRUE(WszystkoUstawione(wh)) << "the placed part leaves the rest its turn";
+    EXPECT_EQ(pole->tRozp(), 20);
+    EXPECT_EQ(reszta->tRozp(), 25);
+    EXPECT_EQ(reszta->tZak, 30) << "the work left after the moment";
 }
 
 TEST_F(WstawianieProcesow, ABackwardOrderEndsAtTheGivenEndWithItsPartBeforeTheAssembly)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/obslugaT.h"
@@ -274,6 +275,17 @@ TEST_P(NieustawianiePremp, AFieldAcrossTheMomentIsSplitAndOnlyItsLaterPartIsUnpl
     UsunNieUstawioneHPola(Harmonogram());
     for (const auto& wuz : whs_->ListaUzupelnienHPol)
         EXPECT_NE(wuz->whPole, reszta);
+}
+
+TEST_P(NieustawianiePremp, ThePartDoneKeepsItsBookingUpToTheMoment)
+{
+    HPolaNieUstawionePremp(Harmonogram(), 20);
+
+    const THPole* wykonana = Czesc(true);
+    ASSERT_NE(wykonana, nullptr);
+    EXPECT_EQ(wykonana->tRozp(), 10);
+    EXPECT_EQ(wykonana->tZakonczenia(), 20) << "the workstation shows what ran before the moment";
+    EXPECT_EQ(std::count(whs_->ListaHPol.begin(), whs_->ListaHPol.end(), wykonana), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kierunki, NieustawianiePremp, testing::Bool());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -103,6 +104,71 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekPodzialu{"split at 20, new part first", 20, 99, true, 9, 5},
                     PrzypadekPodzialu{"leave 4 on the field, new part first", 0, 4, true, 4, 10},
                     PrzypadekPodzialu{"leave 4 on the field", -1, 4, false, 4, 10}));
+
+// H (10-25 on the second workstation, 15 of work used there) also holds
+// the first workstation from 20 to 25; a Gantt mark names each booking.
+class PodzialWChwili : public PodzialHPola {
+protected:
+    void SetUp() override
+    {
+        PodzialHPola::SetUp();
+        naDrugim_ = H().ListaUzupelnien.front();
+        naDrugim_->ListaZajmowanychTerminow.front()->tjZuzyty = 15;
+        naDrugim_->ListaZajmowanychTerminow.front()->tjZuzytyR = 15.0;
+        whs1_->ListaHPol.push_back(&H());
+        naPierwszym_ = zorv::test::DodajUzupelnienie(*whs1_, H(), {{20, 25}});
+        for (TUzupelnienieHPola* wuz : {naDrugim_, naPierwszym_}) {
+            auto znacznik = std::make_unique<TWhpoWuzTermin>();
+            znacznik->whpo = &H();
+            znacznik->wuz = wuz;
+            znacznik->wt = wuz->ListaZajmowanychTerminow.front().get();
+            wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(znacznik));
+        }
+    }
+
+    bool ZasobyNazywaja(const THPole* pole) const
+    {
+        for (const THStanowisko* whs : {whs1_, whs2_})
+            for (const auto& wuz : whs->ListaUzupelnienHPol)
+                if (wuz->whPole == pole)
+                    return true;
+        return false;
+    }
+
+    TUzupelnienieHPola* naDrugim_ = nullptr;
+    TUzupelnienieHPola* naPierwszym_ = nullptr;
+};
+
+TEST_F(PodzialWChwili, TheRunningFieldKeepsItsBookingsUpToTheMomentAndTheNewPartBooksNothing)
+{
+    THPole& h = H();
+    THPole* n = PodzielHPoleWChwili(&h, 20, true, Zdarzenie());
+    ASSERT_NE(n, nullptr);
+
+    EXPECT_EQ(h.tTrwania(false), 9);
+    EXPECT_EQ(n->tTrwania(false), 5);
+    EXPECT_EQ(PolaA()[1], n);
+    EXPECT_FALSE(n->Ustawione);
+    EXPECT_EQ(n->wZaklocenia, Zdarzenie());
+
+    EXPECT_TRUE(n->ListaUzupelnien.empty());
+    EXPECT_FALSE(ZasobyNazywaja(n)) << "no resource books the part it does not list";
+    ASSERT_EQ(h.ListaUzupelnien, std::vector<TUzupelnienieHPola*>{naDrugim_});
+    const TTermin& termin = *naDrugim_->ListaZajmowanychTerminow.front();
+    EXPECT_EQ(termin.Trozp, 10);
+    EXPECT_EQ(termin.Tzak, 20);
+    EXPECT_EQ(termin.tjZuzyty, 10) << "two thirds of the slot, two thirds of its work";
+    EXPECT_DOUBLE_EQ(termin.tjZuzytyR, 10.0);
+    EXPECT_EQ(h.tZakonczenia(), 20);
+    EXPECT_EQ(h.tZak, 20);
+
+    EXPECT_TRUE(whs1_->ListaUzupelnienHPol.size() == 2u && !ZnajdzUzupelnienieZasobu(h, whs1_))
+        << "the booking after the moment is freed";
+    EXPECT_EQ(std::count(whs1_->ListaHPol.begin(), whs1_->ListaHPol.end(), &h), 0);
+    EXPECT_EQ(std::count(whs2_->ListaHPol.begin(), whs2_->ListaHPol.end(), &h), 1);
+    ASSERT_EQ(wh_.ListaZaznaczonychNaGancie_Whut.size(), 1u) << "the mark of the freed slot went with it";
+    EXPECT_EQ(wh_.ListaZaznaczonychNaGancie_Whut.front()->wuz, naDrugim_);
+}
 
 TEST_F(PodzialHPola, NothingIsSplitWithoutAFieldInAProcess)
 {
