@@ -12,6 +12,7 @@
 #include "app/przebieggeneracji.h"
 #include "app/zegaryobliczen.h"
 #include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbazaalgorytmow.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "model/tbazowa.h"
 #include "model/tprogramprodukcji.h"
@@ -84,15 +85,12 @@ protected:
     static void TylkoAlgorytm(bool Ustawienia_INI::*wlaczony)
     {
         Ustawienia_INI& u = O_S->UstawieniaINI;
-        for (bool Ustawienia_INI::*p :
-             {&Ustawienia_INI::Algorithm_List, &Ustawienia_INI::Algorithm_List_OP, &Ustawienia_INI::Algorithm_revList,
-              &Ustawienia_INI::Algorithm_minPR, &Ustawienia_INI::Algorithm_maxPR, &Ustawienia_INI::Algorithm_EDD,
-              &Ustawienia_INI::Algorithm_LDD, &Ustawienia_INI::Algorithm_ERD, &Ustawienia_INI::Algorithm_LRD,
-              &Ustawienia_INI::Algorithm_LPT, &Ustawienia_INI::Algorithm_SPT, &Ustawienia_INI::Algorithm_Gupta,
-              &Ustawienia_INI::Algorithm_Palmer, &Ustawienia_INI::Algorithm_Random,
-              &Ustawienia_INI::Algorithm_Mrowkowy})
-            u.*p = p == wlaczony;
+        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+            u.*p = false;
+        u.Algorithm_Random = false;
+        u.Algorithm_Mrowkowy = false;
         O_S->UstawieniaINI_YV.Algorithm_YV = false;
+        u.*wlaczony = true;
     }
 
     static TListaHarmonogramow& Biezaca() { return HistoriaRS()->BiezacaListaHarmonogramow(); }
