@@ -113,6 +113,8 @@ public:
     TRysunekGrafu* wRysunekGrafu = nullptr;
     // The model comes from the ERP JSON input, the LEKIN data or a spreadsheet.
     bool TrybJSON = false;
+    // A model was built or read: its workstations are new to the windows.
+    bool ZmianaLiczbyMaszyn = false;
 
     TO_S();
     ~TO_S();
@@ -133,6 +135,48 @@ public:
     BUFOR* Bufor() const { return bufor_.get(); }
     TBazaReakcji* BazaReakcji() const { return bazaReakcji_.get(); }
     TF_K* F_K() const { return fk_.get(); }
+
+    // --- Model lifecycle (app/obslugaTmodel.cpp) ---
+    // A model skeleton from counts: LiczbaKalendarzy calendars with one
+    // weekly working period each; LiczbaStanowisk workstations named
+    // "Stanowisko  " i (two blanks), coded "RM" i, in "WCR" i, on the first
+    // calendar, pumping after each;
+    // processes and orders (InicjowanieProcesowIZlecen); one expert and the
+    // four criteria groups; competence groups, then workers on the first
+    // calendar. The programme's instance counters start again from 0. With
+    // Stop set nothing is built (only the counters are reset) and, set or
+    // found set at the end, the result is False.
+    bool RPX_TworzenieNowejStrukturyObiektowej(int32_t LiczbaKalendarzy, int32_t LiczbaStanowisk, int32_t LiczbaZlecen,
+                                               int32_t LiczbaProcesow, int32_t LiczbaOperacjiMin,
+                                               int32_t LiczbaOperacjiMax, int32_t LiczbaGrupKomp,
+                                               int32_t LiczbaPracownikow);
+    // "RPX" starts Pakiet_RPX, "QOB" Pakiet_QOB; any other symbol (compared
+    // exactly) nothing.
+    void WyborPakietu(const QString& symbol);
+    // The rescheduling package with a new generated model: the open model
+    // closed, time zero at Monday 00:00 of the current week in minutes,
+    // the settings read, a skeleton of the generator's counts filled with
+    // random data and the package interface built. Stopped, the model is
+    // closed again and the progress window hidden.
+    void Pakiet_RPX();
+    // The small preset package: the open model closed, a skeleton of 1
+    // calendar, 2 workstations, NumberOfOrders orders and NumberOfProcesses
+    // processes of 2 operations, then the package interface, whatever the
+    // skeleton returned.
+    void Pakiet_QOB();
+    // The package interface of an open model, the settings read first with
+    // ZIni; its windows go through HakiInterfejsuPakietu.
+    void RPX_ObslugaGui(bool ZIni);
+    void RPX_LikwidacjaGui();
+    // Closes the model: no model name, no package interface, the model
+    // singletons emptied.
+    void RPX_Zamknij();
+    // The five package menus, respectively the control bar and its
+    // toolbars, shown exactly for "RPX"; returns that.
+    bool RPX_Menu(const QString& symbol);
+    bool RPX_PaskiNarzedzi(const QString& symbol);
+    // Closes every window but the main, generator and progress windows.
+    void RPX_OknaLikwidacja();
 
     // Settings in ZoRV.ini.
     void OpenINI_0();
@@ -267,6 +311,20 @@ void ZwolnijO_S();
 // (none: clear), and a generation run has ended.
 extern std::function<void(THarm_RS*)> OnScheduleProblems;
 extern std::function<void()> OnAfterGeneration;
+
+// The window side of the package interface, filled by the windowed
+// program; empty headless.
+struct THakiInterfejsuPakietu {
+    // The windows of a newly open model opened and arranged (cascaded when
+    // the generator window asks for it, else the four-window arrangement),
+    // the schedule window at its first variant, the pages the package does
+    // not use hidden, and the main window shown.
+    std::function<void()> UlozOknaModelu;
+    // Every window but the main, generator and progress windows closed, the
+    // last first; each closes its own record.
+    std::function<void()> ZamknijOkna;
+};
+THakiInterfejsuPakietu& HakiInterfejsuPakietu();
 
 // The steps of the database save, in the order it runs them. The subsystems
 // that write each part fill their step; a step left empty fails, since

@@ -26,6 +26,14 @@ struct TStanOknaGlownego {
     // The page shown by the navigation panel's page control.
     int32_t PageControl_PN_ActivePageIndex = kTabSheet1;
     bool ZuqaADO1Visible = false;
+    // What the package interface shows while a model is open: the menus
+    // "&Okna", "&Widok", "&Harmonogramowanie", "&Narzędzia" and "&Raporty",
+    // the control bar with its three toolbars, the navigation panel, the
+    // main window maximised.
+    bool MenuPakietuVisible = false;
+    bool PaskiNarzedziVisible = false;
+    bool PanelNawigacjiVisible = false;
+    bool Zmaksymalizowane = false;
     bool Polski1Checked = false;
     bool English1Checked = false;
     // The details page: its title and the two-column grid of the selected

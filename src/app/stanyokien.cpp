@@ -52,7 +52,24 @@ void ZamknijWszystkieOkna()
     Okna().clear();
 }
 
+void ZamknijOknaOprocz(const QStringList& klasy)
+{
+    auto& okna = Okna();
+    for (std::size_t i = okna.size(); i-- > 0;) {
+        if (i >= okna.size() || klasy.contains(okna[i]->ClassName()))
+            continue;
+        auto zamykane = std::move(okna[i]);
+        okna.erase(okna.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 std::function<void(TStanOkna&)>& PokazOknoHook()
+{
+    static std::function<void(TStanOkna&)> hook;
+    return hook;
+}
+
+std::function<void(TStanOkna&)>& UkryjOknoHook()
 {
     static std::function<void(TStanOkna&)> hook;
     return hook;

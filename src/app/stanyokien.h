@@ -10,6 +10,7 @@
 // of their grids can tell when the record is gone (UdzialSiatki).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -50,10 +51,15 @@ TStanOkna* OknoKlasy(const QString& className);
 bool JestForma(const QString& className);
 // Closes every record (model close, tests).
 void ZamknijWszystkieOkna();
+// Closes every record but those of the classes named, the last opened
+// first.
+void ZamknijOknaOprocz(const QStringList& klasy);
 
 // Filled by the windowed program: shows (creating when needed) the window
 // of a record that core code opened and wants seen. Empty headless.
 std::function<void(TStanOkna&)>& PokazOknoHook();
+// The same for hiding it; the record stays open. Empty headless.
+std::function<void(TStanOkna&)>& UkryjOknoHook();
 
 namespace stanyokien_detail {
 void Dodaj(std::shared_ptr<TStanOkna> okno);

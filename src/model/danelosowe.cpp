@@ -255,6 +255,15 @@ void WypiszZleceniaP(TProgramProdukcji& pp)
         }
 }
 
+void GenerateRandomModelData(TSystemProdukcyjny& sp, TProgramProdukcji& pp)
+{
+    sp.WypiszPracownikowIGrupy();
+    sp.WypiszStanowiska();
+    UtworzIWypiszWariantyOperacji(pp);
+    PrzydzielLosowoPracownikowDoOperacji(pp);
+    WypiszZleceniaP(pp);
+}
+
 void WypiszLosowoDaneOperacji(TProgramProdukcji& pp, bool T, bool Tpz, bool koszt, bool zazebianie)
 {
     if (!O_S)

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class TProgramProdukcji;
+class TSystemProdukcyjny;
 class TOperacjaTech;
 class TZlecenieProd;
 
@@ -38,6 +39,11 @@ void DodajIWypiszKompetencje(TOperacjaTech& op);
 // where they are empty or 0, rebuilds the instances of every order, and sets
 // every order's direction from the scheduling-strategy switch.
 void WypiszZleceniaP(TProgramProdukcji& pp);
+
+// A test model's random data, in this order: the system's competence
+// groups and workers, its workstations, the variants of every operation,
+// the operations' competence requirements and the missing order data.
+void GenerateRandomModelData(TSystemProdukcyjny& sp, TProgramProdukcji& pp);
 
 // Draws the chosen data of every variant of every operation of every
 // process of the programme anew.

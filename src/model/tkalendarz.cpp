@@ -241,8 +241,7 @@ TZmiany ZmianyStandardowe(uint16_t LiczbaZmian, float dlg_zmiany_w_h)
 
 void TKalendarz::KalendarzStandardowyPoz(uint16_t LiczbaZmian, float dlg_zmiany_w_h)
 {
-    const TDateTime zero = O_S->CzasZero();
-    O_S->SetCzasZero(IncDay(DateOf(zero), -(DayOfTheWeek(zero) - 1)));
+    O_S->SetCzasZero(StartOfTheWeek(O_S->CzasZero()));
     ListaOkresowCyklicznych.clear();
     const TZmiany z = ZmianyStandardowe(LiczbaZmian, dlg_zmiany_w_h);
     const float godzinyPracy = static_cast<float>(LiczbaZmian) * z.dlugoscH;

@@ -237,6 +237,11 @@ int DayOfTheWeek(TDateTime value)
     return (DayOfWeek(value) + 5) % 7 + 1;
 }
 
+TDateTime StartOfTheWeek(TDateTime value)
+{
+    return IncDay(DateOf(value), -(DayOfTheWeek(value) - 1));
+}
+
 TDateTime IncDay(TDateTime value, int64_t days)
 {
     return value + static_cast<double>(days);

@@ -86,6 +86,8 @@ TDateTime ComposeDateTime(TDateTime day, TDateTime time);
 int DayOfWeek(TDateTime value);
 // ISO: 1 = Monday .. 7 = Sunday.
 int DayOfTheWeek(TDateTime value);
+// Monday 00:00 of the ISO week of value.
+TDateTime StartOfTheWeek(TDateTime value);
 
 TDateTime IncDay(TDateTime value, int64_t days = 1);
 // The day is clipped to the end of the target month (Jan 31 + 1 = Feb 28/29);

@@ -120,17 +120,19 @@ TEST(TDateTime, DaysOfTheWeek)
         TDateTime date;
         int dayOfWeek;
         int iso;
+        TDateTime monday;
     };
     const TCase cases[] = {
-        {TDateTime(0), 7, 6},                 // Saturday
-        {TDateTime(-1.5), 6, 5},              // Friday 1899-12-29
-        {EncodeDate(2024, 3, 5), 3, 2},       // Tuesday
-        {EncodeDate(2024, 3, 10), 1, 7},      // Sunday
-        {EncodeDate(2024, 3, 11) + 0.9, 2, 1}, // Monday evening
+        {TDateTime(0), 7, 6, TDateTime(-5)},                               // Saturday
+        {TDateTime(-1.5), 6, 5, TDateTime(-5)},                            // Friday 1899-12-29
+        {EncodeDate(2024, 3, 5), 3, 2, EncodeDate(2024, 3, 4)},            // Tuesday
+        {EncodeDate(2024, 3, 10), 1, 7, EncodeDate(2024, 3, 4)},           // Sunday
+        {EncodeDate(2024, 3, 11) + 0.9, 2, 1, EncodeDate(2024, 3, 11)},    // Monday evening
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(DayOfWeek(c.date), c.dayOfWeek) << c.date.Value();
         EXPECT_EQ(DayOfTheWeek(c.date), c.iso) << c.date.Value();
+        EXPECT_EQ(StartOfTheWeek(c.date).Value(), c.monday.Value()) << c.date.Value();
     }
 }
 
