@@ -26,6 +26,7 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tproblemharm.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -45,13 +46,8 @@ protected:
         // the list size the main window sets.
         ZainstalujReHarmonogramowanie();
         O_S->RozmiarListyH = 100;
-        O_S->NumberOfResources = 5;
-        O_S->NumberOfOrders = 8;
-        O_S->NumberOfProcesses = 4;
-        O_S->NumberOfOperationsMin = 2;
-        O_S->NumberOfOperationsMax = 4;
-        O_S->NumberOfGrupPracownikow = 2;
-        O_S->NumberOfPracownikow = 6;
+        zorv::test::UstawLicznikiGeneratora({.zasoby = 5, .zlecenia = 8, .procesy = 4, .operacjeMin = 2,
+                                             .operacjeMax = 4, .grupyPracownikow = 2, .pracownicy = 6});
     }
 
     void TearDown() override

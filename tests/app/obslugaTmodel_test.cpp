@@ -20,6 +20,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/tdatetime.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/zrzutmodelu.h"
 
@@ -34,13 +35,8 @@ protected:
     void SetUp() override
     {
         CentralObjectTest::SetUp();
-        O_S->NumberOfResources = 4;
-        O_S->NumberOfOrders = 6;
-        O_S->NumberOfProcesses = 3;
-        O_S->NumberOfOperationsMin = 2;
-        O_S->NumberOfOperationsMax = 4;
-        O_S->NumberOfGrupPracownikow = 2;
-        O_S->NumberOfPracownikow = 5;
+        zorv::test::UstawLicznikiGeneratora({.zasoby = 4, .zlecenia = 6, .procesy = 3, .operacjeMin = 2,
+                                             .operacjeMax = 4, .grupyPracownikow = 2, .pracownicy = 5});
         WriteIni("[Generator]\r\nParallelMin=30\r\nParallelMax=60\r\nBrakNawrotow=0\r\n");
         RandSeed = 4242u;
     }
