@@ -540,6 +540,9 @@ void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHP
         return;
     if (!JestHPole(*zasob, &whpo_))
         zasob->ListaHPol.push_back(&whpo_);
+    // The field is on the workstation that runs it, as its variant is.
+    if (c.wHStanowiska)
+        whpo_.wHStanowiska = c.wHStanowiska;
     sup = DodajUzupelnienie(*zasob, whpo_, nullptr, g.wHGrupyK);
     if (sup && !sup->ListaZajmowanychTerminow.empty())
         sup->UsunTermin(0);

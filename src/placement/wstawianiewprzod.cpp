@@ -385,9 +385,9 @@ void TWstawianieWPrzod::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
     if (!kawalek)
         return;
     Zatwierdz(*kawalek, lokalneOd_, Ogr());
-    // The piece's mark is set after the commit, which marks what it books.
+    // The piece's mark is set after the commit, which marks what it books;
+    // the commit also puts the piece on the workstation it booked.
     UstawZWyniku(*kawalek, 15, k15);
-    kawalek->wHStanowiska = whpo_->wHStanowiska;
 }
 
 // Phase 1.6: the whole rest fits before the constraint.

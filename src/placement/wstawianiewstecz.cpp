@@ -375,9 +375,9 @@ void TWstawianieWstecz::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
     if (!kawalek)
         return;
     Zatwierdz(*kawalek, lokalneDo_, Ogr());
-    // The piece's mark is set after the commit, which marks what it books.
+    // The piece's mark is set after the commit, which marks what it books;
+    // the commit also puts the piece on the workstation it booked.
     UstawZWyniku(*kawalek, r_, 251, k25);
-    kawalek->wHStanowiska = whpo_->wHStanowiska;
 }
 
 // Phase 2.6: the whole rest fits after the constraint.
