@@ -2,12 +2,14 @@
 
 #include <QSet>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <map>
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "app/oknopostepu.h"
 #include "app/stanformreport.h"
 #include "app/stanyokien.h"
 #include "app/zegaryobliczen.h"
@@ -17,6 +19,7 @@
 #include "generation/bufor.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbaza_kryteriow.h"
+#include "generation/tbazaalgorytmow.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
@@ -24,6 +27,8 @@
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
 #include "support/gniazdofixture.h"
+#include "support/pompazzegarem.h"
+#include "support/terminwykonania.h"
 #include "support/ukladaniefixture.h"
 #include "support/testenvironment.h"
 
@@ -93,6 +98,7 @@ protected:
         ZegaryDataModule1().Timer_stop_obliczenia.SetEnabled(false);
         O_S->StopPrzedCzasem = false;
         O_S->Zamykamy = false;
+        O_S->MaxCzasTworzeniaRozwiazania = 0;
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         BestSchedule = nullptr;
         WorstSchedule = nullptr;
@@ -101,13 +107,20 @@ protected:
         GniazdoTest::TearDown();
     }
 
+    // Work that must end within a minute, or the test program fails.
+    static void WCzasie(const std::function<void()>& praca)
+    {
+        zorv::test::ZakonczPrzed(std::chrono::seconds(60), praca);
+    }
+
     // The search on a fresh base schedule of the programme; its results
-    // stay with the fixture.
+    // stay with the fixture. Many searches here end only by a stop: one
+    // that failed to end would hang the test run, so it fails instead.
     TListaHarmonogramow& Uruchom(TAlgorytm& a)
     {
         auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
         auto& tl = wyniki_.emplace_back(std::make_unique<TListaHarmonogramow>());
-        a.Harmonogramowanie(wh, *tl);
+        WCzasie([&] { a.Harmonogramowanie(wh, *tl); });
         EXPECT_EQ(wh, nullptr) << "the base schedule is freed";
         EXPECT_TRUE(HistoriaRS()->ListaHarmonogramowTymczasowaRandom.empty());
         return *tl;
@@ -133,6 +146,31 @@ protected:
         });
     }
 
+    // A limit of one minute from kStart that passes while the third
+    // solution is built; headless the clock moves by itself, otherwise the
+    // test's pump moves it.
+    static constexpr double kStart = 45000.0;
+    static void LimitCzasu()
+    {
+        O_S->CzasRozpoczeciaObliczen = TDateTime(kStart);
+        O_S->MaxCzasTworzeniaRozwiazania = 1;
+        ZegaryDataModule1().Timer_stop_obliczenia.SetEnabled(true);
+    }
+    static void LimitCzasuBezPetli()
+    {
+        LimitCzasu();
+        ZegarObliczen() = [] { return O_S->li >= 3 ? IncSecond(TDateTime(kStart), 61) : TDateTime(kStart); };
+    }
+
+    // No limit on iterations, cycles or ants: only a stop ends a search.
+    static void BezLimitu()
+    {
+        IteracjeLosowe(0);
+        IteracjeYV(0);
+        O_S->UstawieniaINI_Mrowki.LCykli = 0;
+        O_S->UstawieniaINI_Mrowki.LMrowek = 0;
+    }
+
     TGniazdo gniazdo_;
     int32_t pompy_ = 0;
     std::vector<std::unique_ptr<TListaHarmonogramow>> wyniki_;
@@ -146,6 +184,10 @@ TEST_P(KazdePrzeszukiwanie, AnIterationCountOfFiveBuildsFiveSchedules)
     auto a = GetParam().utworz();
     const TListaHarmonogramow& tl = Uruchom(*a);
     EXPECT_EQ(O_S->li, 5);
+    std::vector<long double> iteracje;
+    for (const TPunktBufora& punkt : Bufor()->Lista)
+        iteracje.push_back(punkt.x);
+    EXPECT_EQ(iteracje, (std::vector<long double>{1, 2, 3, 4, 5})) << "one rated schedule per iteration";
     EXPECT_FALSE(tl.empty());
     EXPECT_LE(tl.size(), 5u);
     for (std::size_t i = 1; i < tl.size(); ++i)
@@ -194,6 +236,32 @@ TEST_P(KazdePrzeszukiwanie, ACopyCutShortByAStopIsNotRanked)
     EXPECT_TRUE(Uruchom(*a).empty());
     EXPECT_EQ(O_S->li, 1);
     EXPECT_EQ(Bufor()->Lista.size(), 0u);
+}
+
+TEST_P(KazdePrzeszukiwanie, AListLengthOfZeroReturnsNothingAndLeavesNoWorstSchedule)
+{
+    GetParam().iteracji(3);
+    O_S->RozmiarListyH = 0;
+    THarm_RS wczesniejszy;
+    BestSchedule = &wczesniejszy;
+    WorstSchedule = &wczesniejszy;
+    auto a = GetParam().utworz();
+    EXPECT_TRUE(Uruchom(*a).empty());
+    EXPECT_EQ(O_S->li, 3);
+    EXPECT_EQ(Bufor()->Lista.size(), 3u) << "rated before the cut";
+    EXPECT_EQ(BestSchedule, &wczesniejszy) << "kept while the list is empty";
+    EXPECT_EQ(WorstSchedule, nullptr);
+}
+
+TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
+{
+    BezLimitu();
+    LimitCzasuBezPetli();
+    auto a = GetParam().utworz();
+    EXPECT_FALSE(Uruchom(*a).empty());
+    EXPECT_EQ(O_S->li, 3) << "checked between solutions";
+    EXPECT_TRUE(O_S->Stop);
+    EXPECT_TRUE(O_S->StopPrzedCzasem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, KazdePrzeszukiwanie, testing::ValuesIn(Wszystkie()),
@@ -376,5 +444,133 @@ TEST_F(Przeszukiwania, TheBufferLaneSearchDrawsEveryTransferBatchOnce)
     }
     EXPECT_TRUE(zorv::test::ScriptedDialogs().Texts().isEmpty());
 }
+
+// Stops of a generation run of the algorithm base: the random search runs
+// until stopped, and the ant colony and the buffer lanes follow it.
+
+enum class TZatrzymanie { Reczne, LimitCzasu, LimitCzasuBezPetli, Zamkniecie };
+
+struct TZatrzymanieGeneracji {
+    const char* nazwa;
+    TZatrzymanie jak;
+    // The following searches have no limit of their own; only the stop
+    // ends them.
+    bool nastepneBezLimitu;
+    // O_S.li at the end: the random search stops during its third solution.
+    int32_t rozwiazan;
+    QStringList algorytmy;
+    bool stop;
+    bool stopPrzedCzasem;
+    // The random search's list is listed as it stood at the stop.
+    bool listaZChwiliStopu;
+};
+
+void PrintTo(const TZatrzymanieGeneracji& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
+
+class ZatrzymanieGeneracji : public Przeszukiwania, public testing::WithParamInterface<TZatrzymanieGeneracji> {
+protected:
+    void SetUp() override
+    {
+        Przeszukiwania::SetUp();
+        Ustawienia_INI& u = O_S->UstawieniaINI;
+        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+            u.*p = false;
+        u.Algorithm_Random = true;
+        u.Random_Operacje = false;
+        u.Algorithm_Mrowkowy = true;
+        O_S->UstawieniaINI_YV.Algorithm_YV = true;
+        BazaAlgorytmow()->TworzenieListyAlgorytmow();
+    }
+
+    void TearDown() override
+    {
+        pompa_.reset();
+        Przeszukiwania::TearDown();
+    }
+
+    // The stop comes while the random search builds its third solution:
+    // by hand and by a close from the event loop, by the time limit from
+    // the event loop's timer or, headless, from the search's own check.
+    void Zatrzymaj(TZatrzymanie jak)
+    {
+        if (jak == TZatrzymanie::LimitCzasuBezPetli) {
+            LimitCzasuBezPetli();
+            return;
+        }
+        pompa_ = std::make_unique<zorv::test::TPompaZZegarem>(TDateTime(kStart));
+        if (jak == TZatrzymanie::LimitCzasu)
+            LimitCzasu();
+        pompa_->Skrypt = [this, jak, zatrzymane = false]() mutable {
+            if (zatrzymane || O_S->li < 3)
+                return;
+            zatrzymane = true;
+            ranking_ = Odciski(HistoriaRS()->ListaHarmonogramowTymczasowaRandom);
+            if (jak == TZatrzymanie::LimitCzasu) {
+                pompa_->Przesun(61000);
+            } else if (jak == TZatrzymanie::Reczne) {
+                StopOknaPostepu();
+            } else {
+                // As the main window does when it closes.
+                O_S->Zamykamy = true;
+                O_S->Stop = true;
+            }
+        };
+    }
+
+    std::unique_ptr<zorv::test::TPompaZZegarem> pompa_;
+    QStringList ranking_;
+};
+
+TEST_P(ZatrzymanieGeneracji, EndsTheSearchesAndTheRunAsTheStopSays)
+{
+    const TZatrzymanieGeneracji& p = GetParam();
+    if (p.nastepneBezLimitu) {
+        BezLimitu();
+    } else {
+        IteracjeLosowe(0);
+        O_S->UstawieniaINI_Mrowki.LCykli = 1;
+        O_S->UstawieniaINI_Mrowki.LMrowek = 2;
+        IteracjeYV(2);
+    }
+    Zatrzymaj(p.jak);
+
+    WCzasie([] { BazaAlgorytmow()->HarmonogramowanieZCreate(); });
+
+    EXPECT_EQ(O_S->li, p.rozwiazan);
+    QStringList algorytmy;
+    QStringList listaLosowego;
+    for (const auto& wh : HistoriaRS()->BiezacaListaHarmonogramow()) {
+        if (!algorytmy.contains(wh->NazwaAlgorytmu))
+            algorytmy << wh->NazwaAlgorytmu;
+        if (wh->NazwaAlgorytmu == QLatin1String("Random"))
+            listaLosowego << wh->MD5str;
+    }
+    EXPECT_EQ(algorytmy, p.algorytmy);
+    EXPECT_FALSE(listaLosowego.isEmpty());
+    if (p.listaZChwiliStopu) {
+        EXPECT_FALSE(ranking_.isEmpty());
+        EXPECT_EQ(listaLosowego, ranking_) << "the random search's list as it stood, in rank order";
+    }
+    EXPECT_EQ(O_S->Stop, p.stop);
+    EXPECT_EQ(O_S->StopPrzedCzasem, p.stopPrzedCzasem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stopy, ZatrzymanieGeneracji,
+    testing::Values(
+        // A hand stop ends the random search only: its list is kept and
+        // the following searches run out their own limits.
+        TZatrzymanieGeneracji{"hand_stop", TZatrzymanie::Reczne, false, 7, {"Random", "Mrowkowy", "YV"}, false,
+                              false, true},
+        // The limit and a close end the search and the run before the
+        // unlimited searches that follow.
+        TZatrzymanieGeneracji{"time_limit", TZatrzymanie::LimitCzasu, true, 3, {"Random"}, true, true, false},
+        TZatrzymanieGeneracji{"time_limit_headless", TZatrzymanie::LimitCzasuBezPetli, true, 3, {"Random"}, true,
+                              true, false},
+        TZatrzymanieGeneracji{"close", TZatrzymanie::Zamkniecie, true, 3, {"Random"}, true, false, true}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 } // namespace
