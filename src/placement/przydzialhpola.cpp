@@ -525,7 +525,7 @@ void TPrzydzialHPola::UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t
     r.e = std::max<int64_t>(r.e, t.Tzak);
     r.L += dlugosc;
     if (sup) {
-        sup->ListaZajmowanychTerminow.push_back(UtworzTermin(&t));
+        sup->DodajKopieTerminu(t);
         whpo_.SettRozp(std::min(whpo_.tRozp(), t.Trozp));
         whpo_.tZak = std::max(whpo_.tZak, t.Tzak);
     }
