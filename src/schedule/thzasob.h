@@ -32,6 +32,16 @@ public:
     TListaZajetosci ListaZajetosci_Wzorcowa;
     TListaZajetosci ListaZajetosci;
     bool Obciazony = false;
+    // The booked time over the whole axis as last counted, kept by
+    // ObciazenieCalkowite (zapytaniaharmonogramu.h): current while the
+    // resource's change stamp is `stempel`; `przyrostowe` when a booking of
+    // a new field may be added to it.
+    struct TObciazenieZapamietane {
+        uint64_t stempel = 0;
+        int64_t suma = 0;
+        bool przyrostowe = false;
+    };
+    mutable TObciazenieZapamietane ObciazenieZapamietane;
 
     ~THZasob() override;
 
