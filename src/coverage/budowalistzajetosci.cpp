@@ -230,6 +230,16 @@ void PotwierdzListeZajetosci(THZasob& whz)
     whz.ListaZajetosci.UstawZrodlo(ZrodloZasobu(whz));
 }
 
+bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk)
+{
+    return whgk.ListaZajetosci.ZbudowanaZ(ZrodloGrupy(whgk));
+}
+
+void PotwierdzListeZajetosci(THGrupaKompetencji& whgk)
+{
+    whgk.ListaZajetosci.UstawZrodlo(ZrodloGrupy(whgk));
+}
+
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 {
     TZbieracz& z = Zbieracz();

@@ -39,6 +39,9 @@ bool ListaZajetosciAktualna(const THZasob& whz);
 // caller that has booked into a current list exactly the change it made
 // to the resource since.
 void PotwierdzListeZajetosci(THZasob& whz);
+// The same for a competence group's list.
+bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk);
+void PotwierdzListeZajetosci(THGrupaKompetencji& whgk);
 // The schedule's workstation-group list, from the workstations of the
 // chosen variants (a workstation named twice counts twice), one unit per
 // slot for an operation, the workstation's capacity for a break; no

@@ -73,6 +73,9 @@ protected:
         if (przed.lista) {
             EXPECT_TRUE(ListaZajetosciAktualna(z)) << "a current list that took the booking stays current";
         }
+        if (przed.grup > 0) {
+            EXPECT_TRUE(ListaZajetosciAktualna(*grupa_)) << "so does the list of the worker's group";
+        }
         pola_.push_back(pole);
     }
 
