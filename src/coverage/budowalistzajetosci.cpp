@@ -159,6 +159,15 @@ TListaZajetosci::TZrodlo ZrodloGrupy(const THGrupaKompetencji& whgk)
     return z;
 }
 
+// Whether every field the group's list counted by its span still has it.
+bool RozpietosciBezZmian(const THGrupaKompetencji& whgk)
+{
+    return std::all_of(whgk.RozpietosciListyZajetosci.begin(), whgk.RozpietosciListyZajetosci.end(),
+                       [](const THGrupaKompetencji::TRozpietosc& r) {
+                           return r.pole->tRozp() == r.tRozp && r.pole->tZak == r.tZak;
+                       });
+}
+
 // The fields of whz book their complements on it (found through the
 // resource's index): one unit for an operation, ilePrzerwy for a break.
 void ZbierzZasob(TZbieracz& z, const THZasob& whz, int32_t ilePrzerwy)
@@ -191,12 +200,13 @@ void BudujListeZajetosci(THZasob& whz)
 
 void BudujListeZajetosci(THGrupaKompetencji& whgk)
 {
-    const TListaZajetosci::TZrodlo zrodlo = ZrodloGrupy(whgk);
-    if (whgk.ListaZajetosci.ZbudowanaZ(zrodlo))
+    if (ListaZajetosciAktualna(whgk))
         return;
-    // A complement without slots books its field's span, which changes
-    // without its worker knowing: a list that holds one is never current.
-    bool bezTerminow = false;
+    const TListaZajetosci::TZrodlo zrodlo = ZrodloGrupy(whgk);
+    auto& rozpietosci = whgk.RozpietosciListyZajetosci;
+    rozpietosci.clear();
+    // Until the list is written it is built from nothing known.
+    whgk.ListaZajetosci.UstawZrodlo({});
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     for (const THPracownik* whp : whgk.ListaHPracownikow) {
@@ -207,7 +217,7 @@ void BudujListeZajetosci(THGrupaKompetencji& whgk)
                 continue;
             whp->ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) {
                 if (wuz.ListaZajmowanychTerminow.empty()) {
-                    bezTerminow = true;
+                    rozpietosci.push_back({pole, pole->tRozp(), pole->tZak});
                     z.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
                 } else {
                     z.DodajUzupelnienie(*pole, wuz, 1);
@@ -216,8 +226,7 @@ void BudujListeZajetosci(THGrupaKompetencji& whgk)
         }
     }
     z.Zapisz(whgk.ListaZajetosci);
-    if (!bezTerminow)
-        whgk.ListaZajetosci.UstawZrodlo(zrodlo);
+    whgk.ListaZajetosci.UstawZrodlo(zrodlo);
 }
 
 bool ListaZajetosciAktualna(const THZasob& whz)
@@ -232,12 +241,19 @@ void PotwierdzListeZajetosci(THZasob& whz)
 
 bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk)
 {
-    return whgk.ListaZajetosci.ZbudowanaZ(ZrodloGrupy(whgk));
+    // The stamps first: while they hold, every field counted by its span is
+    // still listed on a worker with that complement, so it is alive.
+    return whgk.ListaZajetosci.ZbudowanaZ(ZrodloGrupy(whgk)) && RozpietosciBezZmian(whgk);
 }
 
 void PotwierdzListeZajetosci(THGrupaKompetencji& whgk)
 {
     whgk.ListaZajetosci.UstawZrodlo(ZrodloGrupy(whgk));
+}
+
+void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole)
+{
+    whgk.RozpietosciListyZajetosci.push_back({&pole, pole.tRozp(), pole.tZak});
 }
 
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)

@@ -39,9 +39,13 @@ bool ListaZajetosciAktualna(const THZasob& whz);
 // caller that has booked into a current list exactly the change it made
 // to the resource since.
 void PotwierdzListeZajetosci(THZasob& whz);
-// The same for a competence group's list.
+// The same for a competence group's list (which also follows the spans of
+// the fields it counts by their span); a caller that books a complement
+// without slots into it records the field's span with DodajRozpietosc
+// before confirming.
 bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk);
 void PotwierdzListeZajetosci(THGrupaKompetencji& whgk);
+void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole);
 // The schedule's workstation-group list, from the workstations of the
 // chosen variants (a workstation named twice counts twice), one unit per
 // slot for an operation, the workstation's capacity for a break; no

@@ -52,14 +52,18 @@ void PoZapisie(THZasob& whz, const TUzupelnienieHPola& wuz, const TZapisNaZasobi
         PotwierdzListeZajetosci(whz);
     if (przed.obciazenie)
         DodajDoObciazenia(whz, wuz);
-    // A complement without slots books its field's span on a group, which
-    // keeps no list current.
-    if (!wuz.whPole || wuz.ListaZajmowanychTerminow.empty())
+    if (!wuz.whPole)
         return;
+    // A complement without slots books its field's span on a group, which
+    // the group then follows.
+    const bool rozpietosc = wuz.ListaZajmowanychTerminow.empty();
     for (int32_t i = 0; i < przed.grup; ++i) {
         THGrupaKompetencji& whgk = *przed.grupy[static_cast<std::size_t>(i)];
-        for (int32_t k = 0; k < przed.razy[static_cast<std::size_t>(i)]; ++k)
+        for (int32_t k = 0; k < przed.razy[static_cast<std::size_t>(i)]; ++k) {
             DodajDoListyZajetosci(whgk, *wuz.whPole, &wuz);
+            if (rozpietosc)
+                DodajRozpietosc(whgk, *wuz.whPole);
+        }
         PotwierdzListeZajetosci(whgk);
     }
 }

@@ -66,7 +66,8 @@ protected:
         const TZapisNaZasobie przed = PrzedZapisem(z, *pole);
         z.ListaHPol.push_back(pole);
         TUzupelnienieHPola* wuz = z.DodajUzupelnienieBezTerminow(pole, nullptr);
-        for (int32_t k = 0; k < 1 + Random(3); ++k)
+        // Some workers are booked for the field's span alone.
+        for (int32_t k = 0, n = Random(4); k < n; ++k)
             wuz->DodajKopieTerminu(LosowyTermin());
         DodajDoListyZajetosci(*pole, wuz, z.ListaZajetosci, 1);
         PoZapisie(z, *wuz, przed);
@@ -75,6 +76,7 @@ protected:
         }
         if (przed.grup > 0) {
             EXPECT_TRUE(ListaZajetosciAktualna(*grupa_)) << "so does the list of the worker's group";
+            ++grupZachowanych_;
         }
         pola_.push_back(pole);
     }
@@ -85,7 +87,7 @@ protected:
         const TListaUzupelnien& lista = z.ListaUzupelnienHPol;
         TUzupelnienieHPola* wuz =
             lista.empty() ? nullptr : lista[static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())))].get();
-        switch (Random(7)) {
+        switch (Random(8)) {
         case 0: // Unplacing.
             if (wuz && wuz->whPole && !wuz->whPole->JestPrzerwa())
                 OdlaczHPoleOdZasobu(z, wuz->whPole);
@@ -123,6 +125,13 @@ protected:
             else if (!z.ListaHPol.empty())
                 z.ListaHPol.Usun(z.ListaHPol.back());
             break;
+        case 6: // A field's span moved: a group counts a complement
+                // without slots by it.
+            if (wuz && wuz->whPole && !wuz->whPole->JestPrzerwa()) {
+                wuz->whPole->SettRozp(wuz->whPole->tRozp() + Random(20) - 10);
+                wuz->whPole->tZak = wuz->whPole->tZak + Random(20) - 5;
+            }
+            break;
         case 5: // A complement handed to another field.
             if (wuz && !pola_.empty())
                 UstawPoleUzupelnienia(*wuz, pola_[static_cast<std::size_t>(Random(static_cast<int32_t>(pola_.size())))]);
@@ -149,6 +158,7 @@ protected:
     std::vector<THStanowisko*> ws_;
     THGrupaKompetencji* grupa_ = nullptr;
     std::vector<THPole*> pola_;
+    int32_t grupZachowanych_ = 0;
 };
 
 TEST_F(ZapisNaZasobie, ListsAndLoadsKeptByStampsEqualRebuildsAndWalks)
@@ -178,6 +188,7 @@ TEST_F(ZapisNaZasobie, ListsAndLoadsKeptByStampsEqualRebuildsAndWalks)
         }
     }
     EXPECT_GT(zachowanych, 200) << "the stamps keep lists, not only rebuild them";
+    EXPECT_GT(grupZachowanych_, 20);
 }
 
 TEST_F(ZapisNaZasobie, AGroupListFollowsItsMembersAndItsMembership)
