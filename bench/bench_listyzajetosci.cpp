@@ -149,6 +149,17 @@ void PrzywrocPrzerwy(THarm_RS& wh)
         AktualizujListeZajetosci(z->ListaZajetosci_Wzorcowa, z->ListaZajetosci);
 }
 
+// Empties every list of the schedule, keeping its storage.
+void Oproznij(THarm_RS& wh)
+{
+    for (const auto& z : wh.ListaHStanowisk)
+        CzyszczenieListyHPolB(z->ListaZajetosci, true);
+    for (const auto& z : wh.ListaHPracownikow)
+        CzyszczenieListyHPolB(z->ListaZajetosci, true);
+    for (const auto& z : wh.ListaHGrupKompetencji)
+        CzyszczenieListyHPolB(z->ListaZajetosci, true);
+}
+
 struct TKrok {
     double ms = 1e300;
     std::size_t przydzialow = 0;
@@ -184,6 +195,9 @@ TPomiary Zmierz(int32_t skala)
         PrzywrocPrzerwy(*wh);
         w.ponowna.Zmierz([&] { Zarezerwuj(rezerwacje); });
         BudujListyZajetosciZasobow_i_Grup(*wh);
+        // Lists built from unchanged resources would be kept as they are:
+        // emptied (their intervals set aside), they are all built whole.
+        Oproznij(*wh);
         w.odbudowa.Zmierz([&] { BudujListyZajetosciZasobow_i_Grup(*wh); });
         AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(*wh);
         w.wzorce.Zmierz([&] { AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(*wh); });

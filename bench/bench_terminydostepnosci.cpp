@@ -120,12 +120,13 @@ void ZbudujProgram(TProgramProdukcji& pp, const TSystemProdukcyjny& sp, int32_t 
 void Zarezerwuj(THZasob& z, THPole& pole, THGrupaKompetencji* przez, int32_t b, int32_t e)
 {
     z.ListaHPol.push_back(&pole);
-    TTermin& t = *z.DodajUzupelnienie(&pole, przez)->ListaZajmowanychTerminow.front();
-    t.Trozp = b;
-    t.Tzak = e;
-    t.Typ = 1;
-    t.tjZuzyty = e - b;
-    t.tjZuzytyR = e - b;
+    z.DodajUzupelnienie(&pole, przez)->ZmienTermin(0, [b, e](TTermin& t) {
+        t.Trozp = b;
+        t.Tzak = e;
+        t.Typ = 1;
+        t.tjZuzyty = e - b;
+        t.tjZuzytyR = e - b;
+    });
 }
 
 struct TPolozone {

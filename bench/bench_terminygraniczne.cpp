@@ -60,7 +60,7 @@ TPomiary Zmierz(int32_t skala)
     ZbudujProgramZZazebieniem(10000 * skala);
     THarm_RS& wh = HarmonogramProgramu();
     // Forward, order by order, each field with its work consumed.
-    RozmiescKolejno(wh, ZleceniaHarmonogramu(wh), [](THPole& pole, TTermin&, int32_t praca) { pole.tjZuzyty = praca; });
+    RozmiescKolejno(wh, ZleceniaHarmonogramu(wh), [](THPole& pole, TUzupelnienieHPola&, int32_t praca) { pole.tjZuzyty = praca; });
     const std::vector<THPole*> pola = PolaHarmonogramu(wh);
 
     TPomiary w;

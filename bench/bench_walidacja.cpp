@@ -27,10 +27,12 @@ void Rozmiesc(THarm_RS& wh)
 {
     std::vector<THZlecenie*> kolejnosc = ZleceniaHarmonogramu(wh);
     Wymieszaj(kolejnosc);
-    RozmiescKolejno(wh, kolejnosc, [](THPole&, TTermin& termin, int32_t praca) {
-        termin.Typ = 1;
-        termin.tjZuzyty = praca;
-        termin.tjZuzytyR = praca;
+    RozmiescKolejno(wh, kolejnosc, [](THPole&, TUzupelnienieHPola& wuz, int32_t praca) {
+        wuz.ZmienTermin(0, [praca](TTermin& termin) {
+            termin.Typ = 1;
+            termin.tjZuzyty = praca;
+            termin.tjZuzytyR = praca;
+        });
     });
 }
 

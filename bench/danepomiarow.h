@@ -148,24 +148,24 @@ inline std::vector<THPole*> PolaHarmonogramu(const THarm_RS& wh)
 }
 
 // Puts the field on the workstation from start to koniec, with one
-// complement over that span; returns the complement's slot.
-inline TTermin& Ustaw(THPole& pole, THStanowisko& whs, int32_t start, int32_t koniec)
+// complement over that span; returns the complement.
+inline TUzupelnienieHPola& Ustaw(THPole& pole, THStanowisko& whs, int32_t start, int32_t koniec)
 {
     pole.SettRozp(start);
     pole.tZak = koniec;
     pole.Ustawione = true;
     pole.wHStanowiska = &whs;
     whs.ListaHPol.push_back(&pole);
-    return *whs.DodajUzupelnienie(&pole, nullptr)->ListaZajmowanychTerminow.front();
+    return *whs.DodajUzupelnienie(&pole, nullptr);
 }
 
 // Places the fields of the orders, taken in the order given, one after
 // another on the workstations of their variants: each starts when both its
 // workstation is free and the field before it in its process has ended,
 // and lasts its batch's work (pieces times unit time). Each placed field is
-// handed to `ustawione` with its slot and its work.
+// handed to `ustawione` with its complement and its work.
 inline void RozmiescKolejno(THarm_RS& wh, const std::vector<THZlecenie*>& zlecenia,
-                            const std::function<void(THPole&, TTermin&, int32_t)>& ustawione = {})
+                            const std::function<void(THPole&, TUzupelnienieHPola&, int32_t)>& ustawione = {})
 {
     std::map<const THStanowisko*, int32_t> wolneOd;
     for (THZlecenie* hz : zlecenia)
@@ -176,10 +176,10 @@ inline void RozmiescKolejno(THarm_RS& wh, const std::vector<THZlecenie*>& zlecen
                 int32_t& wolne = wolneOd[&whs];
                 const int32_t praca = hz->LiczbaSztuk * pole->wWariantu->t;
                 const int32_t start = std::max(wolne, koniecPoprzedniego);
-                TTermin& termin = Ustaw(*pole, whs, start, start + praca);
+                TUzupelnienieHPola& wuz = Ustaw(*pole, whs, start, start + praca);
                 wolne = koniecPoprzedniego = pole->tZak;
                 if (ustawione)
-                    ustawione(*pole, termin, praca);
+                    ustawione(*pole, wuz, praca);
             }
         }
 }

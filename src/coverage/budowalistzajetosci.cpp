@@ -11,6 +11,8 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/thgrupakompetencji.h"
+#include "schedule/thpracownik.h"
 #include "schedule/wyszukiwanie.h"
 
 namespace {
@@ -126,6 +128,46 @@ TZbieracz& Zbieracz()
     return zbieracz;
 }
 
+// A step of a 64-bit mixing function: spreads the bits of x.
+uint64_t Wymieszaj(uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// What the list of a workstation or worker is built from: the resource's
+// change stamp and the capacity its breaks book.
+TListaZajetosci::TZrodlo ZrodloZasobu(const THZasob& whz)
+{
+    return {whz.StempelZmian(), static_cast<uint64_t>(static_cast<uint32_t>(whz.PojemnoscCalkowita()))};
+}
+
+// What a competence group's list is built from: its workers' lists. The
+// largest of their stamps changes with any change of any of them (a new
+// stamp is larger than all before it); the members themselves, in a sum
+// that does not depend on their order, tell a changed membership.
+TListaZajetosci::TZrodlo ZrodloGrupy(const THGrupaKompetencji& whgk)
+{
+    TListaZajetosci::TZrodlo z{0, Wymieszaj(whgk.ListaHPracownikow.size())};
+    for (const THPracownik* whp : whgk.ListaHPracownikow) {
+        z.dodatek += Wymieszaj(reinterpret_cast<uintptr_t>(whp));
+        if (whp)
+            z.stempel = std::max(z.stempel, whp->StempelZmian());
+    }
+    return z;
+}
+
+// Whether every field the group's list counted by its span still has it.
+bool RozpietosciBezZmian(const THGrupaKompetencji& whgk)
+{
+    return std::all_of(whgk.RozpietosciListyZajetosci.begin(), whgk.RozpietosciListyZajetosci.end(),
+                       [](const THGrupaKompetencji::TRozpietosc& r) {
+                           return r.pole->tRozp() == r.tRozp && r.pole->tZak == r.tZak;
+                       });
+}
+
 // The fields of whz book their complements on it (found through the
 // resource's index): one unit for an operation, ilePrzerwy for a break.
 void ZbierzZasob(TZbieracz& z, const THZasob& whz, int32_t ilePrzerwy)
@@ -146,14 +188,25 @@ void BudujListeZajetosci(THZasob& whz)
         BudujListeZajetosci(*whgk);
         return;
     }
+    const TListaZajetosci::TZrodlo zrodlo = ZrodloZasobu(whz);
+    if (whz.ListaZajetosci.ZbudowanaZ(zrodlo))
+        return;
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     ZbierzZasob(z, whz, whz.PojemnoscCalkowita());
     z.Zapisz(whz.ListaZajetosci);
+    whz.ListaZajetosci.UstawZrodlo(zrodlo);
 }
 
 void BudujListeZajetosci(THGrupaKompetencji& whgk)
 {
+    if (ListaZajetosciAktualna(whgk))
+        return;
+    const TListaZajetosci::TZrodlo zrodlo = ZrodloGrupy(whgk);
+    auto& rozpietosci = whgk.RozpietosciListyZajetosci;
+    rozpietosci.clear();
+    // Until the list is written it is built from nothing known.
+    whgk.ListaZajetosci.UstawZrodlo({});
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     for (const THPracownik* whp : whgk.ListaHPracownikow) {
@@ -163,14 +216,44 @@ void BudujListeZajetosci(THGrupaKompetencji& whgk)
             if (!pole)
                 continue;
             whp->ListaUzupelnienHPol.DlaPola(pole, [&](const TUzupelnienieHPola& wuz) {
-                if (wuz.ListaZajmowanychTerminow.empty())
+                if (wuz.ListaZajmowanychTerminow.empty()) {
+                    rozpietosci.push_back({pole, pole->tRozp(), pole->tZak});
                     z.Dodaj(pole->tRozp(), pole->tZak, 1, pole->JestPrzerwa());
-                else
+                } else {
                     z.DodajUzupelnienie(*pole, wuz, 1);
+                }
             });
         }
     }
     z.Zapisz(whgk.ListaZajetosci);
+    whgk.ListaZajetosci.UstawZrodlo(zrodlo);
+}
+
+bool ListaZajetosciAktualna(const THZasob& whz)
+{
+    return whz.ListaZajetosci.ZbudowanaZ(ZrodloZasobu(whz));
+}
+
+void PotwierdzListeZajetosci(THZasob& whz)
+{
+    whz.ListaZajetosci.UstawZrodlo(ZrodloZasobu(whz));
+}
+
+bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk)
+{
+    // The stamps first: while they hold, every field counted by its span is
+    // still listed on a worker with that complement, so it is alive.
+    return whgk.ListaZajetosci.ZbudowanaZ(ZrodloGrupy(whgk)) && RozpietosciBezZmian(whgk);
+}
+
+void PotwierdzListeZajetosci(THGrupaKompetencji& whgk)
+{
+    whgk.ListaZajetosci.UstawZrodlo(ZrodloGrupy(whgk));
+}
+
+void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole)
+{
+    whgk.RozpietosciListyZajetosci.push_back({&pole, pole.tRozp(), pole.tZak});
 }
 
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)

@@ -17,6 +17,11 @@ class THGrupaKompetencji;
 class THPole;
 class THZasob;
 
+// A rebuild whose source has not changed since the list was last built
+// from it (the resource's change stamp, see stempelzmian.h; for a group,
+// its workers' stamps and its membership) leaves the list as it is: it
+// would come out the same.
+//
 // A workstation or worker: each field of its field list (a field listed
 // twice counts twice) books its complements on the resource, one unit per
 // slot for an operation, the resource's capacity for a break. Given a
@@ -27,6 +32,20 @@ void BudujListeZajetosci(THZasob& whz);
 // complement without slots counts the field's span. A worker in several
 // groups is busy in each of them.
 void BudujListeZajetosci(THGrupaKompetencji& whgk);
+// Whether whz's own list (a workstation's or worker's) is what a rebuild
+// would give now.
+bool ListaZajetosciAktualna(const THZasob& whz);
+// Records that whz's own list is what a rebuild would give now: for a
+// caller that has booked into a current list exactly the change it made
+// to the resource since.
+void PotwierdzListeZajetosci(THZasob& whz);
+// The same for a competence group's list (which also follows the spans of
+// the fields it counts by their span); a caller that books a complement
+// without slots into it records the field's span with DodajRozpietosc
+// before confirming.
+bool ListaZajetosciAktualna(const THGrupaKompetencji& whgk);
+void PotwierdzListeZajetosci(THGrupaKompetencji& whgk);
+void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole);
 // The schedule's workstation-group list, from the workstations of the
 // chosen variants (a workstation named twice counts twice), one unit per
 // slot for an operation, the workstation's capacity for a break; no

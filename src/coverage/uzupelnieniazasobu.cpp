@@ -41,9 +41,9 @@ TUzupelnienieHPola* KopiujUzupelnienie(THZasob& whz, const TUzupelnienieHPola& w
     whz.ListaUzupelnienHPol.push_back(std::make_unique<TUzupelnienieHPola>(wuz0.whPole, wuz0.whGrupyKompetencji));
     TUzupelnienieHPola* wuz = whz.ListaUzupelnienHPol.back().get();
     wuz->IdGrupyZasobowWirtaLon = wuz0.IdGrupyZasobowWirtaLon;
-    wuz->ListaZajmowanychTerminow.reserve(wuz0.ListaZajmowanychTerminow.size());
-    for (const auto& t : wuz0.ListaZajmowanychTerminow)
-        wuz->ListaZajmowanychTerminow.push_back(UtworzTermin(t.get()));
+    wuz->RezerwujTerminy(wuz0.ListaZajmowanychTerminow.size());
+    for (const TTermin* t : wuz0.ListaZajmowanychTerminow)
+        wuz->DodajKopieTerminu(*t);
     if (DodacDoWhpo && wuz->whPole)
         wuz->whPole->ListaUzupelnien.push_back(wuz);
     return wuz;

@@ -44,7 +44,7 @@ class TWhpoWuzTermin {
 public:
     THPole* whpo = nullptr;
     TUzupelnienieHPola* wuz = nullptr;
-    TTermin* wt = nullptr;
+    const TTermin* wt = nullptr;
     THStanowisko* whs = nullptr;
     THPracownik* whp = nullptr;
     int32_t ValueIndex = 0;

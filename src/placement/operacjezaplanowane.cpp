@@ -16,12 +16,14 @@ void UstawOperacjeZaplanowana(THarm_RS& wh, THPole& whpo)
         return;
     whs->ListaHPol.push_back(&whpo);
     TUzupelnienieHPola* wuz = DodajUzupelnienie(*whs, whpo, nullptr, nullptr);
-    TTermin& termin = *wuz->ListaZajmowanychTerminow.front();
-    if (const TOperacjaTech* op = ww->wOpTech) {
-        termin.Trozp = op->WirtaLonDataStart;
-        termin.Tzak = op->WirtaLonDataStop;
-    }
-    termin.Typ = 1;
+    wuz->ZmienTermin(0, [ww](TTermin& termin) {
+        if (const TOperacjaTech* op = ww->wOpTech) {
+            termin.Trozp = op->WirtaLonDataStart;
+            termin.Tzak = op->WirtaLonDataStop;
+        }
+        termin.Typ = 1;
+    });
+    const TTermin& termin = *wuz->ListaZajmowanychTerminow.front();
     DodajDoListyZajetosci(whpo, wuz, whs->ListaZajetosci, 1);
     whpo.SettRozp(termin.Trozp);
     whpo.tZak = termin.Tzak;

@@ -14,6 +14,7 @@
 #include "coverage/tmapaterminow.h"
 #include "coverage/usunwybranewgduplikatow.h"
 #include "coverage/uzupelnieniazasobu.h"
+#include "coverage/zapisnazasobie.h"
 #include "model/procedury.h"
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
@@ -486,12 +487,15 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         wzieta = true;
         WariantKandydata(whpo_, wo_, *c);
         TUzupelnienieHPola* sup = nullptr;
+        const THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
+        const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_) : TZapisNaZasobie{};
         if (!test_)
             ZapiszNaZasobie(g, *c, sup);
         TerminyKandydata(g, *c, r, S, sup);
         if (sup) {
             THZasob& zasob = *ZasobKandydataDoZapisu(*c);
             DodajDoListyZajetosci(whpo_, sup, zasob.ListaZajetosci, 1);
+            PoZapisie(zasob, *sup, przed);
             ZapiszNaImienniku(*c, *sup);
         }
     }
@@ -525,7 +529,7 @@ void TPrzydzialHPola::UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t
     r.e = std::max<int64_t>(r.e, t.Tzak);
     r.L += dlugosc;
     if (sup) {
-        sup->ListaZajmowanychTerminow.push_back(UtworzTermin(&t));
+        sup->DodajKopieTerminu(t);
         whpo_.SettRozp(std::min(whpo_.tRozp(), t.Trozp));
         whpo_.tZak = std::max(whpo_.tZak, t.Tzak);
     }

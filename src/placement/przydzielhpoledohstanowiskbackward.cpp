@@ -162,8 +162,9 @@ void TPrzydzialBackward::TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c,
         if (t->Poj_Zajeta >= 1 && (t->Tzak > g.PoczatekTpz || t->Typ == 2))
             UjmijTermin(*t, r, S, sup);
     if (sup)
-        std::reverse(sup->ListaZajmowanychTerminow.begin() + static_cast<std::ptrdiff_t>(przed),
-                     sup->ListaZajmowanychTerminow.end());
+        sup->ZmienTerminy([przed](TTerminyUzupelnienia::Wektor& terminy) {
+            std::reverse(terminy.begin() + static_cast<std::ptrdiff_t>(przed), terminy.end());
+        });
 }
 
 // A group in which no slot was looked at adds nothing.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "app/obslugaT.h"
 #include "coverage/miarymapy.h"
@@ -20,13 +19,11 @@ namespace {
 
 enum class TRodzajGrupy { Stanowiska, Pracownicy };
 
-constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
-
 // The resource's booked time over the whole axis, set-up included.
 int32_t Obciazenie(const TPTZasobu& z)
 {
     const THZasob* zasob = ZasobKandydata(z);
-    return zasob ? ObciazenieWPrzedziale(*zasob, true, 0, kMaxInt) : 0;
+    return zasob ? ObciazenieCalkowite(*zasob) : 0;
 }
 
 // The position of the candidate's model resource in the production

@@ -32,18 +32,24 @@ private:
     const THZasob* zasob_;
 };
 
+// A slot of a complement, changed through the complement.
+struct TMiejsceTerminu {
+    TUzupelnienieHPola* uz = nullptr;
+    std::size_t indeks = 0;
+};
+
 // The last processing slot of the first complement that has one, else the
 // last slot of W.
-TTermin* TerminKorekty(const TPracaZasobu& praca, TUzupelnienieHPola& W)
+TMiejsceTerminu TerminKorekty(const TPracaZasobu& praca, TUzupelnienieHPola& W)
 {
-    TTermin* wybrany = nullptr;
+    TMiejsceTerminu wybrany;
     praca.DlaKazdego([&](TUzupelnienieHPola& uz) {
-        for (auto it = uz.ListaZajmowanychTerminow.rbegin(); !wybrany && it != uz.ListaZajmowanychTerminow.rend(); ++it) {
-            if ((*it)->Typ == 1)
-                wybrany = it->get();
+        for (std::size_t i = uz.ListaZajmowanychTerminow.size(); !wybrany.uz && i-- > 0;) {
+            if (uz.ListaZajmowanychTerminow[i]->Typ == 1)
+                wybrany = {&uz, i};
         }
     });
-    return wybrany ? wybrany : W.ListaZajmowanychTerminow.back().get();
+    return wybrany.uz ? wybrany : TMiejsceTerminu{&W, W.ListaZajmowanychTerminow.size() - 1};
 }
 
 void Koryguj(const TPracaZasobu& praca)
@@ -60,8 +66,8 @@ void Koryguj(const TPracaZasobu& praca)
     const int64_t D = Ceil(SR - kTolerancja) - SI;
     if (D == 0 || !W || W->ListaZajmowanychTerminow.empty())
         return;
-    TTermin* termin = TerminKorekty(praca, *W);
-    termin->tjZuzyty = ClampToInt32(termin->tjZuzyty + D);
+    const TMiejsceTerminu m = TerminKorekty(praca, *W);
+    m.uz->ZmienTermin(m.indeks, [D](TTermin& termin) { termin.tjZuzyty = ClampToInt32(termin.tjZuzyty + D); });
 }
 
 // Whether an earlier complement of the workstations' work is on the same

@@ -107,7 +107,7 @@ bool ZnajdzWParze(const TUzupelnienieHPola& P, const TUzupelnienieHPola& Q, TNak
             continue;
         for (const auto& q : Q.ListaZajmowanychTerminow) {
             if (TerminZajety(*q) && NakladajaSie(*r, *q)) {
-                wynik = {&P, r.get(), &Q, q.get()};
+                wynik = {&P, r, &Q, q};
                 return true;
             }
         }

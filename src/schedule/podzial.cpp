@@ -85,17 +85,18 @@ void SkrocTermin(TTermin& t, int32_t chwila)
 // True when the complement has a slot left before the moment.
 bool PrzytnijUzupelnienie(const THPole& H, TUzupelnienieHPola& wuz, int32_t chwila)
 {
-    auto& terminy = wuz.ListaZajmowanychTerminow;
-    std::erase_if(terminy, [&H, &wuz, chwila](const std::unique_ptr<TTermin>& t) {
-        if (t->Trozp < chwila)
-            return false;
-        UsunZnaczniki(H, &wuz, t.get());
-        return true;
+    wuz.ZmienTerminy([&H, &wuz, chwila](TTerminyUzupelnienia::Wektor& terminy) {
+        std::erase_if(terminy, [&H, &wuz, chwila](const std::unique_ptr<TTermin>& t) {
+            if (t->Trozp < chwila)
+                return false;
+            UsunZnaczniki(H, &wuz, t.get());
+            return true;
+        });
+        for (const auto& t : terminy)
+            if (t->Tzak > chwila)
+                SkrocTermin(*t, chwila);
     });
-    for (const auto& t : terminy)
-        if (t->Tzak > chwila)
-            SkrocTermin(*t, chwila);
-    return !terminy.empty();
+    return !wuz.ListaZajmowanychTerminow.empty();
 }
 
 // The resource frees the complement; when it holds no other one of H, H
@@ -110,7 +111,7 @@ void ZwolnijUzupelnienie(THPole& H, TUzupelnienieHPola* wuz)
     const bool jeszczeTam = std::any_of(H.ListaUzupelnien.begin(), H.ListaUzupelnien.end(),
                                         [zasob](const TUzupelnienieHPola* u) { return u->wHZasob == zasob; });
     if (!jeszczeTam)
-        std::erase(zasob->ListaHPol, &H);
+        zasob->ListaHPol.Usun(&H);
 }
 
 void PrzytnijRezerwacje(THPole& H, int32_t chwila)

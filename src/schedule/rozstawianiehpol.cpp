@@ -229,14 +229,16 @@ void PorozstawiajHPola(THStanowisko& whs)
 
 void WymuszonyTerminRozpoczecia(THStanowisko& whs, const THPole& whpo)
 {
-    auto& pola = whs.ListaHPol;
+    const auto& pola = whs.ListaHPol;
     if (pola.size() < 2)
         return;
     const auto pozycja = std::find(pola.begin(), pola.end(), &whpo);
     for (auto it = pola.begin(); it != pozycja && pozycja != pola.end(); ++it)
         if (whpo.tRozp() < (*it)->tZakonczenia())
             (*it)->SettRozp(SaturatingAddInt32(whpo.tZakonczenia(), Tpz(**it)));
-    std::stable_sort(pola.begin(), pola.end(), [](const THPole* a, const THPole* b) { return a->tRozp() < b->tRozp(); });
+    whs.ListaHPol.Przestaw([](auto& lista) {
+        std::stable_sort(lista.begin(), lista.end(), [](const THPole* a, const THPole* b) { return a->tRozp() < b->tRozp(); });
+    });
     PorozstawiajHPola(whs);
 }
 

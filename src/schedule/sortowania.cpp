@@ -218,7 +218,7 @@ std::optional<int32_t> StartUzupelnienia(const TUzupelnienieHPola& u)
 
 // Walks back from the last slot: a slot that starts where the one before
 // ends, and is of its kind, is taken into that one and freed.
-void ZlaczTerminy(std::vector<std::unique_ptr<TTermin>>& terminy)
+void ZlaczTerminy(TTerminyUzupelnienia::Wektor& terminy)
 {
     SortujListe(terminy, CompareSlotsByStart);
     for (std::size_t k = terminy.size() - 1; k >= 1; --k) {
@@ -273,7 +273,7 @@ void SortujListyHProcesow(THZlecenie& whz)
 // of a schedule sorts thousands of scattered fields on every workstation.
 void SortowanieHPolWgTRozp(THZasob& whz)
 {
-    SortujListeWgKlucza(whz.ListaHPol, [](const THPole& pole) { return pole.tRozp(); });
+    whz.ListaHPol.Przestaw([](auto& pola) { SortujListeWgKlucza(pola, [](const THPole& pole) { return pole.tRozp(); }); });
 }
 
 void SortowanieHUzupelnienWgTRozp(THZasob& whz)
@@ -286,5 +286,5 @@ void ZlaczTerminyStykajaceSie(THZasob& whz)
 {
     for (const auto& u : whz.ListaUzupelnienHPol)
         if (u->ListaZajmowanychTerminow.size() >= 2)
-            ZlaczTerminy(u->ListaZajmowanychTerminow);
+            u->ZmienTerminy(ZlaczTerminy);
 }

@@ -9,6 +9,7 @@
 #include "schedule/thzasob.h"
 
 class TGrupaKompetencji;
+class THPole;
 class THPracownik;
 
 class THGrupaKompetencji : public THZasob {
@@ -19,6 +20,15 @@ public:
     std::vector<THPracownik*> ListaHPracownikow;
     std::vector<THPracownik*> ListaWybranychHPracownikow;
     TGrupaKompetencji* wGrupyKompetencji = nullptr;
+    // A field whose complement without slots the occupancy list counted by
+    // its span, with that span: a field's span changes without its worker
+    // changing, so the list is current only while each still has it.
+    struct TRozpietosc {
+        const THPole* pole = nullptr;
+        int32_t tRozp = 0;
+        int32_t tZak = 0;
+    };
+    std::vector<TRozpietosc> RozpietosciListyZajetosci;
 
     explicit THGrupaKompetencji(TGrupaKompetencji* wgk0);
 

@@ -7,6 +7,7 @@
 // alike). ListaHPol only lists fields: operation fields belong to their
 // processes, break fields to the resource's own break-field list.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
 #include "schedule/thpole.h"
+#include "schedule/tlistahpol.h"
 #include "schedule/tlistauzupelnien.h"
 #include "schedule/tlistazajetosci.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -25,11 +27,21 @@ public:
     // The owning schedule; set by the builder.
     THarm_RS* wh = nullptr;
     // The fields on this resource (references).
-    std::vector<THPole*> ListaHPol;
+    TListaHPol ListaHPol;
     TListaUzupelnien ListaUzupelnienHPol;
     TListaZajetosci ListaZajetosci_Wzorcowa;
     TListaZajetosci ListaZajetosci;
     bool Obciazony = false;
+    // The booked time over the whole axis as last counted, kept by
+    // ObciazenieCalkowite (zapytaniaharmonogramu.h): current while the
+    // resource's change stamp is `stempel`; `przyrostowe` when a booking of
+    // a new field may be added to it.
+    struct TObciazenieZapamietane {
+        uint64_t stempel = 0;
+        int64_t suma = 0;
+        bool przyrostowe = false;
+    };
+    mutable TObciazenieZapamietane ObciazenieZapamietane;
 
     ~THZasob() override;
 
@@ -45,6 +57,10 @@ public:
     TUzupelnienieHPola* DodajUzupelnienie(THPole* whpo, THGrupaKompetencji* whgk);
     // The same complement without a slot.
     TUzupelnienieHPola* DodajUzupelnienieBezTerminow(THPole* whpo, THGrupaKompetencji* whgk);
+
+    // Changes with every change of the field list, the complements or
+    // their slots (see stempelzmian.h); 0 while none has been made.
+    uint64_t StempelZmian() const { return std::max(ListaHPol.Stempel(), ListaUzupelnienHPol.Stempel()); }
 
     // How many operations the resource serves at once.
     virtual int32_t PojemnoscCalkowita() const = 0;

@@ -60,11 +60,20 @@ void TKubelkiUzupelnien::Dodaj(const void* klucz, TUzupelnienieHPola* wuz)
     }
     // Appended complements come last; a complement handed over from another
     // field may have to go before some of the key's.
-    TUzupelnienieHPola** miejsce = &c.pierwszy;
-    while (*miejsce && (*miejsce)->porzadek_ < wuz->porzadek_)
-        miejsce = &((*miejsce)->*nastepny_);
-    wuz->*nastepny_ = *miejsce;
-    *miejsce = wuz;
+    TUzupelnienieHPola* przed = c.ostatni;
+    TUzupelnienieHPola* po = nullptr;
+    if (przed && przed->porzadek_ > wuz->porzadek_) {
+        przed = nullptr;
+        po = c.pierwszy;
+        while (po && po->porzadek_ < wuz->porzadek_) {
+            przed = po;
+            po = po->*nastepny_;
+        }
+    }
+    wuz->*poprzedni_ = przed;
+    wuz->*nastepny_ = po;
+    (przed ? przed->*nastepny_ : c.pierwszy) = wuz;
+    (po ? po->*poprzedni_ : c.ostatni) = wuz;
 }
 
 void TKubelkiUzupelnien::Usun(const void* klucz, TUzupelnienieHPola* wuz)
@@ -74,12 +83,12 @@ void TKubelkiUzupelnien::Usun(const void* klucz, TUzupelnienieHPola* wuz)
     // The cell keeps its key, so that the probes of other keys still pass
     // it; the table drops it when it next grows.
     TKomorka& c = tablica_[Komorka(klucz)];
-    for (TUzupelnienieHPola** miejsce = &c.pierwszy; *miejsce; miejsce = &((*miejsce)->*nastepny_))
-        if (*miejsce == wuz) {
-            *miejsce = wuz->*nastepny_;
-            wuz->*nastepny_ = nullptr;
-            return;
-        }
+    TUzupelnienieHPola* przed = wuz->*poprzedni_;
+    TUzupelnienieHPola* po = wuz->*nastepny_;
+    (przed ? przed->*nastepny_ : c.pierwszy) = po;
+    (po ? po->*poprzedni_ : c.ostatni) = przed;
+    wuz->*nastepny_ = nullptr;
+    wuz->*poprzedni_ = nullptr;
 }
 
 const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
@@ -90,8 +99,10 @@ const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
 void TKubelkiUzupelnien::Wyczysc()
 {
     for (TKomorka& c : tablica_) {
-        for (TUzupelnienieHPola* w = c.pierwszy; w;)
+        for (TUzupelnienieHPola* w = c.pierwszy; w;) {
+            w->*poprzedni_ = nullptr;
             w = std::exchange(w->*nastepny_, nullptr);
+        }
         c = TKomorka{};
     }
     zajetych_ = 0;
@@ -142,12 +153,14 @@ void TListaUzupelnien::push_back(value_type wuz)
     wuz->porzadek_ = ++ostatni_;
     Zapisz(*wuz);
     lista_.push_back(std::move(wuz));
+    Oznacz();
 }
 
 void TListaUzupelnien::pop_back()
 {
     Wypisz(*lista_.back());
     lista_.pop_back();
+    Oznacz();
 }
 
 void TListaUzupelnien::clear()
@@ -162,6 +175,8 @@ void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)
     if (lista)
         lista->Wypisz(wuz);
     wuz.whPole = pole;
-    if (lista)
+    if (lista) {
         lista->Zapisz(wuz);
+        lista->Oznacz();
+    }
 }

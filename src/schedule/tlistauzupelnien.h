@@ -5,7 +5,8 @@
 // whole list.
 //
 // Every change of the list goes through this class, so the indexes never
-// lag behind it. A complement is filed under the field it names (and that
+// lag behind it, and so does every change of a listed complement's slots:
+// the list's change stamp follows both. A complement is filed under the field it names (and that
 // field's process) when it enters the list; a field handed over to another
 // field goes through UstawPoleUzupelnienia so that it is filed anew. Each
 // index lists a key's complements in the order of the list.
@@ -15,26 +16,31 @@
 #include <memory>
 #include <vector>
 
+#include "schedule/stempelzmian.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 class THPole;
 class THProces;
 
 // Complements of the list grouped by a key: an open-addressing table from
-// the key to the first of its complements, which are chained through the
-// complements themselves (the member `nastepny`) in the order of the list,
-// so that filing a complement takes no memory.
+// the key to the first and last of its complements, which are chained both
+// ways through the complements themselves (the members `nastepny` and
+// `poprzedni`) in the order of the list, so that filing a complement takes
+// no memory, and appending or taking one off costs the same however many
+// the key has (a long process holds thousands on one resource).
 class TKubelkiUzupelnien {
 public:
     using TWskaznikNastepnego = TUzupelnienieHPola* TUzupelnienieHPola::*;
 
-    explicit TKubelkiUzupelnien(TWskaznikNastepnego nastepny)
+    TKubelkiUzupelnien(TWskaznikNastepnego nastepny, TWskaznikNastepnego poprzedni)
         : nastepny_(nastepny)
+        , poprzedni_(poprzedni)
     {
     }
 
     // Files wuz at its place in the list's order.
     void Dodaj(const void* klucz, TUzupelnienieHPola* wuz);
+    // Takes off wuz, which must be filed under the key.
     void Usun(const void* klucz, TUzupelnienieHPola* wuz);
     // The first complement of the key; nullptr when it has none.
     const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
@@ -46,6 +52,7 @@ private:
         const void* klucz = nullptr;
         bool zajeta = false;
         TUzupelnienieHPola* pierwszy = nullptr;
+        TUzupelnienieHPola* ostatni = nullptr;
     };
 
     // The cell of the key, or the free cell where it would go.
@@ -55,6 +62,7 @@ private:
     void Powieksz();
 
     TWskaznikNastepnego nastepny_;
+    TWskaznikNastepnego poprzedni_;
     std::vector<TKomorka> tablica_;
     unsigned bity_ = 0;
     std::size_t zajetych_ = 0;
@@ -103,8 +111,15 @@ public:
     template <class F>
     void DlaProcesu(const THProces* proces, F&& f) const;
 
+    // The stamp of the last change of the list or of a listed complement's
+    // slots; 0 before the first.
+    uint64_t Stempel() const { return stempel_; }
+
 private:
+    friend class TUzupelnienieHPola;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
+
+    void Oznacz() { stempel_ = NowyStempelZmian(); }
 
     void Zapisz(TUzupelnienieHPola& wuz);
     void Wypisz(TUzupelnienieHPola& wuz);
@@ -113,8 +128,10 @@ private:
     std::vector<value_type> lista_;
     // The order number of the last complement appended.
     uint64_t ostatni_ = 0;
-    TKubelkiUzupelnien poPolu_{&TUzupelnienieHPola::nastepnyPoPolu_};
-    TKubelkiUzupelnien poProcesie_{&TUzupelnienieHPola::nastepnyPoProcesie_};
+    TKubelkiUzupelnien poPolu_{&TUzupelnienieHPola::nastepnyPoPolu_, &TUzupelnienieHPola::poprzedniPoPolu_};
+    TKubelkiUzupelnien poProcesie_{&TUzupelnienieHPola::nastepnyPoProcesie_,
+                                   &TUzupelnienieHPola::poprzedniPoProcesie_};
+    uint64_t stempel_ = 0;
 };
 
 // Hands wuz to another field, filing it anew in the list that holds it.
@@ -137,6 +154,8 @@ std::size_t TListaUzupelnien::erase_if(P pred)
         ++j;
     }
     lista_.resize(j);
+    if (usunietych != 0)
+        Oznacz();
     return usunietych;
 }
 
@@ -145,6 +164,7 @@ void TListaUzupelnien::Przestaw(F&& f)
 {
     f(lista_);
     ZapiszWszystkie();
+    Oznacz();
 }
 
 template <class F>

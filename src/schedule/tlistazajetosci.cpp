@@ -1,6 +1,7 @@
 #include "schedule/tlistazajetosci.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,8 +38,34 @@ std::size_t Ostatni(const std::vector<int32_t>& v, int32_t x)
 
 } // namespace
 
+TListaZajetosci::TListaZajetosci(TListaZajetosci&& inna) noexcept
+    : bloki_(std::move(inna.bloki_))
+    , pierwsze_(std::move(inna.pierwsze_))
+    , wolneBloki_(std::move(inna.wolneBloki_))
+    , zapas_(std::move(inna.zapas_))
+    , rozmiar_(std::exchange(inna.rozmiar_, 0))
+    , poczatki_(std::move(inna.poczatki_))
+    , aktualnePoczatki_(std::exchange(inna.aktualnePoczatki_, 0))
+    , zrodlo_(std::exchange(inna.zrodlo_, {}))
+{
+}
+
+TListaZajetosci& TListaZajetosci::operator=(TListaZajetosci&& inna) noexcept
+{
+    bloki_ = std::move(inna.bloki_);
+    pierwsze_ = std::move(inna.pierwsze_);
+    wolneBloki_ = std::move(inna.wolneBloki_);
+    zapas_ = std::move(inna.zapas_);
+    rozmiar_ = std::exchange(inna.rozmiar_, 0);
+    poczatki_ = std::move(inna.poczatki_);
+    aktualnePoczatki_ = std::exchange(inna.aktualnePoczatki_, 0);
+    zrodlo_ = std::exchange(inna.zrodlo_, {});
+    return *this;
+}
+
 TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i)
 {
+    Zmieniana();
     const TMiejsce m = MiejscePozycji(i);
     return bloki_[m.blok].w[m.w];
 }
@@ -51,6 +78,7 @@ const TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i) const
 
 void TListaZajetosci::push_back(Wpis wpis)
 {
+    Zmieniana();
     if (bloki_.empty() || bloki_.back().w.size() >= kNajwiekszyBlok) {
         pierwsze_.push_back(wpis->tRozp);
         bloki_.push_back(WezBlok());
@@ -63,6 +91,7 @@ void TListaZajetosci::push_back(Wpis wpis)
 
 void TListaZajetosci::pop_back()
 {
+    Zmieniana();
     bloki_.back().t.pop_back();
     bloki_.back().w.pop_back();
     --rozmiar_;
@@ -76,6 +105,7 @@ void TListaZajetosci::pop_back()
 
 void TListaZajetosci::Przygotuj(std::size_t ile)
 {
+    Zmieniana();
     // Everything that can take memory comes first; then the intervals and
     // blocks are only moved aside.
     const std::size_t blokow = ile / kNajwiekszyBlok + 1;
@@ -130,6 +160,7 @@ THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t Pojemnosc
                                   int32_t LiczbaZajPrzezOp, int32_t LiczbaZajPrzezKal, bool OdKalendarza,
                                   bool ResumPossible)
 {
+    Zmieniana();
     Wpis wpis = Wez();
     wpis->tRozp = tRozp;
     wpis->tZak = tZak;
@@ -145,6 +176,7 @@ THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t Pojemnosc
 
 THPole_B& TListaZajetosci::DopiszKopie(const THPole_B& wzor)
 {
+    Zmieniana();
     Wpis wpis = Wez();
     Przepisz(*wpis, wzor);
     push_back(std::move(wpis));
@@ -242,6 +274,7 @@ void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
 
 void TListaZajetosci::Przetnij(int32_t chwila)
 {
+    Zmieniana();
     if (empty())
         return;
     const TMiejsce m = MiejsceChwili(chwila);

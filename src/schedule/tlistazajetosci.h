@@ -16,6 +16,12 @@
 // content, filling, cutting and copying take no memory from the heap. The
 // intervals set aside stay alive until the list goes; a slot that still
 // names one of them (TTermin.HPoleB_ZListyZaj) never names freed memory.
+//
+// A list rebuilt from a resource remembers what it was built from (the
+// resource's change stamp and one more number the builder chooses); every
+// change through the list's own methods, and every hand-out of an interval
+// that may be changed, forgets it. A builder that finds its source
+// unchanged can then leave the list as it is.
 #pragma once
 #include <compare>
 #include <cstddef>
@@ -111,19 +117,48 @@ public:
         std::size_t w_ = 0;
     };
 
-    TListaZajetosci() = default;
-    TListaZajetosci(TListaZajetosci&&) noexcept = default;
-    TListaZajetosci& operator=(TListaZajetosci&&) noexcept = default;
+    // What a list was built from: nothing when both are 0.
+    struct TZrodlo {
+        uint64_t stempel = 0;
+        uint64_t dodatek = 0;
+        friend bool operator==(const TZrodlo&, const TZrodlo&) = default;
+    };
 
-    iterator begin() { return {this, 0}; }
-    iterator end() { return {this, rozmiar_}; }
+    TListaZajetosci() = default;
+    TListaZajetosci(TListaZajetosci&& inna) noexcept;
+    TListaZajetosci& operator=(TListaZajetosci&& inna) noexcept;
+
+    // True when the list was built from zrodlo (whose stamp is not 0) and
+    // has not changed since.
+    bool ZbudowanaZ(const TZrodlo& zrodlo) const { return zrodlo.stempel != 0 && zrodlo_ == zrodlo; }
+    // The list now holds what zrodlo gives.
+    void UstawZrodlo(const TZrodlo& zrodlo) { zrodlo_ = zrodlo; }
+
+    iterator begin()
+    {
+        Zmieniana();
+        return {this, 0};
+    }
+    iterator end()
+    {
+        Zmieniana();
+        return {this, rozmiar_};
+    }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, rozmiar_}; }
     std::size_t size() const { return rozmiar_; }
     bool empty() const { return rozmiar_ == 0; }
-    Wpis& front() { return bloki_.front().w.front(); }
+    Wpis& front()
+    {
+        Zmieniana();
+        return bloki_.front().w.front();
+    }
     const Wpis& front() const { return bloki_.front().w.front(); }
-    Wpis& back() { return bloki_.back().w.back(); }
+    Wpis& back()
+    {
+        Zmieniana();
+        return bloki_.back().w.back();
+    }
     const Wpis& back() const { return bloki_.back().w.back(); }
     Wpis& operator[](std::size_t i);
     const Wpis& operator[](std::size_t i) const;
@@ -169,6 +204,7 @@ private:
         std::vector<Wpis> w;
     };
 
+    void Zmieniana() { zrodlo_ = {}; }
     Wpis Wez();
     // A block set aside, or a new one.
     TBlok WezBlok();
@@ -198,11 +234,13 @@ private:
     // aktualnePoczatki_.
     mutable std::vector<std::size_t> poczatki_;
     mutable std::size_t aktualnePoczatki_ = 0;
+    TZrodlo zrodlo_;
 };
 
 template <class F>
 void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
 {
+    Zmieniana();
     if (empty())
         return;
     TMiejsce m = MiejsceChwili(a);

@@ -14,6 +14,7 @@
 #include "schedule/thpracownik.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
+#include "schedule/tlistauzupelnien.h"
 
 TUzupelnienieHPola::TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk)
     : whPole(whpo)
@@ -29,21 +30,43 @@ TUzupelnienieHPola::~TUzupelnienieHPola()
         std::erase(pole->ListaUzupelnien, this);
 }
 
-TTermin* TUzupelnienieHPola::DodajTermin(int32_t tr, int32_t tz)
+const TTermin* TUzupelnienieHPola::DodajTermin(int32_t tr, int32_t tz)
+{
+    TTermin termin;
+    termin.Trozp = tr;
+    termin.Tzak = tz;
+    return DodajKopieTerminu(termin);
+}
+
+const TTermin* TUzupelnienieHPola::DodajKopieTerminu(const TTermin& wzor)
 {
     auto termin = std::make_unique<TTermin>();
-    termin->Trozp = tr;
-    termin->Tzak = tz;
-    ListaZajmowanychTerminow.push_back(std::move(termin));
-    return ListaZajmowanychTerminow.back().get();
+    termin->KopiujZ(wzor);
+    ListaZajmowanychTerminow.terminy_.push_back(std::move(termin));
+    Oznacz();
+    return ListaZajmowanychTerminow.back();
 }
 
 bool TUzupelnienieHPola::UsunTermin(int32_t indeks)
 {
-    if (indeks < 0 || indeks >= static_cast<int32_t>(ListaZajmowanychTerminow.size()))
+    auto& terminy = ListaZajmowanychTerminow.terminy_;
+    if (indeks < 0 || indeks >= static_cast<int32_t>(terminy.size()))
         return false;
-    ListaZajmowanychTerminow.erase(ListaZajmowanychTerminow.begin() + indeks);
+    terminy.erase(terminy.begin() + indeks);
+    Oznacz();
     return true;
+}
+
+void TUzupelnienieHPola::UsunTerminy()
+{
+    ListaZajmowanychTerminow.terminy_.clear();
+    Oznacz();
+}
+
+void TUzupelnienieHPola::Oznacz()
+{
+    if (listaZasobu_)
+        listaZasobu_->Oznacz();
 }
 
 int32_t TUzupelnienieHPola::TjSum() const

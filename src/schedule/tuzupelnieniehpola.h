@@ -3,7 +3,9 @@
 // fields list it by reference.
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,10 +19,80 @@ class THGrupaKompetencji;
 class TKubelkiUzupelnien;
 class TListaUzupelnien;
 
+// The slots of a complement, for reading: each is changed through the
+// complement, which tells its resource (see TListaUzupelnien::Stempel).
+class TTerminyUzupelnienia {
+public:
+    using Wektor = std::vector<std::unique_ptr<TTermin>>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = const TTermin*;
+        using difference_type = std::ptrdiff_t;
+        using reference = const TTermin*;
+        using pointer = void;
+
+        const_iterator() = default;
+        explicit const_iterator(Wektor::const_iterator it)
+            : it_(it)
+        {
+        }
+        const TTermin* operator*() const { return it_->get(); }
+        const TTermin* operator[](difference_type n) const { return it_[n].get(); }
+        const_iterator& operator++()
+        {
+            ++it_;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(it_++); }
+        const_iterator& operator--()
+        {
+            --it_;
+            return *this;
+        }
+        const_iterator operator--(int) { return const_iterator(it_--); }
+        const_iterator& operator+=(difference_type n)
+        {
+            it_ += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n)
+        {
+            it_ -= n;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
+        friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
+        friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.it_ - b.it_; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) = default;
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.it_ <=> b.it_; }
+
+    private:
+        Wektor::const_iterator it_;
+    };
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+    const_iterator begin() const { return const_iterator(terminy_.begin()); }
+    const_iterator end() const { return const_iterator(terminy_.end()); }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    std::size_t size() const { return terminy_.size(); }
+    bool empty() const { return terminy_.empty(); }
+    const TTermin* front() const { return terminy_.front().get(); }
+    const TTermin* back() const { return terminy_.back().get(); }
+    const TTermin* operator[](std::size_t i) const { return terminy_[i].get(); }
+
+private:
+    friend class TUzupelnienieHPola;
+    Wektor terminy_;
+};
+
 class TUzupelnienieHPola : public TBazowa {
 public:
     // Owned, in the order they were added.
-    std::vector<std::unique_ptr<TTermin>> ListaZajmowanychTerminow;
+    TTerminyUzupelnienia ListaZajmowanychTerminow;
     THPole* whPole = nullptr;
     THZasob* wHZasob = nullptr;
     // The group through which a worker is taken; nullptr for a workstation.
@@ -35,9 +107,21 @@ public:
     ~TUzupelnienieHPola() override;
 
     // A new slot tr-tz of unknown kind at the end.
-    TTermin* DodajTermin(int32_t tr, int32_t tz);
+    const TTermin* DodajTermin(int32_t tr, int32_t tz);
+    // A copy of wzor at the end.
+    const TTermin* DodajKopieTerminu(const TTermin& wzor);
     // Removes and frees the slot at the position (nothing outside the list).
     bool UsunTermin(int32_t indeks);
+    void UsunTerminy();
+    // Room for n slots in all.
+    void RezerwujTerminy(std::size_t n) { ListaZajmowanychTerminow.terminy_.reserve(n); }
+    // f(TTermin&) on the slot at the position (which must be in the list).
+    template <class F>
+    void ZmienTermin(std::size_t indeks, F&& f);
+    // f(TTerminyUzupelnienia::Wektor&) on the slots: to reorder, join or
+    // cut them.
+    template <class F>
+    void ZmienTerminy(F&& f);
     int32_t TjSum() const;
     double TjRSum() const;
     // The competence the complement stands for: the field's operation's main
@@ -53,6 +137,9 @@ private:
     friend class TListaUzupelnien;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
 
+    // Tells the resource's list that a slot changed.
+    void Oznacz();
+
     // The resource's list that holds the complement, its place in that
     // list's order (larger is later) and the keys it filed it under (the
     // field and its process then).
@@ -60,7 +147,26 @@ private:
     uint64_t porzadek_ = 0;
     const void* kluczPola_ = nullptr;
     const void* kluczProcesu_ = nullptr;
-    // The next complement of the same key in each index.
+    // The next and the previous complement of the same key in each index.
     TUzupelnienieHPola* nastepnyPoPolu_ = nullptr;
     TUzupelnienieHPola* nastepnyPoProcesie_ = nullptr;
+    TUzupelnienieHPola* poprzedniPoPolu_ = nullptr;
+    TUzupelnienieHPola* poprzedniPoProcesie_ = nullptr;
 };
+
+template <class F>
+void TUzupelnienieHPola::ZmienTermin(std::size_t indeks, F&& f)
+{
+    // Marked before and after: a change that throws halfway is still seen.
+    Oznacz();
+    f(*ListaZajmowanychTerminow.terminy_[indeks]);
+    Oznacz();
+}
+
+template <class F>
+void TUzupelnienieHPola::ZmienTerminy(F&& f)
+{
+    Oznacz();
+    f(ListaZajmowanychTerminow.terminy_);
+    Oznacz();
+}

@@ -9,7 +9,7 @@
 void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
 {
     std::vector<const THPole*> usuniete;
-    std::erase_if(whz.ListaHPol, [&usuniete](const THPole* pole) {
+    whz.ListaHPol.UsunJesli([&usuniete](const THPole* pole) {
         if (pole->Ustawione)
             return false;
         usuniete.push_back(pole);
@@ -40,6 +40,6 @@ void UsunHPoleZlist(THZasob& whz, const THPole& whpo)
 
 void OdlaczHPoleOdZasobu(THZasob& whz, const THPole* pole)
 {
-    std::erase(whz.ListaHPol, pole);
+    whz.ListaHPol.Usun(pole);
     whz.ListaUzupelnienHPol.erase_if([pole](const auto& wuz) { return wuz->whPole == pole; });
 }

@@ -101,7 +101,7 @@ bool ZnajdzTerminNaZasobie(const THZasob& zasob, int32_t Id_NaGancie, int32_t ro
                 if (termin->IdNaGancie == Id_NaGancie && (rodzaj == 0 || termin->Typ == rodzaj)) {
                     znak.whpo = pole;
                     znak.wuz = wuz.get();
-                    znak.wt = termin.get();
+                    znak.wt = termin;
                     return true;
                 }
         }

@@ -24,12 +24,42 @@ bool ZajetoscLiczySie(const TTermin& termin, bool zTpz)
     return termin.Typ == 1 || (termin.Typ == 2 && zTpz);
 }
 
+constexpr int64_t kKoniecCalosci = std::numeric_limits<int32_t>::max();
+
 // The part of a work slot (or set-up slot, with zTpz) inside pocz..koniec.
 int64_t ZajetoscWPrzedziale(const TTermin& termin, bool zTpz, int64_t pocz, int64_t koniec)
 {
     if (termin.Tzak <= pocz || termin.Trozp >= koniec || !ZajetoscLiczySie(termin, zTpz))
         return 0;
     return std::min<int64_t>(termin.Tzak, koniec) - std::max<int64_t>(termin.Trozp, pocz);
+}
+
+struct TObciazenie {
+    int64_t suma = 0;
+    // A slot starting at koniec or later was met: the walk may stop there.
+    bool doKoncaOsi = false;
+};
+
+// The walk of ObciazenieWPrzedziale. Summed in 64 bits: a resource of
+// several places can hold more than 32 bits of time in one interval.
+TObciazenie ObciazenieZasobu(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec)
+{
+    TObciazenie o;
+    int64_t ostatniPoczatek = std::numeric_limits<int64_t>::min();
+    const std::size_t n = whz.ListaHPol.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        DlaUzupelnienPola(whz, *whz.ListaHPol[i], [&](const TUzupelnienieHPola* wuz) {
+            for (const TTermin* termin : wuz->ListaZajmowanychTerminow) {
+                ostatniPoczatek = termin->Trozp;
+                o.doKoncaOsi = o.doKoncaOsi || termin->Trozp >= koniec;
+                o.suma += ZajetoscWPrzedziale(*termin, zTpz, pocz, koniec);
+            }
+        });
+        // The fields come by start: past koniec nothing more counts.
+        if (i + 1 < n && ostatniPoczatek >= koniec)
+            break;
+    }
+    return o;
 }
 
 } // namespace
@@ -85,23 +115,40 @@ int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz)
 
 int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec)
 {
-    // Summed in 64 bits: a resource of several places can hold more than
-    // 32 bits of time in one interval.
-    int64_t suma = 0;
-    int64_t ostatniPoczatek = std::numeric_limits<int64_t>::min();
-    const std::size_t n = whz.ListaHPol.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        DlaUzupelnienPola(whz, *whz.ListaHPol[i], [&](const TUzupelnienieHPola* wuz) {
-            for (const auto& termin : wuz->ListaZajmowanychTerminow) {
-                ostatniPoczatek = termin->Trozp;
-                suma += ZajetoscWPrzedziale(*termin, zTpz, pocz, koniec);
-            }
-        });
-        // The fields come by start: past koniec nothing more counts.
-        if (i + 1 < n && ostatniPoczatek >= koniec)
-            break;
+    return ClampToInt32(ObciazenieZasobu(whz, zTpz, pocz, koniec).suma);
+}
+
+int32_t ObciazenieCalkowite(const THZasob& whz)
+{
+    THZasob::TObciazenieZapamietane& z = whz.ObciazenieZapamietane;
+    const uint64_t stempel = whz.StempelZmian();
+    // Without przyrostowe the walk stopped at a slot at the end of the
+    // axis, and what it reaches depends on the order of the fields, which
+    // the stamp does not follow.
+    if (stempel == 0 || z.stempel != stempel || !z.przyrostowe) {
+        const TObciazenie o = ObciazenieZasobu(whz, true, 0, kKoniecCalosci);
+        z = {stempel, o.suma, !o.doKoncaOsi};
     }
-    return ClampToInt32(suma);
+    return ClampToInt32(z.suma);
+}
+
+bool ObciazenieDoPrzyrostu(const THZasob& whz)
+{
+    const THZasob::TObciazenieZapamietane& z = whz.ObciazenieZapamietane;
+    return z.przyrostowe && z.stempel != 0 && z.stempel == whz.StempelZmian();
+}
+
+void DodajDoObciazenia(const THZasob& whz, const TUzupelnienieHPola& wuz)
+{
+    THZasob::TObciazenieZapamietane& z = whz.ObciazenieZapamietane;
+    for (const TTermin* termin : wuz.ListaZajmowanychTerminow) {
+        if (termin->Trozp >= kKoniecCalosci) {
+            z = {};
+            return;
+        }
+        z.suma += ZajetoscWPrzedziale(*termin, true, 0, kKoniecCalosci);
+    }
+    z.stempel = whz.StempelZmian();
 }
 
 int32_t PracaOd(THZasob& whz)

@@ -12,6 +12,7 @@ class THZasob;
 class THStanowisko;
 class THProces;
 class THPole;
+class TUzupelnienieHPola;
 class ZASOB;
 
 // The model workstation or worker behind a scheduled workstation or worker;
@@ -35,6 +36,18 @@ int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz);
 // visit ends after a field whose last slot starts at koniec or later. A
 // total beyond 32 bits gives 2147483647.
 int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64_t koniec);
+// ObciazenieWPrzedziale(whz, true, 0, 2147483647), kept with the resource:
+// counted again only after a change of the resource (see THZasob's change
+// stamp) that DodajDoObciazenia did not follow.
+int32_t ObciazenieCalkowite(const THZasob& whz);
+// Whether the kept load is current and a complement of a field new to whz
+// may be added to it: adding changes the sum exactly by its own slots when
+// no slot of the resource starts at 2147483647 (where the walk stops).
+bool ObciazenieDoPrzyrostu(const THZasob& whz);
+// For a caller that found ObciazenieDoPrzyrostu before changing whz only by
+// a new complement wuz of a field new to whz: adds wuz's slots to the kept
+// load, which stays current.
+void DodajDoObciazenia(const THZasob& whz, const TUzupelnienieHPola& wuz);
 // The start of the first slot of the first operation field by start on the
 // resource, or 2147483647 when there is none.
 int32_t PracaOd(THZasob& whz);

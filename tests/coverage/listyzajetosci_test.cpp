@@ -199,7 +199,7 @@ TEST_F(ListyZajetosciZasobow, ComplementBookingOnResourceAndGroup)
 
     // A complement without slots books nothing on a resource, the field's
     // whole span in a group.
-    wuz->ListaZajmowanychTerminow.clear();
+    wuz->UsunTerminy();
     lista = Pelna();
     DodajDoListyZajetosci(*pole, wuz, lista, 1);
     EXPECT_EQ(Tekst(lista), "0-*:0/0K");
@@ -240,7 +240,7 @@ TEST_F(ListyZajetosciZasobow, RebuildEqualsIncrementalBooking)
     // A complement whose field is not on the resource does not count.
     THPole* obce = Pole(Stanowisko());
     Umiesc(*obce, *ws, {{0, 500}});
-    std::erase(ws->ListaHPol, obce);
+    ws->ListaHPol.Usun(obce);
 
     BudujListeZajetosci(*ws);
     EXPECT_EQ(Tekst(ws->ListaZajetosci), Przyrostowo(*ws, 3));

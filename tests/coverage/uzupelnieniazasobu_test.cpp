@@ -117,7 +117,7 @@ TEST_F(UzupelnieniaZasobu, CopyOntoAnotherResource)
     EXPECT_NE(kopia->idw, wuz->idw);
     ASSERT_EQ(kopia->ListaZajmowanychTerminow.size(), 2u);
     EXPECT_EQ(kopia->ListaZajmowanychTerminow[1]->OpisFull(), wuz->ListaZajmowanychTerminow[1]->OpisFull());
-    EXPECT_NE(kopia->ListaZajmowanychTerminow[1].get(), wuz->ListaZajmowanychTerminow[1].get());
+    EXPECT_NE(kopia->ListaZajmowanychTerminow[1], wuz->ListaZajmowanychTerminow[1]);
     // Named by no field and no resource, the copy is still the other
     // resource's: its load, and the time booked there, count it.
     inny->ListaHPol.push_back(pole_);
@@ -230,7 +230,7 @@ TEST_F(CzasWykorzystany, CoincidingWorkerSlotsUnderAutomaticEfficiency)
     THPole* pole = pola_[0];
     for (THPracownik* pr : g_->ListaHPracownikow) {
         TUzupelnienieHPola* wuz = Umiesc(*pole, *pr, {{10, 20, 1, 10}}, g_);
-        wuz->ListaZajmowanychTerminow.front()->Poj_Zajeta = 1;
+        wuz->ZmienTermin(0, [&](TTermin& t) { t.Poj_Zajeta = 1; });
     }
     TKompetencja* wk = op_->KompetencjaByWGrupyKompetencji(g_->wGrupyKompetencji);
     for (const bool automatycznie : {true, false}) {

@@ -92,10 +92,11 @@ TEST_F(WstawianieProcesow, TheRestOfAFieldSplitAtADisturbanceIsPlacedAfterThePar
     pole->wOperacjiZ->wOperacjiTech->Resumability = true;
     zorv::test::Umiesc(HS(0), *pole, 20, 30);
     // Booked as placement books work: the part that ran keeps half of it.
-    TTermin& termin = *pole->ListaUzupelnien.front()->ListaZajmowanychTerminow.front();
-    termin.Typ = 1;
-    termin.tjZuzyty = 10;
-    termin.tjZuzytyR = 10.0;
+    pole->ListaUzupelnien.front()->ZmienTermin(0, [](TTermin& termin) {
+        termin.Typ = 1;
+        termin.tjZuzyty = 10;
+        termin.tjZuzytyR = 10.0;
+    });
     THPole* reszta = PodzielHPoleWChwili(pole, 25, false, nullptr);
     ASSERT_NE(reszta, nullptr);
     UstawCzas(25);

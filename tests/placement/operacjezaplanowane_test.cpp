@@ -30,7 +30,7 @@ protected:
         return pole;
     }
 
-    static int64_t Ile(const std::vector<THPole*>& pola, const THPole* pole)
+    static int64_t Ile(const TListaHPol& pola, const THPole* pole)
     {
         return std::count(pola.begin(), pola.end(), pole);
     }

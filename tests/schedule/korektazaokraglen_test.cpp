@@ -37,11 +37,11 @@ TEST_F(KorektaZaokraglen, TheRoundedUpRealSumWinsOnTheLastProcessingSlotOfTheFir
     TUzupelnienieHPola* a = Uzupelnienie(*whs_, *pole_);
     Termin(*a, 0, 2, 2, 1, 1.4);
     TUzupelnienieHPola* b = Uzupelnienie(*whs_, *czesc2);
-    TTermin* b1 = Termin(*b, 2, 3, 1, 0, 0.7);
-    TTermin* b2 = Termin(*b, 3, 4, 1, 1, 0.7);
-    TTermin* b3 = Termin(*b, 4, 5, 2, 0, 0.0);
+    const TTermin* b1 = Termin(*b, 2, 3, 1, 0, 0.7);
+    const TTermin* b2 = Termin(*b, 3, 4, 1, 1, 0.7);
+    const TTermin* b3 = Termin(*b, 4, 5, 2, 0, 0.0);
     TUzupelnienieHPola* c = Uzupelnienie(*whs_, *czesc3);
-    TTermin* c1 = Termin(*c, 5, 7, 1, 2, 1.4);
+    const TTermin* c1 = Termin(*c, 5, 7, 1, 2, 1.4);
 
     KorektaZaokraglenTjZuzytego(Proces());
 
@@ -56,7 +56,7 @@ TEST_F(KorektaZaokraglen, WithoutProcessingSlotsTheFirstComplementsLastSlotTakes
 {
     TUzupelnienieHPola* a = Uzupelnienie(*whs_, *pole_);
     Termin(*a, 0, 1, 2, 0, 0.25);
-    TTermin* ostatni = Termin(*a, 1, 2, 0, 0, 0.25);
+    const TTermin* ostatni = Termin(*a, 1, 2, 0, 0, 0.25);
     KorektaZaokraglenTjZuzytego(Proces());
     EXPECT_EQ(ostatni->tjZuzyty, 1);
 }
@@ -64,7 +64,7 @@ TEST_F(KorektaZaokraglen, WithoutProcessingSlotsTheFirstComplementsLastSlotTakes
 TEST_F(KorektaZaokraglen, TooMuchIntegerTimeIsTakenBackAndNoiseAboveAnIntegerIsNoWork)
 {
     TUzupelnienieHPola* a = Uzupelnienie(*whs_, *pole_);
-    TTermin* t = Termin(*a, 0, 3, 1, 3, 2.0000000001);
+    const TTermin* t = Termin(*a, 0, 3, 1, 3, 2.0000000001);
     KorektaZaokraglenTjZuzytego(Proces());
     EXPECT_EQ(t->tjZuzyty, 2);
 
@@ -82,10 +82,10 @@ TEST_F(KorektaZaokraglen, WorkersAreCorrectedPerIndependentGroupWhenPlanned)
     THGrupaKompetencji* H = wh_.ListaHGrupKompetencji.back().get();
     wh_.ListaHPracownikow.push_back(std::make_unique<THPracownik>(System().ListaPracownikow.back().get()));
     TUzupelnienieHPola* stanowisko = Uzupelnienie(*whs_, *pole_);
-    TTermin* ts = Termin(*stanowisko, 0, 2, 1, 1, 1.5);
+    const TTermin* ts = Termin(*stanowisko, 0, 2, 1, 1, 1.5);
     TUzupelnienieHPola* pracownik = Uzupelnienie(*wh_.ListaHPracownikow.back(), *pole_);
     pracownik->whGrupyKompetencji = H;
-    TTermin* tp = Termin(*pracownik, 0, 2, 1, 1, 1.5);
+    const TTermin* tp = Termin(*pracownik, 0, 2, 1, 1, 1.5);
 
     KorektaZaokraglenTjZuzytego(Proces());
     EXPECT_EQ(ts->tjZuzyty, 2);
@@ -110,14 +110,15 @@ TEST_F(KorektaZaokraglen, SubstituteUnitsAreCorrectedPerWorkstation)
     Operacja().ListaWariantow.front()->t = 2;
     Operacja().DodajUsunWariant(ws2, true)->t = 4;
     THPole* czesc = Czesc(*pole_);
-    TTermin* t1 = Termin(*Uzupelnienie(*whs_, *pole_), 0, 2, 1, 1, 1.5);
-    TTermin* t2 = Termin(*Uzupelnienie(*whs2, *czesc), 2, 4, 1, 1, 1.5);
+    TUzupelnienieHPola* u1 = Uzupelnienie(*whs_, *pole_);
+    const TTermin* t1 = Termin(*u1, 0, 2, 1, 1, 1.5);
+    const TTermin* t2 = Termin(*Uzupelnienie(*whs2, *czesc), 2, 4, 1, 1, 1.5);
 
     KorektaZaokraglenTjZuzytego(Proces());
     EXPECT_EQ(t1->tjZuzyty + t2->tjZuzyty, 3) << "one correction over both: 3.0 against 2";
     EXPECT_EQ(t1->tjZuzyty, 2);
 
-    t1->tjZuzyty = 1;
+    u1->ZmienTermin(0, [](TTermin& t) { t.tjZuzyty = 1; });
     Operacja().ZamianaZasobow = true;
     KorektaZaokraglenTjZuzytego(Proces());
     EXPECT_EQ(t1->tjZuzyty, 2);

@@ -131,7 +131,7 @@ TEST_F(LaczenieHPol, TheJoinSaysWhatItFreedAndNoListOfTheScheduleKeepsIt)
     wh_.HPoleZmieniane = b;
     // Competence groups keep their field lists through the removal of
     // unplaced fields: only the join can let go of a freed part there.
-    grupa_->ListaHPol = {a, b, reszta};
+    grupa_->ListaHPol.assign({a, b, reszta});
     std::vector<THPole*> kandydaci = {b, drugie_, a, reszta, b};
     const TZgloszenieListyHPol zgloszenie(wh_, kandydaci);
     std::vector<const THPole*> zwolnione;

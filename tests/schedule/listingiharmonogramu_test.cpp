@@ -124,7 +124,7 @@ TEST_F(Listingi, TheWorkersListingComesInStartOrderAndLeavesTheListSorted)
     TPracownik* pracownik = System().ListaPracownikow.back().get();
     wh_.ListaHPracownikow.push_back(std::make_unique<THPracownik>(pracownik));
     THPracownik& whp = *wh_.ListaHPracownikow.back();
-    whp.ListaHPol = {&PoleA(2), &PoleA(1), &PoleA(0)};
+    whp.ListaHPol.assign({&PoleA(2), &PoleA(1), &PoleA(0)});
     const TUzupelnienieHPola* u2 = DodajUzupelnienie(whp, PoleA(2), {{25, 30}});
     DodajUzupelnienie(whp, PoleA(1), {{10, 25}});
     const TUzupelnienieHPola* u0 = DodajUzupelnienie(whp, PoleA(0), {{0, 10}});

@@ -69,19 +69,19 @@ TEST_F(MiaryProcesow, StartAndEndOfAProcess)
     proces.wh = &wh_;
     EXPECT_EQ(proces.CzasRozpoczecia(false), 0);
     // The first slot of the first complement, not the field's start.
-    PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Trozp = 4;
+    PoleA(0).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Trozp = 4; });
     PoleA(0).SettRozp(2);
     EXPECT_EQ(proces.CzasRozpoczecia(false), 4);
     O_S->UstawieniaINI.UseSetupTimes = true;
     PoleA(0).wWariantu->tpz = 3;
     EXPECT_EQ(proces.CzasRozpoczecia(true), 1);
     // A complement without slots: the field's start.
-    PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.clear();
+    PoleA(0).ListaUzupelnien.front()->UsunTerminy();
     EXPECT_EQ(proces.CzasRozpoczecia(false), 2);
 
     EXPECT_EQ(proces.CzasZakonczenia(), 30);
     EXPECT_EQ(proces.Cj(), 30);
-    PoleA(1).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Tzak = 40;
+    PoleA(1).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Tzak = 40; });
     EXPECT_EQ(proces.Cj(), 40) << "the latest end, not the last field's";
     EXPECT_EQ(proces.CzasZakonczenia(), 30);
 
@@ -103,7 +103,7 @@ TEST_F(MiaryProcesow, CompletionAndRealStartOfAnOrder)
         proces->wh = &wh_;
     EXPECT_EQ(hzB_->Cj(), 12);
     EXPECT_EQ(hzB_->TerminRozpoczeciaReczywisty(), 0);
-    ProcesB(diament_.gora).ListaHPol.front()->ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Trozp = 8;
+    ProcesB(diament_.gora).ListaHPol.front()->ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Trozp = 8; });
     EXPECT_EQ(hzB_->TerminRozpoczeciaReczywisty(), 6);
 
     ScriptedDialogs().Clear();

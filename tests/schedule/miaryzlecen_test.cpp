@@ -31,7 +31,7 @@ protected:
     // Order A with its release and due date, completing at koniec.
     THZlecenie& ZlecenieA(int32_t koniec, int32_t r, int32_t d)
     {
-        PoleA(2).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Tzak = koniec;
+        PoleA(2).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Tzak = koniec; });
         zA_->SetReleaseDate(r);
         zA_->SetDueDate(d);
         return *hzA_;
@@ -68,7 +68,7 @@ TEST_F(MiaryZlecen, FlowLatenessTardinessAndEarliness)
 TEST_F(MiaryZlecen, FlowFromTheRealStart)
 {
     EXPECT_EQ(hzA_->Fs_e(), 30);
-    PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Trozp = 8;
+    PoleA(0).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Trozp = 8; });
     EXPECT_EQ(hzA_->Fs_e(), 22);
     // The diamond starts with its top process.
     EXPECT_EQ(hzB_->Fs_e(), 12);
@@ -136,7 +136,7 @@ TEST_F(MiaryZlecen, CycleOverruns)
     EXPECT_EQ(PrzekroczenieCyklu(PoleA(0), 10), 0);
     EXPECT_EQ(PrzekroczenieCyklu(PoleA(1), 10), 5);
     EXPECT_EQ(PrzekroczenieCyklu(PoleA(2), 10), 0);
-    PoleA(2).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Tzak = 40;
+    PoleA(2).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Tzak = 40; });
     EXPECT_EQ(ProcesA().YV_LPC(10), 2);
     EXPECT_EQ(ProcesA().YV_SumCP(10), 15);
     // Without a cycle every field that ends after 0 overruns.

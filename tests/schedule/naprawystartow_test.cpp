@@ -26,7 +26,7 @@ protected:
     // The end of the field's only slot.
     static void UstawKoniec(THPole& pole, int32_t koniec)
     {
-        pole.ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Tzak = koniec;
+        pole.ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Tzak = koniec; });
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(NaprawyStartow, SpacingMovesTheStartOnlyNotTheEnd)
     // [0-10] and [5-15] on the first workstation.
     THPole& drugie = PoleA(2);
     drugie.SettRozp(5);
-    drugie.ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Trozp = 5;
+    drugie.ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Trozp = 5; });
     UstawKoniec(drugie, 15);
     PorozstawiajHPola(*whs1_);
     EXPECT_EQ(drugie.tRozp(), 10);
@@ -67,7 +67,7 @@ TEST_F(NaprawyStartow, SpacingFollowsMovedFieldsThroughTheirProcesses)
     THZlecenie* inne = zorv::test::DodajHZlecenie(wh_, ZlecenieP({1}, ws_[0]), 1);
     THPole& blokada = *inne->ListaHProcesow.front()->ListaHPol.front();
     Ustaw(blokada, *whs1_, 0, 20);
-    std::rotate(whs1_->ListaHPol.begin(), whs1_->ListaHPol.end() - 1, whs1_->ListaHPol.end());
+    whs1_->ListaHPol.Przestaw([](auto& pola) { std::rotate(pola.begin(), pola.end() - 1, pola.end()); });
     PoleA(0).tZak = 22;
 
     PorozstawiajHPola(*whs1_);
@@ -91,7 +91,7 @@ TEST_F(NaprawyStartow, SpacingEndsWhereCorrectedStartsKeepFailingTheirChecks)
     // fails again and would start the same spacing over and over.
     THZlecenie* inne = zorv::test::DodajHZlecenie(wh_, ZlecenieP({1}, ws_[0]), 1);
     Ustaw(*inne->ListaHProcesow.front()->ListaHPol.front(), *whs1_, 0, 20);
-    std::rotate(whs1_->ListaHPol.begin(), whs1_->ListaHPol.end() - 1, whs1_->ListaHPol.end());
+    whs1_->ListaHPol.Przestaw([](auto& pola) { std::rotate(pola.begin(), pola.end() - 1, pola.end()); });
     PoleA(0).tZak = 22;
     PoleA(0).skorygowanyTRozp = 3;
     PoleA(0).SettRozp(3);
@@ -147,7 +147,7 @@ TEST_F(NaprawyStartow, StartsFromTheNeighboursInTheProcess)
     UstawKoniec(PoleA(0), 30);
     UstawTRozpWgPoprzednika(PoleA(1));
     EXPECT_EQ(PoleA(1).tRozp(), 10 + 5) << "Op1 ends 5 after Op2";
-    PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Trozp = 4;
+    PoleA(0).ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Trozp = 4; });
     UstawTRozpWgPoprzednika(PoleA(0));
     EXPECT_EQ(PoleA(0).tRozp(), 4) << "the first field: the process's start";
     zA_->StrategiaHarm = QStringLiteral("Backward");

@@ -27,7 +27,7 @@ protected:
     THProces& Proces() const { return *hz_->ListaHProcesow.front(); }
     TOperacjaZlec& OpZ() const { return *pole_->wOperacjiZ; }
     TOperacjaTech& Operacja() const { return *pole_->wOperacjiZ->wOperacjiTech; }
-    TTermin* Praca(double tjR) { return Termin(*Uzupelnienie(*whs_, *pole_), 0, 20, 1, 0, tjR); }
+    const TTermin* Praca(double tjR) { return Termin(*Uzupelnienie(*whs_, *pole_), 0, 20, 1, 0, tjR); }
 
     bool Sprawdz()
     {
@@ -139,7 +139,7 @@ TEST_F(NormyTjZuzytego, OperationsAreFoundWhereverTheirFieldsStand)
     Termin(*Uzupelnienie(*whs_, *czesc), 13, 16, 1, 0, 3.0);
     QString s;
     EXPECT_TRUE(SprawdzTjZuzytyOperacji(hp, s));
-    czesc->ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->tjZuzytyR = 4.0;
+    czesc->ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.tjZuzytyR = 4.0; });
     EXPECT_FALSE(SprawdzTjZuzytyOperacji(hp, s));
     EXPECT_EQ(s, "stanowiska: zaplanowano 7, a norma to 6 - 6.");
 }

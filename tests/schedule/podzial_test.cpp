@@ -113,15 +113,15 @@ protected:
     {
         PodzialHPola::SetUp();
         naDrugim_ = H().ListaUzupelnien.front();
-        naDrugim_->ListaZajmowanychTerminow.front()->tjZuzyty = 15;
-        naDrugim_->ListaZajmowanychTerminow.front()->tjZuzytyR = 15.0;
+        naDrugim_->ZmienTermin(0, [&](TTermin& t) { t.tjZuzyty = 15; });
+        naDrugim_->ZmienTermin(0, [&](TTermin& t) { t.tjZuzytyR = 15.0; });
         whs1_->ListaHPol.push_back(&H());
         naPierwszym_ = zorv::test::DodajUzupelnienie(*whs1_, H(), {{20, 25}});
         for (TUzupelnienieHPola* wuz : {naDrugim_, naPierwszym_}) {
             auto znacznik = std::make_unique<TWhpoWuzTermin>();
             znacznik->whpo = &H();
             znacznik->wuz = wuz;
-            znacznik->wt = wuz->ListaZajmowanychTerminow.front().get();
+            znacznik->wt = wuz->ListaZajmowanychTerminow.front();
             wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(znacznik));
         }
     }

@@ -512,9 +512,10 @@ TEST_F(Sortowania, FieldsOfAResourceByStartStably)
         pola.push_back(Zlecenie().wHProcesuGlownego->ListaHPol.front().get());
         pola.back()->SettRozp(start);
     }
-    whs_->ListaHPol = pola;
+    whs_->ListaHPol.assign(pola.begin(), pola.end());
     SortowanieHPolWgTRozp(*whs_);
-    EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{pola[3], pola[1], pola[0], pola[2]}));
+    EXPECT_EQ(std::vector<THPole*>(whs_->ListaHPol.begin(), whs_->ListaHPol.end()),
+              (std::vector<THPole*>{pola[3], pola[1], pola[0], pola[2]}));
 }
 
 TEST_F(Sortowania, ComplementsByTheirFirstSlotAComplementWithoutSlotsStaysPut)
@@ -570,11 +571,14 @@ TEST_F(Sortowania, TouchingSlotsOfOneKindJoinWithBothConsumedTimes)
     for (const auto& p : przypadki) {
         TUzupelnienieHPola& u = *zorv::test::DodajUzupelnienie(*whs_, pole, {});
         for (const TSlot& s : p.terminy) {
-            TTermin* t = u.DodajTermin(s.Trozp, s.Tzak);
-            t->Typ = s.Typ;
-            t->tjZuzyty = s.tj;
-            t->tjZuzytyR = s.tjR;
-            t->Pojemnosc = s.Trozp + 100;
+            TTermin t;
+            t.Trozp = s.Trozp;
+            t.Tzak = s.Tzak;
+            t.Typ = s.Typ;
+            t.tjZuzyty = s.tj;
+            t.tjZuzytyR = s.tjR;
+            t.Pojemnosc = s.Trozp + 100;
+            u.DodajKopieTerminu(t);
         }
     }
     ZlaczTerminyStykajaceSie(*whs_);

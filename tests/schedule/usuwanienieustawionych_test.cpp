@@ -48,7 +48,7 @@ TEST_F(UsuwanieNieUstawionych, UnplacedFieldsLeaveWorkstationsAndWorkersWithThei
 
 TEST_F(UsuwanieNieUstawionych, AComplementOfAnUnplacedFieldNotListedOnTheResourceStays)
 {
-    std::erase(whs_->ListaHPol, pola_[1]);
+    whs_->ListaHPol.Usun(pola_[1]);
     UsunNieUstawioneHPolaZZasobu(*whs_);
     EXPECT_EQ(whs_->ListaUzupelnienHPol.size(), 3u);
     EXPECT_EQ(pola_[1]->ListaUzupelnien.size(), 2u);

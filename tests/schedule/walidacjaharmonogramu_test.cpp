@@ -22,10 +22,11 @@ protected:
         whs.ListaHPol.push_back(&pole);
         if (praca < 0)
             praca = pole.wWariantu->t * pole.wHProcesu->wHZlecenia->LiczbaSztuk;
-        TTermin* termin = whs.DodajUzupelnienie(&pole, nullptr)->ListaZajmowanychTerminow.front().get();
-        termin->Typ = 1;
-        termin->tjZuzyty = praca;
-        termin->tjZuzytyR = praca;
+        whs.DodajUzupelnienie(&pole, nullptr)->ZmienTermin(0, [praca](TTermin& termin) {
+            termin.Typ = 1;
+            termin.tjZuzyty = praca;
+            termin.tjZuzytyR = praca;
+        });
     }
     void Ustaw(THPole& pole, int32_t b, int32_t e, int32_t praca = -1) { Ustaw(*whs_, pole, b, e, praca); }
 

@@ -127,7 +127,7 @@ TEST_F(WyszukiwanieWHarmonogramie, TheInterruptedFieldExcludesItsEndAndSkipsBrea
     auto przerwa = std::make_shared<TPrzerwa>();
     przerwa->t = 10;
     THPole* polePrzerwy = whs1_->DodajPolePrzerwy(THPole::CreateP(przerwa));
-    std::rotate(whs1_->ListaHPol.begin(), whs1_->ListaHPol.end() - 1, whs1_->ListaHPol.end());
+    whs1_->ListaHPol.Przestaw([](auto& pola) { std::rotate(pola.begin(), pola.end() - 1, pola.end()); });
     polePrzerwy->SettRozp(0);
     zorv::test::DodajUzupelnienie(*whs1_, *polePrzerwy, {{0, 10}});
 
@@ -157,28 +157,35 @@ TEST_F(WyszukiwanieWHarmonogramie, AGanttBarIsFoundByItsNumberAndTheSlotKindOfIt
 {
     // A's second field on the second workstation: set-up slot 4 (kind 2)
     // then processing slot 4 (kind 1); its first field: processing slot 7.
-    TTermin* ustawianie = PoleA(1).ListaUzupelnien.front()->ListaZajmowanychTerminow.front().get();
-    ustawianie->IdNaGancie = 4;
-    ustawianie->Typ = 2;
     TUzupelnienieHPola* wuz = PoleA(1).ListaUzupelnien.front();
-    TTermin* praca = wuz->DodajTermin(12, 25);
-    praca->IdNaGancie = 4;
-    praca->Typ = 1;
-    TTermin* pierwszy = PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.front().get();
-    pierwszy->IdNaGancie = 7;
-    pierwszy->Typ = 1;
+    wuz->ZmienTermin(0, [](TTermin& ustawianie) {
+        ustawianie.IdNaGancie = 4;
+        ustawianie.Typ = 2;
+    });
+    const TTermin* ustawianie = wuz->ListaZajmowanychTerminow.front();
+    wuz->DodajTermin(12, 25);
+    wuz->ZmienTermin(1, [](TTermin& praca) {
+        praca.IdNaGancie = 4;
+        praca.Typ = 1;
+    });
+    const TTermin* praca = wuz->ListaZajmowanychTerminow[1];
+    PoleA(0).ListaUzupelnien.front()->ZmienTermin(0, [](TTermin& pierwszy) {
+        pierwszy.IdNaGancie = 7;
+        pierwszy.Typ = 1;
+    });
+    const TTermin* pierwszy = PoleA(0).ListaUzupelnien.front()->ListaZajmowanychTerminow.front();
     // A worker holding a slot 9 of no kind for B's top field.
     THPracownik* whp = DodajHPracownika();
     THPole& gora = *ProcesB(diament_.gora).ListaHPol.front();
     whp->ListaHPol.push_back(&gora);
     TUzupelnienieHPola* wuzP = zorv::test::DodajUzupelnienie(*whp, gora, {{0, 5}});
-    wuzP->ListaZajmowanychTerminow.front()->IdNaGancie = 9;
+    wuzP->ZmienTermin(0, [&](TTermin& t) { t.IdNaGancie = 9; });
 
     int seria = 0;
     struct Przypadek {
         int32_t id;
         const char* nazwa;
-        TTermin* termin;
+        const TTermin* termin;
     };
     const Przypadek przypadki[] = {
         {4, "Series2", praca}, {4, "Series4", ustawianie}, {4, "Series5", ustawianie}, {7, "Series5", pierwszy},

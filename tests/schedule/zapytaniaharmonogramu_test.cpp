@@ -51,7 +51,7 @@ protected:
     {
         TUzupelnienieHPola* wuz = DodajUzupelnienie(z, pole, {});
         for (const TTermin& t : terminy)
-            wuz->DodajTermin(t.Trozp, t.Tzak)->Typ = t.Typ;
+            wuz->DodajKopieTerminu(t);
     }
 
     static TTermin Praca(int32_t od, int32_t doKonca, uint16_t typ = 1)

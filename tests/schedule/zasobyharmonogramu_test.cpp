@@ -75,13 +75,16 @@ TEST_F(ZasobyHarmonogramu, ComplementsNumberTheirSlotsAndDescribeThemselves)
     EXPECT_EQ(wuz->TjSum(), 0);
     EXPECT_EQ(wuz->TjRSum(), 0.0);
 
-    TTermin* t1 = wuz->DodajTermin(0, 4);
-    t1->tjZuzyty = 4;
-    t1->tjZuzytyR = 4.25;
-    t1->Typ = 1;
+    const TTermin* t1 = wuz->DodajTermin(0, 4);
     EXPECT_EQ(t1->HPoleB_ZListyZaj, nullptr);
     EXPECT_TRUE(t1->Flaga);
-    wuz->DodajTermin(6, 7)->tjZuzyty = 1;
+    wuz->ZmienTermin(0, [](TTermin& t) {
+        t.tjZuzyty = 4;
+        t.tjZuzytyR = 4.25;
+        t.Typ = 1;
+    });
+    wuz->DodajTermin(6, 7);
+    wuz->ZmienTermin(1, [](TTermin& t) { t.tjZuzyty = 1; });
     EXPECT_EQ(wuz->TjSum(), 5);
     EXPECT_DOUBLE_EQ(wuz->TjRSum(), 4.25);
     EXPECT_EQ(wuz->Opis(), " <wuz.idw:7>,O3, P1, wgk=nil, terminy: [0-4,4/4/R4,25,tj,Id0q0w0z0][6-7,1/1/R0,Nn,Id0q0w0z0]");

@@ -36,13 +36,15 @@ TUzupelnienieHPola* WalidacjaTest::Uzupelnienie(THZasob& z, THPole& pole)
     return DodajUzupelnienie(z, pole, {});
 }
 
-TTermin* Termin(TUzupelnienieHPola& uz, int32_t b, int32_t e, uint16_t typ, int32_t tj, double tjR)
+const TTermin* Termin(TUzupelnienieHPola& uz, int32_t b, int32_t e, uint16_t typ, int32_t tj, double tjR)
 {
-    TTermin* t = uz.DodajTermin(b, e);
-    t->Typ = typ;
-    t->tjZuzyty = tj;
-    t->tjZuzytyR = tjR;
-    return t;
+    TTermin t;
+    t.Trozp = b;
+    t.Tzak = e;
+    t.Typ = typ;
+    t.tjZuzyty = tj;
+    t.tjZuzytyR = tjR;
+    return uz.DodajKopieTerminu(t);
 }
 
 } // namespace zorv::test

@@ -28,6 +28,6 @@ protected:
 
 // A slot at the end of uz: [b, e), of kind typ, with consumed time tj and
 // its real twin tjR.
-TTermin* Termin(TUzupelnienieHPola& uz, int32_t b, int32_t e, uint16_t typ, int32_t tj = 0, double tjR = 0.0);
+const TTermin* Termin(TUzupelnienieHPola& uz, int32_t b, int32_t e, uint16_t typ, int32_t tj = 0, double tjR = 0.0);
 
 } // namespace zorv::test

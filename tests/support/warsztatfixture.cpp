@@ -95,10 +95,13 @@ TUzupelnienieHPola* WarsztatTest::Umiesc(THPole& pole, THZasob& z, std::initiali
     if (std::find(z.ListaHPol.begin(), z.ListaHPol.end(), &pole) == z.ListaHPol.end())
         z.ListaHPol.push_back(&pole);
     for (const TTerminWarsztatu& t : terminy) {
-        TTermin* termin = wuz->DodajTermin(t.b, t.e);
-        termin->Typ = t.typ;
-        termin->tjZuzyty = t.tj < 0 ? t.e - t.b : t.tj;
-        termin->tjZuzytyR = termin->tjZuzyty;
+        TTermin termin;
+        termin.Trozp = t.b;
+        termin.Tzak = t.e;
+        termin.Typ = t.typ;
+        termin.tjZuzyty = t.tj < 0 ? t.e - t.b : t.tj;
+        termin.tjZuzytyR = termin.tjZuzyty;
+        wuz->DodajKopieTerminu(termin);
         const bool pierwszy = !pole.Ustawione;
         pole.SettRozp(pierwszy ? t.b : std::min(pole.tRozp(), t.b));
         pole.tZak = pierwszy ? t.e : std::max(pole.tZak, t.e);

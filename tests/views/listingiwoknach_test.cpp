@@ -23,7 +23,7 @@ TEST_F(ListingiWOknach, TheWorkersListingIsAppendedUnframedInOneUpdate)
     DodajGrupe(System(), 1);
     wh_.ListaHPracownikow.push_back(std::make_unique<THPracownik>(System().ListaPracownikow.back().get()));
     THPracownik& whp = *wh_.ListaHPracownikow.back();
-    whp.ListaHPol = {&PoleA(2), &PoleA(0)};
+    whp.ListaHPol.assign({&PoleA(2), &PoleA(0)});
     DodajUzupelnienie(whp, PoleA(2), {{25, 30}});
     DodajUzupelnienie(whp, PoleA(0), {{0, 10}});
     PoleA(0).Ustawione = PoleA(2).Ustawione = true;

@@ -41,7 +41,7 @@ protected:
         hz->HwPrzod = true;
         THPole& pole = *hz->ListaHProcesow.front()->ListaHPol.front();
         zorv::test::Umiesc(*wh_.ListaHStanowisk[s], pole, b, e);
-        pole.ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->Typ = 1;
+        pole.ListaUzupelnien.front()->ZmienTermin(0, [&](TTermin& t) { t.Typ = 1; });
         return pole;
     }
 

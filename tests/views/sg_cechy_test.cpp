@@ -40,14 +40,16 @@ protected:
         pole_->PozWstaw = 3;
         Umiesc(*wh_.ListaHStanowisk.front(), *pole_, 10, 30);
         wuz_ = pole_->ListaUzupelnien.front();
-        wt_ = wuz_->ListaZajmowanychTerminow.front().get();
-        wt_->Typ = 1;
-        wt_->IdNaGancie = 12;
-        wt_->tjZuzyty = 18;
+        wuz_->ZmienTermin(0, [](TTermin& t) {
+            t.Typ = 1;
+            t.IdNaGancie = 12;
+            t.tjZuzyty = 18;
+        });
+        wt_ = wuz_->ListaZajmowanychTerminow.front();
         wh_.Uwagi = QStringLiteral("uwagi");
     }
 
-    TWhpoWuzTermin Zaznaczenie(THPole* pole, TTermin* wt) const
+    TWhpoWuzTermin Zaznaczenie(THPole* pole, const TTermin* wt) const
     {
         TWhpoWuzTermin z;
         z.whpo = pole;
@@ -64,7 +66,7 @@ protected:
     TZlecenieProd* zp_ = nullptr;
     THPole* pole_ = nullptr;
     TUzupelnienieHPola* wuz_ = nullptr;
-    TTermin* wt_ = nullptr;
+    const TTermin* wt_ = nullptr;
 };
 
 TEST_F(SzczegolyPola, AnOperationFillsThirtyFourRowsAndRecordsItsEditableRows)

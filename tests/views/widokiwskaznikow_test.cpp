@@ -57,7 +57,13 @@ protected:
         whs.ListaHPol.push_back(&pole);
         TUzupelnienieHPola* wuz = zorv::test::DodajUzupelnienie(whs, pole, {});
         for (const auto& [b, e, typ] : terminy)
-            wuz->DodajTermin(b, e)->Typ = static_cast<uint16_t>(typ);
+        {
+            TTermin t;
+            t.Trozp = b;
+            t.Tzak = e;
+            t.Typ = static_cast<uint16_t>(typ);
+            wuz->DodajKopieTerminu(t);
+        }
     }
 
     THarm_RS wh_;

@@ -1,0 +1,99 @@
+// The fields a scheduled resource holds (references, not owned). Every
+// change goes through this class, so that the resource's change stamp
+// follows it: the occupancy list and the booked time of the resource are
+// counted from these fields.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "schedule/stempelzmian.h"
+
+class THPole;
+
+class TListaHPol {
+public:
+    using value_type = THPole*;
+    using const_iterator = std::vector<THPole*>::const_iterator;
+    using const_reverse_iterator = std::vector<THPole*>::const_reverse_iterator;
+
+    TListaHPol() = default;
+    // A copy is a change of the list it goes into: it never takes the
+    // stamp of the list it came from.
+    TListaHPol(const TListaHPol& inna)
+        : pola_(inna.pola_)
+        , stempel_(NowyStempelZmian())
+    {
+    }
+    TListaHPol& operator=(const TListaHPol& inna)
+    {
+        pola_ = inna.pola_;
+        Oznacz();
+        return *this;
+    }
+
+    const_iterator begin() const { return pola_.begin(); }
+    const_iterator end() const { return pola_.end(); }
+    const_reverse_iterator rbegin() const { return pola_.rbegin(); }
+    const_reverse_iterator rend() const { return pola_.rend(); }
+    std::size_t size() const { return pola_.size(); }
+    bool empty() const { return pola_.empty(); }
+    THPole* front() const { return pola_.front(); }
+    THPole* back() const { return pola_.back(); }
+    THPole* operator[](std::size_t i) const { return pola_[i]; }
+
+    void push_back(THPole* pole);
+    void insert(const_iterator miejsce, THPole* pole);
+    void assign(std::initializer_list<THPole*> pola) { assign(pola.begin(), pola.end()); }
+    template <class It>
+    void assign(It od, It do_);
+    void clear();
+    // Takes every listing of pole off the list.
+    void Usun(const THPole* pole);
+    // Takes off every field for which pred holds; the others keep their
+    // order. Returns how many went.
+    template <class P>
+    std::size_t UsunJesli(P pred);
+    // Lets f reorder the list (a std::vector of the fields); it must
+    // neither add nor drop one. The stamp stays: nothing counted from the
+    // fields depends on their order.
+    template <class F>
+    void Przestaw(F&& f);
+
+    friend bool operator==(const TListaHPol& a, const std::vector<THPole*>& b) { return a.pola_ == b; }
+
+    // The stamp of the last change; 0 before the first.
+    uint64_t Stempel() const { return stempel_; }
+
+private:
+    void Oznacz() { stempel_ = NowyStempelZmian(); }
+
+    std::vector<THPole*> pola_;
+    uint64_t stempel_ = 0;
+};
+
+template <class It>
+void TListaHPol::assign(It od, It do_)
+{
+    pola_.assign(od, do_);
+    Oznacz();
+}
+
+template <class P>
+std::size_t TListaHPol::UsunJesli(P pred)
+{
+    const std::size_t n = std::erase_if(pola_, pred);
+    if (n != 0)
+        Oznacz();
+    return n;
+}
+
+template <class F>
+void TListaHPol::Przestaw(F&& f)
+{
+    const std::size_t n = pola_.size();
+    f(pola_);
+    if (pola_.size() != n)
+        Oznacz();
+}
