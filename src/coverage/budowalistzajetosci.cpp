@@ -258,6 +258,7 @@ void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole)
 
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 {
+    wh.GrupaHStanowiskCzesciowa = false;
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
@@ -267,28 +268,50 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
     z.Zapisz(wh.ListaZajetosciGrupyHStanowisk);
 }
 
-void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
+namespace {
+
+// The chosen workstations into stanowiska; false when one's own list is not
+// a whole rebuilt list (empty or not covering the time axis).
+bool StanowiskaWybrane(const THarm_RS& wh, std::vector<const THStanowisko*>& stanowiska)
 {
-    // Where each own list has got to.
-    thread_local std::vector<TListaZajetosci::Kursor> kursory;
-    kursory.clear();
-    std::size_t wpisow = 1;
+    stanowiska.clear();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
         const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
         if (!whs)
             continue;
         const TListaZajetosci& lista = whs->ListaZajetosci;
-        if (lista.empty() || lista.front()->tRozp != 0 || lista.back()->tZak != kKoniecOsiCzasu) {
-            BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
-            return;
-        }
-        kursory.emplace_back(lista);
-        wpisow += lista.size();
+        if (lista.empty() || lista.front()->tRozp != 0 || lista.back()->tZak != kKoniecOsiCzasu)
+            return false;
+        stanowiska.push_back(whs);
+    }
+    return true;
+}
+
+// The workstations' own lists summed, interval by interval, over the
+// intervals that hold a moment of [od, do_) (0 <= od < do_). The intervals
+// kept have the whole sum's bounds: its first starts where the last of the
+// own intervals holding od starts.
+void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& stanowiska, int32_t od, int32_t do_)
+{
+    // Where each own list has got to.
+    struct TPozycja {
+        const TListaZajetosci* lista;
+        std::size_t i;
+    };
+    thread_local std::vector<TPozycja> pozycje;
+    pozycje.clear();
+    std::size_t wpisow = 1;
+    int32_t poczatek = 0;
+    for (const THStanowisko* whs : stanowiska) {
+        const TListaZajetosci& lista = whs->ListaZajetosci;
+        const std::size_t i = lista.IndeksChwili(od);
+        pozycje.push_back({&lista, i});
+        poczatek = std::max(poczatek, lista[i]->tRozp);
+        wpisow += lista.IndeksChwili(do_ - 1) - i + 1;
     }
     TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
     // At most one interval per interval of the own lists.
     cel.Przygotuj(wpisow);
-    int32_t od = 0;
     for (;;) {
         // Counts add up modulo 2^32, as one booking after another would;
         // no operation of any workstation takes an interval that every
@@ -297,21 +320,66 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
         uint32_t kal = 0;
         bool zKalendarza = true;
         int32_t koniec = kKoniecOsiCzasu;
-        for (const TListaZajetosci::Kursor& k : kursory) {
-            const THPole_B& e = *k;
+        for (const TPozycja& p : pozycje) {
+            const THPole_B& e = *(*p.lista)[p.i];
             op += static_cast<uint32_t>(e.LiczbaZajPrzezOp);
             kal += static_cast<uint32_t>(e.LiczbaZajPrzezKal);
             zKalendarza = zKalendarza && e.OdKalendarza;
             koniec = std::min(koniec, e.tZak);
         }
-        cel.Dopisz(od, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
-        if (koniec >= kKoniecOsiCzasu)
+        cel.Dopisz(poczatek, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
+        if (koniec >= do_)
             return;
-        for (TListaZajetosci::Kursor& k : kursory)
-            if ((*k).tZak == koniec)
-                k.Dalej();
-        od = koniec;
+        for (TPozycja& p : pozycje)
+            if ((*p.lista)[p.i]->tZak == koniec)
+                ++p.i;
+        poczatek = koniec;
     }
+}
+
+} // namespace
+
+void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
+{
+    thread_local std::vector<const THStanowisko*> stanowiska;
+    if (!StanowiskaWybrane(wh, stanowiska)) {
+        BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
+        return;
+    }
+    wh.GrupaHStanowiskCzesciowa = false;
+    SumujListyStanowisk(wh, stanowiska, 0, kKoniecOsiCzasu);
+}
+
+void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
+{
+    if (!StanowiskaWybrane(wh, wh.GrupaHStanowiskSkladowe)) {
+        BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
+        return;
+    }
+    wh.GrupaHStanowiskCzesciowa = true;
+    wh.GrupaHStanowiskOd = 0;
+    wh.GrupaHStanowiskDo = 0;
+}
+
+void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_)
+{
+    if (!wh.GrupaHStanowiskCzesciowa)
+        return;
+    const auto a = static_cast<int32_t>(std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1));
+    const auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
+    if (wh.GrupaHStanowiskOd <= a && b <= wh.GrupaHStanowiskDo)
+        return;
+    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, a, b);
+    wh.GrupaHStanowiskOd = a;
+    wh.GrupaHStanowiskDo = b;
+}
+
+void ZsumujCalaListeZajetosci_GrupyStanowisk(THarm_RS& wh)
+{
+    if (!wh.GrupaHStanowiskCzesciowa)
+        return;
+    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, 0, kKoniecOsiCzasu);
+    wh.GrupaHStanowiskCzesciowa = false;
 }
 
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)

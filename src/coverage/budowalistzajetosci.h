@@ -59,5 +59,17 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* whpo0);
 // sorting every slot again. A list that is not a whole rebuilt list (empty
 // or not covering the time axis) falls back to the rebuild.
 void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh);
+// The same sum left to the searches, which read only a window of it: each
+// asks ZapewnijListeZajetosci_GrupyStanowisk for the moments it reads. The
+// workstations chosen now are kept (a trial may narrow the choice after);
+// their lists must not change until the next call, except after
+// ZsumujCalaListeZajetosci_GrupyStanowisk (which a booking calls).
+void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh);
+// Makes the group's list hold every interval of the whole sum that holds a
+// moment of [od, do_) (at least the one holding od), with the whole sum's
+// bounds; a list not summed on demand is left as it is.
+void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_);
+// A list summed on demand summed whole, before the own lists change.
+void ZsumujCalaListeZajetosci_GrupyStanowisk(THarm_RS& wh);
 // Every workstation, then every worker, then every competence group.
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/budowalistzajetosci.h"
 #include "coverage/czaswykorzystany.h"
 #include "model/procedury.h"
 #include "model/tkompetencja.h"
@@ -219,8 +220,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward_wGrupieStanowi
     const int32_t pojemnosc = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
     if (!r.JestCoUmiescic())
         return std::nullopt;
+    const int64_t koniecOkna = int64_t{od} + r.tpz + r.tj;
+    // The search reads the interval holding od and those starting before
+    // the window's end.
+    ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
     const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
-    return g.Naprzod(od, int64_t{od} + r.tpz + r.tj);
+    return g.Naprzod(od, koniecOkna);
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
@@ -233,9 +238,13 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanow
     const int32_t pojemnosc = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
     if (!r.JestCoUmiescic())
         return std::nullopt;
+    const int64_t poczatekOkna = int64_t{ddo} - r.tj - r.tpz;
+    // The search reads down from the interval holding ddo - 1 to the one
+    // holding the window's start, set-up included.
+    ZapewnijListeZajetosci_GrupyStanowisk(wh, std::min(poczatekOkna, int64_t{ddo} - 1), ddo);
     const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
     // Past the start of the window without set-up the search gives up.
-    return g.Wstecz(ddo, int64_t{ddo} - r.tj - r.tpz, int64_t{ddo} - r.tj);
+    return g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj);
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,

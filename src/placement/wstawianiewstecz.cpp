@@ -251,8 +251,9 @@ void TWstawianieWstecz::BudujListyWybranych()
 {
     LogujWstawianie(QStringLiteral("WHPo_BWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
     // The chosen workstations' own lists were rebuilt at the start of this
-    // pass and nothing has been booked since: the group's list is their sum.
-    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+    // pass and nothing has been booked since: the group's list is their sum,
+    // taken over the moments each search reads.
+    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
     LogujWstawianie(QStringLiteral("WHPo_BWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 

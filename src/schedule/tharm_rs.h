@@ -46,6 +46,14 @@ public:
     std::vector<THProces*> ListaHProcesowWgKolejnosciWstawiania;
     TListaZajetosci ListaZajetosciGrupyHStanowisk_Wzorcowa;
     TListaZajetosci ListaZajetosciGrupyHStanowisk;
+    // While set, ListaZajetosciGrupyHStanowisk is summed from the lists of
+    // GrupaHStanowiskSkladowe (the workstations chosen when the sum was
+    // asked for) only over the intervals that meet [Od, Do); a search that
+    // reads other moments sums again.
+    bool GrupaHStanowiskCzesciowa = false;
+    std::vector<const THStanowisko*> GrupaHStanowiskSkladowe;
+    int32_t GrupaHStanowiskOd = 0;
+    int32_t GrupaHStanowiskDo = 0;
     std::vector<TWariantOperacji*> ListaWybranychWariantow;
     std::vector<TKompetencja*> ListaWybranychKompetencji;
     std::vector<std::unique_ptr<TWhpoWuzTermin>> ListaZaznaczonychNaGancie_Whut;

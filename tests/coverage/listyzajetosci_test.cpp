@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "coverage/budowalistzajetosci.h"
@@ -35,6 +36,13 @@ QString Tekst(const TListaZajetosci& lista)
             s.back() += QStringLiteral("!");
     }
     return s.join(u' ');
+}
+
+QString Tekst1(const THPole_B& e)
+{
+    TListaZajetosci lista;
+    lista.DopiszKopie(e);
+    return Tekst(lista);
 }
 
 TListaZajetosci Pelna()
@@ -168,6 +176,42 @@ protected:
         return Zlecenie(1, {op}).front();
     }
 
+    // Four workstations with breaks and overlapping, touching, empty and
+    // reversed slots, some before 0, their own lists rebuilt; one variant
+    // of op on each.
+    std::vector<TWariantOperacji*> LosowyWarsztat(TOperacjaTech*& op)
+    {
+        const auto ws = Stanowiska({1, 3, 2, 1});
+        for (THStanowisko* s : ws)
+            for (int32_t i = 0; i < 15; ++i) {
+                const int32_t a = Random(2000);
+                Przerwa(*s, a, a + Random(40));
+            }
+        for (int32_t i = 0; i < 300; ++i) {
+            THStanowisko* s = ws[static_cast<std::size_t>(Random(4))];
+            THPole* pole = Pole(s);
+            for (int32_t k = 0; k < 1 + Random(3); ++k) {
+                const int32_t a = Random(2500) - 20;
+                Umiesc(*pole, *s, {{a, a + Random(60) - 5}});
+            }
+        }
+        op = OperacjaTechHPola(*Pole(ws[0]));
+        std::vector<TWariantOperacji*> warianty;
+        for (THStanowisko* s : ws)
+            warianty.push_back(op->DodajUsunWariant(s->wStanowiska, true));
+        for (THStanowisko* s : ws)
+            BudujListeZajetosci(*s);
+        return warianty;
+    }
+
+    // Any choice, a workstation chosen twice counting twice, none at all.
+    void LosowyWybor(const std::vector<TWariantOperacji*>& warianty)
+    {
+        wh_.ListaWybranychWariantow.clear();
+        for (int32_t k = Random(6); k > 0; --k)
+            wh_.ListaWybranychWariantow.push_back(warianty[static_cast<std::size_t>(Random(4))]);
+    }
+
     // What booking every complement of the resource's fields in field
     // order into a fresh list gives.
     static QString Przyrostowo(const THZasob& z, int32_t ilePrzerwy)
@@ -289,32 +333,10 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupFromChosenVariants)
 TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedFromRebuiltOwnListsEqualsItsRebuild)
 {
     RandSeed = 5;
-    const auto ws = Stanowiska({1, 3, 2, 1});
-    for (THStanowisko* s : ws)
-        for (int32_t i = 0; i < 15; ++i) {
-            const int32_t a = Random(2000);
-            Przerwa(*s, a, a + Random(40));
-        }
-    // Overlapping, touching, empty and reversed slots, some before 0.
-    for (int32_t i = 0; i < 300; ++i) {
-        THStanowisko* s = ws[static_cast<std::size_t>(Random(4))];
-        THPole* pole = Pole(s);
-        for (int32_t k = 0; k < 1 + Random(3); ++k) {
-            const int32_t a = Random(2500) - 20;
-            Umiesc(*pole, *s, {{a, a + Random(60) - 5}});
-        }
-    }
-    TOperacjaTech* op = OperacjaTechHPola(*Pole(ws[0]));
-    std::vector<TWariantOperacji*> warianty;
-    for (THStanowisko* s : ws)
-        warianty.push_back(op->DodajUsunWariant(s->wStanowiska, true));
-    for (THStanowisko* s : ws)
-        BudujListeZajetosci(*s);
+    TOperacjaTech* op = nullptr;
+    const std::vector<TWariantOperacji*> warianty = LosowyWarsztat(op);
     for (int32_t proba = 0; proba < 30; ++proba) {
-        // Any choice, a workstation chosen twice counting twice, none at all.
-        wh_.ListaWybranychWariantow.clear();
-        for (int32_t k = Random(6); k > 0; --k)
-            wh_.ListaWybranychWariantow.push_back(warianty[static_cast<std::size_t>(Random(4))]);
+        LosowyWybor(warianty);
         BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
         const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
         BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
@@ -329,6 +351,59 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedFromRebuiltOwnListsEqualsIts
     const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
     BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
     EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana);
+    // Summed on demand it is rebuilt whole at the first search.
+    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    ZapewnijListeZajetosci_GrupyStanowisk(wh_, 500, 600);
+    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana);
+    EXPECT_FALSE(wh_.GrupaHStanowiskCzesciowa);
+}
+
+TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOverEveryWindowAsked)
+{
+    RandSeed = 9;
+    TOperacjaTech* op = nullptr;
+    const std::vector<TWariantOperacji*> warianty = LosowyWarsztat(op);
+    for (int32_t proba = 0; proba < 40; ++proba) {
+        LosowyWybor(warianty);
+        BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+        const TListaZajetosci& lista = wh_.ListaZajetosciGrupyHStanowisk;
+        // The whole sum: each interval's bounds and text.
+        std::vector<std::pair<int32_t, int32_t>> cala;
+        std::vector<QString> teksty;
+        for (const auto& e : lista) {
+            cala.emplace_back(e->tRozp, e->tZak);
+            teksty.push_back(Tekst1(*e));
+        }
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+        // A trial narrowing the choice after changes nothing summed later.
+        wh_.ListaWybranychWariantow.clear();
+        // Windows anywhere, empty, before 0 and past the end of the axis;
+        // one search after another, as a pass makes them.
+        for (int32_t okno = 0; okno < 6; ++okno) {
+            const int64_t od = Random(2600) - 50 + (okno == 5 ? int64_t{kKoniecOsiCzasu} : 0);
+            const int64_t do_ = od + Random(300) - 10;
+            ZapewnijListeZajetosci_GrupyStanowisk(wh_, od, do_);
+            // Every interval of the whole sum that holds a moment of the
+            // window, with its own bounds, one after another.
+            const auto a = std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1);
+            const auto b = std::clamp<int64_t>(do_, a + 1, kKoniecOsiCzasu);
+            const auto pierwszy = static_cast<std::size_t>(
+                std::find_if(cala.begin(), cala.end(), [&](const auto& e) { return e.second > a; }) - cala.begin());
+            const std::size_t i0 = lista.IndeksChwili(cala[pierwszy].first);
+            ASSERT_TRUE(i0 < lista.size()) << proba << " " << okno;
+            for (std::size_t i = pierwszy; i < cala.size() && cala[i].first < b; ++i) {
+                const std::size_t j = i0 + (i - pierwszy);
+                ASSERT_LT(j, lista.size()) << proba << " " << okno;
+                EXPECT_EQ(Tekst1(*lista[j]), teksty[i]) << proba << " " << okno;
+            }
+        }
+        // A booking sums the list whole before it changes an own list.
+        ZsumujCalaListeZajetosci_GrupyStanowisk(wh_);
+        EXPECT_FALSE(wh_.GrupaHStanowiskCzesciowa);
+        ASSERT_EQ(lista.size(), cala.size()) << proba;
+        for (std::size_t i = 0; i < cala.size(); ++i)
+            EXPECT_EQ(Tekst1(*lista[i]), teksty[i]) << proba;
+    }
 }
 
 TEST_F(ListyZajetosciZasobow, BreakOfWorkstationWithoutModelBooksNoUnits)
