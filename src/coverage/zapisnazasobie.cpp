@@ -32,11 +32,6 @@ void GrupyPracownika(const THPracownik& whp, TZapisNaZasobie& z)
 
 TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole)
 {
-    // The booking changes lists that the workstation group's list may be
-    // summed from later in the pass: it is summed whole first, from the
-    // lists the pass started with.
-    if (whz.wh)
-        ZsumujCalaListeZajetosci_GrupyStanowisk(*whz.wh);
     TZapisNaZasobie z;
     z.lista = ListaZajetosciAktualna(whz);
     z.obciazenie = ObciazenieDoPrzyrostu(whz);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/budowalistzajetosci.h"
 #include "coverage/czaswykorzystany.h"
 #include "coverage/jednostkizamiennemapy.h"
 #include "coverage/listyzajetosci.h"
@@ -488,6 +489,11 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         WariantKandydata(whpo_, wo_, *c);
         TUzupelnienieHPola* sup = nullptr;
         const THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
+        // The booking changes lists that the workstation group's list may be
+        // summed from later in the pass: it is summed whole first, from the
+        // lists the pass started with.
+        if (doZapisu)
+            ZsumujCalaListeZajetosci_GrupyStanowisk(wh_);
         const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_) : TZapisNaZasobie{};
         if (!test_)
             ZapiszNaZasobie(g, *c, sup);
