@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "model/twariantoperacji.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
+#include "schedule/thpole.h"
 #include "schedule/thpracownik.h"
+#include "schedule/tuzupelnieniehpola.h"
 #include "schedule/wyszukiwanie.h"
 
 namespace {
@@ -287,27 +290,69 @@ bool StanowiskaWybrane(const THarm_RS& wh, std::vector<const THStanowisko*>& sta
     return true;
 }
 
-// The workstations' own lists summed, interval by interval, over the
-// intervals that hold a moment of [od, do_) (0 <= od < do_). The intervals
-// kept have the whole sum's bounds: its first starts where the last of the
-// own intervals holding od starts.
-void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& stanowiska, int32_t od, int32_t do_)
+using TOdcinek = THarm_RS::TOdcinekSkladowej;
+
+TOdcinek Odcinek(const THPole_B& e)
 {
-    // Where each own list has got to.
-    struct TPozycja {
-        const TListaZajetosci* lista;
-        std::size_t i;
-    };
-    thread_local std::vector<TPozycja> pozycje;
-    pozycje.clear();
+    return {e.tRozp, e.tZak, e.LiczbaZajPrzezOp, e.LiczbaZajPrzezKal, e.OdKalendarza};
+}
+
+// The intervals of a chosen workstation's list as the pass found it that
+// hold a moment of [od, do_) (at least the one holding od): the saved ones
+// where a booking has changed the list since, its own elsewhere. A booking
+// cuts and counts only inside intervals saved before it, so the list keeps
+// every bound it had and its other intervals are as they were.
+void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_,
+           std::vector<TOdcinek>& wynik)
+{
+    wynik.clear();
+    auto j = std::upper_bound(zachowane.begin(), zachowane.end(), od,
+                              [](int32_t t, const TOdcinek& o) { return t < o.tZak; });
+    std::size_t i = lista.IndeksChwili(od);
+    int32_t t = od;
+    do {
+        if (j != zachowane.end() && j->tRozp <= t) {
+            wynik.push_back(*j);
+            t = j->tZak;
+            ++j;
+            i = lista.IndeksChwili(t);
+        } else {
+            const THPole_B& e = *lista[i++];
+            wynik.push_back(Odcinek(e));
+            t = e.tZak;
+        }
+    } while (t < do_);
+}
+
+using TZachowane = std::vector<std::vector<TOdcinek>>;
+
+// The saved intervals of the k-th workstation; none without a record.
+const std::vector<TOdcinek>& Zachowane(const TZachowane* zachowane, std::size_t k)
+{
+    static const std::vector<TOdcinek> brak;
+    return zachowane && k < zachowane->size() ? (*zachowane)[k] : brak;
+}
+
+// The workstations' lists (as the pass found them, given what it saved)
+// summed, interval by interval, over the intervals that hold a moment of
+// [od, do_) (0 <= od < do_). The intervals kept have the whole sum's
+// bounds: its first starts where the last of the own intervals holding od
+// starts.
+void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& stanowiska,
+                         const TZachowane* zachowane, int32_t od, int32_t do_)
+{
+    thread_local std::vector<std::vector<TOdcinek>> widoki;
+    if (widoki.size() < stanowiska.size())
+        widoki.resize(stanowiska.size());
+    // Where each list has got to.
+    thread_local std::vector<std::size_t> pozycje;
+    pozycje.assign(stanowiska.size(), 0);
     std::size_t wpisow = 1;
     int32_t poczatek = 0;
-    for (const THStanowisko* whs : stanowiska) {
-        const TListaZajetosci& lista = whs->ListaZajetosci;
-        const std::size_t i = lista.IndeksChwili(od);
-        pozycje.push_back({&lista, i});
-        poczatek = std::max(poczatek, lista[i]->tRozp);
-        wpisow += lista.IndeksChwili(do_ - 1) - i + 1;
+    for (std::size_t k = 0; k < stanowiska.size(); ++k) {
+        Widok(stanowiska[k]->ListaZajetosci, Zachowane(zachowane, k), od, do_, widoki[k]);
+        poczatek = std::max(poczatek, widoki[k].front().tRozp);
+        wpisow += widoki[k].size();
     }
     TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
     // At most one interval per interval of the own lists.
@@ -320,8 +365,8 @@ void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& s
         uint32_t kal = 0;
         bool zKalendarza = true;
         int32_t koniec = kKoniecOsiCzasu;
-        for (const TPozycja& p : pozycje) {
-            const THPole_B& e = *(*p.lista)[p.i];
+        for (std::size_t k = 0; k < stanowiska.size(); ++k) {
+            const TOdcinek& e = widoki[k][pozycje[k]];
             op += static_cast<uint32_t>(e.LiczbaZajPrzezOp);
             kal += static_cast<uint32_t>(e.LiczbaZajPrzezKal);
             zKalendarza = zKalendarza && e.OdKalendarza;
@@ -330,11 +375,37 @@ void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& s
         cel.Dopisz(poczatek, koniec, 1, static_cast<int32_t>(op), static_cast<int32_t>(kal), zKalendarza, false);
         if (koniec >= do_)
             return;
-        for (TPozycja& p : pozycje)
-            if ((*p.lista)[p.i]->tZak == koniec)
-                ++p.i;
+        for (std::size_t k = 0; k < stanowiska.size(); ++k)
+            if (widoki[k][pozycje[k]].tZak == koniec)
+                ++pozycje[k];
         poczatek = koniec;
     }
+}
+
+// Saves, for the i-th chosen workstation, its intervals as the pass found
+// them that hold a moment of [od, do_).
+void Zachowaj(THarm_RS& wh, std::size_t i, int32_t od, int32_t do_)
+{
+    thread_local std::vector<TOdcinek> nowe;
+    thread_local std::vector<TOdcinek> scalone;
+    std::vector<TOdcinek>& zachowane = wh.GrupaHStanowiskZachowane[i];
+    Widok(wh.GrupaHStanowiskSkladowe[i]->ListaZajetosci, zachowane, od, do_, nowe);
+    scalone.clear();
+    std::set_union(zachowane.begin(), zachowane.end(), nowe.begin(), nowe.end(), std::back_inserter(scalone),
+                   [](const TOdcinek& a, const TOdcinek& b) { return a.tRozp < b.tRozp; });
+    zachowane.swap(scalone);
+}
+
+// Before [a, b) is booked into lista: the intervals of a chosen
+// workstation's list that the booking cuts (at a and at b, even when the
+// stretch is empty) or counts in.
+void ZachowajOdcinek(THarm_RS& wh, const TListaZajetosci& lista, int64_t a, int64_t b)
+{
+    const auto od = static_cast<int32_t>(std::clamp<int64_t>(std::min(a, b), 0, kKoniecOsiCzasu - 1));
+    const auto do_ = static_cast<int32_t>(std::clamp<int64_t>(std::max(a, b) + 1, int64_t{od} + 1, kKoniecOsiCzasu));
+    for (std::size_t i = 0; i < wh.GrupaHStanowiskSkladowe.size(); ++i)
+        if (&wh.GrupaHStanowiskSkladowe[i]->ListaZajetosci == &lista)
+            Zachowaj(wh, i, od, do_);
 }
 
 } // namespace
@@ -347,7 +418,7 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
         return;
     }
     wh.GrupaHStanowiskCzesciowa = false;
-    SumujListyStanowisk(wh, stanowiska, 0, kKoniecOsiCzasu);
+    SumujListyStanowisk(wh, stanowiska, nullptr, 0, kKoniecOsiCzasu);
 }
 
 void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
@@ -359,6 +430,12 @@ void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
     wh.GrupaHStanowiskCzesciowa = true;
     wh.GrupaHStanowiskOd = 0;
     wh.GrupaHStanowiskDo = 0;
+    // Emptied, not dropped: their storage serves the next pass.
+    auto& zachowane = wh.GrupaHStanowiskZachowane;
+    if (zachowane.size() < wh.GrupaHStanowiskSkladowe.size())
+        zachowane.resize(wh.GrupaHStanowiskSkladowe.size());
+    for (auto& z : zachowane)
+        z.clear();
 }
 
 void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_)
@@ -369,17 +446,22 @@ void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_
     const auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
     if (wh.GrupaHStanowiskOd <= a && b <= wh.GrupaHStanowiskDo)
         return;
-    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, a, b);
+    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, &wh.GrupaHStanowiskZachowane, a, b);
     wh.GrupaHStanowiskOd = a;
     wh.GrupaHStanowiskDo = b;
 }
 
-void ZsumujCalaListeZajetosci_GrupyStanowisk(THarm_RS& wh)
+void ZachowajSkladowaGrupyStanowisk(THarm_RS& wh, const TListaZajetosci& lista, const THPole& whpo,
+                                    const TUzupelnienieHPola* wUzupHPola)
 {
     if (!wh.GrupaHStanowiskCzesciowa)
         return;
-    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, 0, kKoniecOsiCzasu);
-    wh.GrupaHStanowiskCzesciowa = false;
+    if (!wUzupHPola) {
+        ZachowajOdcinek(wh, lista, whpo.tRozp(), whpo.tZak);
+        return;
+    }
+    for (const auto& t : wUzupHPola->ListaZajmowanychTerminow)
+        ZachowajOdcinek(wh, lista, t->Trozp, t->Tzak);
 }
 
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)

@@ -16,6 +16,8 @@ class THarm_RS;
 class THGrupaKompetencji;
 class THPole;
 class THZasob;
+class TListaZajetosci;
+class TUzupelnienieHPola;
 
 // A rebuild whose source has not changed since the list was last built
 // from it (the resource's change stamp, see stempelzmian.h; for a group,
@@ -62,14 +64,19 @@ void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh);
 // The same sum left to the searches, which read only a window of it: each
 // asks ZapewnijListeZajetosci_GrupyStanowisk for the moments it reads. The
 // workstations chosen now are kept (a trial may narrow the choice after);
-// their lists must not change until the next call, except after
-// ZsumujCalaListeZajetosci_GrupyStanowisk (which a booking calls).
+// their lists must change until the next call only through bookings that
+// call ZachowajSkladowaGrupyStanowisk first: the sum stays that of the
+// lists as this call found them.
 void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh);
 // Makes the group's list hold every interval of the whole sum that holds a
 // moment of [od, do_) (at least the one holding od), with the whole sum's
 // bounds; a list not summed on demand is left as it is.
 void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_);
-// A list summed on demand summed whole, before the own lists change.
-void ZsumujCalaListeZajetosci_GrupyStanowisk(THarm_RS& wh);
+// Before whpo's complement (or, without one, its span) is booked into
+// lista: while the group's list is summed on demand and lista is a chosen
+// workstation's, saves the intervals of lista that the booking will cut or
+// count in, as they are now. Costs the intervals saved.
+void ZachowajSkladowaGrupyStanowisk(THarm_RS& wh, const TListaZajetosci& lista, const THPole& whpo,
+                                    const TUzupelnienieHPola* wUzupHPola);
 // Every workstation, then every worker, then every competence group.
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);

@@ -489,18 +489,13 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         WariantKandydata(whpo_, wo_, *c);
         TUzupelnienieHPola* sup = nullptr;
         const THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
-        // The booking changes lists that the workstation group's list may be
-        // summed from later in the pass: it is summed whole first, from the
-        // lists the pass started with.
-        if (doZapisu)
-            ZsumujCalaListeZajetosci_GrupyStanowisk(wh_);
         const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_) : TZapisNaZasobie{};
         if (!test_)
             ZapiszNaZasobie(g, *c, sup);
         TerminyKandydata(g, *c, r, S, sup);
         if (sup) {
             THZasob& zasob = *ZasobKandydataDoZapisu(*c);
-            DodajDoListyZajetosci(whpo_, sup, zasob.ListaZajetosci, 1);
+            Zajmij(zasob, *sup);
             PoZapisie(zasob, *sup, przed);
             ZapiszNaImienniku(*c, *sup);
         }
@@ -569,7 +564,15 @@ void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieH
     if (!JestHPole(*imiennik, &whpo_))
         imiennik->ListaHPol.push_back(&whpo_);
     if (TUzupelnienieHPola* sup2 = KopiujUzupelnienie(*imiennik, sup, false))
-        DodajDoListyZajetosci(whpo_, sup2, imiennik->ListaZajetosci, 1);
+        Zajmij(*imiennik, *sup2);
+}
+
+// The workstation group's list may be summed later in the pass from the
+// lists the pass found: what the booking changes of them is saved first.
+void TPrzydzialHPola::Zajmij(THZasob& zasob, const TUzupelnienieHPola& sup)
+{
+    ZachowajSkladowaGrupyStanowisk(wh_, zasob.ListaZajetosci, whpo_, &sup);
+    DodajDoListyZajetosci(whpo_, &sup, zasob.ListaZajetosci, 1);
 }
 
 void TPrzydzialHPola::SprawdzenieIPole()

@@ -141,6 +141,7 @@ private:
     bool RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t& S);
     void ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHPola*& sup);
     void ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup);
+    void Zajmij(THZasob& zasob, const TUzupelnienieHPola& sup);
     void SprawdzenieIPole();
 
     void Porzuc(TPTGrupy& g, TPTZasobu* z);

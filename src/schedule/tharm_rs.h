@@ -54,6 +54,19 @@ public:
     std::vector<const THStanowisko*> GrupaHStanowiskSkladowe;
     int32_t GrupaHStanowiskOd = 0;
     int32_t GrupaHStanowiskDo = 0;
+    // An interval of a chosen workstation's list as the pass found it.
+    struct TOdcinekSkladowej {
+        int32_t tRozp = 0;
+        int32_t tZak = 0;
+        int32_t LiczbaZajPrzezOp = 0;
+        int32_t LiczbaZajPrzezKal = 0;
+        bool OdKalendarza = false;
+    };
+    // For each of GrupaHStanowiskSkladowe, in time order: the intervals of
+    // its list that a booking made since the sum was asked for has changed,
+    // as they were before it, so that the sum stays that of the lists the
+    // pass found.
+    std::vector<std::vector<TOdcinekSkladowej>> GrupaHStanowiskZachowane;
     std::vector<TWariantOperacji*> ListaWybranychWariantow;
     std::vector<TKompetencja*> ListaWybranychKompetencji;
     std::vector<std::unique_ptr<TWhpoWuzTermin>> ListaZaznaczonychNaGancie_Whut;

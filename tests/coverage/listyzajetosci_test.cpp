@@ -363,6 +363,7 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
     RandSeed = 9;
     TOperacjaTech* op = nullptr;
     const std::vector<TWariantOperacji*> warianty = LosowyWarsztat(op);
+    THPole* rezerwacja = Pole(Stanowisko());
     for (int32_t proba = 0; proba < 40; ++proba) {
         LosowyWybor(warianty);
         BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
@@ -376,12 +377,25 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
         }
         SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
         // A trial narrowing the choice after changes nothing summed later.
+        const std::vector<TWariantOperacji*> wybrane = wh_.ListaWybranychWariantow;
         wh_.ListaWybranychWariantow.clear();
         // Windows anywhere, empty, before 0 and past the end of the axis;
-        // one search after another, as a pass makes them.
-        for (int32_t okno = 0; okno < 6; ++okno) {
-            const int64_t od = Random(2600) - 50 + (okno == 5 ? int64_t{kKoniecOsiCzasu} : 0);
-            const int64_t do_ = od + Random(300) - 10;
+        // one search after another, as a pass makes them. From the fourth
+        // on, each after bookings into the chosen workstations' lists
+        // (empty and reversed stretches too, which only cut), which the
+        // sum must not see.
+        for (int32_t okno = 0; okno < 10; ++okno) {
+            for (int32_t k = okno < 3 || wybrane.empty() ? 0 : 1 + Random(3); k > 0; --k) {
+                THStanowisko* whs = HStanowiskoWariantu(wh_, wybrane[static_cast<std::size_t>(Random(
+                                                                static_cast<int32_t>(wybrane.size())))]);
+                const int32_t a = Random(2600) - 20;
+                rezerwacja->SettRozp(a);
+                rezerwacja->tZak = a + Random(80) - 10;
+                ZachowajSkladowaGrupyStanowisk(wh_, whs->ListaZajetosci, *rezerwacja, nullptr);
+                DodajDoListyZajetosci(*rezerwacja, nullptr, whs->ListaZajetosci, 1);
+            }
+            const int64_t od = Random(2600) - 50 + (okno == 9 ? int64_t{kKoniecOsiCzasu} : 0);
+            const int64_t do_ = od + Random(okno == 8 ? 3000 : 300) - 10;
             ZapewnijListeZajetosci_GrupyStanowisk(wh_, od, do_);
             // Every interval of the whole sum that holds a moment of the
             // window, with its own bounds, one after another.
@@ -397,12 +411,6 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
                 EXPECT_EQ(Tekst1(*lista[j]), teksty[i]) << proba << " " << okno;
             }
         }
-        // A booking sums the list whole before it changes an own list.
-        ZsumujCalaListeZajetosci_GrupyStanowisk(wh_);
-        EXPECT_FALSE(wh_.GrupaHStanowiskCzesciowa);
-        ASSERT_EQ(lista.size(), cala.size()) << proba;
-        for (std::size_t i = 0; i < cala.size(); ++i)
-            EXPECT_EQ(Tekst1(*lista[i]), teksty[i]) << proba;
     }
 }
 
