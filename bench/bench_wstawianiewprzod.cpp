@@ -2,27 +2,27 @@
 // (WstawHPoleWPrzodDoGrupyZasobow), each field after its predecessor in its
 // process, over the shop of warsztatwstawiania.h at 1x, 2x and 4x.
 //
-// The insertion itself crosses what lies ahead of its field: the nearest
+// The insertion crosses what lies ahead of its field: the nearest
 // constraints by binary search, the map's slots; the time already booked
-// reads only the complements of the field's process. Every pass also
-// rebuilds the occupancy lists of the candidate resources from all the
-// fields they hold and sums the workstation group's list from them, and
-// the candidates' load sort key walks those fields as well; with the number
-// of workstations fixed, those costs grow with the schedule, and so does
-// the time per field from row to row.
+// reads only the complements of the field's process, and the candidates'
+// lists and loads are kept by their change stamps. Every order's first
+// field starts from 0, so with the number of workstations fixed a field
+// crosses more constraints the longer the schedule is, and the time per
+// field rises with them from row to row.
 // The allocations per field are counted too: the map, the lists and the
 // constraints reuse their storage, and what the insertion itself keeps is
-// the field's complements and their slots.
+// the field's complements and their slots. Scales given on the command
+// line run alone.
 #include <algorithm>
 #include <cstdint>
 
 #include "placement/wstawianiewprzod.h"
 #include "warsztatwstawiania.h"
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace warsztat_wstawiania;
-    return Uruchom("forward", {}, [](THarm_RS& wh, TPomiar& w) {
+    return Uruchom("forward", Skale(argc, argv), {}, [](THarm_RS& wh, TPomiar& w) {
         for (const auto& hz : wh.ListaHZlecen)
             for (const auto& hp : hz->ListaHProcesow) {
                 int32_t od = 0;

@@ -7,12 +7,12 @@
 // forward ones pile up after 0, crossing the workstations' breaks.
 //
 // The insertion crosses what lies below its field: the nearest constraints
-// by binary search, the map's slots. As forward, every pass rebuilds the
-// occupancy lists of the candidate resources from all the fields they
-// hold, so the time per field grows with the schedule on a fixed number of
-// workstations. The allocations per field are counted too: the map, the
-// lists and the constraints reuse their storage, and what the insertion
-// itself keeps is the field's complements and their slots.
+// by binary search, the map's slots. As forward, the fields pile up, so on a
+// fixed number of workstations a field crosses more constraints the more
+// fields there are, and the time per field rises with them. The
+// allocations per field are counted too: the map, the lists and the
+// constraints reuse their storage, and what the insertion itself keeps is
+// the field's complements and their slots.
 #include <algorithm>
 #include <cstdint>
 
@@ -32,10 +32,10 @@ void TerminyWykonania(TProgramProdukcji& pp)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace warsztat_wstawiania;
-    return Uruchom("backward", TerminyWykonania, [](THarm_RS& wh, TPomiar& w) {
+    return Uruchom("backward", Skale(argc, argv), TerminyWykonania, [](THarm_RS& wh, TPomiar& w) {
         for (const auto& hz : wh.ListaHZlecen)
             for (const auto& hp : hz->ListaHProcesow) {
                 int32_t doo = hz->wZleceniaP->DueDate();

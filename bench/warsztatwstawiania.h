@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,11 +142,22 @@ inline TPomiar Zmierz(int32_t skala, const std::function<void(TProgramProdukcji&
     return w;
 }
 
-// The rows at 1x, 2x and 4x under the title `kierunek` ("forward",
-// "backward"); przygotuj may set up the programme before its schedule is
-// built.
-inline int Uruchom(const char* kierunek, const std::function<void(TProgramProdukcji&)>& przygotuj,
-                   const TWstawPola& wstaw)
+// The scales named on the command line (to profile one row alone), else
+// 1x, 2x and 4x.
+inline std::vector<int32_t> Skale(int argc, char** argv)
+{
+    std::vector<int32_t> skale;
+    for (int i = 1; i < argc; ++i)
+        if (const int32_t s = std::atoi(argv[i]); s > 0)
+            skale.push_back(s);
+    return skale.empty() ? std::vector<int32_t>{1, 2, 4} : skale;
+}
+
+// The rows under the title `kierunek` ("forward", "backward"); przygotuj
+// may set up the programme before its schedule is built. The growth is
+// against the first row.
+inline int Uruchom(const char* kierunek, const std::vector<int32_t>& skale,
+                   const std::function<void(TProgramProdukcji&)>& przygotuj, const TWstawPola& wstaw)
 {
     UtworzO_S();
     O_S->KonstruktoryRPX();
@@ -158,12 +170,12 @@ inline int Uruchom(const char* kierunek, const std::function<void(TProgramProduk
                 kStanowisk);
     std::printf("%-6s %10s %12s %12s %14s %10s\n", "scale", "fields", "ms", "us/field", "allocs/field", "failed");
     double bazowy = 0;
-    for (int32_t skala : {1, 2, 4}) {
+    for (int32_t skala : skale) {
         const TPomiar w = Zmierz(skala, przygotuj, wstaw);
         const double naPole = 1000.0 * w.ms / static_cast<double>(w.pol);
-        if (skala == 1)
+        if (bazowy == 0)
             bazowy = naPole;
-        std::printf("%-6s %10zu %12.1f %12.2f %14.1f %10zu   (%.2fx the 1x time per field)\n",
+        std::printf("%-6s %10zu %12.1f %12.2f %14.1f %10zu   (%.2fx the first row's time per field)\n",
                     (std::to_string(skala) + "x").c_str(), w.pol, w.ms, naPole,
                     static_cast<double>(w.alokacji) / static_cast<double>(w.pol), w.nieudanych, naPole / bazowy);
     }
