@@ -324,23 +324,13 @@ void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane,
     } while (t < do_);
 }
 
-using TZachowane = std::vector<std::vector<TOdcinek>>;
-
-// The saved intervals of the k-th workstation; none without a record.
-const std::vector<TOdcinek>& Zachowane(const TZachowane* zachowane, std::size_t k)
+// The chosen workstations' lists as the pass found them summed, interval
+// by interval, over the intervals that hold a moment of [od, do_)
+// (0 <= od < do_). The intervals kept have the whole sum's bounds: its
+// first starts where the last of the own intervals holding od starts.
+void SumujListyStanowisk(THarm_RS& wh, int32_t od, int32_t do_)
 {
-    static const std::vector<TOdcinek> brak;
-    return zachowane && k < zachowane->size() ? (*zachowane)[k] : brak;
-}
-
-// The workstations' lists (as the pass found them, given what it saved)
-// summed, interval by interval, over the intervals that hold a moment of
-// [od, do_) (0 <= od < do_). The intervals kept have the whole sum's
-// bounds: its first starts where the last of the own intervals holding od
-// starts.
-void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& stanowiska,
-                         const TZachowane* zachowane, int32_t od, int32_t do_)
-{
+    const auto& stanowiska = wh.GrupaHStanowiskSkladowe;
     thread_local std::vector<std::vector<TOdcinek>> widoki;
     if (widoki.size() < stanowiska.size())
         widoki.resize(stanowiska.size());
@@ -350,7 +340,7 @@ void SumujListyStanowisk(THarm_RS& wh, const std::vector<const THStanowisko*>& s
     std::size_t wpisow = 1;
     int32_t poczatek = 0;
     for (std::size_t k = 0; k < stanowiska.size(); ++k) {
-        Widok(stanowiska[k]->ListaZajetosci, Zachowane(zachowane, k), od, do_, widoki[k]);
+        Widok(stanowiska[k]->ListaZajetosci, wh.GrupaHStanowiskZachowane[k], od, do_, widoki[k]);
         poczatek = std::max(poczatek, widoki[k].front().tRozp);
         wpisow += widoki[k].size();
     }
@@ -410,17 +400,6 @@ void ZachowajOdcinek(THarm_RS& wh, const TListaZajetosci& lista, int64_t a, int6
 
 } // namespace
 
-void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh)
-{
-    thread_local std::vector<const THStanowisko*> stanowiska;
-    if (!StanowiskaWybrane(wh, stanowiska)) {
-        BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
-        return;
-    }
-    wh.GrupaHStanowiskCzesciowa = false;
-    SumujListyStanowisk(wh, stanowiska, nullptr, 0, kKoniecOsiCzasu);
-}
-
 void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
 {
     if (!StanowiskaWybrane(wh, wh.GrupaHStanowiskSkladowe)) {
@@ -446,7 +425,7 @@ void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_
     const auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
     if (wh.GrupaHStanowiskOd <= a && b <= wh.GrupaHStanowiskDo)
         return;
-    SumujListyStanowisk(wh, wh.GrupaHStanowiskSkladowe, &wh.GrupaHStanowiskZachowane, a, b);
+    SumujListyStanowisk(wh, a, b);
     wh.GrupaHStanowiskOd = a;
     wh.GrupaHStanowiskDo = b;
 }

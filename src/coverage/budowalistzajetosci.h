@@ -58,15 +58,14 @@ void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* whpo0);
 // field does): each own list then holds exactly the bookings the group's
 // rebuild makes for its workstation, so the group list is their sum,
 // interval by interval, and costs their intervals without gathering and
-// sorting every slot again. A list that is not a whole rebuilt list (empty
-// or not covering the time axis) falls back to the rebuild.
-void BudujListeZajetosci_GrupyStanowiskZListStanowisk(THarm_RS& wh);
-// The same sum left to the searches, which read only a window of it: each
-// asks ZapewnijListeZajetosci_GrupyStanowisk for the moments it reads. The
-// workstations chosen now are kept (a trial may narrow the choice after);
-// their lists must change until the next call only through bookings that
-// call ZachowajSkladowaGrupyStanowisk first: the sum stays that of the
-// lists as this call found them.
+// sorting every slot again. The sum is left to the searches, which read
+// only a window of it: each asks ZapewnijListeZajetosci_GrupyStanowisk for
+// the moments it reads. The workstations chosen now are kept (a trial may
+// narrow the choice after); their lists must change until the next call
+// only through bookings that call ZachowajSkladowaGrupyStanowisk first: the
+// sum stays that of the lists as this call found them. A list that is not
+// a whole rebuilt list (empty or not covering the time axis) falls back to
+// the rebuild.
 void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh);
 // Makes the group's list hold every interval of the whole sum that holds a
 // moment of [od, do_) (at least the one holding od), with the whole sum's

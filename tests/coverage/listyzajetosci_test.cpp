@@ -204,6 +204,13 @@ protected:
         return warianty;
     }
 
+    // The group's list summed from the chosen workstations' lists, whole.
+    void SumaCala()
+    {
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+        ZapewnijListeZajetosci_GrupyStanowisk(wh_, 0, kKoniecOsiCzasu);
+    }
+
     // Any choice, a workstation chosen twice counting twice, none at all.
     void LosowyWybor(const std::vector<TWariantOperacji*>& warianty)
     {
@@ -339,19 +346,17 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedFromRebuiltOwnListsEqualsIts
         LosowyWybor(warianty);
         BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
         const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
-        BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+        SumaCala();
         ASSERT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana) << proba;
     }
-    // An own list never rebuilt: the group list is rebuilt instead.
+    // An own list never rebuilt: the group list is rebuilt whole instead,
+    // and a search then reads it as it is.
     THStanowisko* nowe = Stanowisko();
     Umiesc(*Pole(nowe), *nowe, {{10, 20}});
     nowe->ListaZajetosci.clear();
     wh_.ListaWybranychWariantow = {warianty[1], op->DodajUsunWariant(nowe->wStanowiska, true)};
     BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
     const QString odbudowana = Tekst(wh_.ListaZajetosciGrupyHStanowisk);
-    BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
-    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana);
-    // Summed on demand it is rebuilt whole at the first search.
     SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
     ZapewnijListeZajetosci_GrupyStanowisk(wh_, 500, 600);
     EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), odbudowana);
@@ -366,7 +371,11 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
     THPole* rezerwacja = Pole(Stanowisko());
     for (int32_t proba = 0; proba < 40; ++proba) {
         LosowyWybor(warianty);
-        BudujListeZajetosci_GrupyStanowiskZListStanowisk(wh_);
+        // The own lists as their fields book them (the bookings below touch
+        // only the lists), and the group's list rebuilt from those fields.
+        for (const TWariantOperacji* w : warianty)
+            BudujListeZajetosci(*HStanowiskoWariantu(wh_, w));
+        BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
         const TListaZajetosci& lista = wh_.ListaZajetosciGrupyHStanowisk;
         // The whole sum: each interval's bounds and text.
         std::vector<std::pair<int32_t, int32_t>> cala;
