@@ -488,15 +488,15 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         wzieta = true;
         WariantKandydata(whpo_, wo_, *c);
         TUzupelnienieHPola* sup = nullptr;
-        const THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
+        THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
         const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_) : TZapisNaZasobie{};
         if (!test_)
             ZapiszNaZasobie(g, *c, sup);
         TerminyKandydata(g, *c, r, S, sup);
+        // A complement is made only on a resource to book.
         if (sup) {
-            THZasob& zasob = *ZasobKandydataDoZapisu(*c);
-            Zajmij(zasob, *sup);
-            PoZapisie(zasob, *sup, przed);
+            Zajmij(*doZapisu, *sup);
+            PoZapisie(*doZapisu, *sup, przed);
             ZapiszNaImienniku(*c, *sup);
         }
     }
