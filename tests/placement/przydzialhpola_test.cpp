@@ -18,6 +18,7 @@
 #include "schedule/tproblemharm.h"
 #include "schedule/walidacjaharmonogramu.h"
 #include "schedule/wyszukiwanie.h"
+#include "schedule/zapytaniaharmonogramu.h"
 #include "support/terminwykonania.h"
 #include "support/wstawianiefixture.h"
 
@@ -82,11 +83,6 @@ protected:
         return czesci;
     }
 
-    static bool Listuje(const THZasob& z, const THPole* pole)
-    {
-        return std::find(z.ListaHPol.begin(), z.ListaHPol.end(), pole) != z.ListaHPol.end();
-    }
-
     // The errors the validation raised for the field's operation.
     int32_t BledyOperacji() const
     {
@@ -111,8 +107,8 @@ TEST_P(StanowiskoPola, EveryPartRecordsTheWorkstationItIsBookedOn)
         EXPECT_EQ(c->wHStanowiska, M2_);
         ASSERT_NE(c->wWariantu, nullptr);
         EXPECT_EQ(c->wWariantu->wStanowiska, M2_->wStanowiska) << "the variant goes with the workstation";
-        EXPECT_TRUE(Listuje(*M2_, c));
-        EXPECT_FALSE(Listuje(*M1_, c));
+        EXPECT_TRUE(JestHPole(*M2_, c));
+        EXPECT_FALSE(JestHPole(*M1_, c));
     }
     wh_.ListaProblemow.clear();
     SprawdzPoprawnoscRozstawieniaHPol(wh_);
@@ -134,8 +130,8 @@ TEST_F(StanowiskoPola, TheSameIdWorkerOfTheBookedWorkstationDoesNotBecomeTheFiel
     blizniak->wPracownika->Id = M2_->wStanowiska->Id;
     Wstaw({"forward, whole", false, false, {}});
     EXPECT_EQ(pole_->wHStanowiska, M2_);
-    EXPECT_TRUE(Listuje(*blizniak, pole_));
-    EXPECT_FALSE(Listuje(*M1_, pole_));
+    EXPECT_TRUE(JestHPole(*blizniak, pole_));
+    EXPECT_FALSE(JestHPole(*M1_, pole_));
 }
 
 } // namespace
