@@ -121,13 +121,12 @@ int32_t ObciazenieWPrzedziale(const THZasob& whz, bool zTpz, int64_t pocz, int64
 int32_t ObciazenieCalkowite(const THZasob& whz)
 {
     THZasob::TObciazenieZapamietane& z = whz.ObciazenieZapamietane;
-    const uint64_t stempel = whz.StempelZmian();
     // Without przyrostowe the walk stopped at a slot at the end of the
     // axis, and what it reaches depends on the order of the fields, which
     // the stamp does not follow.
-    if (stempel == 0 || z.stempel != stempel || !z.przyrostowe) {
+    if (!ObciazenieDoPrzyrostu(whz)) {
         const TObciazenie o = ObciazenieZasobu(whz, true, 0, kKoniecCalosci);
-        z = {stempel, o.suma, !o.doKoncaOsi};
+        z = {whz.StempelZmian(), o.suma, !o.doKoncaOsi};
     }
     return ClampToInt32(z.suma);
 }
