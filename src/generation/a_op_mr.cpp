@@ -53,23 +53,12 @@ void A_OP_MR::Ulozenie(THarm_RS& kopia)
     kopia.NrHist = cykl_;
 }
 
-bool A_OP_MR::Mrowki(const THarm_RS& wh)
-{
-    const int32_t limit = LiczbaIteracjiLosowych();
-    const int32_t mrowek = UstawieniaMrowek().LMrowek;
-    for (int32_t a = 1;; ++a) {
-        Rozwiazanie(wh, a);
-        const bool koniec = limit >= 1 && a >= limit;
-        if (koniec || Zatrzymane() || a == mrowek)
-            return koniec;
-    }
-}
-
 void A_OP_MR::Cykle(const THarm_RS& wh)
 {
     const int32_t cykli = UstawieniaMrowek().LCykli;
     for (cykl_ = 0;; ++cykl_) {
-        const bool koniec = Mrowki(wh);
+        // The ants of the cycle; the iteration count ends the whole search.
+        const bool koniec = Iteracje(wh, LiczbaIteracjiLosowych(), UstawieniaMrowek().LMrowek);
         AktualizacjaMacierzySladuFeromonowego(ListaRankingowa(), msf_, UstawieniaMrowek().LNajMrDoFer);
         if (koniec || Zatrzymane() || cykl_ + 1 == cykli)
             return;

@@ -39,8 +39,6 @@ protected:
 private:
     // The cycles of ants; each ends with the pheromone update.
     void Cykle(const THarm_RS& wh);
-    // The ants of cycle c; true when the iteration count was reached.
-    bool Mrowki(const THarm_RS& wh);
 
     TArray2D_double msf_;
     int32_t cykl_ = 0;

@@ -47,12 +47,13 @@ TListaHarmonogramow& TPrzeszukiwanie::ListaRankingowa()
     return historia->ListaHarmonogramowTymczasowaRandom;
 }
 
-void TPrzeszukiwanie::Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji)
+bool TPrzeszukiwanie::Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji, int32_t Najwiecej)
 {
     for (int32_t i = 1;; ++i) {
         Rozwiazanie(wh, i);
-        if (Zatrzymane() || (LiczbaIteracji >= 1 && i >= LiczbaIteracji))
-            return;
+        const bool osiagnieta = LiczbaIteracji >= 1 && i >= LiczbaIteracji;
+        if (osiagnieta || Zatrzymane() || i == Najwiecej)
+            return osiagnieta;
     }
 }
 

@@ -43,9 +43,10 @@ protected:
         KoniecPrzeszukiwania(wh, tl);
     }
 
-    // Solutions i = 1, 2, ... until O_S.Stop is set or i reaches
-    // LiczbaIteracji (no limit when 0 or less).
-    void Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji);
+    // Solutions i = 1, 2, ... until O_S.Stop is set, i reaches
+    // LiczbaIteracji or i reaches Najwiecej (either no bound when 0 or
+    // less). True when LiczbaIteracji was reached.
+    bool Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji, int32_t Najwiecej = 0);
 
     // One solution: O_S.li + 1 and messages; a copy of wh built by this
     // search (Algorytm), put in sequence (Kolejnosc), unplaced from the

@@ -175,30 +175,11 @@ const std::vector<TRegula<TListaHProcesow>>& RegulyPoprzednikow()
 
 // --- Shuffles ---
 
-// Removes the entry at i and inserts it at j.
-template <class Lista>
-void Przesun(Lista& lista, std::size_t i, std::size_t j)
-{
-    const auto p = lista.begin();
-    if (i < j)
-        std::rotate(p + static_cast<std::ptrdiff_t>(i), p + static_cast<std::ptrdiff_t>(i) + 1,
-                    p + static_cast<std::ptrdiff_t>(j) + 1);
-    else if (j < i)
-        std::rotate(p + static_cast<std::ptrdiff_t>(j), p + static_cast<std::ptrdiff_t>(i),
-                    p + static_cast<std::ptrdiff_t>(i) + 1);
-}
-
 void WymieszajPoprzednikow(THProces& whp, std::vector<const THProces*>& sciezka)
 {
     TListaHProcesow& lista = whp.ListaPoprzednikowHProcesu;
-    const auto n = static_cast<int32_t>(lista.size());
-    if (n >= 2)
-        for (int32_t i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(i);
-            const auto b = static_cast<std::size_t>(Random(n));
-            if (lista[a] != lista[b])
-                Przesun(lista, a, b);
-        }
+    if (lista.size() >= 2)
+        WymieszajPrzesuwajac(lista);
     // Predecessor links come from the model, where a loop is an input error:
     // it must not recurse without end.
     sciezka.push_back(&whp);

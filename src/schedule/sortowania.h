@@ -15,7 +15,10 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+
+#include "platform/random.h"
 
 class THarm_RS;
 class THZlecenie;
@@ -59,6 +62,26 @@ void SortowanieHUzupelnienWgTRozp(THZasob& whz);
 // into its first slot, which takes the run's end and the sums of its
 // consumed times (both the integer and the real one).
 void ZlaczTerminyStykajaceSie(THZasob& whz);
+
+// The shuffle of the program's generator: for each position i in turn a
+// position j is drawn from 0 to n - 1 and, when the entries there differ,
+// the entry at i is moved to j (taken out and put in again, not
+// exchanged). One draw per position, also for a list of one.
+template <class Lista>
+void WymieszajPrzesuwajac(Lista& lista)
+{
+    const auto n = static_cast<int32_t>(lista.size());
+    const auto p = lista.begin();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t j = Random(n);
+        if (lista[static_cast<std::size_t>(i)] == lista[static_cast<std::size_t>(j)])
+            continue;
+        if (i < j)
+            std::rotate(p + i, p + i + 1, p + j + 1);
+        else
+            std::rotate(p + j, p + i, p + i + 1);
+    }
+}
 
 // The exchange sort the rule sorts are defined by: a bubble sort with
 // shrinking bounds that moves the entry at i before the one at i - 1 when
