@@ -244,6 +244,62 @@ TEST_F(RysunekGrafuTest, ProcessWithoutOperationsGetsOneDashNode)
     EXPECT_EQ(rp.py1 - rp.py0, 36 + 2 * 10);
 }
 
+TEST_F(RysunekGrafuTest, OrderLaysOutAtItsGoldenCoordinates)
+{
+    // Processes in building order P3 (3 nodes), P1 (2), P2 (1); P1 and P2 in
+    // layer 1, P3 in layer 0. Horizontal, worked by hand for P3: every box is
+    // 56 high + 50 spacing = 106 across, so layer 1 spans K = 212 and P3's
+    // layer 106, packed from (212 - 106) div 2 = 53; P3's centre 106 is
+    // already the mean of P1's 53 and P2's 159, so balancing keeps it. Layer
+    // 1 is 136 thick (P1: 2 x 10 + 36 + 80), so P3's layer starts at 20 + 80
+    // div 4 + 136 + 80 = 256, and P3 (216 wide, as thick as its layer) at
+    // px0 256; py0 = 20 + (106 - 53) + 50 div 2 + 30 = 128; its end is its
+    // last node (256 + 10 + 2 x 80) + 36 + 10 = 472 by 128 + 56 = 184.
+    struct Pudlo {
+        int32_t px0, py0, px1, py1, wiersz, kolumna;
+    };
+    struct Przypadek {
+        bool poziomo;
+        Pudlo p1, p2, p3;
+        int32_t px1, py1;
+        std::vector<QPoint> kontrolneP1;
+    };
+    const Przypadek przypadki[] = {
+        {true, {40, 75, 176, 131, 0, 1}, {80, 181, 136, 237, 1, 1}, {256, 128, 472, 184, 0, 0}, 492, 262,
+         {{216, 103}, {216, 152}}},
+        // Shifted left by 40 to the origin's margin.
+        {false, {40, 50, 96, 156, 1, 0}, {176, 75, 232, 131, 1, 1}, {108, 206, 164, 362, 0, 0}, 252, 387,
+         {{68, 181}, {132, 181}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.poziomo);
+        rysunek.GrafPoziomo = p.poziomo;
+        rysunek.iZlecenia = 0;
+        rysunek.UtworzGraf(false);
+        TRysZlecenia& rz = *rysunek.wRysZlecenia;
+        rz.UlozGraf(true);
+        for (const auto& [proces, pudlo] : {std::pair{p1, p.p1}, std::pair{p2, p.p2}, std::pair{p3, p.p3}}) {
+            const TRysProcesuT& rp = Rys(proces);
+            EXPECT_EQ((std::vector<int32_t>{rp.px0, rp.py0, rp.px1, rp.py1, rp.wiersz, rp.kolumna}),
+                      (std::vector<int32_t>{pudlo.px0, pudlo.py0, pudlo.px1, pudlo.py1, pudlo.wiersz, pudlo.kolumna}))
+                << proces->Id.toStdString();
+        }
+        EXPECT_EQ(rz.px1, p.px1);
+        EXPECT_EQ(rz.py1, p.py1);
+        // The edges into P3 share its first node: P1's, nearer the start of
+        // the cross axis, takes -4.
+        for (const TKrawedz* k : Rys(p3).ListaKrawedzi) {
+            if (k->wRysProcesuP == &Rys(p1)) {
+                EXPECT_TRUE(k->Bezier);
+                EXPECT_EQ(k->PrzesN, -4);
+                EXPECT_EQ(k->Punkty, p.kontrolneP1);
+            } else if (k->wRysProcesuP == &Rys(p2)) {
+                EXPECT_EQ(k->PrzesN, 4);
+            }
+        }
+    }
+}
+
 TEST_F(RysunekGrafuTest, ClearFreesTheDrawing)
 {
     rysunek.iZlecenia = 0;

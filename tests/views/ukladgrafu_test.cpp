@@ -2,6 +2,8 @@
 // along both axes and the drawing's extent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/tprocestech.h"
 #include "platform/random.h"
 #include "support/graffixture.h"
@@ -118,6 +120,49 @@ TEST(UkladGrafu, SweepsUntangleACrossing)
     const TUkladWarstw reczny = UlozGrafWarstwami(r.rz, false);
     EXPECT_EQ(reczny.Przemiatania, 0);
     EXPECT_EQ(LiczbaPrzeciec(reczny, 1), 1);
+}
+
+TEST(UkladGrafu, SweepOfEqualCostKeepsTheEarlierOrder)
+{
+    // B -> D over A, C, D, E: a sweep draws D next to C, a move that
+    // changes neither the crossings nor the distance to B (53 either side of
+    // it), so the first order stays.
+    GrafTestowy g;
+    g.Zbuduj(5, {{1, 3}});
+    const TUkladWarstw uklad = UlozGrafWarstwami(g.rz, true);
+    EXPECT_EQ(uklad.Przemiatania, 12);
+    std::vector<int32_t> wiersze;
+    for (const std::size_t i : {0u, 2u, 3u, 4u})
+        wiersze.push_back(g[i].wiersz);
+    EXPECT_EQ(wiersze, (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST(UkladGrafu, JitterDrawsFromTheProgramsGenerator)
+{
+    // Pinned, the generator repeats the layout; every node stays within 10
+    // of its unjittered row.
+    std::vector<int32_t> pierwszy;
+    for (int32_t powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
+        GrafTestowy g;
+        g.u.RandomWysWezla = true;
+        g.Proces(QStringLiteral("A"), 4);
+        g.Proces(QStringLiteral("B"), 3);
+        g.Krawedz(0, 1);
+        RandSeed = 2026;
+        UlozGrafWarstwami(g.rz, true);
+        std::vector<int32_t> y;
+        for (const auto& w : g.wezly) {
+            const int32_t odchylenie = w->y - (w->wRysProcesuT->py0 + g.u.dYWezla);
+            EXPECT_GE(odchylenie, -10);
+            EXPECT_LE(odchylenie, 10);
+            y.push_back(odchylenie);
+        }
+        if (powtorzenie == 0)
+            pierwszy = y;
+        else
+            EXPECT_EQ(y, pierwszy);
+    }
+    EXPECT_NE(std::count(pierwszy.begin(), pierwszy.end(), pierwszy.front()), 7);
 }
 
 TEST(UkladGrafu, CrossingsCountPairsInStrictlyOppositeOrder)
