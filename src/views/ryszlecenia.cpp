@@ -1,6 +1,7 @@
 #include "views/ryszlecenia.h"
 
-#include <algorithm>
+#include <type_traits>
+#include <unordered_map>
 
 #include "model/toperacjazlec.h"
 #include "model/tprocesszlec.h"
@@ -10,11 +11,15 @@
 
 namespace {
 
-template <class Lista, class T>
-std::ptrdiff_t Indeks(const Lista& lista, const T* szukany)
+// Index of each entry, the first one where an entry repeats.
+template <class Lista>
+auto Indeksy(const Lista& lista)
 {
-    const auto it = std::find_if(lista.begin(), lista.end(), [szukany](const auto& e) { return &*e == szukany; });
-    return it == lista.end() ? -1 : it - lista.begin();
+    using T = std::remove_cvref_t<decltype(*lista[0])>;
+    std::unordered_map<const T*, std::size_t> indeksy;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        indeksy.emplace(&*lista[i], i);
+    return indeksy;
 }
 
 bool InstancjaKrytyczna(const TRysProcesuT& rp, std::size_t k)
@@ -52,14 +57,10 @@ void TRysZlecenia::UtworzListeRysProcesowT(TZlecenieProd* wzp, TListaWezlow& Lis
     const auto& procesy = wzp->ListaProcesowZ;
     for (const auto& pz : procesy)
         DodajRysProcesu(pz->wProcesuT, ListaW, ListaK)->wProcesuZ = pz.get();
-    for (std::size_t i = 0; i < procesy.size(); ++i) {
-        for (const TProcesZlec* poprzednik : procesy[i]->ListaPoprzednikowProcesuZ) {
-            const std::ptrdiff_t j = Indeks(procesy, poprzednik);
-            if (j >= 0 && static_cast<std::size_t>(j) != i)
-                DodajKrawedzProcesow(ListaRysProcesuT[static_cast<std::size_t>(j)].get(), ListaRysProcesuT[i].get(),
-                                     QString(), ListaK);
-        }
-    }
+    const auto indeksy = Indeksy(procesy);
+    for (std::size_t i = 0; i < procesy.size(); ++i)
+        for (const TProcesZlec* poprzednik : procesy[i]->ListaPoprzednikowProcesuZ)
+            PolaczZPoprzednikiem(indeksy, poprzednik, i, QString(), ListaK);
     OznaczSciezkeKrytyczna(wzp);
 }
 
@@ -77,14 +78,19 @@ void TRysZlecenia::UtworzListeRysProcesowTechnologii(TProcesTech* wpt, TListaWez
     wpt->DodajPoprzednikiDoListy(procesy);
     for (TProcesTech* p : procesy)
         DodajRysProcesu(p, ListaW, ListaK);
-    for (std::size_t i = 0; i < procesy.size(); ++i) {
-        for (const TProcesTech* poprzednik : procesy[i]->ListaPoprzednikowProcesu) {
-            const std::ptrdiff_t j = Indeks(procesy, poprzednik);
-            if (j >= 0 && static_cast<std::size_t>(j) != i)
-                DodajKrawedzProcesow(ListaRysProcesuT[static_cast<std::size_t>(j)].get(), ListaRysProcesuT[i].get(),
-                                     QStringLiteral("x"), ListaK);
-        }
-    }
+    const auto indeksy = Indeksy(procesy);
+    for (std::size_t i = 0; i < procesy.size(); ++i)
+        for (const TProcesTech* poprzednik : procesy[i]->ListaPoprzednikowProcesu)
+            PolaczZPoprzednikiem(indeksy, poprzednik, i, QStringLiteral("x"), ListaK);
+}
+
+template <class T>
+void TRysZlecenia::PolaczZPoprzednikiem(const std::unordered_map<const T*, std::size_t>& indeksy, const T* poprzednik,
+                                       std::size_t i, const QString& Etykieta, TListaKrawedzi& ListaK)
+{
+    const auto it = indeksy.find(poprzednik);
+    if (it != indeksy.end() && it->second != i)
+        DodajKrawedzProcesow(ListaRysProcesuT[it->second].get(), ListaRysProcesuT[i].get(), Etykieta, ListaK);
 }
 
 TKrawedz* TRysZlecenia::DodajKrawedzProcesow(TRysProcesuT* wrpP, TRysProcesuT* wrp, const QString& Etykieta,

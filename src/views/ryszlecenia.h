@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "views/elementygrafu.h"
@@ -46,6 +47,11 @@ public:
     QString Opis() const;
 
 private:
+    // An edge from the box of poprzednik (found by its index in the list
+    // being drawn) to box i, unless it is box i itself.
+    template <class T>
+    void PolaczZPoprzednikiem(const std::unordered_map<const T*, std::size_t>& indeksy, const T* poprzednik,
+                              std::size_t i, const QString& Etykieta, TListaKrawedzi& ListaK);
     TRysProcesuT* DodajRysProcesu(TProcesTech* wpt, TListaWezlow& ListaW, TListaKrawedzi& ListaK);
 
     const TUstawieniaGrafu& ustawienia_;
