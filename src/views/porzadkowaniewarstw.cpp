@@ -27,27 +27,16 @@ private:
     std::vector<int64_t> t_;
 };
 
-double Srednia(const std::vector<TElementGrafu*>& a, const std::vector<TElementGrafu*>& b, double wlasna,
-               double (*wartosc)(const TElementGrafu&))
+// The mean position of the neighbours on one side; the own position
+// without neighbours.
+double SredniaPozycja(const std::vector<TElementGrafu*>& sasiedzi, int32_t wlasna)
 {
-    if (a.empty() && b.empty())
+    if (sasiedzi.empty())
         return wlasna;
     double suma = 0.0;
-    for (const TElementGrafu* e : a)
-        suma += wartosc(*e);
-    for (const TElementGrafu* e : b)
-        suma += wartosc(*e);
-    return suma / static_cast<double>(a.size() + b.size());
-}
-
-double PozycjaElementu(const TElementGrafu& e)
-{
-    return e.Pozycja;
-}
-
-double SrodekElementu(const TElementGrafu& e)
-{
-    return e.Srodek;
+    for (const TElementGrafu* e : sasiedzi)
+        suma += e->Pozycja;
+    return suma / static_cast<double>(sasiedzi.size());
 }
 
 // Stable by Wartosc: equal keys keep the lower current position first.
@@ -60,13 +49,10 @@ void SortujWarstwe(std::vector<TElementGrafu*>& warstwa)
 
 void Przemiec(TUkladWarstw& uklad, int32_t t)
 {
-    static const std::vector<TElementGrafu*> kBrak;
     const auto przelicz = [&](std::size_t s) {
         for (TElementGrafu* e : uklad.Warstwy[s]) {
-            if (t >= 8)
-                e->Wartosc = Srednia(e->ListaLewo, e->ListaPrawo, e->Srodek, SrodekElementu);
-            else
-                e->Wartosc = Srednia(t % 2 == 0 ? e->ListaPrawo : e->ListaLewo, kBrak, e->Pozycja, PozycjaElementu);
+            e->Wartosc = t >= 8 ? SredniSrodekSasiadow(*e)
+                                : SredniaPozycja(t % 2 == 0 ? e->ListaPrawo : e->ListaLewo, e->Pozycja);
         }
         SortujWarstwe(uklad.Warstwy[s]);
         if (t >= 8)

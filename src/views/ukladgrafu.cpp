@@ -26,18 +26,6 @@ void UpakujOd(std::vector<TElementGrafu*>& warstwa, int32_t start)
     }
 }
 
-double SredniSrodek(const TElementGrafu& e)
-{
-    if (e.ListaLewo.empty() && e.ListaPrawo.empty())
-        return e.Srodek;
-    double suma = 0.0;
-    for (const TElementGrafu* s : e.ListaLewo)
-        suma += s->Srodek;
-    for (const TElementGrafu* s : e.ListaPrawo)
-        suma += s->Srodek;
-    return suma / static_cast<double>(e.ListaLewo.size() + e.ListaPrawo.size());
-}
-
 void Wyrownaj(TUkladWarstw& uklad)
 {
     for (int32_t przebieg = 0; przebieg < 8; ++przebieg) {
@@ -47,7 +35,7 @@ void Wyrownaj(TUkladWarstw& uklad)
             std::vector<double> cele;
             std::vector<int32_t> rozmiary;
             for (const TElementGrafu* e : warstwa) {
-                cele.push_back(SredniSrodek(*e));
+                cele.push_back(SredniSrodekSasiadow(*e));
                 rozmiary.push_back(e->Rozmiar);
             }
             const std::vector<double> srodki = UmiescIzotonicznie(cele, rozmiary);

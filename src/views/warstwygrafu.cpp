@@ -216,6 +216,18 @@ void UpakujWarstweWSrodku(TUkladWarstw& uklad, std::size_t s)
     }
 }
 
+double SredniSrodekSasiadow(const TElementGrafu& e)
+{
+    if (e.ListaLewo.empty() && e.ListaPrawo.empty())
+        return e.Srodek;
+    double suma = 0.0;
+    for (const TElementGrafu* s : e.ListaLewo)
+        suma += s->Srodek;
+    for (const TElementGrafu* s : e.ListaPrawo)
+        suma += s->Srodek;
+    return suma / static_cast<double>(e.ListaLewo.size() + e.ListaPrawo.size());
+}
+
 void Ponumeruj(std::vector<TElementGrafu*>& warstwa)
 {
     for (std::size_t i = 0; i < warstwa.size(); ++i)

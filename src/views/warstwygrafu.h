@@ -78,5 +78,8 @@ TRozmiarPudla RozmiarPudla(const TUstawieniaGrafu& u, std::size_t liczbaWezlow);
 
 // Packs every element of layer s centred on the largest extent K.
 void UpakujWarstweWSrodku(TUkladWarstw& uklad, std::size_t s);
+// The mean centre of the neighbours on both sides; the element's own centre
+// without neighbours.
+double SredniSrodekSasiadow(const TElementGrafu& e);
 // Pozycja = index in the layer.
 void Ponumeruj(std::vector<TElementGrafu*>& warstwa);

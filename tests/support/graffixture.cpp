@@ -31,4 +31,12 @@ void GrafTestowy::Zbuduj(int32_t n, std::initializer_list<std::pair<std::size_t,
         Krawedz(p, s);
 }
 
+void GrafTestowy::Umiesc(std::size_t i, int32_t x, int32_t y) const
+{
+    TRysProcesuT& rp = (*this)[i];
+    rp.px0 = x;
+    rp.py0 = y;
+    rp.PrzeliczPozycjeWezlow(u.GrafPoziomo);
+}
+
 } // namespace zorv::test

@@ -20,6 +20,8 @@ struct GrafTestowy {
     TKrawedz* Krawedz(std::size_t p, std::size_t s, const QString& etykieta = {});
     // n boxes and edges from pairs of indices.
     void Zbuduj(int32_t n, std::initializer_list<std::pair<std::size_t, std::size_t>> krawedzie);
+    // Moves box i to (x, y) with its nodes.
+    void Umiesc(std::size_t i, int32_t x, int32_t y) const;
     TRysProcesuT& operator[](std::size_t i) const { return *rz.ListaRysProcesuT[i]; }
 
     TUstawieniaGrafu u;

@@ -16,19 +16,13 @@ protected:
     {
         g.Zbuduj(3, {});
         ac = g.Krawedz(0, 2, QStringLiteral("x"));
-        Umiesc(g[0], 0, 0);
-        Umiesc(g[1], 2000, 2000);
-        Umiesc(g[2], 400, 0);
+        g.Umiesc(0, 0, 0);
+        g.Umiesc(1, 2000, 2000);
+        g.Umiesc(2, 400, 0);
         ac->Bezier = true;
         ac->Punkty = {{228, 28}, {228, 28}};
     }
 
-    static void Umiesc(TRysProcesuT& rp, int32_t x, int32_t y)
-    {
-        rp.px0 = x;
-        rp.py0 = y;
-        rp.PrzeliczPozycjeWezlow(true);
-    }
 
     GrafTestowy g;
     TKrawedz* ac = nullptr;
@@ -63,7 +57,7 @@ TEST_F(EtykietyKrawedzi, OccupiedSpotMovesTheLabel)
         {"box across", {210, 0}, {200, 28 + 11}},
     };
     for (const Przypadek& p : przypadki) {
-        Umiesc(g[1], p.b.x(), p.b.y());
+        g.Umiesc(1, p.b.x(), p.b.y());
         if (p.b.y() == 0) {
             g[1].px1 = 246;
             g[1].py0 = -40;
@@ -92,7 +86,7 @@ TEST_F(EtykietyKrawedzi, EdgesWithoutLabelsOrLengthAreSkipped)
     UlozEtykiety(g.rz, {bez});
     EXPECT_FALSE(bez->EtykietaUlozona);
     // A curve of one point has no direction anywhere.
-    Umiesc(g[2], 0, 0);
+    g.Umiesc(2, 0, 0);
     ac->Punkty = {{28, 28}, {28, 28}};
     UlozEtykiety(g.rz, {ac});
     EXPECT_FALSE(ac->EtykietaUlozona);

@@ -65,22 +65,15 @@ protected:
     {
         g.Zbuduj(3, {{0, 1}, {1, 2}, {0, 2}});
         uklad = UlozGrafWarstwami(g.rz, true);
-        for (const auto& rp : g.rz.ListaRysProcesuT)
-            Umiesc(*rp, 2000, 2000);
-        Umiesc(g[0], 0, 0);
-        Umiesc(g[2], 400, 0);
+        g.Umiesc(0, 0, 0);
+        g.Umiesc(1, 2000, 2000);
+        g.Umiesc(2, 400, 0);
         ac = uklad.E.back();
         ASSERT_EQ(ac->wRysProcesuN, &g[2]);
         ac->PrzesP = 0;
         ac->PrzesN = 0;
     }
 
-    void Umiesc(TRysProcesuT& rp, int32_t x, int32_t y) const
-    {
-        rp.px0 = x;
-        rp.py0 = y;
-        rp.PrzeliczPozycjeWezlow(true);
-    }
 
     void Wybierz(std::vector<QPoint> punkty)
     {
@@ -98,8 +91,8 @@ TEST_F(KsztaltKrawedzi, BezierAcrossAdjacentLayersIsNotTested)
 {
     // A -> B spans one layer: a Bezier even straight through C's box.
     TKrawedz* ab = uklad.E.front();
-    Umiesc(g[1], 400, 0);
-    Umiesc(g[2], 200, 0);
+    g.Umiesc(1, 400, 0);
+    g.Umiesc(2, 200, 0);
     ab->Punkty.clear();
     ab->PrzesP = 0;
     ab->PrzesN = 0;
@@ -119,7 +112,7 @@ TEST_F(KsztaltKrawedzi, ClearBezierIsTakenFirst)
 TEST_F(KsztaltKrawedzi, EdgeWhoseBeziersAllCollideIsStraight)
 {
     // Without waypoints the Bezier lies on the straight line, through B.
-    Umiesc(g[1], 200, 0);
+    g.Umiesc(1, 200, 0);
     Wybierz({});
     EXPECT_FALSE(ac->Bezier);
     EXPECT_TRUE(ac->Punkty.empty());
@@ -157,7 +150,7 @@ TEST_F(KsztaltKrawedzi, CollidingForwardCurveWithFewestSamplesInBoxesStays)
         {{170, 50}, {{150, 28}, {200, 28}, {250, 130}}},
     };
     for (const Przypadek& p : przypadki) {
-        Umiesc(g[1], p.b.x(), p.b.y());
+        g.Umiesc(1, p.b.x(), p.b.y());
         Wybierz(p.punkty);
         EXPECT_FALSE(ac->Bezier);
         EXPECT_EQ(ac->Punkty, p.punkty);
