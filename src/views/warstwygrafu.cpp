@@ -6,8 +6,6 @@
 
 namespace {
 
-using TSasiedzi = std::vector<std::vector<std::size_t>>;
-
 // Per process the indices of the neighbours whose layers it stands above:
 // its successors, or its predecessors when processes are pushed toward
 // them.
@@ -21,54 +19,6 @@ TSasiedzi Sasiedzi(const TRysZlecenia& rz, const TUkladWarstw& uklad)
             sasiedzi[i].push_back(uklad.IndeksProcesu(n));
     }
     return sasiedzi;
-}
-
-// Longest paths in one walk from the processes without neighbours; false
-// when the neighbours form a cycle.
-bool WarstwyBezCykli(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa)
-{
-    const std::size_t n = sasiedzi.size();
-    std::vector<std::size_t> pozostalo(n);
-    std::vector<std::vector<std::size_t>> zaleznePrzez(n);
-    std::vector<std::size_t> gotowe;
-    for (std::size_t i = 0; i < n; ++i) {
-        pozostalo[i] = sasiedzi[i].size();
-        for (const std::size_t s : sasiedzi[i])
-            zaleznePrzez[s].push_back(i);
-        if (pozostalo[i] == 0)
-            gotowe.push_back(i);
-    }
-    for (std::size_t g = 0; g < gotowe.size(); ++g) {
-        const std::size_t s = gotowe[g];
-        for (const std::size_t i : zaleznePrzez[s]) {
-            warstwa[i] = std::max(warstwa[i], warstwa[s] + 1);
-            if (--pozostalo[i] == 0)
-                gotowe.push_back(i);
-        }
-    }
-    return gotowe.size() == n;
-}
-
-// Passes over the list, each value replaced at once, while a pass changes
-// something and at most N + 1 of them, so a cycle of processes ends too.
-int32_t WarstwyPrzebiegami(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa)
-{
-    std::fill(warstwa.begin(), warstwa.end(), 0);
-    const std::size_t limit = sasiedzi.size() + 1;
-    int32_t przebiegi = 0;
-    bool zmiana = true;
-    while (zmiana && static_cast<std::size_t>(przebiegi) < limit) {
-        zmiana = false;
-        ++przebiegi;
-        for (std::size_t i = 0; i < sasiedzi.size(); ++i) {
-            int32_t v = 0;
-            for (const std::size_t s : sasiedzi[i])
-                v = std::max(v, warstwa[s] + 1);
-            zmiana = zmiana || v != warstwa[i];
-            warstwa[i] = v;
-        }
-    }
-    return przebiegi;
 }
 
 // Without a cycle the passes settle on the longest paths, which one walk
@@ -192,6 +142,50 @@ void UstalRozmiary(const TUstawieniaGrafu& u, TUkladWarstw& uklad)
 }
 
 } // namespace
+
+bool WarstwyBezCykli(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa)
+{
+    const std::size_t n = sasiedzi.size();
+    std::vector<std::size_t> pozostalo(n);
+    std::vector<std::vector<std::size_t>> zaleznePrzez(n);
+    std::vector<std::size_t> gotowe;
+    for (std::size_t i = 0; i < n; ++i) {
+        pozostalo[i] = sasiedzi[i].size();
+        for (const std::size_t s : sasiedzi[i])
+            zaleznePrzez[s].push_back(i);
+        if (pozostalo[i] == 0)
+            gotowe.push_back(i);
+    }
+    for (std::size_t g = 0; g < gotowe.size(); ++g) {
+        const std::size_t s = gotowe[g];
+        for (const std::size_t i : zaleznePrzez[s]) {
+            warstwa[i] = std::max(warstwa[i], warstwa[s] + 1);
+            if (--pozostalo[i] == 0)
+                gotowe.push_back(i);
+        }
+    }
+    return gotowe.size() == n;
+}
+
+int32_t WarstwyPrzebiegami(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa)
+{
+    std::fill(warstwa.begin(), warstwa.end(), 0);
+    const std::size_t limit = sasiedzi.size() + 1;
+    int32_t przebiegi = 0;
+    bool zmiana = true;
+    while (zmiana && static_cast<std::size_t>(przebiegi) < limit) {
+        zmiana = false;
+        ++przebiegi;
+        for (std::size_t i = 0; i < sasiedzi.size(); ++i) {
+            int32_t v = 0;
+            for (const std::size_t s : sasiedzi[i])
+                v = std::max(v, warstwa[s] + 1);
+            zmiana = zmiana || v != warstwa[i];
+            warstwa[i] = v;
+        }
+    }
+    return przebiegi;
+}
 
 std::size_t TUkladWarstw::IndeksProcesu(const TRysProcesuT* rp) const
 {

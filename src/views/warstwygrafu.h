@@ -63,6 +63,15 @@ struct TUkladWarstw {
     std::unordered_map<const TRysProcesuT*, std::size_t> indeksy;
 };
 
+// Per process the indices of the processes whose layers it must stand above.
+using TSasiedzi = std::vector<std::vector<std::size_t>>;
+// Longest paths in one walk from the processes without neighbours; false
+// (the layers unfinished) when the neighbours form a cycle.
+bool WarstwyBezCykli(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa);
+// Passes over the list, each value replaced at once, while a pass changes
+// something and at most N + 1 of them; returns the passes run.
+int32_t WarstwyPrzebiegami(const TSasiedzi& sasiedzi, std::vector<int32_t>& warstwa);
+
 // Steps up to the sizes: edges, layers, elements with their links, the
 // initial order (depth first over predecessors when SortowacKolumny, else
 // the list order) and the sizes. Empties every routed edge's points.

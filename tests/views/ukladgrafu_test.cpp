@@ -92,6 +92,34 @@ TEST(UkladGrafu, ProcessesPrecedingEachOtherEndAfterNPlusOnePasses)
     EXPECT_TRUE(uklad.Elementy[0]->ListaPrawo.empty());
 }
 
+TEST(UkladGrafu, OneWalkGivesTheLayersOfThePassesWithoutCycles)
+{
+    // Random acyclic neighbours listed in shuffled order, so that the passes
+    // need several rounds; both must agree.
+    RandSeed = 121;
+    for (int32_t proba = 0; proba < 300; ++proba) {
+        const auto n = static_cast<std::size_t>(1 + Random(30));
+        std::vector<std::size_t> porzadek(n);
+        for (std::size_t i = 0; i < n; ++i)
+            porzadek[i] = i;
+        for (std::size_t i = n; i > 1; --i)
+            std::swap(porzadek[i - 1], porzadek[static_cast<std::size_t>(Random(static_cast<int32_t>(i)))]);
+        // porzadek[i] < porzadek[j] when j is a neighbour of i: no cycle.
+        TSasiedzi sasiedzi(n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                if (porzadek[j] > porzadek[i] && Random(4) == 0)
+                    sasiedzi[i].push_back(j);
+        std::vector<int32_t> jednymPrzejsciem(n, 0);
+        ASSERT_TRUE(WarstwyBezCykli(sasiedzi, jednymPrzejsciem));
+        std::vector<int32_t> przebiegami(n, 0);
+        EXPECT_LE(WarstwyPrzebiegami(sasiedzi, przebiegami), static_cast<int32_t>(n) + 1);
+        ASSERT_EQ(jednymPrzejsciem, przebiegami) << "proba " << proba;
+    }
+    std::vector<int32_t> warstwy(2, 0);
+    EXPECT_FALSE(WarstwyBezCykli({{1}, {0}}, warstwy));
+}
+
 TEST(UkladGrafu, OneProcessHasOneLayerAndNoSweeps)
 {
     GrafTestowy g;
