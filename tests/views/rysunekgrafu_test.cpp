@@ -295,6 +295,12 @@ TEST_F(RysunekGrafuTest, OrderLaysOutAtItsGoldenCoordinates)
                 EXPECT_EQ(k->Punkty, p.kontrolneP1);
             } else if (k->wRysProcesuP == &Rys(p2)) {
                 EXPECT_EQ(k->PrzesN, 4);
+            } else {
+                // Inside one process: not routed, drawn straight.
+                EXPECT_TRUE(k->Punkty.empty());
+                EXPECT_FALSE(k->Bezier);
+                EXPECT_EQ(k->PrzesP, 0);
+                EXPECT_EQ(k->PrzesN, 0);
             }
         }
     }
