@@ -85,10 +85,8 @@ bool TBazaReakcji::PrzygotujWh(THistoriaRS& historia, TZdarzenie& E)
     wh->wZdarzeniaKonczacego = &E;
     ZarezerwujUstawione(*wh);
     HPolaNieUstawione(*wh, E.CzasWystapienia);
-    if (THPole* F = PrzerwaneHPole(*wh, &E)) {
-        const bool wPrzod = F->wHProcesu && F->wHProcesu->HwPrzod;
-        wh->HPoleOddzielone = PodzielHPoleWChwili(F, E.CzasWystapienia, wPrzod, &E);
-    }
+    if (THPole* F = PrzerwaneHPole(*wh, &E))
+        wh->HPoleOddzielone = PodzielHPoleWChwili(F, E.CzasWystapienia, &E);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "schedule/sasiedzihpola.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/usuwanienieustawionych.h"
 #include "schedule/zakanczaniehpol.h"
 
 namespace {
@@ -149,7 +150,8 @@ void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili)
     // The part split off books nothing: no resource lists it, so the
     // removal of unplaced fields could never take a booking of it back.
     for (THPole* pole : PolaPrzezChwile(wh, OdChwili))
-        PodzielHPoleWChwili(pole, OdChwili, pole->wHProcesu->HwPrzod, BiezaceZdarzenie);
+        PodzielHPoleWChwili(pole, OdChwili, BiezaceZdarzenie);
     ZakanczanieHPol(wh, CzasTablicyZdarzen());
     HPolaNieUstawione(wh, OdChwili);
+    UsunNieUstawioneHPola(wh);
 }
