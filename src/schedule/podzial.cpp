@@ -154,6 +154,10 @@ THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, TZdarzenie* zda
     if (!N)
         return nullptr;
     PrzytnijRezerwacje(*HPole, CzasPodzialu);
+    // The rest has run nothing yet.
+    N->tjZuzyty = 0;
+    N->tjZuzytyR = 0.0;
+    N->tpzZuzyty = 0;
     // What HPole consumed beyond its own share ran after the moment: the
     // rest does it again.
     const int32_t wlasna = HPole->tTrwaniaNormatywny(false);

@@ -297,7 +297,7 @@ TEST_F(KopiaHarmonogramu, EveryFieldIsListedOnItsVariantsWorkstationByStart)
         EXPECT_EQ(operacyjne, oczekiwane) << "workstation " << s;
         for (const THPole* pole : operacyjne) {
             EXPECT_EQ(pole->wHStanowiska, &hs);
-            EXPECT_TRUE(pole->ListaUzupelnien.empty()) << "complements are not copied";
+            EXPECT_EQ(pole->ListaUzupelnien.empty(), !pole->Ustawione) << "only placed fields book";
         }
     }
     EXPECT_EQ(kopia->ListaHStanowisk[0]->ListaHPol.size(), 3u + 1u);
