@@ -43,6 +43,17 @@ protected:
         plik.write(EncodeCp1250(linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 
+    // The file of these lines read: its one expert, nil when the read
+    // failed or gave another number of experts.
+    const TEkspert* JedenEkspertZPliku(const QStringList& linie) const
+    {
+        ZapiszPlik(linie);
+        WybierzPlik();
+        if (!DaneEkspertowZPliku(Baza()) || Baza().ListaEkspertow.size() != 1)
+            return nullptr;
+        return Baza().ListaEkspertow.front().get();
+    }
+
     QString sciezka_;
 };
 
@@ -139,13 +150,9 @@ TEST_F(PlikEkspertow, TheOlderLayoutIsReadWithTheTransformationParameters)
     QStringList linie{"1", "2", "Stary ekspert"};
     linie << "Cmax" << "x" << "1" << "2" << "3" << "4" << "0,5" << "0,5" << "0,25";
     linie << "CSr" << "x" << "0" << "0" << "0" << "0" << "1,5" << "0,75" << "0,5";
-    ZapiszPlik(linie);
-    WybierzPlik();
-
-    ASSERT_TRUE(DaneEkspertowZPliku(Baza()));
-
-    ASSERT_EQ(Baza().ListaEkspertow.size(), 1U);
-    const TEkspert& e = *Baza().ListaEkspertow.front();
+    const TEkspert* jedyny = JedenEkspertZPliku(linie);
+    ASSERT_NE(jedyny, nullptr);
+    const TEkspert& e = *jedyny;
     EXPECT_EQ(e.Nazwa, "Stary ekspert");
     EXPECT_EQ(e.Waga, 1.0F);
     const TKryterium_Oceny& cmax = *e.ListaWszystkichKryteriow[0];
@@ -168,13 +175,9 @@ TEST_F(PlikEkspertow, AHandWrittenFileInTheWrittenLayoutReads)
     QStringList linie{"wersja=1", "1", "2", "Planista", "0.5"};
     linie << "Cmax" << "0.25" << "1.00" << "0.75";
     linie << "CSr" << "2" << "0,5" << " 1.5 ";
-    ZapiszPlik(linie);
-    WybierzPlik();
-
-    ASSERT_TRUE(DaneEkspertowZPliku(Baza()));
-
-    ASSERT_EQ(Baza().ListaEkspertow.size(), 1U);
-    const TEkspert& e = *Baza().ListaEkspertow.front();
+    const TEkspert* jedyny = JedenEkspertZPliku(linie);
+    ASSERT_NE(jedyny, nullptr);
+    const TEkspert& e = *jedyny;
     EXPECT_EQ(e.Nazwa, "Planista");
     EXPECT_EQ(e.Waga, 0.5F);
     EXPECT_EQ(e.ListaWszystkichKryteriow[0]->Waga, 0.25);
