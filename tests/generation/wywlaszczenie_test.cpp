@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 #include <ostream>
 #include <vector>
 
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/regulypriorytetowe.h"
 #include "generation/wstawianiezlecen.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/tharm_rs.h"
@@ -42,16 +45,17 @@ void PrintTo(const PrzypadekWywlaszczenia& p, std::ostream* os)
     *os << p.opis;
 }
 
-// One forward order: an operation of 20 units on ws0, then one of 10 on
-// ws1, placed 0-20 and 20-30 before every split.
+// One forward order: an operation of 20 units on ws0 (pre-emptive or
+// not), then one of 10 on ws1, placed 0-20 and 20-30 before every split.
 class Wywlaszczenie : public zorv::test::UkladanieTest,
-                      public testing::WithParamInterface<std::tuple<PrzypadekWywlaszczenia, bool>> {
+                      public testing::WithParamInterface<std::tuple<PrzypadekWywlaszczenia, bool, bool>> {
 protected:
     void SetUp() override
     {
         UkladanieTest::SetUp();
         z_ = Zlecenie({{{{ws_[0], 20}}}, {{{ws_[1], 10}}}});
         z_->StrategiaHarm = QStringLiteral("Forward");
+        HPole(z_, 0).wOperacjiZ->wOperacjiTech->Preemption = std::get<2>(GetParam());
         Harmonogram().Algorytm = &regula_;
     }
 
@@ -125,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
             PrzypadekWywlaszczenia{"at the event time", {{10, 10}}, {"0-10", "10-20", "20-30"}},
             PrzypadekWywlaszczenia{"a field in two pieces already", {{5, 5}, {12, 12}},
                                    {"0-5", "5-12", "12-20", "20-30"}}),
-        testing::Bool()));
+        testing::Bool(), testing::Bool()));
 
 } // namespace
