@@ -1,7 +1,6 @@
 #include "schedule/nieustawianiehpol.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -12,6 +11,7 @@
 #include "schedule/sasiedzihpola.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/usuwanienieustawionych.h"
 #include "schedule/zakanczaniehpol.h"
 
 namespace {
@@ -49,11 +49,17 @@ bool UstawioneFalseJesliMozliwe(THPole& whpo, int32_t OdChwili)
 
 namespace {
 
-template <class Zakres>
-void NieUstawZakres(Zakres&& pola, int32_t OdChwili)
+template <class It>
+void NieUstawZakres(It od, It doKonca, int32_t OdChwili)
 {
-    for (const auto& pole : pola)
-        UstawioneFalseJesliMozliwe(*pole, OdChwili);
+    for (; od != doKonca; ++od)
+        UstawioneFalseJesliMozliwe(**od, OdChwili);
+}
+
+template <class Zakres>
+void NieUstawZakres(const Zakres& pola, int32_t OdChwili)
+{
+    NieUstawZakres(pola.begin(), pola.end(), OdChwili);
 }
 
 // The fields of whp from position `od` to its end (forward) or to its start.
@@ -61,10 +67,9 @@ void NieUstawWProcesie(THProces& whp, size_t od, bool StratForward, int32_t OdCh
 {
     auto& pola = whp.ListaHPol;
     if (StratForward)
-        NieUstawZakres(std::ranges::subrange(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end()), OdChwili);
+        NieUstawZakres(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end(), OdChwili);
     else
-        NieUstawZakres(std::ranges::subrange(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend()),
-                       OdChwili);
+        NieUstawZakres(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend(), OdChwili);
 }
 
 // Every field of every process reached from whp along the structure; each
@@ -149,7 +154,8 @@ void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili)
     // The part split off books nothing: no resource lists it, so the
     // removal of unplaced fields could never take a booking of it back.
     for (THPole* pole : PolaPrzezChwile(wh, OdChwili))
-        PodzielHPoleWChwili(pole, OdChwili, pole->wHProcesu->HwPrzod, BiezaceZdarzenie);
+        PodzielHPoleWChwili(pole, OdChwili, BiezaceZdarzenie);
     ZakanczanieHPol(wh, CzasTablicyZdarzen());
     HPolaNieUstawione(wh, OdChwili);
+    UsunNieUstawioneHPola(wh);
 }
