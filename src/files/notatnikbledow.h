@@ -1,0 +1,25 @@
+// The errors of one model or settings file write or read: all are counted,
+// the first 20 are described as key + ": " + text.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+class TNotatnikBledow {
+public:
+    static constexpr int kOpisow = 20;
+
+    void Notuj(const QString& klucz, const QString& opis);
+    int Liczba() const { return FBledow; }
+    const QStringList& Opisy() const { return FOpisyBledow; }
+
+private:
+    int FBledow = 0;
+    QStringList FOpisyBledow;
+};
+
+// The class name of an exception as the error texts show it
+// ("EOdczytJSON", "std::out_of_range").
+QString NazwaKlasyWyjatku(const std::exception& e);
+// Class name + ": " + message.
+QString OpisWyjatku(const std::exception& e);
