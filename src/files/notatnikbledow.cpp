@@ -25,3 +25,16 @@ QString OpisWyjatku(const std::exception& e)
 {
     return NazwaKlasyWyjatku(e) + QStringLiteral(": ") + QString::fromUtf8(e.what());
 }
+
+QString DoStatystyki(QString tekst)
+{
+    return tekst.replace(u';', u',')
+        .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(u'\n', u' ')
+        .replace(u'\r', u' ');
+}
+
+QString StatystykaWyjatku(const QString& przedrostek, const QString& rodzaj, const std::exception& e)
+{
+    return przedrostek + u';' + rodzaj + QStringLiteral(";ok=0;pierwszy_blad=") + DoStatystyki(OpisWyjatku(e));
+}

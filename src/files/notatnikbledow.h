@@ -23,3 +23,11 @@ private:
 QString NazwaKlasyWyjatku(const std::exception& e);
 // Class name + ": " + message.
 QString OpisWyjatku(const std::exception& e);
+
+// A text fit for one field of a statistics line: ";" becomes "," and each
+// line break (CR LF, LF or CR) a blank.
+QString DoStatystyki(QString tekst);
+// The statistics line of a write or read that an exception ended before it
+// could count: przedrostek + ";" + rodzaj + ";ok=0;pierwszy_blad=" + class
+// + ": " + message ("ZAPIS;model;ok=0;pierwszy_blad=...").
+QString StatystykaWyjatku(const QString& przedrostek, const QString& rodzaj, const std::exception& e);

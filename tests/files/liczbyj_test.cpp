@@ -71,7 +71,7 @@ TEST(LiczbyJ, RealsTakeTheShortestTextThatReadsBack)
         {TekstLiczbyJ(-2.5E-300), "-2.5E-300"},
         {TekstLiczbyJ(0.1L), "0.1"},
         {TekstLiczbyJ(123456789012345678.0L), "123456789012345678"},
-        {TekstLiczbyJ(TDateTime(46023.5)), "46023.5"},
+        {TekstLiczbyJ(EncodeDateTime(2026, 1, 1, 12, 0, 0, 0)), "46023.5"},
         {TekstLiczbyJ(std::numeric_limits<double>::quiet_NaN()), "\"NaN\""},
         {TekstLiczbyJ(std::numeric_limits<float>::infinity()), "\"+Inf\""},
         {TekstLiczbyJ(-std::numeric_limits<long double>::infinity()), "\"-Inf\""},
