@@ -174,14 +174,5 @@ bool LiczbaZTekstuJ(const QString& tekst, Currency& wynik)
 
 bool LiczbaZTekstuJ(const QString& tekst, int64_t& wynik)
 {
-    const std::string t = tekst.toStdString();
-    if (t.empty() || t[0] == '+')
-        return false;
-    int64_t wartosc = 0;
-    const char* koniec = t.data() + t.size();
-    const auto [ptr, ec] = std::from_chars(t.data(), koniec, wartosc);
-    if (ec != std::errc() || ptr != koniec)
-        return false;
-    wynik = wartosc;
-    return true;
+    return Odczytaj(tekst.toStdString(), wynik);
 }

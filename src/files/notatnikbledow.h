@@ -3,7 +3,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 class TNotatnikBledow {
 public:
@@ -12,6 +15,9 @@ public:
     void Notuj(const QString& klucz, const QString& opis);
     int Liczba() const { return FBledow; }
     const QStringList& Opisy() const { return FOpisyBledow; }
+    // ";pierwszy_blad=" and the first description fit for a statistics line,
+    // or "" without errors.
+    QString PierwszyBlad() const;
 
 private:
     int FBledow = 0;
@@ -24,6 +30,9 @@ QString NazwaKlasyWyjatku(const std::exception& e);
 // Class name + ": " + message.
 QString OpisWyjatku(const std::exception& e);
 
+// przedrostek + ";" + rodzaj + ";ok=0|1" and ";name=value" for each field.
+QString LiniaStatystyki(const QString& przedrostek, const QString& rodzaj, bool ok,
+                        std::initializer_list<std::pair<const char*, int64_t>> pola);
 // A text fit for one field of a statistics line: ";" becomes "," and each
 // line break (CR LF, LF or CR) a blank.
 QString DoStatystyki(QString tekst);

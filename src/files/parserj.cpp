@@ -176,40 +176,48 @@ std::unique_ptr<TWezel> TParserJ::Wartosc(int glebokosc)
     Blad(QStringLiteral("nieoczekiwany znak \"%1\"").arg(c));
 }
 
+bool TParserJ::Pusty(QChar zamkniecie)
+{
+    ++P;
+    PominBiale();
+    if (P < N && S[P] == zamkniecie) {
+        ++P;
+        return true;
+    }
+    return false;
+}
+
+bool TParserJ::Koniec(QChar zamkniecie, const QString& blad)
+{
+    PominBiale();
+    if (P < N && S[P] == u',') {
+        ++P;
+        return false;
+    }
+    if (P < N && S[P] == zamkniecie) {
+        ++P;
+        return true;
+    }
+    Blad(blad);
+}
+
 std::unique_ptr<TWezel> TParserJ::Tablica(int glebokosc)
 {
     auto w = std::make_unique<TWezel>(TRodzajJ::rjTablica);
-    ++P;
-    PominBiale();
-    if (P < N && S[P] == u']') {
-        ++P;
+    if (Pusty(u']'))
         return w;
-    }
-    for (;;) {
+    do
         w->Dodaj(QString(), Wartosc(glebokosc + 1));
-        PominBiale();
-        if (P < N && S[P] == u',') {
-            ++P;
-            continue;
-        }
-        if (P < N && S[P] == u']') {
-            ++P;
-            return w;
-        }
-        Blad(QStringLiteral("oczekiwano przecinka albo konca tablicy"));
-    }
+    while (!Koniec(u']', QStringLiteral("oczekiwano przecinka albo konca tablicy")));
+    return w;
 }
 
 std::unique_ptr<TWezel> TParserJ::Obiekt(int glebokosc)
 {
     auto w = std::make_unique<TWezel>(TRodzajJ::rjObiekt);
-    ++P;
-    PominBiale();
-    if (P < N && S[P] == u'}') {
-        ++P;
+    if (Pusty(u'}'))
         return w;
-    }
-    for (;;) {
+    do {
         PominBiale();
         if (P >= N || S[P] != u'"')
             Blad(QStringLiteral("oczekiwano nazwy pola"));
@@ -219,17 +227,8 @@ std::unique_ptr<TWezel> TParserJ::Obiekt(int glebokosc)
             Blad(QStringLiteral("oczekiwano dwukropka"));
         ++P;
         w->Dodaj(nazwa, Wartosc(glebokosc + 1));
-        PominBiale();
-        if (P < N && S[P] == u',') {
-            ++P;
-            continue;
-        }
-        if (P < N && S[P] == u'}') {
-            ++P;
-            return w;
-        }
-        Blad(QStringLiteral("oczekiwano przecinka albo konca obiektu"));
-    }
+    } while (!Koniec(u'}', QStringLiteral("oczekiwano przecinka albo konca obiektu")));
+    return w;
 }
 
 std::unique_ptr<TWezel> TParserJ::Symbol()

@@ -59,6 +59,12 @@ private:
     [[noreturn]] void Blad(const QString& powod) const;
     void PominBiale();
     std::unique_ptr<TWezel> Wartosc(int glebokosc);
+    // Past the opening bracket and, when the container is empty, past the
+    // closing one too.
+    bool Pusty(QChar zamkniecie);
+    // After an element or member: true past the closing bracket, false past
+    // a comma, else the error `blad`.
+    bool Koniec(QChar zamkniecie, const QString& blad);
     std::unique_ptr<TWezel> Tablica(int glebokosc);
     std::unique_ptr<TWezel> Obiekt(int glebokosc);
     std::unique_ptr<TWezel> Symbol();

@@ -74,32 +74,27 @@ void TRaportOdczytu::SprawdzKontrole(const TWezel* kontrola)
 
 QString TRaportOdczytu::Statystyka(const QString& rodzaj, bool ok, int idow, int klas, int64_t czasMs) const
 {
-    QString linia = QStringLiteral("ODCZYT;") + rodzaj + QStringLiteral(";ok=") + (ok ? u'1' : u'0');
-    const auto pole = [&linia](const char* nazwa, int64_t wartosc) {
-        linia += u';' + QLatin1StringView(nazwa) + u'=' + QString::number(wartosc);
-    };
-    pole("obiekty", FObiektow);
-    pole("obiekty_w_pliku", FWPliku);
-    pole("z_id", idow);
-    pole("odwolania", FOdwolan);
-    pole("nierozwiazane", FNierozwiazanych);
-    pole("poza", FPoza);
-    pole("pominiete", FPominietych);
-    pole("bledy", FBledy.Liczba());
-    pole("nieznane_pola", static_cast<int64_t>(FNieznanePola.size()));
-    pole("nieznane_klasy", static_cast<int64_t>(FNieznaneKlasy.size()));
-    pole("nowszy", FNowszy ? 1 : 0);
-    pole("klas", klas);
-    pole("czas_ms", czasMs);
+    QString linia = LiniaStatystyki(QStringLiteral("ODCZYT"), rodzaj, ok,
+                                    {{"obiekty", FObiektow},
+                                     {"obiekty_w_pliku", FWPliku},
+                                     {"z_id", idow},
+                                     {"odwolania", FOdwolan},
+                                     {"nierozwiazane", FNierozwiazanych},
+                                     {"poza", FPoza},
+                                     {"pominiete", FPominietych},
+                                     {"bledy", FBledy.Liczba()},
+                                     {"nieznane_pola", static_cast<int64_t>(FNieznanePola.size())},
+                                     {"nieznane_klasy", static_cast<int64_t>(FNieznaneKlasy.size())},
+                                     {"nowszy", FNowszy ? 1 : 0},
+                                     {"klas", klas},
+                                     {"czas_ms", czasMs}});
     if (!FNieznanePola.empty()) {
         QStringList pierwsze;
         for (auto it = FNieznanePola.begin(); it != FNieznanePola.end() && pierwsze.size() < kNieznanychWStatystyce; ++it)
             pierwsze.append(*it);
         linia += QStringLiteral(";pierwsze_nieznane=") + DoStatystyki(pierwsze.join(u','));
     }
-    if (!FBledy.Opisy().isEmpty())
-        linia += QStringLiteral(";pierwszy_blad=") + DoStatystyki(FBledy.Opisy().front());
-    return linia;
+    return linia + FBledy.PierwszyBlad();
 }
 
 void TRaportOdczytu::DoRaportu(QStringList* raport) const

@@ -4,14 +4,21 @@
 
 namespace {
 
+// A number node read as T; `oczekiwano` names what was expected.
+template <class T>
+void Liczba(const TWezel& w, T& wynik, const QString& oczekiwano)
+{
+    if (w.Rodzaj != TRodzajJ::rjLiczba)
+        throw EOdczytJSON(oczekiwano);
+    if (!LiczbaZTekstuJ(w.Tekst, wynik))
+        throw EOdczytJSON(oczekiwano + QStringLiteral(": ") + w.Tekst);
+}
+
 template <class T>
 void Rzeczywista(const TWezel& w, T& wynik)
 {
-    if (w.Rodzaj == TRodzajJ::rjLiczba) {
-        if (!LiczbaZTekstuJ(w.Tekst, wynik))
-            throw EOdczytJSON(QStringLiteral("oczekiwano liczby: ") + w.Tekst);
-        return;
-    }
+    if (w.Rodzaj == TRodzajJ::rjLiczba)
+        return Liczba(w, wynik, QStringLiteral("oczekiwano liczby"));
     if (w.Rodzaj != TRodzajJ::rjNapis)
         throw EOdczytJSON(QStringLiteral("oczekiwano liczby"));
     // Only the three special texts: a number written as a string is refused.
@@ -24,10 +31,7 @@ void Rzeczywista(const TWezel& w, T& wynik)
 
 void CzytajWezel(const TWezel& w, int64_t& wynik)
 {
-    if (w.Rodzaj != TRodzajJ::rjLiczba)
-        throw EOdczytJSON(QStringLiteral("oczekiwano liczby calkowitej"));
-    if (!LiczbaZTekstuJ(w.Tekst, wynik))
-        throw EOdczytJSON(QStringLiteral("oczekiwano liczby calkowitej: ") + w.Tekst);
+    Liczba(w, wynik, QStringLiteral("oczekiwano liczby calkowitej"));
 }
 
 void CzytajWezel(const TWezel& w, float& wynik)
@@ -54,10 +58,7 @@ void CzytajWezel(const TWezel& w, TDateTime& wynik)
 
 void CzytajWezel(const TWezel& w, Currency& wynik)
 {
-    if (w.Rodzaj != TRodzajJ::rjLiczba)
-        throw EOdczytJSON(QStringLiteral("oczekiwano liczby"));
-    if (!LiczbaZTekstuJ(w.Tekst, wynik))
-        throw EOdczytJSON(QStringLiteral("oczekiwano liczby: ") + w.Tekst);
+    Liczba(w, wynik, QStringLiteral("oczekiwano liczby"));
 }
 
 void CzytajWezel(const TWezel& w, bool& wynik)

@@ -1,7 +1,6 @@
 #include "schedule/nieustawianiehpol.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -49,11 +48,11 @@ bool UstawioneFalseJesliMozliwe(THPole& whpo, int32_t OdChwili)
 
 namespace {
 
-template <class Zakres>
-void NieUstawZakres(Zakres&& pola, int32_t OdChwili)
+template <class Iterator>
+void NieUstawZakres(Iterator od, Iterator doKonca, int32_t OdChwili)
 {
-    for (const auto& pole : pola)
-        UstawioneFalseJesliMozliwe(*pole, OdChwili);
+    for (; od != doKonca; ++od)
+        UstawioneFalseJesliMozliwe(**od, OdChwili);
 }
 
 // The fields of whp from position `od` to its end (forward) or to its start.
@@ -61,10 +60,9 @@ void NieUstawWProcesie(THProces& whp, size_t od, bool StratForward, int32_t OdCh
 {
     auto& pola = whp.ListaHPol;
     if (StratForward)
-        NieUstawZakres(std::ranges::subrange(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end()), OdChwili);
+        NieUstawZakres(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end(), OdChwili);
     else
-        NieUstawZakres(std::ranges::subrange(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend()),
-                       OdChwili);
+        NieUstawZakres(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend(), OdChwili);
 }
 
 // Every field of every process reached from whp along the structure; each
