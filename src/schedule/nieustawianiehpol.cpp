@@ -74,7 +74,7 @@ void NieUstawSasiednie(const THProces& whp, bool StratForward, int32_t OdChwili,
         if (std::find(odwiedzone.begin(), odwiedzone.end(), p) != odwiedzone.end())
             continue;
         odwiedzone.push_back(p);
-        NieUstawZakres(p->ListaHPol, OdChwili);
+        NieUstawZakres(p->ListaHPol.begin(), p->ListaHPol.end(), OdChwili);
         NieUstawSasiednie(*p, StratForward, OdChwili, odwiedzone);
     }
 }
@@ -97,7 +97,7 @@ std::vector<THPole*> PolaPrzezChwile(const THarm_RS& wh, int32_t chwila)
 void HPolaNieUstawione(THZlecenie& whz, int32_t OdChwili)
 {
     for (const auto& whp : whz.ListaHProcesow)
-        NieUstawZakres(whp->ListaHPol, OdChwili);
+        NieUstawZakres(whp->ListaHPol.begin(), whp->ListaHPol.end(), OdChwili);
 }
 
 void HPolaNieUstawione(THarm_RS& wh, int32_t OdChwili)
