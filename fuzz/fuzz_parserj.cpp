@@ -1,11 +1,12 @@
-// The JSON parser of the model and settings files, and the plain value
-// readings of every node it builds.
+// The JSON parser of the model and settings files, the plain value readings
+// of every node it builds, and the header and control-section checks.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "files/parserj.h"
+#include "files/raportodczytu.h"
 #include "files/wartosciwezla.h"
 
 namespace {
@@ -47,7 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         TParserJ parser;
-        Przejdz(*parser.Parsuj(TekstJ(bajty)));
+        const auto korzen = parser.Parsuj(TekstJ(bajty));
+        Przejdz(*korzen);
+        TRaportOdczytu raport;
+        raport.SprawdzKontrole(korzen->Pole(QStringLiteral("kontrola")));
+        raport.SprawdzNaglowek(*korzen, QStringLiteral("zorv-model"));
+        (void)raport.Statystyka(QStringLiteral("model"), true, 0, 0, 0);
     } catch (const EOdczytJSON&) {
     }
     return 0;
