@@ -7,6 +7,11 @@
 
 int32_t TOperacjaZlec::LiczbaInstancjiOperacjiZ = 0;
 
+void TOperacjaZlec::PodniesLiczbeInstancji(int32_t nr)
+{
+    LiczbaInstancjiOperacjiZ = std::max(LiczbaInstancjiOperacjiZ, nr);
+}
+
 TOperacjaZlec::TOperacjaZlec(TOperacjaTech* wot) : wOperacjiTech(wot)
 {
     NrInstancji = ++LiczbaInstancjiOperacjiZ;

@@ -40,6 +40,9 @@ public:
     // The last serial number given to an operation instance. It is never
     // reset; a model reader raises it to the largest number it reads.
     static int32_t LiczbaInstancjiOperacjiZ;
+    // Raises the counter to nr when below it, so that instances made after a
+    // read are numbered above every read one.
+    static void PodniesLiczbeInstancji(int32_t nr);
 
     // Takes the next serial number and the limits of wot's ERP data; the
     // latest start is raised to the earliest when lower.

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaxDigits = 18;
+constexpr int kExpansionDigits = 40;
 
 // A real as decimal digits: value = 0.<digits> * 10^exponent. No trailing
 // zeros in `digits`; zero has no digits, exponent 0 and no sign.
@@ -52,11 +53,14 @@ TFloatRec FloatToDecimal(long double value, int precision, int decimals)
         rec.negative = rec.negative && rec.infinite;
         return rec;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", kMaxDigits - 1, std::fabs(value));
+    // Digits well past the last kept one, so the one rounding below decides
+    // from the value itself: rounding to 18 digits first and then again to
+    // 17 turns 0.333333333333333314... into ...332 instead of ...331.
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*Le", kExpansionDigits - 1, std::fabs(value));
     std::string digits(1, text[0]);
-    digits.append(text + 2, kMaxDigits - 1);
-    rec.exponent = std::atoi(text + kMaxDigits + 2) + 1;
+    digits.append(text + 2, kExpansionDigits - 1);
+    rec.exponent = std::atoi(text + kExpansionDigits + 2) + 1;
     const long keep = std::min<long>(std::clamp(precision, 1, kMaxDigits),
                                      static_cast<long>(rec.exponent) + decimals);
     if (keep < 0)

@@ -149,6 +149,11 @@ TEST(FloatToStrF, GeneralFixedAndNumber)
     EXPECT_EQ(FloatToStrF(0.1f, TFloatFormat::ffGeneral, 9, 0, english), QStringLiteral("0.100000001"));
     EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 17, 0, english),
               QStringLiteral("0.10000000000000001"));
+    // One rounding from the value: 1/3 is 0.333333333333333314829...
+    EXPECT_EQ(FloatToStrF(1.0 / 3, TFloatFormat::ffGeneral, 17, 0, english),
+              QStringLiteral("0.33333333333333331"));
+    EXPECT_EQ(FloatToStrF(2.0 / 3, TFloatFormat::ffGeneral, 17, 0, english),
+              QStringLiteral("0.66666666666666663"));
     EXPECT_EQ(FloatToStrF(12345678, TFloatFormat::ffGeneral, 7, 0, english),
               QStringLiteral("1.234568E7"));
     EXPECT_EQ(FloatToStrF(1234.5678, TFloatFormat::ffFixed, 15, 2, english), QStringLiteral("1234.57"));
