@@ -268,11 +268,32 @@ void PanGanttTimeAxes(double percent)
 
 namespace {
 
-// Step 3 and 4 of the set-up: the time axis and the scroll bar.
+// The time axis: a fixed view when asked for, else from time zero to the
+// horizon, else (no horizon) the bars' own range.
+void SetTimeRange(TChartAxis& axis, bool dates, bool fixView, double fixLo, double fixHi, int64_t horizon)
+{
+    if (fixView)
+        axis.SetMinMax(fixLo, fixHi);
+    else if (horizon > 0 && dates)
+        axis.SetMinMax(O_S->CzasZero().Value(), TimeZeroPlus(static_cast<double>(horizon)).Value());
+    else if (horizon > 0)
+        axis.SetMinMax(0, static_cast<double>(horizon));
+    else
+        axis.SetAutomatic(true);
+    axis.DateTime = dates;
+}
+
+// Rows numbered from 1 at the top; the right axis maps them as the left.
+void SetRowAxes(TChart& chart, int rows)
+{
+    chart.LeftAxis().SetMinMax(0.5, rows + 0.5);
+    chart.RightAxis().SetMinMax(0.5, rows + 0.5);
+}
+
+// Steps 3 and 4 of the set-up: the time axis and the scroll bar.
 void SetupTimeAxis(TStanForm_k3& okno, bool dateTime, double scheduleStart, int64_t horizon, double lo, double hi)
 {
     TChartAxis& axis = okno.Chart1.BottomAxis();
-    const bool fixView = Wykresy().FixView;
     const TGanttStoredRange stored = GanttStoredRange();
     TUstawieniaPaska pasek;
     pasek.Visible = horizon > 0;
@@ -280,29 +301,18 @@ void SetupTimeAxis(TStanForm_k3& okno, bool dateTime, double scheduleStart, int6
     pasek.Max = horizon > 0 ? ClampToInt32(horizon) : 0;
     pasek.PageSize = horizon > 0 ? 1 : 0;
     if (!dateTime) {
-        if (fixView)
-            axis.SetMinMax(stored.Minimum + scheduleStart, stored.Maximum + scheduleStart);
-        else if (horizon > 0)
-            axis.SetMinMax(0, static_cast<double>(horizon));
-        else
-            axis.SetAutomatic(true);
+        SetTimeRange(axis, false, Wykresy().FixView, stored.Minimum + scheduleStart, stored.Maximum + scheduleStart,
+                     horizon);
         pasek.Position = pasek.Max;
         axis.Increment = 1;
     } else {
-        const TDateTime zero = O_S->CzasZero();
-        if (fixView)
-            axis.SetMinMax(TimeZeroPlus(lo).Value(), TimeZeroPlus(hi).Value());
-        else if (horizon > 0)
-            axis.SetMinMax(zero.Value(), TimeZeroPlus(static_cast<double>(horizon)).Value());
-        else
-            axis.SetAutomatic(true);
+        SetTimeRange(axis, true, Wykresy().FixView, TimeZeroPlus(lo).Value(), TimeZeroPlus(hi).Value(), horizon);
         if (horizon > 0) {
-            const int64_t at = RoundHalfEven(O_S->JednostekCzasuBetween(zero, TDateTime(axis.Minimum())));
+            const int64_t at = RoundHalfEven(O_S->JednostekCzasuBetween(O_S->CzasZero(), TDateTime(axis.Minimum())));
             pasek.Position = static_cast<int32_t>(std::clamp<int64_t>(at, 0, pasek.Max));
         }
         axis.Increment = 0;
     }
-    axis.DateTime = dateTime;
     okno.ScrollBar1.Set(pasek);
 }
 
@@ -332,8 +342,7 @@ void SetupGanttAxes(bool dateTime, int rows, double scheduleStart, int64_t horiz
 
     SetupTimeAxis(*okno, dateTime, scheduleStart, horizon, lo, hi);
 
-    chart.LeftAxis().SetMinMax(0.5, rows + 0.5);
-    chart.RightAxis().SetMinMax(chart.LeftAxis().Minimum(), chart.LeftAxis().Maximum());
+    SetRowAxes(chart, rows);
 
     if (!Wykresy().OdZera) {
         const double s = dateTime ? TimeZeroPlus(static_cast<double>(RoundHalfEven(scheduleStart))).Value()
@@ -363,29 +372,13 @@ void SetupResourceGanttAxes(int rows, bool dates, int64_t horizon)
         return;
     TChart& chart = okno->ChartPrac;
     TChartRepaintHold hold(chart);
-    TChartAxis& time = chart.BottomAxis();
     const TGanttStoredRange stored = GanttStoredRange();
-    const bool fixView = Wykresy().FixView;
-    if (dates) {
-        if (fixView)
-            time.SetMinMax(TimeZeroPlus(std::floor(stored.Minimum)).Value(),
-                           TimeZeroPlus(std::ceil(stored.Maximum)).Value());
-        else if (horizon > 0)
-            time.SetMinMax(O_S->CzasZero().Value(), TimeZeroPlus(static_cast<double>(horizon)).Value());
-        else
-            time.SetAutomatic(true);
-    } else {
-        if (fixView)
-            time.SetMinMax(stored.Minimum, stored.Maximum);
-        else if (horizon > 0)
-            time.SetMinMax(0, static_cast<double>(horizon));
-        else
-            time.SetAutomatic(true);
-    }
-    time.DateTime = dates;
+    if (dates)
+        SetTimeRange(chart.BottomAxis(), true, Wykresy().FixView, TimeZeroPlus(std::floor(stored.Minimum)).Value(),
+                     TimeZeroPlus(std::ceil(stored.Maximum)).Value(), horizon);
+    else
+        SetTimeRange(chart.BottomAxis(), false, Wykresy().FixView, stored.Minimum, stored.Maximum, horizon);
     rows = std::max(rows, 2);
-    if (!dates) {
-        chart.LeftAxis().SetMinMax(0.5, rows + 0.5);
-        chart.RightAxis().SetMinMax(chart.LeftAxis().Minimum(), chart.LeftAxis().Maximum());
-    }
+    if (!dates)
+        SetRowAxes(chart, rows);
 }

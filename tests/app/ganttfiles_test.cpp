@@ -11,26 +11,17 @@
 #include "app/stanform_k3.h"
 #include "platform/cp1250codec.h"
 #include "schedule/ttablicazdarzen.h"
-#include "support/programfolder.h"
+#include "support/ganttfixture.h"
 #include "support/testenvironment.h"
 
 namespace {
 
 using zorv::test::CentralObjectTest;
+using zorv::test::GanttChartTest;
 using zorv::test::ScriptedDialogs;
 
-class GanttFiles : public CentralObjectTest {
+class GanttFiles : public GanttChartTest {
 protected:
-    void SetUp() override
-    {
-        CentralObjectTest::SetUp();
-        ReleaseGanttChartState();
-    }
-    void TearDown() override
-    {
-        ReleaseGanttChartState();
-        CentralObjectTest::TearDown();
-    }
     QString Write(const QString& name, const QByteArray& bytes) const
     {
         const QString path = FolderPath(name);

@@ -8,26 +8,21 @@
 #include "app/stanform_k3.h"
 #include "app/stanformganttprac.h"
 #include "schedule/thistoriars.h"
+#include "support/ganttfixture.h"
 #include "support/harmonogramrecznyfixture.h"
 
 namespace {
 
-using zorv::test::CentralObjectTest;
+using zorv::test::GanttChartTest;
 using zorv::test::HarmonogramRecznyTest;
 
-class GanttSeries : public CentralObjectTest {
+class GanttSeries : public GanttChartTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
-        ReleaseGanttChartState();
+        GanttChartTest::SetUp();
         okno_ = &OtworzOkno<TStanForm_k3>();
         Chart().SetClientSize(QSize(600, 400));
-    }
-    void TearDown() override
-    {
-        ReleaseGanttChartState();
-        CentralObjectTest::TearDown();
     }
     TChart& Chart() const { return okno_->Chart1; }
     TChartSeries& Series(int k) const { return Chart().Series(k); }

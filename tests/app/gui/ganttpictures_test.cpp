@@ -12,20 +12,19 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
 #include "platform/gui/chartpainter.h"
-#include "support/programfolder.h"
+#include "support/ganttfixture.h"
 #include "support/testenvironment.h"
 
 namespace {
 
-using zorv::test::CentralObjectTest;
+using zorv::test::GanttChartTest;
 using zorv::test::ScriptedDialogs;
 
-class GanttPictures : public CentralObjectTest {
+class GanttPictures : public GanttChartTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
-        ReleaseGanttChartState();
+        GanttChartTest::SetUp();
         QFile f(FolderPath(QStringLiteral("plan.har1")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("!tPlan\n2;A;5;15;1;\n1;B;50;90;11;\n");
@@ -33,11 +32,6 @@ protected:
         DrawGanttFromTextFile(f.fileName());
         chart_ = &Okno<TStanForm_k3>()->Chart1;
         chart_->SetClientSize(QSize(420, 260));
-    }
-    void TearDown() override
-    {
-        ReleaseGanttChartState();
-        CentralObjectTest::TearDown();
     }
     void AnswerSave(const QString& name, int filterIndex)
     {
