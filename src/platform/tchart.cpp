@@ -373,6 +373,11 @@ void TChart::ZoomPercent(double percent)
 void TChart::ZoomRect(const QRect& pixels)
 {
     const QRect r = pixels.normalized();
+    // A rectangle without width or height along a zoomed direction would
+    // leave an axis without a range.
+    if ((ZoomDirection != TZoomDirection::Vertical && r.width() < 1) ||
+        (ZoomDirection != TZoomDirection::Horizontal && r.height() < 1))
+        return;
     zoomHistory_.push_back(SaveRanges());
     TChartRepaintHold hold(*this);
     // Both ends are read before either axis moves.

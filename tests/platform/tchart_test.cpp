@@ -199,6 +199,14 @@ TEST(TChart, ZoomRectTakesTheValuesUnderThePixels)
     EXPECT_NEAR(y.Minimum(), 1, 0.05);
     EXPECT_NEAR(y.Maximum(), 2, 0.05);
     EXPECT_TRUE(y.Inverted());
+    // A rectangle without height zooms nothing while rows are zoomed too.
+    g.chart.UndoZoom();
+    g.chart.ZoomRect(QRect(QPoint(50, 60), QPoint(150, 60)).adjusted(0, 0, 0, -1));
+    EXPECT_FALSE(g.chart.Zoomed());
+    g.chart.ZoomDirection = TZoomDirection::Horizontal;
+    g.chart.ZoomRect(QRect(QPoint(x.CalcPosValue(20), 60), QPoint(x.CalcPosValue(30), 60)));
+    EXPECT_TRUE(g.chart.Zoomed());
+    EXPECT_EQ(y.Minimum(), 0.5);
 }
 
 TEST(TChart, PanningThereAndBackReturnsToTheStart)
