@@ -1,7 +1,6 @@
 #include "schedule/nieustawianiehpol.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -49,11 +48,17 @@ bool UstawioneFalseJesliMozliwe(THPole& whpo, int32_t OdChwili)
 
 namespace {
 
-template <class Zakres>
-void NieUstawZakres(Zakres&& pola, int32_t OdChwili)
+template <class It>
+void NieUstawZakres(It od, It koniec, int32_t OdChwili)
 {
-    for (const auto& pole : pola)
-        UstawioneFalseJesliMozliwe(*pole, OdChwili);
+    for (; od != koniec; ++od)
+        UstawioneFalseJesliMozliwe(**od, OdChwili);
+}
+
+template <class Pola>
+void NieUstawZakres(const Pola& pola, int32_t OdChwili)
+{
+    NieUstawZakres(pola.begin(), pola.end(), OdChwili);
 }
 
 // The fields of whp from position `od` to its end (forward) or to its start.
@@ -61,10 +66,9 @@ void NieUstawWProcesie(THProces& whp, size_t od, bool StratForward, int32_t OdCh
 {
     auto& pola = whp.ListaHPol;
     if (StratForward)
-        NieUstawZakres(std::ranges::subrange(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end()), OdChwili);
+        NieUstawZakres(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end(), OdChwili);
     else
-        NieUstawZakres(std::ranges::subrange(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend()),
-                       OdChwili);
+        NieUstawZakres(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend(), OdChwili);
 }
 
 // Every field of every process reached from whp along the structure; each
