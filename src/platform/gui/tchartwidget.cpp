@@ -38,8 +38,6 @@ void TChartWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    if (chart_->ClientSize() != size())
-        chart_->SetClientSize(size());
     PaintChart(painter, *chart_);
 }
 
