@@ -2,6 +2,7 @@
 #pragma once
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
+#include "platform/tchart.h"
 
 class TStanForm_k3 : public TStanOkna {
 public:
@@ -12,7 +13,17 @@ public:
     {
         DodajSiatki({&SG_ListaZaklocen, &SG_Szczegoly_Zasobow, &SG_Details, &SG_Szczegoly_GrupZlecen,
                      &SG_WskaznikiOcenyH});
+        UtworzSerieWykresu();
     }
+
+    // The schedule chart. Its five Gantt series, in this order, are
+    // addressed by index: 0 the row labels of the left axis, 1 the operation
+    // bars of workstation rows, 2 no bars (its date-time flag says whether
+    // the time axis shows dates), 3 set-up bars and the bars of worker rows,
+    // 4 breaks.
+    TChart Chart1;
+    // The scroll bar under the chart: positions in time units.
+    TStanPaskaPrzewijania ScrollBar1;
 
     // Panel 0 carries the status text of core operations.
     TStanPaskaStanu StatusBar1{1};
@@ -48,4 +59,7 @@ public:
     // numbers with SpinEdit_MiejscPoPrzec decimals (0 to 10).
     TStringGrid SG_WskaznikiOcenyH{QStringLiteral("SG_WskaznikiOcenyH")};
     int32_t SpinEdit_MiejscPoPrzec = 2;
+
+private:
+    void UtworzSerieWykresu();
 };

@@ -105,3 +105,11 @@ void TStanSerii::Assign(std::vector<TPunktSerii> punkty)
     punkty_ = std::move(punkty);
     Changed();
 }
+
+void TStanPaskaPrzewijania::Set(const TUstawieniaPaska& value)
+{
+    if (value == value_)
+        return;
+    value_ = value;
+    Changed();
+}

@@ -119,6 +119,29 @@ private:
     std::vector<QString> panels_;
 };
 
+// A scroll bar: its range, position, steps and whether it shows.
+struct TUstawieniaPaska {
+    int32_t Min = 0;
+    int32_t Max = 100;
+    int32_t Position = 0;
+    int32_t PageSize = 0;
+    int32_t SmallChange = 1;
+    int32_t LargeChange = 1;
+    bool Visible = true;
+
+    bool operator==(const TUstawieniaPaska&) const = default;
+};
+
+class TStanPaskaPrzewijania : public TStanKontrolki {
+public:
+    const TUstawieniaPaska& Value() const { return value_; }
+    // The window is told when something changed.
+    void Set(const TUstawieniaPaska& value);
+
+private:
+    TUstawieniaPaska value_;
+};
+
 // A chart series: its points in the order added, each with its colour.
 struct TPunktSerii {
     double x = 0;

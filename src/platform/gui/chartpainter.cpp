@@ -1,0 +1,229 @@
+#include "platform/gui/chartpainter.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The after-paint canvas over the painter that painted the chart.
+class TPainterCanvas : public TChartCanvas {
+public:
+    explicit TPainterCanvas(QPainter& painter) : painter_(painter) { painter_.setBrush(Qt::NoBrush); }
+
+    void SetPen(const TChartPen& pen) override
+    {
+        QPen p(ToQColor(pen.Colour), std::max(1, pen.Width),
+               pen.Style == TChartPenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+        painter_.setPen(p);
+    }
+    void Line(int x1, int y1, int x2, int y2) override { painter_.drawLine(x1, y1, x2, y2); }
+    void Rectangle(const QRect& rect) override { painter_.drawRect(rect); }
+    void Ellipse(const QRect& rect) override { painter_.drawEllipse(rect); }
+
+private:
+    QPainter& painter_;
+};
+
+QFont FontOfSize(int size)
+{
+    QFont font;
+    font.setPixelSize(TChart::FontHeight(size));
+    return font;
+}
+
+void PaintTitle(QPainter& painter, const TChart& chart)
+{
+    const QRect r = chart.TitleRect();
+    if (r.isEmpty())
+        return;
+    painter.setFont(FontOfSize(chart.Title.FontSize));
+    painter.setPen(Qt::black);
+    painter.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, chart.Title.Text.join(QLatin1Char('\n')));
+}
+
+void PaintAxis(QPainter& painter, const TChart& chart, const TChartAxis& axis)
+{
+    if (!axis.Visible)
+        return;
+    const QRect plot = chart.PlotRect();
+    painter.setPen(Qt::black);
+    painter.setFont(FontOfSize(axis.LabelsFontSize));
+    const int lineHeight = TChart::FontHeight(axis.LabelsFontSize);
+    for (const TAxisLabel& label : axis.Labels()) {
+        const int at = axis.CalcPosValue(label.Value);
+        switch (axis.Kind()) {
+        case TAxisKind::Bottom:
+            painter.drawLine(at, plot.bottom() + 1, at, plot.bottom() + 4);
+            painter.drawText(QRect(at - 100, plot.bottom() + 5, 200, 10 * lineHeight),
+                             Qt::AlignHCenter | Qt::AlignTop, label.Text);
+            break;
+        case TAxisKind::Top:
+            painter.drawLine(at, plot.top() - 1, at, plot.top() - 4);
+            painter.drawText(QRect(at - 100, plot.top() - 5 - 10 * lineHeight, 200, 10 * lineHeight),
+                             Qt::AlignHCenter | Qt::AlignBottom, label.Text);
+            break;
+        case TAxisKind::Left:
+            painter.drawLine(plot.left() - 1, at, plot.left() - 4, at);
+            painter.drawText(QRect(0, at - 5 * lineHeight, plot.left() - 5, 10 * lineHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, label.Text);
+            break;
+        case TAxisKind::Right:
+            painter.drawLine(plot.right() + 1, at, plot.right() + 4, at);
+            painter.drawText(QRect(plot.right() + 6, at - 5 * lineHeight, 1000, 10 * lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, label.Text);
+            break;
+        }
+    }
+    if (axis.TitleVisible && !axis.Title.isEmpty()) {
+        painter.setFont(FontOfSize(axis.TitleFontSize));
+        if (axis.Horizontal()) {
+            const int y = axis.Kind() == TAxisKind::Bottom
+                              ? chart.ClientSize().height() - chart.MarginBottom -
+                                    TChart::FontHeight(axis.TitleFontSize) - 1
+                              : plot.top() - 1;
+            painter.drawText(QRect(plot.left(), y, plot.width(), TChart::FontHeight(axis.TitleFontSize) + 1),
+                             Qt::AlignHCenter | Qt::AlignTop, axis.Title);
+        } else {
+            painter.save();
+            const int x = axis.Kind() == TAxisKind::Left ? chart.MarginLeft
+                                                         : chart.ClientSize().width() - chart.MarginRight;
+            painter.translate(x, plot.center().y());
+            painter.rotate(axis.Kind() == TAxisKind::Left ? -90 : 90);
+            painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), TChart::FontHeight(axis.TitleFontSize) + 1),
+                             Qt::AlignHCenter | Qt::AlignTop, axis.Title);
+            painter.restore();
+        }
+    }
+}
+
+void PaintMark(QPainter& painter, TChartSeries& series, int index, const QRect& rect, TColor colour)
+{
+    if (!series.Marks.Visible)
+        return;
+    const QString text = series.MarkText(index);
+    if (text.isEmpty())
+        return;
+    painter.setFont(FontOfSize(series.Marks.FontSize));
+    // Text shown on a colour takes the complementary colour.
+    painter.setPen(ToQColor(ColorToRGB(colour) ^ 0xFFFFFF));
+    if (!series.Marks.Transparent && series.Marks.Frame) {
+        const QRect box = painter.boundingRect(rect, Qt::AlignCenter, text).intersected(rect);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+bool OutsideHorizontally(const TChart& chart, const TChartSeries& series, const TChartValue& v)
+{
+    const TChartAxis& h = chart.Axis(series.HorizAxis);
+    const QRect plot = chart.PlotRect();
+    const double a = h.CalcPosValueF(v.X);
+    const double b = series.Kind() == TSeriesKind::Gantt ? h.CalcPosValueF(v.EndX) : a;
+    return std::max(a, b) < plot.left() - 8 || std::min(a, b) > plot.right() + 8;
+}
+
+void PaintRects(QPainter& painter, TChart& chart, TChartSeries& series)
+{
+    const QRect plot = chart.PlotRect().adjusted(-8, -8, 8, 8);
+    for (int i = chart.FirstShown(series), n = chart.LastShown(series); i < n; ++i) {
+        // Bars out of view cost no more than this test.
+        if (OutsideHorizontally(chart, series, series.Value(i)))
+            continue;
+        const QRect r = chart.ValueRect(series, i);
+        if (!r.intersects(plot))
+            continue;
+        const TColor colour = series.ValueColour(i);
+        if (series.PointerVisible && r.height() > 0)
+            painter.fillRect(r, ToQColor(colour));
+        PaintMark(painter, series, i, r, colour);
+    }
+}
+
+void PaintLine(QPainter& painter, TChart& chart, TChartSeries& series)
+{
+    const TChartAxis& h = chart.Axis(series.HorizAxis);
+    const TChartAxis& v = chart.Axis(series.VertAxis);
+    const int first = chart.FirstShown(series);
+    const int last = chart.LastShown(series);
+    if (last - first < 1)
+        return;
+    QPolygon points;
+    for (int i = first; i < last; ++i)
+        points << QPoint(h.CalcPosValue(series.Value(i).X), v.CalcPosValue(series.Value(i).Y));
+    if (series.Kind() == TSeriesKind::Area) {
+        const double lo = std::min(v.Minimum(), v.Maximum());
+        const double hi = std::max(v.Minimum(), v.Maximum());
+        const int base = v.CalcPosValue(std::clamp(0.0, lo, hi));
+        QPolygon area = points;
+        area << QPoint(points.last().x(), base) << QPoint(points.first().x(), base);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(series.ValueColour(first)));
+        painter.drawPolygon(area);
+        painter.setBrush(Qt::NoBrush);
+    }
+    for (int i = first + 1; i < last; ++i) {
+        painter.setPen(QPen(ToQColor(series.ValueColour(i)), 1));
+        painter.drawLine(points[i - first - 1], points[i - first]);
+    }
+    // Marks stand above their points, dark on the chart's white.
+    for (int i = first; i < last; ++i)
+        PaintMark(painter, series, i, chart.ValueRect(series, i).adjusted(-20, -20, 20, -8), clWhite);
+}
+
+} // namespace
+
+QColor ToQColor(TColor colour)
+{
+    const TColor c = ColorToRGB(colour);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+void PaintChart(QPainter& painter, TChart& chart)
+{
+    const QSize size = chart.ClientSize();
+    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(chart.Colour));
+    PaintTitle(painter, chart);
+    const QRect plot = chart.PlotRect();
+    painter.setPen(Qt::black);
+    if (chart.LeftAxis().Visible)
+        painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plot.bottom());
+    if (chart.BottomAxis().Visible)
+        painter.drawLine(plot.left() - 1, plot.bottom() + 1, plot.right(), plot.bottom() + 1);
+    for (const TAxisKind kind : {TAxisKind::Left, TAxisKind::Right, TAxisKind::Top, TAxisKind::Bottom})
+        PaintAxis(painter, chart, chart.Axis(kind));
+    painter.save();
+    painter.setClipRect(plot);
+    for (int s = 0; s < chart.SeriesCount(); ++s) {
+        TChartSeries& series = chart.Series(s);
+        if (!series.Active)
+            continue;
+        if (series.Kind() == TSeriesKind::Line || series.Kind() == TSeriesKind::Area)
+            PaintLine(painter, chart, series);
+        else
+            PaintRects(painter, chart, series);
+    }
+    painter.restore();
+    painter.save();
+    TPainterCanvas canvas(painter);
+    chart.AfterDraw(canvas);
+    painter.restore();
+}
+
+QImage RenderChart(TChart& chart, QSize size)
+{
+    const QSize before = chart.ClientSize();
+    const bool autoRepaint = chart.AutoRepaint();
+    chart.SetAutoRepaint(false);
+    chart.SetClientSize(size);
+    QImage image(chart.ClientSize(), QImage::Format_RGB888);
+    {
+        QPainter painter(&image);
+        PaintChart(painter, chart);
+    }
+    chart.SetClientSize(before);
+    chart.SetAutoRepaint(autoRepaint);
+    return image;
+}
