@@ -70,12 +70,56 @@ void DodajDoListyZajetosci(THGrupaKompetencji& whgk, const THPole& whpo, const T
         DodajDoListyZajetosci(whpo, wUzupHPola, whgk.ListaZajetosci, 1);
 }
 
+namespace {
+
+// What a pattern list remembers as its source: the content stamp of the
+// list it copies.
+constexpr uint64_t kKopiaListy = ~uint64_t{0};
+
+// wzorcowa, a copy of lista before lista changed only within [od, do_],
+// takes lista's intervals over the stretch of its own intervals that hold
+// those moments. False, with nothing changed, when the two lists do not
+// meet at the ends of that stretch.
+bool PrzepiszZmienionyOdcinek(const TListaZajetosci& lista, TListaZajetosci& wzorcowa, int32_t od, int32_t do_)
+{
+    if (od > do_ || lista.empty() || wzorcowa.empty())
+        return false;
+    const std::size_t i = wzorcowa.IndeksChwili(od);
+    const std::size_t j = wzorcowa.IndeksChwili(do_) + 1;
+    const int32_t a = wzorcowa[i]->tRozp;
+    const int32_t b = wzorcowa[j - 1]->tZak;
+    const std::size_t zi = lista.IndeksChwili(a);
+    const std::size_t zj = lista.IndeksChwili(b - 1) + 1;
+    if (b <= a || lista[zi]->tRozp != a || lista[zj - 1]->tZak != b)
+        return false;
+    wzorcowa.ZastapWpisy(i, j, lista, zi, zj);
+    return true;
+}
+
+} // namespace
+
+void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzorcowa)
+{
+    const TListaZajetosci::TZrodlo zrodlo{lista.Wersja(), kKopiaListy};
+    if (wzorcowa.ZbudowanaZ(zrodlo))
+        return;
+    // A pattern that copied the list when its changes began to be followed
+    // needs only the stretch that changed since.
+    const TListaZajetosci::TZmiany& zmiany = lista.Zmiany();
+    const bool odcinek = !zmiany.calosc && wzorcowa.ZbudowanaZ({zmiany.baza, kKopiaListy})
+                         && PrzepiszZmienionyOdcinek(lista, wzorcowa, zmiany.od, zmiany.do_);
+    if (!odcinek)
+        AktualizujListeZajetosci(lista, wzorcowa);
+    lista.SledzZmianyOdTeraz();
+    wzorcowa.UstawZrodlo(zrodlo);
+}
+
 void AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(THarm_RS& wh)
 {
     for (const auto& z : wh.ListaHStanowisk)
-        AktualizujListeZajetosci(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
     for (const auto& z : wh.ListaHPracownikow)
-        AktualizujListeZajetosci(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
     for (const auto& z : wh.ListaHGrupKompetencji)
-        AktualizujListeZajetosci(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
 }

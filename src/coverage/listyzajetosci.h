@@ -44,6 +44,10 @@ bool DodajDoListyZajetosci(const THPole& whpo, const TUzupelnienieHPola* wUzupHP
 // slot; a complement without slots (or none) books the field's span.
 void DodajDoListyZajetosci(THGrupaKompetencji& whgk, const THPole& whpo, const TUzupelnienieHPola* wUzupHPola);
 
+// The pattern list becomes a copy of the list, unless it is one already:
+// it remembers the content stamp of the list it copied.
+void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzorcowa);
 // Every workstation's, worker's and competence group's pattern list
-// becomes a copy of its occupancy list, in that order.
+// becomes a copy of its occupancy list, in that order; only the lists that
+// changed since their last copy are copied again.
 void AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(THarm_RS& wh);

@@ -20,12 +20,20 @@ namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
+bool& LimitZniesiony()
+{
+    static bool zniesiony = false;
+    return zniesiony;
+}
+
 // Slots accepted once set-up and work are covered: with human-resource
 // planning the groups' coverage may need more than the first that fits.
 int32_t LimitTerminow()
 {
     if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
         return 0;
+    if (LimitZniesiony())
+        return kMaxInt;
     return O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow;
 }
 
@@ -102,6 +110,15 @@ private:
     }
     bool Pokryte() const { return TpzDoZuzycia_ < 1 && TjDoZuzycia_ < 1; }
     bool Dosc() const { return Pokryte() && ix_ >= N_; }
+    // The walk ends here with enough slots, and the listing is cut short:
+    // the caller is told.
+    bool Koniec()
+    {
+        if (!Dosc())
+            return false;
+        ++ListowaniaUcieteLimitem();
+        return true;
+    }
 
     TTermin& Dodaj(THPole_B& e);
     // The work that [poczatek, koniec) can take of TjDoZuzycia_.
@@ -281,7 +298,7 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
         } else if (relacja2_ && e.LiczbaZajPrzezOp > 0) {
             Rozstrzygnij(CzasDoliczany);
         }
-        if (ostatniKoniec == ddo_ || Dosc())
+        if (ostatniKoniec == ddo_ || Koniec())
             break;
     }
     if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
@@ -314,7 +331,7 @@ void TListowanie::Wstecz()
             ostatniPoczatek = t.Trozp;
             OdliczWstecz(t);
         }
-        if (ostatniPoczatek == od_ || Dosc())
+        if (ostatniPoczatek == od_ || Koniec())
             break;
     }
     std::reverse(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
@@ -348,6 +365,23 @@ void Listuj(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, int
 }
 
 } // namespace
+
+uint64_t& ListowaniaUcieteLimitem()
+{
+    static uint64_t uciete = 0;
+    return uciete;
+}
+
+TBezLimituTerminow::TBezLimituTerminow()
+    : poprzedni_(LimitZniesiony())
+{
+    LimitZniesiony() = true;
+}
+
+TBezLimituTerminow::~TBezLimituTerminow()
+{
+    LimitZniesiony() = poprzedni_;
+}
 
 int32_t PojemnoscZasobuDlaTerminow(const THZasob& zasob)
 {

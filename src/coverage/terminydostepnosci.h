@@ -10,7 +10,10 @@
 // (NiezgodnoscPokryciaTerminowWGrupachZasobow); in a window with an end it
 // lists the whole window whenever there is set-up or work to allot.
 // Backward it counts from the end of the window towards its start,
-// whatever the window. Operations the ERP system planned and operations of
+// whatever the window. The set number bounds the work of a listing on a
+// long schedule, but the slots common to all groups of a field may lie
+// further on: a listing cut short by it is counted, so that an assignment
+// that then fails can list again without the limit (TBezLimituTerminow). Operations the ERP system planned and operations of
 // zero length get one fixed slot without a look at the occupancy list.
 //
 // A slot made from an interval has the interval's free units as its
@@ -29,6 +32,22 @@
 
 class THPole;
 class THZasob;
+
+// Listings that stopped at the set number of slots beyond the work, since
+// the program started.
+uint64_t& ListowaniaUcieteLimitem();
+
+// While one lives, listings take every slot of their window.
+class TBezLimituTerminow {
+public:
+    TBezLimituTerminow();
+    ~TBezLimituTerminow();
+    TBezLimituTerminow(const TBezLimituTerminow&) = delete;
+    TBezLimituTerminow& operator=(const TBezLimituTerminow&) = delete;
+
+private:
+    bool poprzedni_;
+};
 
 // The units the listing measures free capacity against: the model
 // workstation's or worker's capacity; 0 for any other resource, on which

@@ -58,6 +58,7 @@ private:
     void UstalGranice();
     void WstawDoGrupy();
     void WstawAwaryjnieWstecz();
+    void BezMiejsca();
     void Wstecz(int32_t maxTZak)
     {
         wynik_ = WstawHPoleWsteczDoGrupyZasobow(wh_, whpo_, test_, zkorekta_, maxTZak, wynik_);
@@ -126,6 +127,17 @@ void TWstawianieHPola::WstawDoGrupy()
     }
     if (wynik_.CzasyOK)
         AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+    else if (wprzod_ && !test_ && !whpo_->Ustawione)
+        BezMiejsca();
+}
+
+// What the failed trials left in an unplaced field's times is no place: it
+// takes no time at its earliest start, so that the fields after it start no
+// earlier than the fields before it allow.
+void TWstawianieHPola::BezMiejsca()
+{
+    whpo_->SettRozp(najwczesniejszy_);
+    whpo_->tZak = najwczesniejszy_;
 }
 
 // A field that does not fit forward goes backward to the latest end of the
@@ -153,9 +165,6 @@ void TWstawianieHPola::Wycofaj()
     CofnijUstawienie(wh_, whpo_, *OperacjaTechHPola(*whpo_), true);
     if (whpo_->Ustawione && UstawioneFalseJesliMozliwe(*whpo_, 0))
         UsunNieUstawioneHPola(wh_);
-    // The unplaced field keeps its earliest start, as its bounds gave it.
-    if (!whpo_->Ustawione && !test_)
-        whpo_->SettRozp(najwczesniejszy_);
 }
 
 void TWstawianieHPola::LogujKoniec(TDateTime start) const

@@ -9,7 +9,12 @@
 // of the slots it books.
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+
+#include "coverage/terminydostepnosci.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/thpole.h"
 
 class THarm_RS;
 class THPole;
@@ -24,6 +29,37 @@ class TUzupelnienieHPola;
 class TWariantOperacji;
 class THPracownik;
 struct ResultOf_whpo_tTrwania;
+
+// Runs one assignment of whpo (przydziel fills wynik). On a long schedule
+// the free slots that all groups of the field share may lie beyond the set
+// number of slots a listing takes: when the assignment fails after a
+// listing was cut short there, having booked nothing, it runs once more
+// from the same field and result with the listings unlimited. Not for an
+// assignment that narrows the chosen lists (koryguj): its failure has
+// narrowed them already, so the insertion repeats its whole pass instead.
+template <class Przydziel>
+void PrzydzielBezUcietychList(THPole& whpo, bool koryguj, ResultOf_whpo_tTrwania& wynik, Przydziel&& przydziel)
+{
+    if (koryguj) {
+        przydziel();
+        return;
+    }
+    const ResultOf_whpo_tTrwania poczatkowy = wynik;
+    TWariantOperacji* const wariant = whpo.wWariantu;
+    const int32_t tRozp = whpo.tRozp();
+    const int32_t tZak = whpo.tZak;
+    const std::size_t uzupelnien = whpo.ListaUzupelnien.size();
+    const uint64_t uciete = ListowaniaUcieteLimitem();
+    przydziel();
+    if (wynik.OK || ListowaniaUcieteLimitem() == uciete || whpo.ListaUzupelnien.size() != uzupelnien)
+        return;
+    const TBezLimituTerminow bezLimitu;
+    wynik = poczatkowy;
+    whpo.wWariantu = wariant;
+    whpo.SettRozp(tRozp);
+    whpo.tZak = tZak;
+    przydziel();
+}
 
 // The map of the call is freed on every way out.
 class TStrazMapy {

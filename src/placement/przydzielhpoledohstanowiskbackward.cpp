@@ -182,12 +182,14 @@ void PrzydzielHPoleDoHStanowiskBackward(THarm_RS& wh, THPole& whpo, bool test, b
                                         int32_t ddo, const THPole_B* whpoB_ogr, ResultOf_whpo_tTrwania& wynik)
 {
     ++licznikWywolan;
-    const TStrazMapy straz(wh);
-    try {
-        TPrzydzialBackward(wh, whpo, test, KorygujListeWybranychWariantow, ddo, whpoB_ogr, wynik).Przydziel();
-    } catch (const std::exception&) {
-        // Nothing reaches the user from here; the caller learns only that
-        // the field was not placed.
-        wynik.OK = false;
-    }
+    PrzydzielBezUcietychList(whpo, KorygujListeWybranychWariantow, wynik, [&] {
+        const TStrazMapy straz(wh);
+        try {
+            TPrzydzialBackward(wh, whpo, test, KorygujListeWybranychWariantow, ddo, whpoB_ogr, wynik).Przydziel();
+        } catch (const std::exception&) {
+            // Nothing reaches the user from here; the caller learns only
+            // that the field was not placed.
+            wynik.OK = false;
+        }
+    });
 }

@@ -155,12 +155,14 @@ void TPrzydzialForward::WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool)
 void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bool KorygujListeWybranychWariantow,
                                        int32_t od, const THPole_B* whpoB_ogr, ResultOf_whpo_tTrwania& wynik)
 {
-    const TStrazMapy straz(wh);
-    try {
-        TPrzydzialForward(wh, whpo, test, KorygujListeWybranychWariantow, od, whpoB_ogr, wynik).Przydziel();
-    } catch (const std::exception&) {
-        // Nothing reaches the user from here; the caller learns only that
-        // the field was not placed.
-        wynik.OK = false;
-    }
+    PrzydzielBezUcietychList(whpo, KorygujListeWybranychWariantow, wynik, [&] {
+        const TStrazMapy straz(wh);
+        try {
+            TPrzydzialForward(wh, whpo, test, KorygujListeWybranychWariantow, od, whpoB_ogr, wynik).Przydziel();
+        } catch (const std::exception&) {
+            // Nothing reaches the user from here; the caller learns only
+            // that the field was not placed.
+            wynik.OK = false;
+        }
+    });
 }

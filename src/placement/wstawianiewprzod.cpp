@@ -17,6 +17,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "coverage/najblizszeograniczenie.h"
+#include "coverage/terminydostepnosci.h"
 #include "placement/krokiwstawiania.h"
 #include "placement/przydzielhpoledohstanowiskforward.h"
 #include "platform/formattext.h"
@@ -121,6 +122,9 @@ private:
     bool szukano_ = false;
     // The field could not be placed: another pass would find the same.
     bool nieUstawione_ = false;
+    // Once a pass failed with free-slot listings cut short at the set
+    // number of slots, the passes after it list every slot.
+    std::optional<TBezLimituTerminow> bezLimitu_;
     QString powod_;
 };
 
@@ -156,6 +160,8 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     wynik_.TEnd = 0;
     wynik_.CzasyOK = true;
     szukano_ = false;
+    const uint64_t uciete = ListowaniaUcieteLimitem();
+    const int32_t minTRozp = minTRozp_;
     UstawBezSzukania();
     if (!Stop() && !Ustawione()) {
         szukano_ = true;
@@ -177,12 +183,19 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     }
     Okno();
     Zwolnij();
+    // The common slots of the field's groups may lie past the cut listings:
+    // the pass runs again from the same start with every slot listed.
+    const bool ponowBezLimitu = !Ustawione() && !bezLimitu_ && ListowaniaUcieteLimitem() != uciete && !okno_;
     if (!Ustawione()) {
         wynik_.CzasyOK = false;
-        nieUstawione_ = true;
+        nieUstawione_ = !ponowBezLimitu;
     }
     if (!wynik_.CzasyOK)
         PoNieudanym();
+    if (ponowBezLimitu) {
+        bezLimitu_.emplace();
+        minTRozp_ = minTRozp;
+    }
     if (PozaOknem())
         wynik_.CzasyOK = false;
 }

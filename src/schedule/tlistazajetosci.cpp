@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "schedule/stempelzmian.h"
+
 namespace {
 
 // A block is cut in two halves once it grows past this.
@@ -47,6 +49,8 @@ TListaZajetosci::TListaZajetosci(TListaZajetosci&& inna) noexcept
     , poczatki_(std::move(inna.poczatki_))
     , aktualnePoczatki_(std::exchange(inna.aktualnePoczatki_, 0))
     , zrodlo_(std::exchange(inna.zrodlo_, {}))
+    , wersja_(std::exchange(inna.wersja_, 0))
+    , zmiany_(std::exchange(inna.zmiany_, {}))
 {
 }
 
@@ -60,7 +64,16 @@ TListaZajetosci& TListaZajetosci::operator=(TListaZajetosci&& inna) noexcept
     poczatki_ = std::move(inna.poczatki_);
     aktualnePoczatki_ = std::exchange(inna.aktualnePoczatki_, 0);
     zrodlo_ = std::exchange(inna.zrodlo_, {});
+    wersja_ = std::exchange(inna.wersja_, 0);
+    zmiany_ = std::exchange(inna.zmiany_, {});
     return *this;
+}
+
+uint64_t TListaZajetosci::Wersja() const
+{
+    if (wersja_ == 0)
+        wersja_ = NowyStempelZmian();
+    return wersja_;
 }
 
 TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i)
@@ -274,7 +287,7 @@ void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
 
 void TListaZajetosci::Przetnij(int32_t chwila)
 {
-    Zmieniana();
+    ZmienianaW(chwila, chwila);
     if (empty())
         return;
     const TMiejsce m = MiejsceChwili(chwila);
@@ -286,4 +299,46 @@ void TListaZajetosci::Przetnij(int32_t chwila)
     reszta->tRozp = chwila;
     b.tZak = chwila;
     Wstaw({m.blok, m.w + 1}, std::move(reszta));
+}
+
+void TListaZajetosci::Usun(TMiejsce m)
+{
+    TBlok& blok = bloki_[m.blok];
+    zapas_.push_back(std::move(blok.w[m.w]));
+    blok.w.erase(blok.w.begin() + static_cast<std::ptrdiff_t>(m.w));
+    blok.t.erase(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w));
+    --rozmiar_;
+    if (!blok.w.empty()) {
+        pierwsze_[m.blok] = blok.t.front();
+        Zmieniono(m.blok + 1);
+        return;
+    }
+    wolneBloki_.push_back(std::move(blok));
+    bloki_.erase(bloki_.begin() + static_cast<std::ptrdiff_t>(m.blok));
+    pierwsze_.erase(pierwsze_.begin() + static_cast<std::ptrdiff_t>(m.blok));
+    Zmieniono(m.blok);
+}
+
+void TListaZajetosci::ZastapWpisy(std::size_t i, std::size_t j, const TListaZajetosci& zrodlo, std::size_t zi,
+                                  std::size_t zj)
+{
+    Zmieniana();
+    const std::size_t wspolne = std::min(j - i, zj - zi);
+    for (std::size_t k = 0; k < wspolne; ++k) {
+        const TMiejsce m = MiejscePozycji(i + k);
+        TBlok& blok = bloki_[m.blok];
+        Przepisz(*blok.w[m.w], *zrodlo[zi + k]);
+        blok.t[m.w] = blok.w[m.w]->tRozp;
+        pierwsze_[m.blok] = blok.t.front();
+    }
+    for (std::size_t k = wspolne; k < zj - zi; ++k) {
+        Wpis wpis = Wez();
+        Przepisz(*wpis, *zrodlo[zi + k]);
+        if (i + k == rozmiar_)
+            push_back(std::move(wpis));
+        else
+            Wstaw(MiejscePozycji(i + k), std::move(wpis));
+    }
+    for (std::size_t k = j - i; k > wspolne; --k)
+        Usun(MiejscePozycji(i + wspolne));
 }

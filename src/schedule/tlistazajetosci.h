@@ -22,11 +22,18 @@
 // change through the list's own methods, and every hand-out of an interval
 // that may be changed, forgets it. A builder that finds its source
 // unchanged can then leave the list as it is.
+//
+// The content itself has a stamp too (Wersja): taken when first asked for
+// after a change, unique in the run and carried along when the list is
+// moved, so a copy that remembers it knows whether it still equals the
+// list.
 #pragma once
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -133,6 +140,28 @@ public:
     bool ZbudowanaZ(const TZrodlo& zrodlo) const { return zrodlo.stempel != 0 && zrodlo_ == zrodlo; }
     // The list now holds what zrodlo gives.
     void UstawZrodlo(const TZrodlo& zrodlo) { zrodlo_ = zrodlo; }
+    // The stamp of the content: the same until the list changes, never 0.
+    uint64_t Wersja() const;
+
+    // What changed since the content had the stamp `baza`: nothing but the
+    // intervals holding a moment of [od, do_] (a booking or a cut there; none
+    // when od > do_), or anything (calosc: the list was filled, emptied or
+    // an interval was handed out).
+    struct TZmiany {
+        uint64_t baza = 0;
+        int32_t od = 0;
+        int32_t do_ = -1;
+        bool calosc = true;
+    };
+    const TZmiany& Zmiany() const { return zmiany_; }
+    // The changes are followed from the present content on.
+    void SledzZmianyOdTeraz() const
+    {
+        zmiany_ = {Wersja(), std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), false};
+    }
+    // The intervals at positions [i, j) give way to copies of those of
+    // zrodlo at [zi, zj), in order.
+    void ZastapWpisy(std::size_t i, std::size_t j, const TListaZajetosci& zrodlo, std::size_t zi, std::size_t zj);
 
     iterator begin()
     {
@@ -204,7 +233,22 @@ private:
         std::vector<Wpis> w;
     };
 
-    void Zmieniana() { zrodlo_ = {}; }
+    void Zmieniana()
+    {
+        zrodlo_ = {};
+        wersja_ = 0;
+        zmiany_.calosc = true;
+    }
+    // A change of the intervals holding a moment of [od, do_] only.
+    void ZmienianaW(int32_t od, int32_t do_)
+    {
+        zrodlo_ = {};
+        wersja_ = 0;
+        zmiany_.od = std::min(zmiany_.od, od);
+        zmiany_.do_ = std::max(zmiany_.do_, do_);
+    }
+    // Frees the interval at m into the reserve.
+    void Usun(TMiejsce m);
     Wpis Wez();
     // A block set aside, or a new one.
     TBlok WezBlok();
@@ -235,12 +279,15 @@ private:
     mutable std::vector<std::size_t> poczatki_;
     mutable std::size_t aktualnePoczatki_ = 0;
     TZrodlo zrodlo_;
+    // 0 until a stamp is asked for after a change.
+    mutable uint64_t wersja_ = 0;
+    mutable TZmiany zmiany_;
 };
 
 template <class F>
 void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
 {
-    Zmieniana();
+    ZmienianaW(a, b);
     if (empty())
         return;
     TMiejsce m = MiejsceChwili(a);

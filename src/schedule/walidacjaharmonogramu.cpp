@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <utility>
 
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
@@ -77,13 +78,62 @@ bool SprawdzStartZlecenia(THarm_RS& wh, const THZlecenie& hz)
     return false;
 }
 
-// ERR2 over the order's processes, up to the first that fails. An order
-// without processes has no field out of order: it passes.
+// ERR2 over every process of the order, so that each field out of order is
+// named. An order without processes has no field out of order: it passes.
 bool SprawdzKolejnoscWZleceniu(const THZlecenie& hz, QString& s)
 {
-    return std::all_of(hz.ListaHProcesow.begin(), hz.ListaHProcesow.end(),
-                       [&](const auto& hp) { return SprawdzRozstawienieHPol(*hp, s); });
+    bool wynik = true;
+    for (const auto& hp : hz.ListaHProcesow)
+        wynik = SprawdzRozstawienieHPol(*hp, s) && wynik;
+    return wynik;
 }
+
+// Of two placed fields (either may be missing), the one that ends later.
+const THPole* KonczaceSiePozniej(const THPole* a, const THPole* b)
+{
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    return b->tZak > a->tZak ? b : a;
+}
+
+// The earlier operations of a process as its walk passes them: of the
+// nearest one with a placed field, the placed field that ends last; of all
+// before it, the one placed field that ends last.
+class TPoprzednieOperacje {
+public:
+    // B's bound and the field that sets it: the later of the allowed starts
+    // after those two fields (the relation to B's operation decides it for
+    // the nearest one; a field out of order further back is caught too).
+    std::pair<const THPole*, int32_t> Granica(const THPole& B) const
+    {
+        std::pair<const THPole*, int32_t> g{nullptr, 0};
+        for (const THPole* A : {poprzednia_, wczesniejsze_})
+            if (A && (!g.first || A->TZakonczeniaZaz(B) > g.second))
+                g = {A, A->TZakonczeniaZaz(B)};
+        return g;
+    }
+    // B, a placed field, comes next in the walk.
+    void Dalej(const THPole& B)
+    {
+        if (Operacja(B) != operacja_) {
+            if (biezaca_) {
+                wczesniejsze_ = KonczaceSiePozniej(wczesniejsze_, poprzednia_);
+                poprzednia_ = biezaca_;
+            }
+            operacja_ = Operacja(B);
+            biezaca_ = nullptr;
+        }
+        biezaca_ = KonczaceSiePozniej(biezaca_, &B);
+    }
+
+private:
+    const TOperacjaTech* operacja_ = nullptr;
+    const THPole* biezaca_ = nullptr;
+    const THPole* poprzednia_ = nullptr;
+    const THPole* wczesniejsze_ = nullptr;
+};
 
 bool SprawdzNormyZlecenia(const THZlecenie& hz, QString& s)
 {
@@ -145,22 +195,25 @@ bool SprawdzPoprawnoscRozstawieniaHPol(const THZlecenie& hz, QString& s)
 
 bool SprawdzRozstawienieHPol(const THProces& whp, QString& s)
 {
-    for (std::size_t i = 1; i < whp.ListaHPol.size(); ++i) {
-        const THPole& A = *whp.ListaHPol[i - 1];
-        THPole& B = *whp.ListaHPol[i];
-        if (Operacja(A) == Operacja(B))
+    bool wynik = true;
+    TPoprzednieOperacje poprzednie;
+    for (const auto& pole : whp.ListaHPol) {
+        THPole& B = *pole;
+        // An unplaced field starts nowhere; ERR3 names it.
+        if (!B.Ustawione)
             continue;
-        const int32_t Z = A.TZakonczeniaZaz(B);
-        if (B.tRozp() >= Z)
+        poprzednie.Dalej(B);
+        const auto [A, Z] = poprzednie.Granica(B);
+        if (!A || B.tRozp() >= Z)
             continue;
-        if (A.wOperacjiZ)
-            A.wOperacjiZ->Uwagi = QStringLiteral("Niezgodność czasu zakończenia operacji <op>") + IdOperacji(A)
-                                  + QStringLiteral(" z czasem rozpoczęcia kolejnej operacji <op>") + IdOperacji(B);
-        s = A.wOperacjiZ ? A.wOperacjiZ->Uwagi : QString();
+        wynik = false;
+        if (A->wOperacjiZ)
+            A->wOperacjiZ->Uwagi = QStringLiteral("Niezgodność czasu zakończenia operacji <op>") + IdOperacji(*A)
+                                   + QStringLiteral(" z czasem rozpoczęcia kolejnej operacji <op>") + IdOperacji(B);
+        s = A->wOperacjiZ ? A->wOperacjiZ->Uwagi : QString();
         if (whp.wh)
             DodajProblem(*whp.wh, kErr2, &B, nullptr, QString(),
-                         {KodOperacji(A), TimeUnitsToDateText(Z), TimeUnitsToDateText(B.tRozp())});
-        return false;
+                         {KodOperacji(*A), TimeUnitsToDateText(Z), TimeUnitsToDateText(B.tRozp())});
     }
-    return true;
+    return wynik;
 }

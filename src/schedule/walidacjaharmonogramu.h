@@ -11,7 +11,7 @@ class THarm_RS;
 class THZlecenie;
 class THProces;
 
-// Order by order: ERR1, ERR2 (up to the first failing process), ERR3;
+// Order by order: ERR1, ERR2 (every process), ERR3;
 // ERR5 only while nothing failed so far and the order is not locked
 // ('b'); after all orders, and only while nothing failed, ERR4 up to the
 // first failing workstation. True clears the schedule's Komentarz; False
@@ -22,7 +22,10 @@ bool SprawdzPoprawnoscRozstawieniaHPol(THarm_RS& wh);
 // Every field of the order is placed; each one that is not raises ERR3.
 bool SprawdzPoprawnoscRozstawieniaHPol(const THZlecenie& hz, QString& s);
 
-// Each field of the process starts no earlier than the previous field of
-// another operation allows (its overlap end); the first pair that fails
-// marks the earlier operation and raises ERR2 for the later field.
+// Each placed field of the process starts no earlier than the placed fields
+// of the earlier operations allow: the nearest earlier operation by its
+// overlap end, and the last end of those before it. Every field that starts
+// too early raises ERR2 (one problem per operation, as problems merge) and
+// marks the operation that ends too late. Unplaced fields are left to ERR3:
+// their times are no place.
 bool SprawdzRozstawienieHPol(const THProces& whp, QString& s);

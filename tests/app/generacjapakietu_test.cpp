@@ -15,6 +15,8 @@
 #include "generation/tbazaalgorytmow.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "model/tbazowa.h"
+#include "model/toperacjatech.h"
+#include "model/toperacjazlec.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
 #include "model/tstanowisko.h"
@@ -264,6 +266,42 @@ TEST_F(GeneracjaPakietu, TheTimeLimitStopsASearchOfFiftyOrdersWithinOneScheduleA
             EXPECT_GE(Biezaca()[i - 1]->OcenaPorownawcza, wh.OcenaPorownawcza) << i;
         }
         EXPECT_TRUE(wh.Poprawny) << i;
+    }
+}
+
+// A shop as planners have them, shrunk: 50 workstations, each operation on
+// 4 of them, 5 competence groups of 25 workers, 20 orders of 10
+// operations. A free-slot listing of a worker stops 3 slots after those
+// that hold the work (a planner's setting; 100 by default, which a shop of
+// 350 orders outgrows), so the slots that the workstation and both groups
+// of a field share often lie past what was listed. Every rule still places
+// every field, after the fields before it.
+TEST_F(GeneracjaPakietu, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutShort)
+{
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 50, .zlecenia = 20, .procesy = 50, .operacjeMin = 10,
+                                         .operacjeMax = 10, .grupyPracownikow = 5, .pracownicy = 25});
+    O_S->UstGenDanych.ProcentZasAlternatywnych = 8;
+    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
+                     "[Scheduling Options]\r\nNiezgodnoscPokryciaTerminowWGrupachZasobow=3\r\n[Algorithms]\r\n"
+                     "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+    WriteIni(ini);
+    RandSeed = 20261214u;
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+    ASSERT_EQ(O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow, 3);
+
+    GenerujHarmonogramy();
+
+    ASSERT_EQ(Biezaca().size(), PrzelacznikiRegul().size());
+    for (const auto& wh : Biezaca()) {
+        SCOPED_TRACE(wh->NazwaAlgorytmu.toStdString());
+        for (const auto& hz : wh->ListaHZlecen)
+            for (const auto& hp : hz->ListaHProcesow)
+                for (const auto& pole : hp->ListaHPol)
+                    EXPECT_TRUE(pole->Ustawione) << hz->wZleceniaP->Id.toStdString() << " "
+                                                 << pole->wOperacjiZ->wOperacjiTech->Id.toStdString();
+        SprawdzKolejnosc(*wh);
+        SprawdzStanowiska(*wh);
+        EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
     }
 }
 

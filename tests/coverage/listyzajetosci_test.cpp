@@ -457,6 +457,78 @@ TEST_F(ListyZajetosciZasobow, AllListsRebuiltAndPatternsRefreshed)
     EXPECT_EQ(Tekst(ws->ListaZajetosci), naStanowisku);
 }
 
+// The refresh copies only the lists that changed since their last copy;
+// whatever changed them (a booking, a rebuild after a field left, a cut,
+// an interval handed out and changed, lists exchanged between resources),
+// every pattern equals a full copy of its list after every refresh.
+TEST_F(ListyZajetosciZasobow, PatternsEqualAFullCopyAfterEveryRefresh)
+{
+    RandSeed = 11;
+    const auto ws = Stanowiska({1, 2, 1});
+    THGrupaKompetencji* grupa = Grupa(3);
+    std::vector<THZasob*> zasoby(ws.begin(), ws.end());
+    zasoby.push_back(grupa);
+    for (THPracownik* pr : grupa->ListaHPracownikow)
+        zasoby.push_back(pr);
+    std::vector<std::pair<THPole*, THStanowisko*>> pola;
+    BudujListyZajetosciZasobow_i_Grup(wh_);
+    for (int32_t krok = 0; krok < 400; ++krok) {
+        SCOPED_TRACE(krok);
+        THStanowisko* s = ws[static_cast<std::size_t>(Random(3))];
+        THZasob* z = zasoby[static_cast<std::size_t>(Random(static_cast<int32_t>(zasoby.size())))];
+        switch (Random(6)) {
+        case 0: { // a field placed and booked
+            THPole* pole = Pole(s);
+            const int32_t a = Random(3000);
+            DodajDoListyZajetosci(*pole, Umiesc(*pole, *s, {{a, a + 1 + Random(50)}}), s->ListaZajetosci, 1);
+            pola.emplace_back(pole, s);
+            break;
+        }
+        case 1: // a field leaves its workstation, whose list is rebuilt
+            if (!pola.empty()) {
+                const auto [pole, naStanowisku] = pola[static_cast<std::size_t>(Random(static_cast<int32_t>(pola.size())))];
+                naStanowisku->ListaHPol.Usun(pole);
+                BudujListeZajetosci(*naStanowisku);
+            }
+            break;
+        case 2: // an interval cut in two
+            z->ListaZajetosci.Przetnij(Random(3000));
+            break;
+        case 3: // an interval handed out and changed
+            z->ListaZajetosci.back()->LiczbaZajPrzezKal += 1;
+            break;
+        case 4: // two workstations exchange their lists
+            std::swap(s->ListaZajetosci, ws[0]->ListaZajetosci);
+            break;
+        default: // nothing changes
+            break;
+        }
+        AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+        for (const THZasob* r : zasoby)
+            ASSERT_EQ(Tekst(r->ListaZajetosci_Wzorcowa), Tekst(r->ListaZajetosci)) << r->Id.toStdString();
+    }
+}
+
+// A list that did not change since its copy is not copied again.
+TEST_F(ListyZajetosciZasobow, AnUnchangedListIsNotCopiedAgain)
+{
+    THStanowisko* ws = Stanowisko();
+    ZajmijOdcinek(ws->ListaZajetosci, 10, 20, 1, false);
+    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
+    const uint64_t kopia = ws->ListaZajetosci.Wersja();
+    // A change of the pattern itself would make it copy again.
+    ZajmijOdcinek(ws->ListaZajetosci_Wzorcowa, 30, 40, 1, false);
+    const QString zmieniona = Tekst(ws->ListaZajetosci_Wzorcowa);
+    ws->ListaZajetosci_Wzorcowa.UstawZrodlo({kopia, ~uint64_t{0}});
+    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
+    EXPECT_EQ(Tekst(ws->ListaZajetosci_Wzorcowa), zmieniona) << "the list is as it was copied: nothing to do";
+
+    ZajmijOdcinek(ws->ListaZajetosci, 50, 60, 1, false);
+    EXPECT_NE(ws->ListaZajetosci.Wersja(), kopia);
+    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
+    EXPECT_EQ(Tekst(ws->ListaZajetosci_Wzorcowa), Tekst(ws->ListaZajetosci));
+}
+
 TEST_F(ListyZajetosciZasobow, ReportTexts)
 {
     EXPECT_EQ(ListaHPolBDoString(TListaZajetosci()), "lista jest pusta");

@@ -300,6 +300,14 @@ TEST_F(WstawianieHPola, AFieldThatFitsNeitherWayStaysUnplacedAndNeverStartsBefor
     EXPECT_TRUE(b->ListaUzupelnien.empty());
     EXPECT_EQ(b->MetodaHarm, znak);
     EXPECT_EQ(wh().ListaHPolwgKolejnosciWstawiania.back(), b);
+
+    // The unplaced field takes no time at its earliest start, so the field
+    // after it does not start before the placed one before it ends.
+    EXPECT_EQ(b->tRozp(), najwczesniejszy);
+    EXPECT_EQ(b->tZak, najwczesniejszy);
+    THPole* c = Pole(0, 2);
+    ASSERT_TRUE(Wstaw(true, c));
+    EXPECT_GE(c->tRozp(), a->tZak);
 }
 
 } // namespace

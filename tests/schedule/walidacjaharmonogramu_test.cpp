@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
 #include "model/tstanowisko.h"
@@ -125,13 +128,73 @@ TEST_F(WalidacjaHarmonogramu, AFieldStartingBeforeThePreviousOperationEndsFailsT
     EXPECT_EQ(Pole(hz, 0).wOperacjiZ->Uwagi,
               QStringLiteral("Niezgodność czasu zakończenia operacji <op>%1 z czasem rozpoczęcia kolejnej operacji <op>%2")
                   .arg(Pole(hz, 0).wOperacjiZ->wOperacjiTech->Id, Pole(hz, 1).wOperacjiZ->wOperacjiTech->Id));
-    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR2"})) << "the walk stops at the first failing pair";
+    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR2", "ERR2"})) << "the third field starts before the second ends";
     EXPECT_EQ(wh_.ListaProblemow.front()->wOperacjiZ, Pole(hz, 1).wOperacjiZ);
     EXPECT_EQ(wh_.ListaProblemow.front()->Przyczyna,
               "poprzednia operacja K1 kończy się (z zazębieniem) 05.03.2024 07:10, a ta zaczyna się 05.03.2024 07:08.");
 
     wh_.ListaProblemow.clear();
     EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    EXPECT_EQ(wh_.Komentarz, "ERR!(2) ");
+}
+
+// Every operation that starts before an earlier operation of its process
+// allows is named, once, whatever lies between them: fields out of order
+// before it, or fields left unplaced (whose times are no place).
+TEST_F(WalidacjaHarmonogramu, EveryOperationStartingBeforeAnEarlierOneEndsIsNamed)
+{
+    constexpr int32_t kNie = -1;
+    struct TPrzypadek {
+        const char* opis;
+        // The start and end of the fields of operations 0 to 3; kNie: unplaced.
+        std::vector<std::pair<int32_t, int32_t>> pola;
+        // The operations named by ERR2.
+        std::vector<std::size_t> nazwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"in order", {{0, 10}, {10, 20}, {20, 30}, {30, 40}}, {}},
+        {"one early", {{0, 10}, {8, 18}, {20, 30}, {30, 40}}, {1}},
+        {"two early in a row", {{0, 10}, {8, 18}, {15, 25}, {30, 40}}, {1, 2}},
+        {"after an early one, before the one before it ends", {{0, 100}, {5, 15}, {15, 25}, {100, 110}}, {1, 2}},
+        {"behind an unplaced one", {{0, 100}, {kNie, kNie}, {5, 15}, {100, 110}}, {2}},
+        {"behind two unplaced ones", {{10, 20}, {kNie, kNie}, {kNie, kNie}, {0, 10}}, {3}},
+        {"in order behind an unplaced one", {{0, 10}, {kNie, kNie}, {10, 20}, {20, 30}}, {}},
+        {"an unplaced one is not early", {{50, 60}, {kNie, kNie}, {60, 70}, {70, 80}}, {}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        THZlecenie* hz = Zlecenie({10, 10, 10, 10});
+        for (std::size_t i = 0; i < p.pola.size(); ++i)
+            if (p.pola[i].first != kNie)
+                Ustaw(Pole(hz, i), p.pola[i].first, p.pola[i].second, 10);
+        QString s;
+        wh_.ListaProblemow.clear();
+        EXPECT_EQ(SprawdzRozstawienieHPol(*hz->ListaHProcesow.front(), s), p.nazwane.empty());
+        std::vector<std::size_t> nazwane;
+        for (const auto& problem : wh_.ListaProblemow)
+            for (std::size_t i = 0; i < p.pola.size(); ++i)
+                if (problem->Kod == QLatin1String("ERR2") && problem->wOperacjiZ == Pole(hz, i).wOperacjiZ)
+                    nazwane.push_back(i);
+        EXPECT_EQ(nazwane, p.nazwane);
+    }
+}
+
+// The parts of one operation are named once; every order is checked.
+TEST_F(WalidacjaHarmonogramu, AnOperationIsNamedOnceAndEveryOrderIsChecked)
+{
+    THZlecenie* a = Zlecenie({10, 10});
+    THPole* czesc = Czesc(Pole(a, 1));
+    Ustaw(Pole(a, 0), 0, 10);
+    Ustaw(Pole(a, 1), 4, 8, 4);
+    Ustaw(*czesc, 8, 14, 6);
+    THZlecenie* b = Zlecenie({10, 10});
+    Ustaw(Pole(b, 0), 20, 30);
+    Ustaw(Pole(b, 1), 25, 35);
+
+    EXPECT_FALSE(SprawdzPoprawnoscRozstawieniaHPol(wh_));
+    ASSERT_EQ(Kody(), (std::vector<QString>{"ERR2", "ERR2"}));
+    EXPECT_EQ(wh_.ListaProblemow[0]->wOperacjiZ, Pole(a, 1).wOperacjiZ);
+    EXPECT_EQ(wh_.ListaProblemow[1]->wOperacjiZ, Pole(b, 1).wOperacjiZ);
     EXPECT_EQ(wh_.Komentarz, "ERR!(2) ");
 }
 

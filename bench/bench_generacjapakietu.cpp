@@ -1,0 +1,191 @@
+// Runs the thirteen priority rules of the algorithm base on the model that
+// the rescheduling package generates, at a planner's scale: 50 workstations
+// on the generated calendar, 50 processes of 10 operations, each operation
+// on 4 workstations, 5 competence groups of 25 workers, operations that
+// follow each other without overlap, and 250, 500, 1,000 and 2,000 orders of
+// one piece (2,500 to 20,000 operation fields), the generator seeded alike
+// at every size.
+//
+// For every rule it prints the processor time of one schedule per operation
+// field (it should stay about the same from row to row: the work per field
+// does not grow with the schedule), the fields left unplaced and the fields
+// that start before an earlier operation of their process ends (counted here,
+// apart from the validation), and whether the validation passed. A last
+// table shows the random search over orders on the same models, as
+// schedules per second.
+//
+// Rows can be run alone: `bench_generacjapakietu 1000` runs the 1,000
+// orders only, `bench_generacjapakietu 1000 A5` one rule of it.
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/obslugaT.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbazaalgorytmow.h"
+#include "platform/random.h"
+#include "pomiar.h"
+#include "danepomiarow.h"
+#include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
+
+
+namespace {
+
+constexpr int32_t kZlecenia[] = {250, 500, 1000, 2000};
+constexpr uint32_t kZiarno = 20261214u;
+
+double CzasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The generated model of this many orders of one piece.
+void ZbudujModel(int32_t zlecen)
+{
+    TO_S& os = *O_S;
+    os.NumberOfResources = 50;
+    os.NumberOfOrders = static_cast<uint16_t>(zlecen);
+    os.NumberOfProcesses = 50;
+    os.NumberOfOperationsMin = 10;
+    os.NumberOfOperationsMax = 10;
+    os.NumberOfGrupPracownikow = 5;
+    os.NumberOfPracownikow = 25;
+    os.UstGenDanych.ProcentZasAlternatywnych = 8;
+    os.RozmiarListyH = 100;
+    RandSeed = kZiarno;
+    os.WyborPakietu(QStringLiteral("RPX"));
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+        os.UstawieniaINI.*p = true;
+    os.UstawieniaINI.Algorithm_Random = false;
+    os.UstawieniaINI.Algorithm_Mrowkowy = false;
+    os.UstawieniaINI_YV.Algorithm_YV = false;
+}
+
+struct TPomiarReguly {
+    double ms = 0;
+    int32_t pol = 0;
+    int32_t nieustawione = 0;
+    int32_t przedPoprzednikami = 0;
+    bool poprawny = false;
+};
+
+// Placed fields of the process that start before the fields of the earlier
+// operations end (the process lists its fields operation by operation).
+int32_t PolaPrzedPoprzednikami(const THProces& hp)
+{
+    int32_t ile = 0;
+    int32_t koniecPoprzednich = 0;
+    int32_t koniecBiezacej = 0;
+    const TOperacjaZlec* biezaca = nullptr;
+    for (const auto& pole : hp.ListaHPol) {
+        if (!pole->Ustawione)
+            continue;
+        if (pole->wOperacjiZ != biezaca) {
+            koniecPoprzednich = std::max(koniecPoprzednich, koniecBiezacej);
+            biezaca = pole->wOperacjiZ;
+        }
+        if (pole->tRozp() < koniecPoprzednich)
+            ++ile;
+        koniecBiezacej = std::max(koniecBiezacej, pole->tZak);
+    }
+    return ile;
+}
+
+void Policz(const THarm_RS& wh, TPomiarReguly& p)
+{
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow) {
+            for (const auto& pole : hp->ListaHPol) {
+                ++p.pol;
+                if (!pole->Ustawione)
+                    ++p.nieustawione;
+            }
+            p.przedPoprzednikami += PolaPrzedPoprzednikami(*hp);
+        }
+}
+
+// The schedules of the algorithm from a fresh schedule of the programme,
+// their processor time and the figures of the first of them.
+TPomiarReguly Harmonogram(TAlgorytm& algorytm, std::size_t* harmonogramow = nullptr)
+{
+    THistoriaRS& historia = *HistoriaRS();
+    TPomiarReguly p;
+    TListaHarmonogramow tl;
+    const double start = CzasProcesora();
+    std::unique_ptr<THarm_RS> wh = historia.UtworzHarmonogramRS(nullptr);
+    algorytm.Harmonogramowanie(wh, tl);
+    p.ms = CzasProcesora() - start;
+    if (!tl.empty()) {
+        p.poprawny = tl.front()->Poprawny;
+        Policz(*tl.front(), p);
+    }
+    if (harmonogramow)
+        *harmonogramow = tl.size();
+    historia.ListaHarmonogramowTymczasowa2.clear();
+    return p;
+}
+
+// The random search over orders alone, for kIteracji schedules.
+void ZmierzPrzeszukiwanie()
+{
+    constexpr int32_t kIteracji = 10;
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+        u.*p = false;
+    u.Algorithm_Random = true;
+    u.Random_Operacje = false;
+    u.RandomLiczbaIteracji = kIteracji;
+    TBazaAlgorytmow& baza = *BazaAlgorytmow();
+    baza.TworzenieListyAlgorytmow();
+    std::size_t harmonogramow = 0;
+    const TPomiarReguly p = Harmonogram(*baza.ListaAlgorytmow.front(), &harmonogramow);
+    std::printf("random search over orders: %zu schedules kept of %d in %.0f ms CPU, %.2f schedules/s, best %s\n",
+                harmonogramow, kIteracji, p.ms, 1000.0 * kIteracji / p.ms, p.poprawny ? "valid" : "NOT VALID");
+}
+
+void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
+{
+    const double model = Czas([&] { ZbudujModel(zlecen); });
+    TBazaAlgorytmow& baza = *BazaAlgorytmow();
+    baza.TworzenieListyAlgorytmow();
+    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s\n", zlecen, model, "rule", "fields", "CPU ms",
+                "us/field", "unplaced", "before pred", "valid");
+    for (const auto& regula : baza.ListaAlgorytmow) {
+        if (tylkoRegula && regula->Code != QLatin1String(tylkoRegula) && regula->Name != QLatin1String(tylkoRegula))
+            continue;
+        const TPomiarReguly p = Harmonogram(*regula);
+        std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s\n", qPrintable(regula->Name), p.pol, p.ms,
+                    p.pol ? 1000.0 * p.ms / p.pol : 0.0, p.nieustawione, p.przedPoprzednikami,
+                    p.poprawny ? "yes" : "NO");
+        std::fflush(stdout);
+    }
+    if (!tylkoRegula)
+        ZmierzPrzeszukiwanie();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int32_t tylko = argc > 1 ? std::atoi(argv[1]) : 0;
+    const char* tylkoRegula = argc > 2 ? argv[2] : nullptr;
+    TRdzenPomiaru rdzen;
+    ZainstalujReHarmonogramowanie();
+    if (tylko > 0)
+        ZmierzReguly(tylko, tylkoRegula);
+    else
+        for (int32_t zlecen : kZlecenia)
+            ZmierzReguly(zlecen, tylkoRegula);
+    UsunReHarmonogramowanie();
+    return 0;
+}
