@@ -54,6 +54,9 @@ struct TPomiarReguly {
     int32_t cmax = 0;
     bool poprawny = false;
     double ms = 0;
+    // The start of the schedule's fingerprint: a change of the engine that
+    // should leave every result alone shows here if it does not.
+    QString odcisk;
 };
 
 // One schedule of the rule from a fresh schedule of the programme.
@@ -65,6 +68,7 @@ void Harmonogram(TAlgorytm& regula, TPomiarReguly& p)
     regula.Harmonogramowanie(wh, tl);
     p.cmax = tl.empty() ? 0 : tl.front()->ObowiazujeDo;
     p.poprawny = !tl.empty() && tl.front()->Poprawny;
+    p.odcisk = tl.empty() ? QString() : tl.front()->MD5str.left(8);
     historia.ListaHarmonogramowTymczasowa2.clear();
 }
 
@@ -96,8 +100,8 @@ void ZmierzKsztalt(const TKsztalt& k)
 {
     std::printf("\n%s job shop (jobs x machines), the best of %d rounds of %d schedules per rule and scale\n", k.nazwa,
                 kRund, kHarmonogramow);
-    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
-                "sched/s", "us/field (x the 1x figure)");
+    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %-26s %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
+                "sched/s", "us/field (x the 1x figure)", "MD5");
     std::map<QString, double> bazowe;
     for (int32_t skala : {1, 2, 4}) {
         const int32_t zadan = k.zadan * skala;
@@ -110,11 +114,13 @@ void ZmierzKsztalt(const TKsztalt& k)
             const double naPole = 1000.0 * p.ms / kHarmonogramow / pol;
             if (skala == 1)
                 bazowe[regula->Code] = naPole;
-            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %.3f (%.2fx)\n", qPrintable(regula->Name),
+            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %-26s %s\n", qPrintable(regula->Name),
                         (std::to_string(skala) + "x").c_str(), pol, p.cmax, p.poprawny ? "" : "!",
                         static_cast<long long>(dolne),
                         static_cast<double>(p.cmax) / static_cast<double>(dolne),
-                        1000.0 * kHarmonogramow / p.ms, naPole, naPole / bazowe[regula->Code]);
+                        1000.0 * kHarmonogramow / p.ms,
+                        QString::asprintf("%.3f (%.2fx)", naPole, naPole / bazowe[regula->Code]).toUtf8().constData(),
+                        qPrintable(p.odcisk));
         }
     }
 }
