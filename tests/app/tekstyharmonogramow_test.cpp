@@ -45,6 +45,9 @@ protected:
         O_S->RozmiarListyH = 100;
         O_S->Log_Rejestracja = true;
         O_S->Log.clear();
+        // The complements are numbered run-wide, and their numbers are in
+        // the texts.
+        O_S->IndeksOstatniegoUzupelnieniaHPola = 0;
     }
 
     void TearDown() override
@@ -55,10 +58,13 @@ protected:
         GniazdoTest::TearDown();
     }
 
+    // The digest of the lines, each operation's instance number left out:
+    // the model numbers its objects among all it ever made.
     static QString Skrot(const QStringList& linie)
     {
-        return QString::fromLatin1(
-            QCryptographicHash::hash(linie.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5).toHex());
+        static const QRegularExpression instancja(QStringLiteral("IOp:\\d+"));
+        const QString tekst = linie.join(QLatin1Char('\n')).replace(instancja, QStringLiteral("IOp:"));
+        return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Md5).toHex());
     }
 
     static QStringList Problemy(const THarm_RS& wh)
@@ -87,7 +93,7 @@ protected:
         int32_t n = 0;
         for (const auto& wh : HistoriaRS()->BiezacaListaHarmonogramow()) {
             const QString przed = QString::number(++n) + QLatin1Char(' ') + wh->NazwaAlgorytmu + QLatin1Char(' ');
-            wynik << przed + QStringLiteral("zapis ") + Skrot(wh->ZapisUkladaniaHarmonogramu);
+            wynik << przed + QStringLiteral("zapis ") + Skrot(wh->ZapisUkladaniaHarmonogramu.Teksty());
             wynik << przed + QStringLiteral("uwagi ") + Skrot({wh->Uwagi, wh->UwagiHarmPoprawnego});
             wynik << przed + QStringLiteral("problemy ") + Skrot(Problemy(*wh));
         }
