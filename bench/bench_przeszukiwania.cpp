@@ -21,7 +21,9 @@
 
 #include <QCryptographicHash>
 
+#define ZORV_LICZ_MALLOC
 #include "danepomiarow.h"
+#include "licznikalokacji.h"
 #include "generation/a_op_mr.h"
 #include "generation/a_yv.h"
 #include "generation/algorytmylosowe.h"
@@ -78,6 +80,7 @@ struct TWynikSzukania {
     double ms = 0;
     int32_t rozwiazan = 0;
     int32_t najlepszyCmax = 0;
+    std::size_t alokacji = 0;
     // The start of an MD5 of the ranked list's fingerprints in their order:
     // a change of the engine that should leave every result alone shows
     // here if it does not.
@@ -94,7 +97,9 @@ TWynikSzukania Szukaj(const TSzukanie& s)
     TListaHarmonogramow tl;
     std::unique_ptr<TAlgorytm> a = s.utworz();
     TWynikSzukania w;
+    const std::size_t alokacjiPrzed = g_alokacje;
     w.ms = Czas([&] { a->Harmonogramowanie(wh, tl); });
+    w.alokacji = g_alokacje - alokacjiPrzed;
     w.rozwiazan = O_S->li;
     w.najlepszyCmax = std::numeric_limits<int32_t>::max();
     QCryptographicHash odciski(QCryptographicHash::Md5);
@@ -123,19 +128,40 @@ TWynikSzukania SzukajPrzez(const TSzukanie& s, double sekund)
     return w;
 }
 
-void Drukuj(const char* skala, const TWynikSzukania& w, int32_t dolneOgraniczenie, double bazowyMsNaRozwiazanie)
+// The shop searched: the lower bound of its makespan and its operation
+// fields.
+struct TGniazdo {
+    int32_t dolne = 0;
+    int32_t pol = 0;
+};
+
+void Drukuj(const char* skala, const TWynikSzukania& w, const TGniazdo& g, double bazowyMsNaRozwiazanie)
 {
     const double msNaRozwiazanie = w.ms / std::max(1, w.rozwiazan);
-    std::printf("  %-4s %8d %10.0f %12.1f %10.3f %9d %7.3f %9s   (%.2fx the 1x time per schedule)\n", skala,
+    const double alokacjiNaPole =
+        static_cast<double>(w.alokacji) / std::max(1.0, static_cast<double>(w.rozwiazan) * g.pol);
+    std::printf("  %-4s %8d %10.0f %12.1f %10.3f %9d %7.3f %9s %12.2f   (%.2fx the 1x time per schedule)\n", skala,
                 w.rozwiazan, w.ms, 1000.0 * w.rozwiazan / w.ms, msNaRozwiazanie, w.najlepszyCmax,
-                static_cast<double>(w.najlepszyCmax) / dolneOgraniczenie, qPrintable(w.odcisk),
+                static_cast<double>(w.najlepszyCmax) / g.dolne, qPrintable(w.odcisk), alokacjiNaPole,
                 msNaRozwiazanie / bazowyMsNaRozwiazanie);
+}
+
+// The heap allocations of one copy of the base schedule, per field: what
+// every schedule of a search starts from and keeps.
+double AlokacjeKopii(const TGniazdo& g)
+{
+    constexpr int32_t kKopii = 10;
+    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+    const std::size_t przed = g_alokacje;
+    for (int32_t i = 0; i < kKopii; ++i)
+        HistoriaRS()->UtworzHarmonogramRS(wh.get()).reset();
+    return static_cast<double>(g_alokacje - przed) / (kKopii * static_cast<double>(g.pol));
 }
 
 void Naglowek(const char* budzet)
 {
-    std::printf("  %s\n  %-4s %8s %10s %12s %10s %9s %7s %9s\n", budzet, "", "rated", "ms", "rated/s", "ms/sched",
-                "best Cmax", "/LB", "list MD5");
+    std::printf("  %s\n  %-4s %8s %10s %12s %10s %9s %7s %9s %12s\n", budzet, "", "rated", "ms", "rated/s",
+                "ms/sched", "best Cmax", "/LB", "list MD5", "allocs/field");
 }
 
 // Whether the search s is the one named on the command line (its name up to
@@ -149,7 +175,7 @@ bool Wybrane(const TSzukanie& s, const char* wybrane)
 }
 
 // The rows of a search, or with profil one search of that many schedules.
-void Wiersze(const TSzukanie& s, int32_t dolne, int32_t profil)
+void Wiersze(const TSzukanie& s, const TGniazdo& dolne, int32_t profil)
 {
     if (profil > 0) {
         s.budzet(profil);
@@ -179,13 +205,15 @@ void Ksztalt(int32_t zlecen, int32_t stanowisk, const char* wybrane, int32_t pro
 {
     TRdzenPomiaru rdzen;
     ZainstalujReHarmonogramowanie();
-    const int32_t dolne = ZbudujGniazdoKlasyczne(zlecen, stanowisk);
+    const TGniazdo dolne{ZbudujGniazdoKlasyczne(zlecen, stanowisk), zlecen * stanowisk};
     BazaKryteriow()->DodajDomyslneGrupyKryteriow();
     ProgramProdukcji()->WyznMinimalnychWskaznikow();
     BazaKryteriow()->DodajEksperta();
     O_S->RozmiarListyH = 100;
     O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = true;
-    std::printf("\njob shop %d x %d, lower bound of the makespan %d\n", zlecen, stanowisk, dolne);
+    std::printf("\njob shop %d x %d, lower bound of the makespan %d; a copy of the base schedule allocates %.2f "
+                "times per field\n",
+                zlecen, stanowisk, dolne.dolne, AlokacjeKopii(dolne));
     for (const TSzukanie& s : kSzukania) {
         if (!Wybrane(s, wybrane))
             continue;

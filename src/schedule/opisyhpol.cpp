@@ -1,5 +1,6 @@
 #include "schedule/opisyhpol.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/obslugaT.h"
@@ -56,7 +57,53 @@ QString IdLubPusty(const TBazowa* obiekt)
     return obiekt ? obiekt->Id : QString();
 }
 
-void DopiszLiczbe(QString& cel, int64_t v)
+// Takes a text's pieces in place and hands them to the string in a few
+// large appends: the fingerprint describes every field of a schedule in some
+// thirty pieces, and each append of its own would be paid for.
+class TBuforTekstu {
+public:
+    explicit TBuforTekstu(QString& cel)
+        : cel_(cel)
+    {
+    }
+    ~TBuforTekstu() { Oproznij(); }
+    TBuforTekstu(const TBuforTekstu&) = delete;
+    TBuforTekstu& operator=(const TBuforTekstu&) = delete;
+
+    void append(QStringView tekst)
+    {
+        if (tekst.size() > kRozmiar - n_) {
+            Oproznij();
+            if (tekst.size() > kRozmiar) {
+                cel_.append(tekst);
+                return;
+            }
+        }
+        std::copy(tekst.begin(), tekst.end(), znaki_.begin() + n_);
+        n_ += tekst.size();
+    }
+    void append(QChar znak)
+    {
+        if (n_ == kRozmiar)
+            Oproznij();
+        znaki_[static_cast<std::size_t>(n_++)] = znak;
+    }
+
+private:
+    void Oproznij()
+    {
+        cel_.append(QStringView(znaki_.data(), n_));
+        n_ = 0;
+    }
+
+    static constexpr qsizetype kRozmiar = 256;
+    QString& cel_;
+    std::array<QChar, kRozmiar> znaki_;
+    qsizetype n_ = 0;
+};
+
+template <class Cel>
+void DopiszLiczbe(Cel& cel, int64_t v)
 {
     std::array<char16_t, 24> cyfry{};
     std::size_t i = cyfry.size();
@@ -73,13 +120,15 @@ void DopiszLiczbe(QString& cel, int64_t v)
 }
 
 // A literal and a number.
-void Dopisz(QString& cel, QStringView tekst, int64_t v)
+template <class Cel>
+void Dopisz(Cel& cel, QStringView tekst, int64_t v)
 {
     cel.append(tekst);
     DopiszLiczbe(cel, v);
 }
 
-void DopiszOperacje(QString& cel, const THPole& whpo)
+template <class Cel>
+void DopiszOperacje(Cel& cel, const THPole& whpo)
 {
     const TPowiazaniaHPola p(whpo);
     if (!p.Komplet())
@@ -119,7 +168,8 @@ void DopiszOperacje(QString& cel, const THPole& whpo)
                                    QStringLiteral("Realizowana"), QStringLiteral("Zakończona")));
 }
 
-void DopiszPrzerwe(QString& cel, const THPole& whpo)
+template <class Cel>
+void DopiszPrzerwe(Cel& cel, const THPole& whpo)
 {
     cel.append(whpo.wPrzerwy->Opis);
     Dopisz(cel, u", tRozpP:", whpo.tRozp());
@@ -218,13 +268,14 @@ void FaktyOperacji(TFaktyOpisuFull& f, const THPole& whpo)
 
 } // namespace
 
-void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola* wuz)
+void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
 {
     // A break has no variant: only an operation field needs one.
     if ((wuz && wuz->ListaZajmowanychTerminow.empty()) || (!whpo.JestPrzerwa() && !JestOperacja(whpo))) {
-        cel.append(u"--- nie przydzielone --- ");
+        tekst.append(u"--- nie przydzielone --- ");
         return;
     }
+    TBuforTekstu cel(tekst);
     if (wuz) {
         cel.append(u'<');
         cel.append(wuz->Opis());
