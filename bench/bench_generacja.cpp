@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ struct TPomiarReguly {
     int32_t cmax = 0;
     bool poprawny = false;
     double ms = 0;
+    // The start of the schedule's fingerprint: a change of the engine that
+    // should leave every result alone shows here if it does not.
+    QString odcisk;
 };
 
 // One schedule of the rule from a fresh schedule of the programme.
@@ -65,6 +69,7 @@ void Harmonogram(TAlgorytm& regula, TPomiarReguly& p)
     regula.Harmonogramowanie(wh, tl);
     p.cmax = tl.empty() ? 0 : tl.front()->ObowiazujeDo;
     p.poprawny = !tl.empty() && tl.front()->Poprawny;
+    p.odcisk = tl.empty() ? QString() : tl.front()->MD5str.left(8);
     historia.ListaHarmonogramowTymczasowa2.clear();
 }
 
@@ -92,12 +97,24 @@ void WlaczReguly(Ustawienia_INI& u)
     u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
 }
 
-void ZmierzKsztalt(const TKsztalt& k)
+// One rule alone at one scale, for a profiler: a single schedule after the
+// warm-up one.
+struct TWybor {
+    const char* regula = nullptr;
+    int32_t skala = 0;
+};
+
+bool Wybrana(const TAlgorytm& regula, int32_t skala, const TWybor& w)
+{
+    return (!w.regula || regula.Name == QLatin1String(w.regula)) && (w.skala == 0 || skala == w.skala);
+}
+
+void ZmierzKsztalt(const TKsztalt& k, const TWybor& wybor)
 {
     std::printf("\n%s job shop (jobs x machines), the best of %d rounds of %d schedules per rule and scale\n", k.nazwa,
                 kRund, kHarmonogramow);
-    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
-                "sched/s", "us/field (x the 1x figure)");
+    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %-26s %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
+                "sched/s", "us/field (x the 1x figure)", "MD5");
     std::map<QString, double> bazowe;
     for (int32_t skala : {1, 2, 4}) {
         const int32_t zadan = k.zadan * skala;
@@ -106,28 +123,40 @@ void ZmierzKsztalt(const TKsztalt& k)
         TBazaAlgorytmow& baza = *BazaAlgorytmow();
         baza.TworzenieListyAlgorytmow();
         for (const auto& regula : baza.ListaAlgorytmow) {
-            const TPomiarReguly p = Zmierz(*regula, kHarmonogramow);
-            const double naPole = 1000.0 * p.ms / kHarmonogramow / pol;
+            if (!Wybrana(*regula, skala, wybor))
+                continue;
+            const int32_t harmonogramow = wybor.regula ? 1 : kHarmonogramow;
+            const TPomiarReguly p = Zmierz(*regula, harmonogramow);
+            const double naPole = 1000.0 * p.ms / harmonogramow / pol;
             if (skala == 1)
                 bazowe[regula->Code] = naPole;
-            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %.3f (%.2fx)\n", qPrintable(regula->Name),
+            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %-26s %s\n", qPrintable(regula->Name),
                         (std::to_string(skala) + "x").c_str(), pol, p.cmax, p.poprawny ? "" : "!",
                         static_cast<long long>(dolne),
                         static_cast<double>(p.cmax) / static_cast<double>(dolne),
-                        1000.0 * kHarmonogramow / p.ms, naPole, naPole / bazowe[regula->Code]);
+                        1000.0 * harmonogramow / p.ms,
+                        QString::asprintf("%.3f (%.2fx)", naPole, naPole / bazowe[regula->Code]).toUtf8().constData(),
+                        qPrintable(p.odcisk));
         }
     }
 }
 
 } // namespace
 
-int main()
+// With arguments one rule runs alone, one schedule a round, to profile it:
+// `EDD` at every scale of both shops, `EDD 20x15 4` on that shop at 4x.
+int main(int argc, char** argv)
 {
+    TWybor wybor;
+    wybor.regula = argc > 1 ? argv[1] : nullptr;
+    const char* ksztalt = argc > 2 ? argv[2] : nullptr;
+    wybor.skala = argc > 3 ? std::atoi(argv[3]) : 0;
     TRdzenPomiaru rdzen;
     ZainstalujReHarmonogramowanie();
     WlaczReguly(O_S->UstawieniaINI);
     for (const TKsztalt& k : kKsztalty)
-        ZmierzKsztalt(k);
+        if (!ksztalt || std::string(ksztalt) == k.nazwa)
+            ZmierzKsztalt(k, wybor);
     UsunReHarmonogramowanie();
     return 0;
 }

@@ -13,12 +13,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include <QCryptographicHash>
+
+#define ZORV_LICZ_MALLOC
 #include "danepomiarow.h"
+#include "licznikalokacji.h"
 #include "generation/a_op_mr.h"
 #include "generation/a_yv.h"
 #include "generation/algorytmylosowe.h"
@@ -75,6 +80,11 @@ struct TWynikSzukania {
     double ms = 0;
     int32_t rozwiazan = 0;
     int32_t najlepszyCmax = 0;
+    std::size_t alokacji = 0;
+    // The start of an MD5 of the ranked list's fingerprints in their order:
+    // a change of the engine that should leave every result alone shows
+    // here if it does not.
+    QString odcisk;
 };
 
 // One search on a fresh base schedule of the shop, from seed 1.
@@ -87,11 +97,17 @@ TWynikSzukania Szukaj(const TSzukanie& s)
     TListaHarmonogramow tl;
     std::unique_ptr<TAlgorytm> a = s.utworz();
     TWynikSzukania w;
+    const std::size_t alokacjiPrzed = g_alokacje;
     w.ms = Czas([&] { a->Harmonogramowanie(wh, tl); });
+    w.alokacji = g_alokacje - alokacjiPrzed;
     w.rozwiazan = O_S->li;
     w.najlepszyCmax = std::numeric_limits<int32_t>::max();
-    for (const auto& h : tl)
+    QCryptographicHash odciski(QCryptographicHash::Md5);
+    for (const auto& h : tl) {
         w.najlepszyCmax = std::min(w.najlepszyCmax, h->ObowiazujeDo);
+        odciski.addData(h->MD5str.toUtf8());
+    }
+    w.odcisk = QString::fromLatin1(odciski.result().toHex().left(8));
     HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
     return w;
 }
@@ -112,59 +128,118 @@ TWynikSzukania SzukajPrzez(const TSzukanie& s, double sekund)
     return w;
 }
 
-void Drukuj(const char* skala, const TWynikSzukania& w, int32_t dolneOgraniczenie, double bazowyMsNaRozwiazanie)
+// The shop searched: the lower bound of its makespan and its operation
+// fields.
+struct TGniazdo {
+    int32_t dolne = 0;
+    int32_t pol = 0;
+};
+
+void Drukuj(const char* skala, const TWynikSzukania& w, const TGniazdo& g, double bazowyMsNaRozwiazanie)
 {
     const double msNaRozwiazanie = w.ms / std::max(1, w.rozwiazan);
-    std::printf("  %-4s %8d %10.0f %12.1f %10.3f %9d %7.3f   (%.2fx the 1x time per schedule)\n", skala,
+    const double alokacjiNaPole =
+        static_cast<double>(w.alokacji) / std::max(1.0, static_cast<double>(w.rozwiazan) * g.pol);
+    std::printf("  %-4s %8d %10.0f %12.1f %10.3f %9d %7.3f %9s %12.2f   (%.2fx the 1x time per schedule)\n", skala,
                 w.rozwiazan, w.ms, 1000.0 * w.rozwiazan / w.ms, msNaRozwiazanie, w.najlepszyCmax,
-                static_cast<double>(w.najlepszyCmax) / dolneOgraniczenie, msNaRozwiazanie / bazowyMsNaRozwiazanie);
+                static_cast<double>(w.najlepszyCmax) / g.dolne, qPrintable(w.odcisk), alokacjiNaPole,
+                msNaRozwiazanie / bazowyMsNaRozwiazanie);
+}
+
+// The heap allocations of one copy of the base schedule, per field: what
+// every schedule of a search starts from and keeps.
+double AlokacjeKopii(const TGniazdo& g)
+{
+    constexpr int32_t kKopii = 10;
+    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+    const std::size_t przed = g_alokacje;
+    for (int32_t i = 0; i < kKopii; ++i)
+        HistoriaRS()->UtworzHarmonogramRS(wh.get()).reset();
+    return static_cast<double>(g_alokacje - przed) / (kKopii * static_cast<double>(g.pol));
 }
 
 void Naglowek(const char* budzet)
 {
-    std::printf("  %s\n  %-4s %8s %10s %12s %10s %9s %7s\n", budzet, "", "rated", "ms", "rated/s", "ms/sched",
-                "best Cmax", "/LB");
+    std::printf("  %s\n  %-4s %8s %10s %12s %10s %9s %7s %9s %12s\n", budzet, "", "rated", "ms", "rated/s",
+                "ms/sched", "best Cmax", "/LB", "list MD5", "allocs/field");
 }
 
-void Ksztalt(int32_t zlecen, int32_t stanowisk)
+// Whether the search s is the one named on the command line (its name up to
+// the first space), or no search was named.
+bool Wybrane(const TSzukanie& s, const char* wybrane)
+{
+    if (!wybrane)
+        return true;
+    const std::string nazwa = s.nazwa;
+    return nazwa.substr(0, nazwa.find(' ')) == wybrane;
+}
+
+// The rows of a search, or with profil one search of that many schedules.
+void Wiersze(const TSzukanie& s, const TGniazdo& dolne, int32_t profil)
+{
+    if (profil > 0) {
+        s.budzet(profil);
+        const TWynikSzukania w = Szukaj(s);
+        Drukuj("", w, dolne, w.ms / std::max(1, w.rozwiazan));
+        return;
+    }
+    Naglowek("budget: schedules");
+    double bazowy = 0;
+    for (int32_t skala : {1, 2, 4}) {
+        s.budzet(kSchedulesAt1x * skala);
+        const TWynikSzukania w = Szukaj(s);
+        if (skala == 1)
+            bazowy = w.ms / std::max(1, w.rozwiazan);
+        Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
+    }
+    Naglowek("budget: wall time, ended by Stop");
+    for (int32_t skala : {1, 2, 4}) {
+        const TWynikSzukania w = SzukajPrzez(s, kSecondsAt1x * skala);
+        if (skala == 1)
+            bazowy = w.ms / std::max(1, w.rozwiazan);
+        Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
+    }
+}
+
+void Ksztalt(int32_t zlecen, int32_t stanowisk, const char* wybrane, int32_t profil)
 {
     TRdzenPomiaru rdzen;
     ZainstalujReHarmonogramowanie();
-    const int32_t dolne = ZbudujGniazdoKlasyczne(zlecen, stanowisk);
+    const TGniazdo dolne{ZbudujGniazdoKlasyczne(zlecen, stanowisk), zlecen * stanowisk};
     BazaKryteriow()->DodajDomyslneGrupyKryteriow();
     ProgramProdukcji()->WyznMinimalnychWskaznikow();
     BazaKryteriow()->DodajEksperta();
     O_S->RozmiarListyH = 100;
     O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = true;
-    std::printf("\njob shop %d x %d, lower bound of the makespan %d\n", zlecen, stanowisk, dolne);
+    std::printf("\njob shop %d x %d, lower bound of the makespan %d; a copy of the base schedule allocates %.2f "
+                "times per field\n",
+                zlecen, stanowisk, dolne.dolne, AlokacjeKopii(dolne));
     for (const TSzukanie& s : kSzukania) {
+        if (!Wybrane(s, wybrane))
+            continue;
         std::printf("%s\n", s.nazwa);
-        Naglowek("budget: schedules");
-        double bazowy = 0;
-        for (int32_t skala : {1, 2, 4}) {
-            s.budzet(kSchedulesAt1x * skala);
-            const TWynikSzukania w = Szukaj(s);
-            if (skala == 1)
-                bazowy = w.ms / std::max(1, w.rozwiazan);
-            Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
-        }
-        Naglowek("budget: wall time, ended by Stop");
-        for (int32_t skala : {1, 2, 4}) {
-            const TWynikSzukania w = SzukajPrzez(s, kSecondsAt1x * skala);
-            if (skala == 1)
-                bazowy = w.ms / std::max(1, w.rozwiazan);
-            Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
-        }
+        Wiersze(s, dolne, profil);
     }
     UsunReHarmonogramowanie();
 }
 
 } // namespace
 
-int main()
+// With arguments one search runs alone, to profile it: `A_OP` on both
+// shops, `A_OP 20 15` on the 20 x 15 one only, `A_OP 20 15 50` there for
+// 50 schedules only.
+int main(int argc, char** argv)
 {
+    const char* wybrane = argc > 1 ? argv[1] : nullptr;
+    const int32_t zlecen = argc > 3 ? std::atoi(argv[2]) : 0;
+    const int32_t stanowisk = argc > 3 ? std::atoi(argv[3]) : 0;
+    const int32_t profil = argc > 4 ? std::atoi(argv[4]) : 0;
     std::printf("searches from seed 1: %d schedules or %.0f s at 1x\n", kSchedulesAt1x, kSecondsAt1x);
-    Ksztalt(10, 10);
-    Ksztalt(20, 15);
+    if (zlecen > 0 && stanowisk > 0) {
+        Ksztalt(zlecen, stanowisk, wybrane, profil);
+        return 0;
+    }
+    Ksztalt(10, 10, wybrane, 0);
+    Ksztalt(20, 15, wybrane, 0);
     return 0;
 }

@@ -82,7 +82,8 @@ private:
 
 DWIE_LICZBY TWstawianieHPola::Wykonaj()
 {
-    const TDateTime start = Now();
+    // The clock is read for the insertion log only.
+    const TDateTime start = LogWstawiania() ? Now() : TDateTime();
     THStanowisko* whs = HStanowiskoWariantu(wh_, whpo_->wWariantu);
     whpo_->wHStanowiska = whs;
     UstalGranice();
@@ -184,8 +185,7 @@ bool WstawHPole(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu, bool wprzod, c
     if (!MoznaWstawic(whpo))
         return false;
     const bool ok = WstawDoHarmonogramu(wh, whpo, false, wprzod, ZmianaWariantu).CzasyOK;
-    wh.ZapisUkladaniaHarmonogramu << (ok ? QStringLiteral("      OK") : nok) + QStringLiteral(" - whpo: ")
-                                         + OpisFull(*whpo);
+    wh.ZapisUkladaniaHarmonogramu.DopiszHPole(ok ? QStringLiteral("      OK") : nok, *whpo);
     return ok;
 }
 

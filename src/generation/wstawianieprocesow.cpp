@@ -10,6 +10,7 @@
 #include "model/tprocesszlec.h"
 #include "model/tprocestech.h"
 #include "model/tzlecenieprod.h"
+#include "placement/krokiwstawiania.h"
 #include "platform/formatdatetime.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"
@@ -230,6 +231,12 @@ bool WstawBackward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu, TObchodProc
     return wynik && WstawPoprzednikiBackward(wh, whp, ZmianaWariantu, obchod);
 }
 
+// The start of an order's planning, read from the clock for the log only.
+TDateTime StartPlanowaniaZlecenia()
+{
+    return LogWstawiania() ? Now() : TDateTime();
+}
+
 void ZapiszCzasPlanowaniaZlecenia(TDateTime t0)
 {
     if (O_S)
@@ -267,7 +274,7 @@ bool WstawHProcesBackward(THarm_RS& wh, THProces& whp, [[maybe_unused]] int32_t 
 
 bool WstawHZlecenieForward(THarm_RS& wh, THZlecenie& whz, bool ZmianaWariantu)
 {
-    const TDateTime t0 = Now();
+    const TDateTime t0 = StartPlanowaniaZlecenia();
     if (whz.wZleceniaP && whz.wZleceniaP->Status == QLatin1Char('p'))
         ProcessMessages();
     THProces* glowny = whz.wHProcesuGlownego;
@@ -282,7 +289,7 @@ bool WstawHZlecenieForward(THarm_RS& wh, THZlecenie& whz, bool ZmianaWariantu)
 
 bool WstawHZlecenieBackward(THarm_RS& wh, THZlecenie& whz, int32_t DataBackward, bool ZmianaWariantu)
 {
-    const TDateTime t0 = Now();
+    const TDateTime t0 = StartPlanowaniaZlecenia();
     if (!whz.wHProcesuGlownego || !whz.wZleceniaP)
         return false;
     for (const auto& hp : whz.ListaHProcesow) {

@@ -127,21 +127,25 @@ void TMD5::Transform(const uint8_t* Block)
     uint32_t x[16];
     Decode(Block, x);
     uint32_t a = FContextState[0], b = FContextState[1], c = FContextState[2], d = FContextState[3];
-    for (uint32_t step = 0; step < 64; ++step) {
-        uint32_t f = 0;
-        uint32_t k = 0;
-        switch (step / 16) {
-        case 0: f = (b & c) | (~b & d); k = step; break;
-        case 1: f = (b & d) | (c & ~d); k = (5 * step + 1) % 16; break;
-        case 2: f = b ^ c ^ d; k = (3 * step + 5) % 16; break;
-        default: f = c ^ (b | ~d); k = (7 * step) % 16; break;
-        }
+    // One step of a round: f the round's function of b, c and d, k the word
+    // of the block it takes. Each round is a loop of its own, so that the
+    // compiler unrolls it with its constants (every schedule of a search is
+    // fingerprinted).
+    const auto krok = [&](uint32_t step, uint32_t f, uint32_t k) {
         const uint32_t rotated = b + RotateLeft(a + f + x[k] + kSine[step], kShift[step]);
         a = d;
         d = c;
         c = b;
         b = rotated;
-    }
+    };
+    for (uint32_t step = 0; step < 16; ++step)
+        krok(step, (b & c) | (~b & d), step);
+    for (uint32_t step = 16; step < 32; ++step)
+        krok(step, (b & d) | (c & ~d), (5 * step + 1) % 16);
+    for (uint32_t step = 32; step < 48; ++step)
+        krok(step, b ^ c ^ d, (3 * step + 5) % 16);
+    for (uint32_t step = 48; step < 64; ++step)
+        krok(step, c ^ (b | ~d), (7 * step) % 16);
     FContextState[0] += a;
     FContextState[1] += b;
     FContextState[2] += c;

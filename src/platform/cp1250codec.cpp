@@ -48,14 +48,22 @@ QByteArray EncodeCp1250(const QString& text)
 
 void EncodeCp1250(QStringView text, QByteArray& out)
 {
-    out.resize(0);
-    out.reserve(text.size());
+    // Written in place: a byte per character at most, and the buffer keeps
+    // its capacity for the next text (the fingerprint encodes every field).
+    out.resize(text.size());
+    char* bajty = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            bajty[n++] = static_cast<char>(c.unicode());
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        out.append(c.isSurrogate() ? kDefaultChar : EncodeChar(c.unicode()));
+        bajty[n++] = c.isSurrogate() ? kDefaultChar : EncodeChar(c.unicode());
     }
+    out.resize(n);
 }
 
 QString DecodeCp1250(const QByteArray& bytes)

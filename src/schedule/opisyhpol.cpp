@@ -1,5 +1,6 @@
 #include "schedule/opisyhpol.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/obslugaT.h"
@@ -56,7 +57,53 @@ QString IdLubPusty(const TBazowa* obiekt)
     return obiekt ? obiekt->Id : QString();
 }
 
-void DopiszLiczbe(QString& cel, int64_t v)
+// Takes a text's pieces in place and hands them to the string in a few
+// large appends: the fingerprint describes every field of a schedule in some
+// thirty pieces, and each append of its own would be paid for.
+class TBuforTekstu {
+public:
+    explicit TBuforTekstu(QString& cel)
+        : cel_(cel)
+    {
+    }
+    ~TBuforTekstu() { Oproznij(); }
+    TBuforTekstu(const TBuforTekstu&) = delete;
+    TBuforTekstu& operator=(const TBuforTekstu&) = delete;
+
+    void append(QStringView tekst)
+    {
+        if (tekst.size() > kRozmiar - n_) {
+            Oproznij();
+            if (tekst.size() > kRozmiar) {
+                cel_.append(tekst);
+                return;
+            }
+        }
+        std::copy(tekst.begin(), tekst.end(), znaki_.begin() + n_);
+        n_ += tekst.size();
+    }
+    void append(QChar znak)
+    {
+        if (n_ == kRozmiar)
+            Oproznij();
+        znaki_[static_cast<std::size_t>(n_++)] = znak;
+    }
+
+private:
+    void Oproznij()
+    {
+        cel_.append(QStringView(znaki_.data(), n_));
+        n_ = 0;
+    }
+
+    static constexpr qsizetype kRozmiar = 256;
+    QString& cel_;
+    std::array<QChar, kRozmiar> znaki_;
+    qsizetype n_ = 0;
+};
+
+template <class Cel>
+void DopiszLiczbe(Cel& cel, int64_t v)
 {
     std::array<char16_t, 24> cyfry{};
     std::size_t i = cyfry.size();
@@ -73,13 +120,15 @@ void DopiszLiczbe(QString& cel, int64_t v)
 }
 
 // A literal and a number.
-void Dopisz(QString& cel, QStringView tekst, int64_t v)
+template <class Cel>
+void Dopisz(Cel& cel, QStringView tekst, int64_t v)
 {
     cel.append(tekst);
     DopiszLiczbe(cel, v);
 }
 
-void DopiszOperacje(QString& cel, const THPole& whpo)
+template <class Cel>
+void DopiszOperacje(Cel& cel, const THPole& whpo)
 {
     const TPowiazaniaHPola p(whpo);
     if (!p.Komplet())
@@ -119,7 +168,8 @@ void DopiszOperacje(QString& cel, const THPole& whpo)
                                    QStringLiteral("Realizowana"), QStringLiteral("Zakończona")));
 }
 
-void DopiszPrzerwe(QString& cel, const THPole& whpo)
+template <class Cel>
+void DopiszPrzerwe(Cel& cel, const THPole& whpo)
 {
     cel.append(whpo.wPrzerwy->Opis);
     Dopisz(cel, u", tRozpP:", whpo.tRozp());
@@ -168,35 +218,64 @@ QString DanaOznaczenia(int32_t NrOpcji, const THPole& whpo, const TPowiazaniaHPo
     }
 }
 
-QString OpisFullOperacji(const THPole& whpo)
+QString OpisFullOperacji(const TFaktyOpisuFull& f, QStringView opisyUzupelnien)
 {
-    const TPowiazaniaHPola p(whpo);
     const QString wzor = QStringLiteral(
         "%s/%d, %s, %s, %s, kod:%s, IOp:%d, Op%d, M:%s, tRozpTpz:%d, tRozp:%d, tZak:%d, tzakonczenia:%d, tpz:%d, "
         "tj:%d; tpzZuzyty:%d, tjZuzyty:%d/R:%f, szt:%d, tp:%d, tpzRed:%d, tjRed:%d, ListaUzupełnień.count:%d, "
         "poz.odn:%d/%s, NastępneOp.od:%d ");
-    QString wynik = Format(
-        wzor, {IdLubPusty(p.zp), p.hz ? p.hz->NrPartiiTr : 0, IdLubPusty(p.pt), p.pt ? p.pt->Symbol : QString(),
-               p.ot->Id, p.ot->Kod, whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0, p.ot->NrOperacji,
-               IdLubPusty(p.ws), whpo.tRozpoczeciaTpz(), whpo.tRozp(), whpo.tZak, whpo.tZakonczenia(), p.ww->tpz,
-               p.ww->t, whpo.tpzZuzyty, whpo.tjZuzyty, whpo.tjZuzytyR, p.hz ? p.hz->LiczbaSztuk : 0,
-               whpo.tTrwania(false), whpo.tpzRed, whpo.tjRed, static_cast<int32_t>(whpo.ListaUzupelnien.size()),
-               whpo.PozWstaw, whpo.PozOdniesienia, whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD});
-    wynik += whpo.Ustawione ? QStringLiteral(" U,") : QStringLiteral(" /U,");
-    for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien)
-        wynik += QStringLiteral("wuz:") + wuz->Opis();
+    QString wynik = Format(wzor, {f.zlecenie, f.NrPartiiTr, f.proces, f.symbol, f.operacja, f.kod, f.NrInstancji,
+                                  f.NrOperacji, f.stanowisko, f.tRozpoczeciaTpz, f.tRozp, f.tZak, f.tZakonczenia, f.tpz,
+                                  f.t, f.tpzZuzyty, f.tjZuzyty, f.tjZuzytyR, f.LiczbaSztuk, f.tTrwania, f.tpzRed,
+                                  f.tjRed, f.uzupelnien, f.PozWstaw, f.PozOdniesienia, f.NastepneOd});
+    wynik += f.Ustawione ? QStringLiteral(" U,") : QStringLiteral(" /U,");
+    wynik += opisyUzupelnien;
     return wynik;
+}
+
+void FaktyOperacji(TFaktyOpisuFull& f, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    f.rodzaj = TFaktyOpisuFull::TRodzaj::Operacja;
+    f.zlecenie = IdLubPusty(p.zp);
+    f.NrPartiiTr = p.hz ? p.hz->NrPartiiTr : 0;
+    f.proces = IdLubPusty(p.pt);
+    f.symbol = p.pt ? p.pt->Symbol : QString();
+    f.operacja = p.ot->Id;
+    f.kod = p.ot->Kod;
+    f.NrInstancji = whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0;
+    f.NrOperacji = p.ot->NrOperacji;
+    f.stanowisko = IdLubPusty(p.ws);
+    f.tRozpoczeciaTpz = whpo.tRozpoczeciaTpz();
+    f.tRozp = whpo.tRozp();
+    f.tZak = whpo.tZak;
+    f.tZakonczenia = whpo.tZakonczenia();
+    f.tpz = p.ww->tpz;
+    f.t = p.ww->t;
+    f.tpzZuzyty = whpo.tpzZuzyty;
+    f.tjZuzyty = whpo.tjZuzyty;
+    f.tjZuzytyR = whpo.tjZuzytyR;
+    f.LiczbaSztuk = p.hz ? p.hz->LiczbaSztuk : 0;
+    f.tTrwania = whpo.tTrwania(false);
+    f.tpzRed = whpo.tpzRed;
+    f.tjRed = whpo.tjRed;
+    f.uzupelnien = static_cast<int32_t>(whpo.ListaUzupelnien.size());
+    f.PozWstaw = whpo.PozWstaw;
+    f.PozOdniesienia = whpo.PozOdniesienia;
+    f.NastepneOd = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD;
+    f.Ustawione = whpo.Ustawione;
 }
 
 } // namespace
 
-void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola* wuz)
+void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
 {
     // A break has no variant: only an operation field needs one.
     if ((wuz && wuz->ListaZajmowanychTerminow.empty()) || (!whpo.JestPrzerwa() && !JestOperacja(whpo))) {
-        cel.append(u"--- nie przydzielone --- ");
+        tekst.append(u"--- nie przydzielone --- ");
         return;
     }
+    TBuforTekstu cel(tekst);
     if (wuz) {
         cel.append(u'<');
         cel.append(wuz->Opis());
@@ -217,14 +296,40 @@ QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)
     return wynik;
 }
 
-QString OpisFull(const THPole& whpo)
+TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
 {
+    TFaktyOpisuFull f;
     if (whpo.JestPrzerwa()) {
         const TStanowisko* ws = whpo.wHStanowiska ? whpo.wHStanowiska->wStanowiska : nullptr;
-        return (ws ? ws->Id : QStringLiteral("Brak stanowiska"))
-            + Format(QStringLiteral("(%d,%d) - przerwa"), {whpo.tRozp(), whpo.tZak});
+        f.rodzaj = TFaktyOpisuFull::TRodzaj::Przerwa;
+        f.stanowisko = ws ? ws->Id : QStringLiteral("Brak stanowiska");
+        f.tRozp = whpo.tRozp();
+        f.tZak = whpo.tZak;
+    } else if (JestOperacja(whpo)) {
+        FaktyOperacji(f, whpo);
     }
-    return JestOperacja(whpo) ? OpisFullOperacji(whpo) : QString();
+    return f;
+}
+
+QString OpisFullZFaktow(const TFaktyOpisuFull& f, QStringView opisyUzupelnien)
+{
+    switch (f.rodzaj) {
+    case TFaktyOpisuFull::TRodzaj::Przerwa:
+        return f.stanowisko + Format(QStringLiteral("(%d,%d) - przerwa"), {f.tRozp, f.tZak});
+    case TFaktyOpisuFull::TRodzaj::Operacja: return OpisFullOperacji(f, opisyUzupelnien);
+    case TFaktyOpisuFull::TRodzaj::Inne: break;
+    }
+    return QString();
+}
+
+QString OpisFull(const THPole& whpo)
+{
+    const TFaktyOpisuFull f = FaktyOpisuFull(whpo);
+    QString opisyUzupelnien;
+    if (f.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
+        for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien)
+            opisyUzupelnien += QStringLiteral("wuz:") + wuz->Opis();
+    return OpisFullZFaktow(f, opisyUzupelnien);
 }
 
 QString OpisVeryShort(const THPole& whpo, QStringView s)

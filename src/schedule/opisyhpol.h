@@ -28,6 +28,47 @@ void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola*
 // przerwa" for a break; empty for any other field.
 QString OpisFull(const THPole& whpo);
 
+// What OpisFull reads of a field, taken at one moment, so that the text can
+// be formatted later as the field stood then. The links are kept as the
+// texts they give; the complements, whose slots vary in number, are kept
+// apart by whoever keeps the facts (see OpisFullZFaktow).
+struct TFaktyOpisuFull {
+    enum class TRodzaj : uint8_t { Inne, Przerwa, Operacja };
+    TRodzaj rodzaj = TRodzaj::Inne;
+    bool Ustawione = false;
+    // A break: its workstation's Id or "Brak stanowiska".
+    QString stanowisko;
+    QString zlecenie;
+    QString proces;
+    QString symbol;
+    QString operacja;
+    QString kod;
+    QString PozOdniesienia;
+    int32_t NrPartiiTr = 0;
+    int32_t NrInstancji = 0;
+    int32_t NrOperacji = 0;
+    int32_t tRozpoczeciaTpz = 0;
+    int32_t tRozp = 0;
+    int32_t tZak = 0;
+    int32_t tZakonczenia = 0;
+    int32_t tpz = 0;
+    int32_t t = 0;
+    int32_t tpzZuzyty = 0;
+    int32_t tjZuzyty = 0;
+    int32_t LiczbaSztuk = 0;
+    int32_t tTrwania = 0;
+    int32_t tpzRed = 0;
+    int32_t tjRed = 0;
+    int32_t uzupelnien = 0;
+    int32_t PozWstaw = 0;
+    int32_t NastepneOd = 0;
+    double tjZuzytyR = 0.0;
+};
+TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo);
+// OpisFull from the facts; opisyUzupelnien is "wuz:" and the Opis of each of
+// the field's complements, in their order (read for an operation only).
+QString OpisFullZFaktow(const TFaktyOpisuFull& f, QStringView opisyUzupelnien);
+
 // The label by the pattern s: each digit 0-9 stands for a datum of the
 // field's order, process or operation, any other character for itself; "#"
 // first for a locked field. A break gives "<break>(start-end,length)".

@@ -29,6 +29,7 @@
 #include "schedule/tlistazajetosci.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tproblemharm.h"
+#include "schedule/zapisukladania.h"
 
 class TWariantOperacji;
 class TKompetencja;
@@ -97,7 +98,7 @@ public:
     QString Komentarz;
     QString KomentarzKrotki;
     QString MD5str;
-    QStringList ZapisUkladaniaHarmonogramu;
+    TZapisUkladania ZapisUkladaniaHarmonogramu;
     bool Poprawny = true;
     bool CzesciowoUlozony = false;
     std::vector<std::unique_ptr<TProblemHarm>> ListaProblemow;

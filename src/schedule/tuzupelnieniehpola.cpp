@@ -97,27 +97,38 @@ QString TUzupelnienieHPola::IdentyfikatorKompetencji() const
     return QString();
 }
 
+TFaktyOpisuUzupelnienia TUzupelnienieHPola::FaktyOpisu() const
+{
+    TFaktyOpisuUzupelnienia f;
+    f.idw = idw;
+    const TWariantOperacji* ww = whPole ? whPole->wWariantu : nullptr;
+    f.maOperacje = ww && ww->wOpTech;
+    f.NrOperacji = f.maOperacje ? ww->wOpTech->NrOperacji : 0;
+    const THProces* proces = whPole ? whPole->wHProcesu : nullptr;
+    f.maProces = proces && proces->wProcesuZ && proces->wProcesuZ->wProcesuT;
+    if (f.maProces)
+        f.proces = proces->wProcesuZ->wProcesuT->Id;
+    f.maGrupe = whGrupyKompetencji && whGrupyKompetencji->wGrupyKompetencji;
+    if (f.maGrupe)
+        f.grupa = whGrupyKompetencji->wGrupyKompetencji->Id;
+    return f;
+}
+
+QString TUzupelnienieHPola::Opis(const TFaktyOpisuUzupelnienia& f, const QString& terminy)
+{
+    QString s = f.maOperacje ? QStringLiteral("O") + QString::number(f.NrOperacji) : QStringLiteral("wWariantu=nil");
+    s += f.maProces ? QStringLiteral(", ") + f.proces : QStringLiteral(", wHProcesu=nil");
+    s += f.maGrupe ? QStringLiteral(", wgk: ") + f.grupa : QStringLiteral(", wgk=nil");
+    return QStringLiteral(" <wuz.idw:") + QString::number(f.idw) + QStringLiteral(">,") + s
+        + QStringLiteral(", terminy: ") + (terminy.isEmpty() ? QStringLiteral("brak") : terminy);
+}
+
 QString TUzupelnienieHPola::Opis() const
 {
-    const TWariantOperacji* ww = whPole ? whPole->wWariantu : nullptr;
-    QString s = ww && ww->wOpTech ? QStringLiteral("O") + QString::number(ww->wOpTech->NrOperacji)
-                                  : QStringLiteral("wWariantu=nil");
-    const THProces* proces = whPole ? whPole->wHProcesu : nullptr;
-    if (proces && proces->wProcesuZ && proces->wProcesuZ->wProcesuT)
-        s += QStringLiteral(", ") + proces->wProcesuZ->wProcesuT->Id;
-    else
-        s += QStringLiteral(", wHProcesu=nil");
-    if (whGrupyKompetencji && whGrupyKompetencji->wGrupyKompetencji)
-        s += QStringLiteral(", wgk: ") + whGrupyKompetencji->wGrupyKompetencji->Id;
-    else
-        s += QStringLiteral(", wgk=nil");
     QString terminy;
     for (const auto& t : ListaZajmowanychTerminow)
         terminy += t->OpisFull();
-    if (ListaZajmowanychTerminow.empty())
-        terminy = QStringLiteral("brak");
-    return QStringLiteral(" <wuz.idw:") + QString::number(idw) + QStringLiteral(">,") + s
-        + QStringLiteral(", terminy: ") + terminy;
+    return Opis(FaktyOpisu(), terminy);
 }
 
 #define POLE(field) ZORV_POLE_MODELU(TUzupelnienieHPola, TUzupelnienieHPola, field)

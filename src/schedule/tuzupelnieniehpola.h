@@ -21,6 +21,18 @@ class TListaUzupelnien;
 
 // The slots of a complement, for reading: each is changed through the
 // complement, which tells its resource (see TListaUzupelnien::Stempel).
+// What TUzupelnienieHPola::Opis reads besides the slots, taken at one
+// moment; an empty Id stands for a missing link.
+struct TFaktyOpisuUzupelnienia {
+    int32_t idw = 0;
+    bool maOperacje = false;
+    int32_t NrOperacji = 0;
+    bool maProces = false;
+    QString proces;
+    bool maGrupe = false;
+    QString grupa;
+};
+
 class TTerminyUzupelnienia {
 public:
     using Wektor = std::vector<std::unique_ptr<TTermin>>;
@@ -129,6 +141,9 @@ public:
     QString IdentyfikatorKompetencji() const;
     // " <wuz.idw:n>,O<op>, <process>, wgk: <group>, terminy: <slots|brak>".
     QString Opis() const;
+    TFaktyOpisuUzupelnienia FaktyOpisu() const;
+    // Opis from its facts and the slots' OpisFull joined (empty: none).
+    static QString Opis(const TFaktyOpisuUzupelnienia& f, const QString& terminy);
 
     static const TFieldTable<TUzupelnienieHPola>& Pola();
 

@@ -1,5 +1,7 @@
 #include "schedule/wyszukiwanie.h"
 
+#include <algorithm>
+
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
@@ -24,6 +26,16 @@ auto Pierwszy(const Lista& lista, Test test) -> decltype(&*lista.front())
         if (test(*element))
             return &*element;
     return nullptr;
+}
+
+// Equal Ids, compared inline: placement looks a workstation up by its Id
+// several times per field, and the Id looked for is most often the very
+// text the workstation holds.
+bool RowneId(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    return a.constData() == b.constData() || std::equal(a.cbegin(), a.cend(), b.cbegin());
 }
 
 // The first field, over the processes and their fields in list order.
@@ -161,7 +173,7 @@ THProces* HProcesByIdProcesuIZlecenia(const THarm_RS& wh, const QString& IdZlece
 THStanowisko* HStanowiskoByIDStanowiska(const THarm_RS& wh, const QString& IdStanowiska)
 {
     return Pierwszy(wh.ListaHStanowisk,
-                    [&](const THStanowisko& s) { return s.wStanowiska && s.wStanowiska->Id == IdStanowiska; });
+                    [&](const THStanowisko& s) { return s.wStanowiska && RowneId(s.wStanowiska->Id, IdStanowiska); });
 }
 
 THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPracownika)

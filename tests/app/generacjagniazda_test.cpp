@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -21,6 +24,61 @@
 #include "support/testenvironment.h"
 
 namespace {
+
+// The texts a planner reads of a generated schedule (its build record, its
+// two kinds of notes, its problems) and the insertion log of the run, as
+// digests kept from a run before the placement path was made lean: each
+// text must stay as it was wherever it is shown, however late it is
+// formatted. The digest of the lines leaves each operation's instance
+// number out: the model numbers its objects among all it ever made.
+QString Skrot(const QStringList& linie)
+{
+    static const QRegularExpression instancja(QStringLiteral("IOp:\\d+"));
+    const QString tekst = linie.join(QLatin1Char('\n')).replace(instancja, QStringLiteral("IOp:"));
+    return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QStringList Problemy(const THarm_RS& wh)
+{
+    QStringList linie;
+    for (const auto& p : wh.ListaProblemow)
+        linie << p->Kod + QLatin1Char('|') + p->Opis + QLatin1Char('|') + p->Przyczyna;
+    return linie;
+}
+
+// The log without the clock readings that head its lines.
+QStringList LogBezCzasow()
+{
+    static const QRegularExpression naglowek(QStringLiteral("^\\d{4}\\.\\d\\d\\.\\d\\d_[^)]*\\)"));
+    QStringList linie;
+    for (const QString& linia : O_S->Log)
+        linie << QString(linia).remove(naglowek);
+    return linie;
+}
+
+// "<n> <algorithm> <text> <digest>" per schedule of the current list and
+// text, then the log's line.
+QStringList SkrotyTekstow(const TListaHarmonogramow& lista)
+{
+    QStringList wynik;
+    int32_t n = 0;
+    for (const auto& wh : lista) {
+        const QString przed = QString::number(++n) + QLatin1Char(' ') + wh->NazwaAlgorytmu + QLatin1Char(' ');
+        wynik << przed + QStringLiteral("zapis ") + Skrot(wh->ZapisUkladaniaHarmonogramu.Teksty());
+        wynik << przed + QStringLiteral("uwagi ") + Skrot({wh->Uwagi, wh->UwagiHarmPoprawnego});
+        wynik << przed + QStringLiteral("problemy ") + Skrot(Problemy(*wh));
+    }
+    wynik << QStringLiteral("log ") + Skrot(LogBezCzasow());
+    return wynik;
+}
+
+QStringList WzorzecTekstow()
+{
+    QFile plik(QStringLiteral(ZORV_TEST_DATA "/tekstyharmonogramow.txt"));
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // Whole generation runs of the rules on the job shop, headless, on a clock
 // and a pump of the test's own.
@@ -76,6 +134,37 @@ TEST_F(GeneracjaGniazda, TheThirteenRulesListThirteenFinishedSchedules)
     EXPECT_EQ(deterministyczne.size(), 13u);
     EXPECT_EQ(Okno<TStanForm_k3>()->ComboBox_Warianty.Count(), 14);
     EXPECT_EQ(Okno<TStanForm_k3>()->StatusBar1.Panels(0), "Rozmiar listy wyników: 13, poprawnych: 13");
+}
+
+TEST_F(GeneracjaGniazda, EveryRuleAndSearchWritesTheTextsItWroteBefore)
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    u.Algorithm_Random = true;
+    u.Random_Operacje = true;
+    u.Algorithm_Mrowkowy = true;
+    O_S->UstawieniaINI_YV.Algorithm_YV = true;
+    u.RandomLiczbaIteracji = 3;
+    O_S->UstawieniaBuforowYV.Edit_RandomLiczbaIteracji_YV = QStringLiteral("3");
+    O_S->UstawieniaINI_Mrowki.LCykli = 1;
+    O_S->UstawieniaINI_Mrowki.LMrowek = 3;
+    O_S->RozmiarListyH = 100;
+    O_S->Log_Rejestracja = true;
+    O_S->Log.clear();
+    // The complements are numbered run-wide, and their numbers are in the
+    // texts.
+    O_S->IndeksOstatniegoUzupelnieniaHPola = 0;
+    RandSeed = 7;
+
+    GenerujHarmonogramy();
+
+    O_S->Log_Rejestracja = false;
+    const QStringList wzorzec = WzorzecTekstow();
+    ASSERT_FALSE(wzorzec.isEmpty()) << "tekstyharmonogramow.txt is missing";
+    const QStringList skroty = SkrotyTekstow(Biezaca());
+    O_S->Log.clear();
+    EXPECT_EQ(skroty.size(), wzorzec.size());
+    for (qsizetype i = 0; i < std::min(skroty.size(), wzorzec.size()); ++i)
+        EXPECT_EQ(skroty[i], wzorzec[i]);
 }
 
 TEST_F(GeneracjaGniazda, TheTimeLimitLeavesItsProblemOnTheInterruptedSchedule)

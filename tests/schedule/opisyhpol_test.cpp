@@ -11,6 +11,7 @@
 #include "platform/cp1250codec.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/terminygraniczne.h"
+#include "schedule/zapisukladania.h"
 #include "support/harmonogramfixture.h"
 
 using namespace zorv::test;
@@ -218,3 +219,37 @@ TEST_F(OpisyPola, TheStartBoundIsShownWithoutChangingTheSchedule)
 }
 
 } // namespace
+
+// The build record keeps what a field's line is made of and formats it when
+// read: the line shows the field as it stood when written, after the field
+// moved, took another slot or lost its complement.
+TEST_F(OpisyPola, TheBuildRecordShowsAFieldAsItStoodWhenItsLineWasWritten)
+{
+    TUzupelnienieHPola* wuz = pole_->ListaUzupelnien.front();
+    wuz->DodajTermin(50, 55);
+    const std::unique_ptr<THPole> przerwa = Przerwa();
+    TZapisUkladania zapis;
+    zapis << QStringLiteral("Zlecenie");
+    zapis.DopiszHPole(QStringLiteral("      OK"), *pole_);
+    zapis.DopiszHPole(QStringLiteral("-------! NOK"), *przerwa);
+    const QStringList oczekiwane{QStringLiteral("Zlecenie"),
+                                 QStringLiteral("      OK - whpo: ") + OpisFull(*pole_),
+                                 QStringLiteral("-------! NOK - whpo: ") + OpisFull(*przerwa)};
+    ASSERT_TRUE(oczekiwane[1].contains(QStringLiteral("terminy: [10-40")));
+
+    pole_->SettRozp(12);
+    pole_->tZak = 45;
+    pole_->Ustawione = false;
+    wuz->DodajTermin(60, 70);
+    przerwa->tZak = 130;
+    EXPECT_EQ(zapis, oczekiwane);
+    pole_->ListaUzupelnien.clear();
+    zapis.DopiszHPole(QStringLiteral("   OK"), *pole_);
+
+    EXPECT_EQ(zapis.size(), 4);
+    EXPECT_EQ(zapis.mid(0, 3), oczekiwane) << "what was read stays as it was";
+    EXPECT_EQ(zapis.last(), QStringLiteral("   OK - whpo: ") + OpisFull(*pole_));
+    zapis.clear();
+    EXPECT_TRUE(zapis.isEmpty());
+    EXPECT_EQ(zapis, QStringList());
+}

@@ -1,0 +1,68 @@
+#include "schedule/zapisukladania.h"
+
+#include "schedule/thpole.h"
+
+void TZapisUkladania::append(const QString& linia)
+{
+    wpisy_.push_back({linia, -1});
+    aktualne_ = false;
+}
+
+void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
+{
+    TPole pole{FaktyOpisuFull(whpo), uzupelnienia_.size(), uzupelnienia_.size()};
+    if (pole.fakty.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
+        for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien) {
+            const std::size_t od = terminy_.size();
+            for (const TTermin* t : wuz->ListaZajmowanychTerminow)
+                terminy_.push_back(*t);
+            uzupelnienia_.push_back({wuz->FaktyOpisu(), od, terminy_.size()});
+        }
+    pole.doUzupelnienia = uzupelnienia_.size();
+    wpisy_.push_back({poczatek, static_cast<int32_t>(pola_.size())});
+    pola_.push_back(std::move(pole));
+    aktualne_ = false;
+}
+
+void TZapisUkladania::clear()
+{
+    wpisy_.clear();
+    pola_.clear();
+    uzupelnienia_.clear();
+    terminy_.clear();
+    teksty_.clear();
+    aktualne_ = true;
+}
+
+const QStringList& TZapisUkladania::Teksty() const
+{
+    if (!aktualne_) {
+        teksty_.clear();
+        teksty_.reserve(static_cast<qsizetype>(wpisy_.size()));
+        for (const TWpis& wpis : wpisy_)
+            teksty_.append(Tekst(wpis));
+        aktualne_ = true;
+    }
+    return teksty_;
+}
+
+QString TZapisUkladania::Tekst(const TWpis& wpis) const
+{
+    if (wpis.pole < 0)
+        return wpis.tekst;
+    const TPole& pole = pola_[static_cast<std::size_t>(wpis.pole)];
+    return wpis.tekst + QStringLiteral(" - whpo: ") + OpisFullZFaktow(pole.fakty, OpisUzupelnien(pole));
+}
+
+QString TZapisUkladania::OpisUzupelnien(const TPole& pole) const
+{
+    QString opis;
+    for (std::size_t u = pole.odUzupelnienia; u < pole.doUzupelnienia; ++u) {
+        const TUzupelnienie& uz = uzupelnienia_[u];
+        QString terminy;
+        for (std::size_t t = uz.odTerminu; t < uz.doTerminu; ++t)
+            terminy += terminy_[t].OpisFull();
+        opis += QStringLiteral("wuz:") + TUzupelnienieHPola::Opis(uz.fakty, terminy);
+    }
+    return opis;
+}
