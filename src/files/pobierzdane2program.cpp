@@ -253,7 +253,7 @@ void TCzytnikMro::Zlecenia()
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
     const QString tytul = QStringLiteral("Pobieranie danych: zlecenia ");
-    we_.Wymagaj(liczbaZlecen_, 5, 5);
+    we_.Wymagaj(liczbaZlecen_, 4, 5);
     for (int32_t i = 0; i < liczbaZlecen_; ++i) {
         Status(tytul + Pozycja(i, liczbaZlecen_));
         ProcessMessages();

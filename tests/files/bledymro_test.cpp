@@ -10,6 +10,7 @@
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "support/filesizelimit.h"
 #include "support/modelmrofixture.h"
 #include "support/testenvironment.h"
 
@@ -231,6 +232,17 @@ TEST_F(ZapisMroNieudany, FailureMidwayLeavesThePreviousPair)
     // A second expert with fewer criteria than the first cannot be written.
     BazaKryteriow()->ListaEkspertow[1]->ListaWszystkichKryteriow.pop_back();
     EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
+    OczekujStarejParyIJednegoKomunikatu();
+}
+
+TEST_F(ZapisMroNieudany, WriteErrorInTheTextFileLeavesThePreviousPair)
+{
+    ASSERT_LT(i_.size() + 200, t_.size());
+    {
+        // The integer file fits under the limit, the text file does not.
+        const FileSizeLimit limit(i_.size() + 100);
+        EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
+    }
     OczekujStarejParyIJednegoKomunikatu();
 }
 

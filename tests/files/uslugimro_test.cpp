@@ -6,6 +6,7 @@
 #include "files/zapissiatkicsv.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/einouterror.h"
 #include "platform/tstringgrid.h"
 #include "support/modelmrofixture.h"
 #include "support/testenvironment.h"
@@ -158,6 +159,17 @@ TEST_F(SiatkaCsvPlik, WritesEveryRowInWindows1250WithCrLf)
     EXPECT_EQ(klepsydra, 0);
     EXPECT_EQ(ZawartoscPliku(FolderPath(QStringLiteral("plan.csv"))),
               QByteArray("Zlecenie;\"Priorytet;\"\r\nWa\xb3" "ek;\"a b\"\r\n;\r\n"));
+}
+
+TEST_F(SiatkaCsvPlik, AFileThatCannotBeWrittenThrowsAndRestoresTheCursor)
+{
+    TStringGrid sg;
+    int klepsydra = 0;
+    HakKursoraKlepsydry() = [&klepsydra](bool wlaczona) { klepsydra += wlaczona ? 1 : -1; };
+    ScriptedDialogs().Answer(WybranyPlik(FolderPath(QStringLiteral("brak/plan.csv"))));
+    EXPECT_THROW(SaveGridAsCsv(&sg), EInOutError);
+    HakKursoraKlepsydry() = nullptr;
+    EXPECT_EQ(klepsydra, 0);
 }
 
 TEST_F(SiatkaCsvPlik, NothingWithoutAGridOrOnCancel)

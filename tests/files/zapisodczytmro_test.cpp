@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
 #include "files/pobierzdane2.h"
 #include "files/zapisdanych2.h"
 #include "generation/tbaza_kryteriow.h"
@@ -116,6 +117,8 @@ TEST_F(ZapisOdczytMro, ValuesComeBackFieldByField)
     EXPECT_FALSE(O_S->UstawieniaPlikZDanymi.wybFsum);
     EXPECT_TRUE(O_S->UstawieniaINI.Algorithm_Palmer);
     EXPECT_EQ(O_S->UstawieniaINI.RandomLiczbaIteracji, 250);
+    // The last progress text of the read stays in the status bar.
+    EXPECT_EQ(StanOknaGlownego().StatusPanels[3], QStringLiteral("Pobieranie danych: zlecenia 2/2"));
 }
 
 TEST_F(ZapisOdczytMro, FreeTextsLoseTheirLineBreaks)
