@@ -77,6 +77,8 @@ TPomiar Zmierz(int32_t skala)
     QTemporaryDir folder;
     const QString plik = folder.filePath(QStringLiteral("model.mro"));
     O_S->RPX_Zamknij();
+    O_S->SetCzasZero(EncodeDate(2024, 1, 1));
+    O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
     O_S->RPX_TworzenieNowejStrukturyObiektowej(0, 0, 0, 0, 0, 0, 0, 0);
     ZbudujKalendarze();
     ZbudujStanowiska();
@@ -99,8 +101,6 @@ TPomiar Zmierz(int32_t skala)
 int main()
 {
     TRdzenPomiaru rdzen;
-    O_S->SetCzasZero(EncodeDate(2024, 1, 1));
-    O_S->SetJednostkaCzasu({TModelCzasu::kMinuta, 1});
     std::printf("%d orders of %d operations, %d workstations with %d own periods\n", kZlecen, kOperacji,
                 kStanowiskMro, kOkresowWlasnych);
     DrukujKolumny(ZmierzWSkalach(Zmierz), {{"write", &TPomiar::zapis}, {"read", &TPomiar::odczyt}});

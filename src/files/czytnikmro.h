@@ -36,6 +36,7 @@ private:
     void Status(const QString& tekst) const;
     void PodstawyKalendarzy();
     void Kalendarz(TKalendarz& k);
+    void OkresWspolne(TOkres& o);
     void ListaOkresowKalendarza(TKalendarz& k, int lista);
     void OkresZasobu(ZASOB& z);
     void PrzerwaZasobu(ZASOB& z);

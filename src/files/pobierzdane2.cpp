@@ -116,6 +116,20 @@ void TCzytnikMro::PodstawyKalendarzy()
     }
 }
 
+// The start and end set through the units, which also set the date-times:
+// their lines are not read.
+void TCzytnikMro::OkresWspolne(TOkres& o)
+{
+    o.Id = we_.Tekst();
+    o.Nazwa = we_.Tekst();
+    o.Pozytywny = we_.Bool();
+    o.Cykliczny = we_.Bool();
+    o.SetPoczatekInt(we_.Int());
+    we_.Tekst();
+    o.SetKoniecInt(we_.Int());
+    we_.Tekst();
+}
+
 void TCzytnikMro::ListaOkresowKalendarza(TKalendarz& k, int lista)
 {
     TListaOkresow* listy[] = {&k.ListaOkresowCyklicznych, &k.ListaOkresowNiecykl,
@@ -126,14 +140,7 @@ void TCzytnikMro::ListaOkresowKalendarza(TKalendarz& k, int lista)
         we_.Wymagaj(liczba, 6, 4);
         for (int32_t i = 0; i < liczba; ++i) {
             TOkres* o = k.KopiujOkres_DodajPozytywny(nullptr, doListy);
-            o->Id = we_.Tekst();
-            o->Nazwa = we_.Tekst();
-            o->Pozytywny = we_.Bool();
-            o->Cykliczny = we_.Bool();
-            o->SetPoczatekInt(we_.Int());
-            we_.Tekst();
-            o->SetKoniecInt(we_.Int());
-            we_.Tekst();
+            OkresWspolne(*o);
             o->DzienTygodniaPocz = static_cast<uint16_t>(we_.Int());
             o->DzienTygodniaKon = static_cast<uint16_t>(we_.Int());
             if (Od(21) || lista == 2)
@@ -221,14 +228,7 @@ void TCzytnikMro::MacierzeTpz()
 void TCzytnikMro::OkresZasobu(ZASOB& z)
 {
     TOkres* o = z.DodajOkres(nullptr, z.ListaOkresowN);
-    o->Id = we_.Tekst();
-    o->Nazwa = we_.Tekst();
-    o->Pozytywny = we_.Bool();
-    o->Cykliczny = we_.Bool();
-    o->SetPoczatekInt(we_.Int());
-    we_.Tekst();
-    o->SetKoniecInt(we_.Int());
-    we_.Tekst();
+    OkresWspolne(*o);
     o->KolorNaGancie = StringToColorDef(we_.Tekst(), clBlack);
 }
 

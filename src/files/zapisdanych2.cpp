@@ -14,7 +14,8 @@
 
 namespace {
 
-void ZapiszOkres(TZapisMro& z, const TOkres& o)
+// What a calendar's period and a resource's own period both store first.
+void ZapiszOkresWspolne(TZapisMro& z, const TOkres& o)
 {
     z.Tekst(o.Id);
     z.TekstWolny(o.Nazwa);
@@ -24,6 +25,11 @@ void ZapiszOkres(TZapisMro& z, const TOkres& o)
     z.Data(o.PoczatekDT());
     z.Int(o.KoniecInt());
     z.Data(o.KoniecDT());
+}
+
+void ZapiszOkres(TZapisMro& z, const TOkres& o)
+{
+    ZapiszOkresWspolne(z, o);
     z.Int(o.DzienTygodniaPocz);
     z.Int(o.DzienTygodniaKon);
     z.Real(o.Wydajnosc.ToDouble());
@@ -39,14 +45,7 @@ void ZapiszListeOkresow(TZapisMro& z, const TListaOkresow& lista)
 // A resource's own period: no weekdays or efficiency, but its colour.
 void ZapiszOkresZasobu(TZapisMro& z, const TOkres& o)
 {
-    z.Tekst(o.Id);
-    z.TekstWolny(o.Nazwa);
-    z.Bool(o.Pozytywny);
-    z.Bool(o.Cykliczny);
-    z.Int(o.PoczatekInt());
-    z.Data(o.PoczatekDT());
-    z.Int(o.KoniecInt());
-    z.Data(o.KoniecDT());
+    ZapiszOkresWspolne(z, o);
     z.Kolor(o.KolorNaGancie);
 }
 

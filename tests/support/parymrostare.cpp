@@ -92,6 +92,19 @@ void Kalendarz(TPisarz& p)
     }
 }
 
+// A resource's first buffer item (the workstation's output buffer, a
+// placeholder 1 for a worker), its time buffers and its comment.
+void BuforyIKomentarz(TPisarz& p)
+{
+    if (p.Od(48)) {
+        p.I(1);
+        p.I(0);
+        p.I(0);
+    }
+    if (p.Od(52))
+        p.T("");
+}
+
 void Stanowisko(TPisarz& p)
 {
     if (p.Od(45))
@@ -106,13 +119,7 @@ void Stanowisko(TPisarz& p)
         p.T("K1");
     if (p.Od(17))
         p.T("3");
-    if (p.Od(48)) {
-        p.I(1);
-        p.I(0);
-        p.I(0);
-    }
-    if (p.Od(52))
-        p.T("");
+    BuforyIKomentarz(p);
     if (!p.Od(12))
         return;
     p.I(1);
@@ -155,13 +162,7 @@ void Ludzie(TPisarz& p)
     p.T("Jan");
     p.T("J");
     p.T(p.Od(14) ? "K1" : "");
-    if (p.Od(48)) {
-        p.I(1);
-        p.I(0);
-        p.I(0);
-    }
-    if (p.Od(52))
-        p.T("");
+    BuforyIKomentarz(p);
     p.I(1);
     p.T("Kp1");
     if (p.Od(43))
