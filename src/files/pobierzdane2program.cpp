@@ -88,7 +88,10 @@ void TCzytnikMro::Operacja(TProcesTech& p, TOperacjaTech& op)
         TStanowisko* ws = stanowiska_.value(id);
         if (!ws)
             ws = SystemProdukcyjny()->StanowiskoById(id, true);
-        TWariantOperacji* w = op.DodajUsunWariantDlaStanowiska(nullptr, ws, true);
+        // A variant needs its workstation: one the file names but does not
+        // hold was reported above, and its values are passed over.
+        TWariantOperacji pominiety(nullptr);
+        TWariantOperacji* w = ws ? op.DodajUsunWariantDlaStanowiska(nullptr, ws, true) : &pominiety;
         w->t = we_.Int();
         w->tpz = we_.Int();
         w->Koszt = we_.Int();

@@ -1,7 +1,6 @@
 #include "schedule/nieustawianiehpol.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -49,11 +48,13 @@ bool UstawioneFalseJesliMozliwe(THPole& whpo, int32_t OdChwili)
 
 namespace {
 
-template <class Zakres>
-void NieUstawZakres(Zakres&& pola, int32_t OdChwili)
+// An iterator pair rather than a range view: clang 14, which builds the fuzz
+// targets, cannot compile the standard library's range views.
+template <class Iterator>
+void NieUstawZakres(Iterator od, Iterator koniec, int32_t OdChwili)
 {
-    for (const auto& pole : pola)
-        UstawioneFalseJesliMozliwe(*pole, OdChwili);
+    for (; od != koniec; ++od)
+        UstawioneFalseJesliMozliwe(**od, OdChwili);
 }
 
 // The fields of whp from position `od` to its end (forward) or to its start.
@@ -61,10 +62,9 @@ void NieUstawWProcesie(THProces& whp, size_t od, bool StratForward, int32_t OdCh
 {
     auto& pola = whp.ListaHPol;
     if (StratForward)
-        NieUstawZakres(std::ranges::subrange(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end()), OdChwili);
+        NieUstawZakres(pola.begin() + static_cast<std::ptrdiff_t>(od), pola.end(), OdChwili);
     else
-        NieUstawZakres(std::ranges::subrange(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend()),
-                       OdChwili);
+        NieUstawZakres(pola.rend() - static_cast<std::ptrdiff_t>(od) - 1, pola.rend(), OdChwili);
 }
 
 // Every field of every process reached from whp along the structure; each
@@ -76,7 +76,7 @@ void NieUstawSasiednie(const THProces& whp, bool StratForward, int32_t OdChwili,
         if (std::find(odwiedzone.begin(), odwiedzone.end(), p) != odwiedzone.end())
             continue;
         odwiedzone.push_back(p);
-        NieUstawZakres(p->ListaHPol, OdChwili);
+        NieUstawZakres(p->ListaHPol.begin(), p->ListaHPol.end(), OdChwili);
         NieUstawSasiednie(*p, StratForward, OdChwili, odwiedzone);
     }
 }
@@ -99,7 +99,7 @@ std::vector<THPole*> PolaPrzezChwile(const THarm_RS& wh, int32_t chwila)
 void HPolaNieUstawione(THZlecenie& whz, int32_t OdChwili)
 {
     for (const auto& whp : whz.ListaHProcesow)
-        NieUstawZakres(whp->ListaHPol, OdChwili);
+        NieUstawZakres(whp->ListaHPol.begin(), whp->ListaHPol.end(), OdChwili);
 }
 
 void HPolaNieUstawione(THarm_RS& wh, int32_t OdChwili)

@@ -166,6 +166,21 @@ TEST_F(BledyMro, AHugeCountInsideASectionFails)
     EXPECT_TRUE(KonczySieBledemOdczytu(ScriptedDialogs().Texts()));
 }
 
+TEST_F(BledyMro, AVariantOnAnUnknownWorkstationIsReportedAndLeftOut)
+{
+    QList<QByteArray> linie = Linie(t_);
+    // The last line naming M2 is the last operation's second variant.
+    const qsizetype wariant = linie.lastIndexOf(QByteArray("M2\r"));
+    ASSERT_GT(wariant, linie.indexOf(QByteArray("M2\r")));
+    linie[wariant] = "M9\r";
+    ASSERT_TRUE(Czytaj(ZLinii(linie), i_));
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              QStringList{QStringLiteral("TSystemProdukcyjny.StanowiskoById - Resource ID: M9 = nil")});
+    const TOperacjaTech& op = *ProgramProdukcji()->ListaProcesowT[1]->ListaOperacjiTechnol[1];
+    ASSERT_EQ(op.ListaWariantow.size(), 1u);
+    EXPECT_EQ(op.ListaWariantow[0]->t, 22);
+}
+
 TEST_F(BledyMro, UndefinedBytesReadAsReplacementCharacters)
 {
     QList<QByteArray> linie = Linie(t_);
