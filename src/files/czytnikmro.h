@@ -37,6 +37,17 @@ private:
     void PodstawyKalendarzy();
     void Kalendarz(TKalendarz& k);
     void OkresWspolne(TOkres& o);
+    // What calendars, workstations, competence groups and workers store
+    // first.
+    template <class Obiekt>
+    void Tozsamosc(Obiekt& o)
+    {
+        o.Id = we_.Tekst();
+        if (Od(43))
+            o.NrInstancji = we_.Int();
+        o.Nazwa = we_.Tekst();
+        o.Kod = we_.Tekst();
+    }
     void ListaOkresowKalendarza(TKalendarz& k, int lista);
     void OkresZasobu(ZASOB& z);
     void PrzerwaZasobu(ZASOB& z);

@@ -154,11 +154,7 @@ void TCzytnikMro::ListaOkresowKalendarza(TKalendarz& k, int lista)
 
 void TCzytnikMro::Kalendarz(TKalendarz& k)
 {
-    k.Id = we_.Tekst();
-    if (Od(43))
-        k.NrInstancji = we_.Int();
-    k.Nazwa = we_.Tekst();
-    k.Kod = we_.Tekst();
+    Tozsamosc(k);
     we_.Tekst();
     we_.PominInt(2);
     ListaOkresowKalendarza(k, 0);
@@ -267,11 +263,7 @@ void TCzytnikMro::Stanowiska()
         TStanowisko* ws = sp.DodajStanowisko(nullptr, pierwszy);
         if (sp.Program.KopiujUsunStanowisko)
             sp.Program.KopiujUsunStanowisko(nullptr, ws, true);
-        ws->Id = we_.Tekst();
-        if (Od(43))
-            ws->NrInstancji = we_.Int();
-        ws->Nazwa = we_.Tekst();
-        ws->Kod = we_.Tekst();
+        Tozsamosc(*ws);
         ws->Workcenter = we_.Tekst();
         if (Od(14))
             ws->wKalendarza = KalendarzWgId(we_.Tekst());
@@ -298,11 +290,7 @@ void TCzytnikMro::GrupyKompetencji()
     we_.Wymagaj(liczba, 3, 0);
     for (int32_t i = 0; i < liczba; ++i) {
         TGrupaKompetencji* g = sp.DodajGrupeKompetencji(nullptr);
-        g->Id = we_.Tekst();
-        if (Od(43))
-            g->NrInstancji = we_.Int();
-        g->Nazwa = we_.Tekst();
-        g->Kod = we_.Tekst();
+        Tozsamosc(*g);
         if (Od(49))
             g->KolorNaGancie = StringToColorDef(we_.Tekst(), clBlack);
         if (Od(52))
@@ -353,11 +341,7 @@ void TCzytnikMro::Pracownicy()
     we_.Wymagaj(liczba, 4, 1);
     for (int32_t i = 0; i < liczba; ++i) {
         TPracownik* p = sp.DodajPracownika(nullptr, nullptr, true);
-        p->Id = we_.Tekst();
-        if (Od(43))
-            p->NrInstancji = we_.Int();
-        p->Nazwa = we_.Tekst();
-        p->Kod = we_.Tekst();
+        Tozsamosc(*p);
         p->wKalendarza = KalendarzWgId(we_.Tekst());
         if (Od(48)) {
             we_.Int();

@@ -66,6 +66,16 @@ QString NazwaGrupy(const TKompetencja& k)
     return k.wGrupyKompetencji ? k.wGrupyKompetencji->Nazwa : QString();
 }
 
+// What calendars, workstations, competence groups and workers store first.
+template <class Obiekt>
+void ZapiszTozsamosc(TZapisMro& z, const Obiekt& o)
+{
+    z.Tekst(o.Id);
+    z.Int(o.NrInstancji);
+    z.TekstWolny(o.Nazwa);
+    z.TekstWolny(o.Kod);
+}
+
 void ZapiszNaglowek(TZapisMro& z)
 {
     const TProgramProdukcji& pp = *ProgramProdukcji();
@@ -89,10 +99,7 @@ void ZapiszNaglowek(TZapisMro& z)
 void ZapiszKalendarze(TZapisMro& z)
 {
     for (const auto& k : BazaKalendarzy()->ListaKalendarzy) {
-        z.Tekst(k->Id);
-        z.Int(k->NrInstancji);
-        z.TekstWolny(k->Nazwa);
-        z.TekstWolny(k->Kod);
+        ZapiszTozsamosc(z, *k);
         z.Tekst(QStringLiteral("-"));
         z.Int(7);
         z.Int(0);
@@ -130,10 +137,7 @@ void ZapiszMacierzeTpz(TZapisMro& z)
 void ZapiszStanowiska(TZapisMro& z)
 {
     for (const auto& ws : SystemProdukcyjny()->ListaStanowisk) {
-        z.Tekst(ws->Id);
-        z.Int(ws->NrInstancji);
-        z.TekstWolny(ws->Nazwa);
-        z.TekstWolny(ws->Kod);
+        ZapiszTozsamosc(z, *ws);
         z.TekstWolny(ws->Workcenter);
         z.Tekst(IdKalendarza(ws->wKalendarza));
         z.Tekst(QString::number(ws->Pojemnosc));
@@ -150,10 +154,7 @@ void ZapiszGrupyKompetencji(TZapisMro& z)
     const auto& grupy = SystemProdukcyjny()->ListaGrupKompetencji;
     z.Liczba(grupy.size());
     for (const auto& g : grupy) {
-        z.Tekst(g->Id);
-        z.Int(g->NrInstancji);
-        z.TekstWolny(g->Nazwa);
-        z.TekstWolny(g->Kod);
+        ZapiszTozsamosc(z, *g);
         z.Kolor(g->KolorNaGancie);
         z.TekstWolny(g->Komentarz);
     }
@@ -164,10 +165,7 @@ void ZapiszPracownikow(TZapisMro& z)
     const auto& pracownicy = SystemProdukcyjny()->ListaPracownikow;
     z.Liczba(pracownicy.size());
     for (const auto& p : pracownicy) {
-        z.Tekst(p->Id);
-        z.Int(p->NrInstancji);
-        z.TekstWolny(p->Nazwa);
-        z.TekstWolny(p->Kod);
+        ZapiszTozsamosc(z, *p);
         z.Tekst(IdKalendarza(p->wKalendarza));
         z.Int(1);
         z.Int(p->BuforCzasowyPrzed);
