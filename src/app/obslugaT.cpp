@@ -42,6 +42,7 @@
 #include "schedule/thpole.h"
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/wyszukiwanie.h"
+#include "views/rysunekgrafu.h"
 
 TO_S* O_S = nullptr;
 
@@ -101,6 +102,8 @@ std::function<void()> OnAfterGeneration;
 TO_S::TO_S()
 {
     LogDT = Now();
+    rysunekGrafu_ = std::make_unique<TRysunekGrafu>();
+    wRysunekGrafu = rysunekGrafu_.get();
     UstawienieParametrowGeneratoraDanych(true);
     AlgMrowkowySetDefalutValues();
 }
@@ -123,6 +126,8 @@ TO_S::~TO_S()
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
     bazaKalendarzy_.reset();
+    wRysunekGrafu = nullptr;
+    rysunekGrafu_.reset();
 }
 
 // Creates the singletons in the order calendar base, production system,

@@ -283,6 +283,7 @@ private:
     std::unique_ptr<TBaza_Kryteriow> bazaKryteriow_;
     std::unique_ptr<TTablicaZdarzen> tablicaZdarzen_;
     std::unique_ptr<TF_K> fk_;
+    std::unique_ptr<TRysunekGrafu> rysunekGrafu_;
 };
 
 // The central object while the program runs (and while a test holds one).

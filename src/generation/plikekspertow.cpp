@@ -17,9 +17,19 @@ const QString kWersja = QStringLiteral("wersja=1");
 constexpr int32_t kLiczbaKryteriow = 16;
 constexpr float kDomyslnyStopien = 0.5F;
 
-QString LiczbaDoTekstu(long double wartosc)
+// A criterion's weight and its importance degrees.
+QString DwaMiejsca(long double wartosc)
 {
-    return FloatToStr(wartosc);
+    return FormatFloat(QStringLiteral("0.00"), wartosc);
+}
+
+// A file may come from a machine of the other decimal separator: a comma
+// and a point both separate the decimals.
+double LiczbaZTekstu(QString tekst)
+{
+    TFormatSettings kropka = FormatSettings();
+    kropka.DecimalSeparator = u'.';
+    return StrToFloat(tekst.trimmed().replace(u',', u'.'), kropka);
 }
 
 // The lines of a file, one after another; running out is an error.
@@ -35,7 +45,7 @@ public:
         return linie_[poz_++];
     }
     void Pomin() { Tekst(); }
-    double Liczba() { return StrToFloat(Tekst().trimmed()); }
+    double Liczba() { return LiczbaZTekstu(Tekst()); }
     int32_t Licznik()
     {
         const int32_t n = StrToInt(Tekst().trimmed());
@@ -49,11 +59,14 @@ private:
     qsizetype poz_ = 0;
 };
 
+// The count comes from the file: the degrees are taken one by one, so a
+// count beyond the file's lines ends at the file's end, having reserved
+// nothing for it.
 void CzytajStopnie(TCzytnikLinii& plik, int32_t n, std::vector<float>& stopnie)
 {
-    stopnie.assign(static_cast<std::size_t>(n), kDomyslnyStopien);
-    for (float& stopien : stopnie)
-        stopien = static_cast<float>(plik.Liczba());
+    stopnie.clear();
+    for (int32_t i = 0; i < n; ++i)
+        stopnie.push_back(static_cast<float>(plik.Liczba()));
 }
 
 // One criterion's block; wersja: the written layout, else the older one.
@@ -106,12 +119,12 @@ QStringList TekstEkspertow(const TBaza_Kryteriow& baza)
         eksperci.empty() ? kLiczbaKryteriow : static_cast<int32_t>(eksperci.front()->ListaWszystkichKryteriow.size());
     QStringList linie{kWersja, QString::number(eksperci.size()), QString::number(n)};
     for (const auto& ekspert : eksperci) {
-        linie << ekspert->Nazwa << LiczbaDoTekstu(ekspert->Waga);
+        linie << ekspert->Nazwa << FloatToStr(ekspert->Waga);
         for (const auto& k : ekspert->ListaWszystkichKryteriow) {
-            linie << k->Nazwa << LiczbaDoTekstu(k->Waga);
+            linie << k->Nazwa << DwaMiejsca(k->Waga);
             for (int32_t j = 0; j < n; ++j) {
                 const auto pozycja = static_cast<std::size_t>(j);
-                linie << LiczbaDoTekstu(pozycja < k->StopnieWaznosci.size() ? k->StopnieWaznosci[pozycja] : kDomyslnyStopien);
+                linie << DwaMiejsca(pozycja < k->StopnieWaznosci.size() ? k->StopnieWaznosci[pozycja] : kDomyslnyStopien);
             }
         }
     }

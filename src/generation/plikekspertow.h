@@ -1,12 +1,11 @@
-// The experts' text file: one value a line, CR LF, Windows-1250, numbers in
-// the regional format.
+// The experts' text file: one value a line, CR LF, Windows-1250, numbers
+// written with the regional decimal separator and read with either a comma
+// or a point, so a file moves between machines of both settings.
 //
 // Written (first line "wersja=1"): the number of experts, the number n of
-// criteria of an expert, then per expert its name and weight and per
-// criterion its name, its weight and its n importance degrees. Weights and
-// degrees go out as their shortest text of up to 15 significant digits,
-// not cut to two decimals, so a file read back gives the experts that were
-// written.
+// criteria of an expert, then per expert its name and its weight as the
+// shortest decimal text, and per criterion its name, its weight and its n
+// importance degrees, each with two decimals ("0.00").
 //
 // Read: that layout, and the older one without the version line: the
 // number of experts, n, then per expert its name (its weight stays 1) and

@@ -9,26 +9,8 @@
 #include "schedule/podzial.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/reharmonogramowanie.h"
-#include "schedule/thproces.h"
-#include "schedule/thstanowisko.h"
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/wyszukiwanie.h"
-
-namespace {
-
-// A copy of a schedule books nothing. The working schedule books each
-// placed operation field on its workstation over its span again, so that
-// the event finds the field it interrupts and the split divides that
-// field's booking at the event.
-void ZarezerwujUstawione(THarm_RS& wh)
-{
-    for (const auto& whs : wh.ListaHStanowisk)
-        for (THPole* pole : whs->ListaHPol)
-            if (pole->Ustawione && !pole->JestPrzerwa() && pole->ListaUzupelnien.empty())
-                whs->DodajUzupelnienie(pole, nullptr);
-}
-
-} // namespace
 
 TPowiazaniaBazyReakcji& PowiazaniaBazyReakcji()
 {
@@ -83,12 +65,9 @@ bool TBazaReakcji::PrzygotujWh(THistoriaRS& historia, TZdarzenie& E)
     wh = historia.UtworzHarmonogramRS(przyjety);
     wh->ObowiazujeOd = CzasTablicyZdarzen();
     wh->wZdarzeniaKonczacego = &E;
-    ZarezerwujUstawione(*wh);
     HPolaNieUstawione(*wh, E.CzasWystapienia);
-    if (THPole* F = PrzerwaneHPole(*wh, &E)) {
-        const bool wPrzod = F->wHProcesu && F->wHProcesu->HwPrzod;
-        wh->HPoleOddzielone = PodzielHPoleWChwili(F, E.CzasWystapienia, wPrzod, &E);
-    }
+    if (THPole* F = PrzerwaneHPole(*wh, &E))
+        wh->HPoleOddzielone = PodzielHPoleWChwili(F, E.CzasWystapienia, &E);
     return true;
 }
 

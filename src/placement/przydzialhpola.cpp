@@ -575,6 +575,17 @@ void TPrzydzialHPola::Zajmij(THZasob& zasob, const TUzupelnienieHPola& sup)
     DodajDoListyZajetosci(whpo_, &sup, zasob.ListaZajetosci, 1);
 }
 
+// The share of the operation's whole work that the field carries: the rest
+// of a field split at a disturbance is whole once its own work is done.
+int32_t TPrzydzialHPola::CzescCalosci(int32_t calosc) const
+{
+    const int64_t wlasna = whpo_.wWariantu ? int64_t{whpo_.wWariantu->t} * LS_ : 0;
+    if (whpo_.tjRed <= 0 || wlasna <= 0)
+        return calosc;
+    const int64_t reszta = std::max<int64_t>(wlasna - whpo_.tjRed, 0);
+    return static_cast<int32_t>(int64_t{calosc} * reszta / wlasna);
+}
+
 void TPrzydzialHPola::SprawdzenieIPole()
 {
     if (!wynik_.OK)
@@ -585,7 +596,7 @@ void TPrzydzialHPola::SprawdzenieIPole()
         const int32_t calosc = ZamiennaWJednostkachOperacji(wo_)
                                    ? TjOdniesieniaZamiennej(whpo_)
                                    : SaturatingMulInt32(whpo_.wWariantu ? whpo_.wWariantu->t : 0, LS_);
-        if (wynik_.tjZuzyty < calosc)
+        if (wynik_.tjZuzyty < CzescCalosci(calosc))
             wynik_.OK = false;
     }
     if (!test_) {

@@ -143,6 +143,7 @@ private:
     void ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup);
     void Zajmij(THZasob& zasob, const TUzupelnienieHPola& sup);
     void SprawdzenieIPole();
+    int32_t CzescCalosci(int32_t calosc) const;
 
     void Porzuc(TPTGrupy& g, TPTZasobu* z);
     void UsunGrupe(std::size_t i);

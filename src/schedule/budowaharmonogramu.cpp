@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 #include "app/obslugaT.h"
 #include "model/partie.h"
@@ -26,6 +27,7 @@
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 #include "schedule/zapominaniehpol.h"
+#include "schedule/zapytaniaharmonogramu.h"
 
 namespace {
 
@@ -151,8 +153,10 @@ void UsunHPole(THarm_RS& wh, THProces& hp, std::size_t indeks)
     hp.ListaHPol.erase(hp.ListaHPol.begin() + static_cast<std::ptrdiff_t>(indeks));
 }
 
-// N's field at the position of S's separated field.
-void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
+// f(N's field, S's field) for the fields at the same order, process and
+// field position of the two schedules.
+template <class F>
+void DlaParPol(THarm_RS& N, const THarm_RS& S, F&& f)
 {
     const std::size_t zlecen = std::min(N.ListaHZlecen.size(), S.ListaHZlecen.size());
     for (std::size_t i = 0; i < zlecen; ++i) {
@@ -162,10 +166,75 @@ void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
             const auto& polaN = procesyN[r]->ListaHPol;
             const auto& polaS = procesyS[r]->ListaHPol;
             for (std::size_t k = 0; k < std::min(polaN.size(), polaS.size()); ++k)
-                if (polaS[k].get() == S.HPoleOddzielone)
-                    N.HPoleOddzielone = polaN[k].get();
+                f(*polaN[k], *polaS[k]);
         }
     }
+}
+
+// N's field at the position of S's separated field.
+void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
+{
+    DlaParPol(N, S, [&N, &S](THPole& poleN, const THPole& poleS) {
+        if (&poleS == S.HPoleOddzielone)
+            N.HPoleOddzielone = &poleN;
+    });
+}
+
+// Each resource and competence group of S paired with N's at its position.
+class TParyZasobow {
+public:
+    TParyZasobow(const THarm_RS& N, const THarm_RS& S)
+    {
+        Paruj(N.ListaHStanowisk, S.ListaHStanowisk, zasoby_);
+        Paruj(N.ListaHPracownikow, S.ListaHPracownikow, zasoby_);
+        Paruj(N.ListaHGrupKompetencji, S.ListaHGrupKompetencji, grupy_);
+    }
+
+    THZasob* Zasob(const THZasob* z) const { return Szukaj(zasoby_, z); }
+    THGrupaKompetencji* Grupa(const THGrupaKompetencji* g) const { return Szukaj(grupy_, g); }
+
+private:
+    template <class Lista, class T>
+    static void Paruj(const Lista& n, const Lista& s, std::unordered_map<const T*, T*>& pary)
+    {
+        for (std::size_t i = 0; i < std::min(n.size(), s.size()); ++i)
+            pary.emplace(s[i].get(), n[i].get());
+    }
+    template <class T>
+    static T* Szukaj(const std::unordered_map<const T*, T*>& pary, const T* z)
+    {
+        const auto it = pary.find(z);
+        return it == pary.end() ? nullptr : it->second;
+    }
+
+    std::unordered_map<const THZasob*, THZasob*> zasoby_;
+    std::unordered_map<const THGrupaKompetencji*, THGrupaKompetencji*> grupy_;
+};
+
+// N's placed operation fields book what S's fields at their positions
+// booked, slot by slot, on the paired resources: the copy shows where its
+// fields run, can be split at a moment, and a rest placed in it counts the
+// work its operation's other parts already did.
+void KopiujRezerwacje(THarm_RS& N, const THarm_RS& S)
+{
+    const TParyZasobow pary(N, S);
+    DlaParPol(N, S, [&pary](THPole& poleN, const THPole& poleS) {
+        if (!poleS.Ustawione || poleS.JestPrzerwa())
+            return;
+        for (const TUzupelnienieHPola* wuz : poleS.ListaUzupelnien) {
+            THZasob* zasob = pary.Zasob(wuz->wHZasob);
+            if (!zasob)
+                continue;
+            if (!JestHPole(*zasob, &poleN))
+                zasob->ListaHPol.push_back(&poleN);
+            TUzupelnienieHPola* kopia =
+                zasob->DodajUzupelnienieBezTerminow(&poleN, pary.Grupa(wuz->whGrupyKompetencji));
+            kopia->IdGrupyZasobowWirtaLon = wuz->IdGrupyZasobowWirtaLon;
+            kopia->RezerwujTerminy(wuz->ListaZajmowanychTerminow.size());
+            for (const TTermin* t : wuz->ListaZajmowanychTerminow)
+                kopia->DodajKopieTerminu(*t);
+        }
+    });
 }
 
 void KopiujOpis(THarm_RS& N, const THarm_RS& S)
@@ -229,6 +298,7 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
         DodajHPracownika(*N, nullptr, p.get())->wh = N.get();
     if (S.HPoleOddzielone)
         WskazHPoleOddzielone(*N, S);
+    KopiujRezerwacje(*N, S);
     KopiujOpis(*N, S);
     ++LicznikiHistoriiRS().LiczbaHarmonogramow;
     SetMD5(*N);

@@ -26,7 +26,9 @@ class TWariantOperacji;
 // resources, with its break fields; counted in the history.
 std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu();
 // A copy of S: its resources, orders, processes and fields (every field on
-// its variant's workstation, each workstation's fields by start), comments,
+// its variant's workstation, each workstation's fields by start), the
+// bookings of its placed operation fields (each slot on the paired
+// workstation or worker, through the paired competence group), comments,
 // problems and validity, its own fingerprint and break fields of its own;
 // counted.
 std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S);

@@ -253,10 +253,64 @@ void RozlozNaOkresy(const TListaOkresow& okresy, ResultOf_whpo_tTrwania& R, bool
     PrzesunOUzyte(R, w_przod, uzyte);
 }
 
+// One span of L time units at efficiency e (0 or below: no work) of the
+// computation on a resource. True while amounts are left.
+bool KrokPracy(ResultOf_whpo_tTrwania& R, int64_t& uzyte, int64_t& s, double& sR, int64_t e, int64_t L)
+{
+    double U = static_cast<double>(L);
+    double DR = 0.0;
+    int64_t D = 0;
+    bool wykonane = false;
+    if (e > 0) {
+        const double N = sR * kSkalaWydajnosci / static_cast<double>(e);
+        wykonane = U >= N;
+        if (wykonane) {
+            U = N;
+            DR = sR;
+            D = s;
+        } else {
+            DR = U * static_cast<double>(e) / kSkalaWydajnosci;
+            D = Ceil(DR);
+        }
+    }
+    s -= D;
+    sR -= DR;
+    R.tjZuzyty = ClampToInt32(int64_t{R.tjZuzyty} + D);
+    R.tjZuzytyR += DR;
+    uzyte += Ceil(U);
+    return !wykonane && sR > 0;
+}
+
+// The spans of [a, b) that the leading calendar's periods cover, and the
+// time between them, in the walk's direction: naKawalku(L, pokryty) for
+// each until it returns false. Returns false when stopped so.
+template <class F>
+bool PrzejdzPokrycie(const TListaOkresow& wiodace, bool w_przod, int32_t a, int32_t b, F&& naKawalku)
+{
+    int64_t nastepny = w_przod ? a : b;
+    bool dalej = true;
+    PrzejdzOkresy(wiodace, w_przod, a, b, [&](const TOkres& o, int64_t L) {
+        const int64_t od = w_przod ? std::max(o.PoczatekInt(), a) : std::min(o.KoniecInt(), b);
+        const int64_t luka = w_przod ? od - nastepny : nastepny - od;
+        if (luka > 0 && !naKawalku(luka, false))
+            return dalej = false;
+        nastepny = w_przod ? od + L : od - L;
+        return dalej = naKawalku(L, true);
+    });
+    const int64_t reszta = w_przod ? int64_t{b} - nastepny : nastepny - a;
+    if (dalej && reszta > 0)
+        dalej = naKawalku(reszta, false);
+    return dalej;
+}
+
 // The computation on a resource: the real amount leads, the integer twin
 // takes the rest in the last period and the real share rounded up before.
-void RozlozNaOkresyZasobu(const TListaOkresow& okresy, TWydajnoscWiodaca& wiodaca, ResultOf_whpo_tTrwania& R, bool w_przod,
-                    int64_t s, double sR, int32_t CzasRozp, int32_t CzasZak)
+// With a leading calendar, time of a period that none of the leading
+// calendar's periods covers passes without work, as in a period of
+// efficiency 0.
+void RozlozNaOkresyZasobu(const TListaOkresow& okresy, const TKalendarz* wkalWiod, TWydajnoscWiodaca& wiodaca,
+                          ResultOf_whpo_tTrwania& R, bool w_przod, int64_t s, double sR, int32_t CzasRozp,
+                          int32_t CzasZak)
 {
     if (sR <= 0)
         return;
@@ -264,28 +318,12 @@ void RozlozNaOkresyZasobu(const TListaOkresow& okresy, TWydajnoscWiodaca& wiodac
     PrzejdzOkresy(okresy, w_przod, CzasRozp, CzasZak, [&](const TOkres& okres, int64_t L) {
         const int64_t e =
             wiodaca.Jest() ? wiodaca.Wydajnosc(okres.PoczatekInt(), okres.KoniecInt()) : okres.Wydajnosc.Raw();
-        double U = static_cast<double>(L);
-        double DR = 0.0;
-        int64_t D = 0;
-        bool wykonane = false;
-        if (e > 0) {
-            const double N = sR * kSkalaWydajnosci / static_cast<double>(e);
-            wykonane = U >= N;
-            if (wykonane) {
-                U = N;
-                DR = sR;
-                D = s;
-            } else {
-                DR = U * static_cast<double>(e) / kSkalaWydajnosci;
-                D = Ceil(DR);
-            }
-        }
-        s -= D;
-        sR -= DR;
-        R.tjZuzyty = ClampToInt32(int64_t{R.tjZuzyty} + D);
-        R.tjZuzytyR += DR;
-        uzyte += Ceil(U);
-        return !wykonane && sR > 0;
+        if (!wkalWiod)
+            return KrokPracy(R, uzyte, s, sR, e, L);
+        const int32_t a = std::max(okres.PoczatekInt(), CzasRozp);
+        const int32_t b = std::min(okres.KoniecInt(), CzasZak);
+        return PrzejdzPokrycie(wkalWiod->ListaOkresowPozytywnych_Wydajnosci, w_przod, a, b,
+                               [&](int64_t l, bool pokryty) { return KrokPracy(R, uzyte, s, sR, pokryty ? e : 0, l); });
     });
     PrzesunOUzyte(R, w_przod, uzyte);
 }
@@ -324,7 +362,7 @@ void CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
         const double sR = Ilosc(tjDoWykonaniaR, tjDoZuzyciaZamiastCzasRozpR, tjDoZuzyciaZamiastCzasZakR);
         if (const TListaOkresow* okresy = OkresyKalendarza(whpo, KalendarzZasobu(whs, whprac))) {
             TWydajnoscWiodaca wiodaca(wkalWiod, w_przod);
-            RozlozNaOkresyZasobu(*okresy, wiodaca, wynik, w_przod, s, sR, CzasRozp, CzasZak);
+            RozlozNaOkresyZasobu(*okresy, wkalWiod, wiodaca, wynik, w_przod, s, sR, CzasRozp, CzasZak);
         } else {
             wynik.tjZuzytyR = BezKalendarza(wynik, w_przod, s, CzasRozp, CzasZak);
         }

@@ -39,8 +39,12 @@ void CzasTrwaniaWydajnosc(const THPole& whpo, bool ZTpz, bool w_przod, int32_t C
 // On the calendar of whs's workstation, or else of whprac's worker, with
 // the amount given in integer and real form (replaced as above, each by its
 // own twin). With wkalWiod the leading calendar's efficiency over each
-// period replaces the period's own. ZTpz is not used: the caller gives the
-// amount. Also writes tjZuzytyR.
+// period replaces the period's own, and the time of a period that none of
+// the leading calendar's periods covers passes without work, as in a
+// period of efficiency 0: a calendar leaves time outside its periods (an
+// imported efficiency list, the time after its horizon), and that time
+// works for no one. ZTpz is not used: the caller gives the amount. Also
+// writes tjZuzytyR.
 void CzasTrwaniaWydajnoscNaZasobie_Stanow_lub_Prac(
     const THPole& whpo, const THStanowisko* whs, const THPracownik* whprac, const TKalendarz* wkalWiod, bool ZTpz,
     bool w_przod, int32_t tjDoWykonania, double tjDoWykonaniaR, int32_t CzasRozp, int32_t CzasZak,

@@ -9,6 +9,7 @@
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thproces.h"
+#include "schedule/ttablicazdarzen.h"
 #include "schedule/usuwanienieustawionych.h"
 #include "schedule/zapominaniehpol.h"
 
@@ -87,11 +88,12 @@ THPole* PolaczHPolaDlaOperacji(THProces& whp, const TOperacjaTech* wo, bool bylo
     const int32_t od = byloForward ? k - 1 : static_cast<int32_t>(pola.size()) - 1;
     const int32_t doPola = byloForward ? 0 : k + 1;
     std::vector<const THPole*> dolaczone;
+    const int32_t teraz = CzasTablicyZdarzen();
     for (int32_t i = od; i >= doPola; --i) {
         THPole& P = *pola[static_cast<size_t>(i)];
         if (!PoleOperacji(P, wo))
             continue;
-        if (UstawioneFalseJesliMozliwe(K, 0) && UstawioneFalseJesliMozliwe(P, 0)) {
+        if (UstawioneFalseJesliMozliwe(K, teraz) && UstawioneFalseJesliMozliwe(P, teraz)) {
             Dolacz(K, P);
             dolaczone.push_back(&P);
         }

@@ -11,6 +11,7 @@
 #include "schedule/sasiedzihpola.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/usuwanienieustawionych.h"
 #include "schedule/zakanczaniehpol.h"
 
 namespace {
@@ -48,13 +49,17 @@ bool UstawioneFalseJesliMozliwe(THPole& whpo, int32_t OdChwili)
 
 namespace {
 
-// An iterator pair rather than a range view: clang 14, which builds the fuzz
-// targets, cannot compile the standard library's range views.
-template <class Iterator>
-void NieUstawZakres(Iterator od, Iterator koniec, int32_t OdChwili)
+template <class It>
+void NieUstawZakres(It od, It doKonca, int32_t OdChwili)
 {
-    for (; od != koniec; ++od)
+    for (; od != doKonca; ++od)
         UstawioneFalseJesliMozliwe(**od, OdChwili);
+}
+
+template <class Zakres>
+void NieUstawZakres(const Zakres& pola, int32_t OdChwili)
+{
+    NieUstawZakres(pola.begin(), pola.end(), OdChwili);
 }
 
 // The fields of whp from position `od` to its end (forward) or to its start.
@@ -76,7 +81,7 @@ void NieUstawSasiednie(const THProces& whp, bool StratForward, int32_t OdChwili,
         if (std::find(odwiedzone.begin(), odwiedzone.end(), p) != odwiedzone.end())
             continue;
         odwiedzone.push_back(p);
-        NieUstawZakres(p->ListaHPol.begin(), p->ListaHPol.end(), OdChwili);
+        NieUstawZakres(p->ListaHPol, OdChwili);
         NieUstawSasiednie(*p, StratForward, OdChwili, odwiedzone);
     }
 }
@@ -99,7 +104,7 @@ std::vector<THPole*> PolaPrzezChwile(const THarm_RS& wh, int32_t chwila)
 void HPolaNieUstawione(THZlecenie& whz, int32_t OdChwili)
 {
     for (const auto& whp : whz.ListaHProcesow)
-        NieUstawZakres(whp->ListaHPol.begin(), whp->ListaHPol.end(), OdChwili);
+        NieUstawZakres(whp->ListaHPol, OdChwili);
 }
 
 void HPolaNieUstawione(THarm_RS& wh, int32_t OdChwili)
@@ -149,7 +154,8 @@ void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili)
     // The part split off books nothing: no resource lists it, so the
     // removal of unplaced fields could never take a booking of it back.
     for (THPole* pole : PolaPrzezChwile(wh, OdChwili))
-        PodzielHPoleWChwili(pole, OdChwili, pole->wHProcesu->HwPrzod, BiezaceZdarzenie);
+        PodzielHPoleWChwili(pole, OdChwili, BiezaceZdarzenie);
     ZakanczanieHPol(wh, CzasTablicyZdarzen());
     HPolaNieUstawione(wh, OdChwili);
+    UsunNieUstawioneHPola(wh);
 }

@@ -41,8 +41,10 @@ void HPolaNieUstawioneOd(THarm_RS& wh, const THPole& whpo);
 
 // Pre-emptive unplacing at OdChwili: after the line "podział hPól" in the
 // report window, every operation field on a scheduled workstation that
-// starts before OdChwili and ends after it is split there (the new part in
-// the direction of its process, booking nothing; the field keeps what it
-// booked before the moment); the fields that end by the event time are
-// finished; then the rule at OdChwili on every field of the schedule.
+// starts before OdChwili and ends after it is split there (the new part
+// after it in its process, booking nothing; the field keeps what it booked
+// before the moment); the fields that end by the event time are finished;
+// then the rule at OdChwili on every field of the schedule, and the fields
+// left unplaced give their bookings back, so that whatever places the
+// schedule next finds the resources free from the moment on.
 void HPolaNieUstawionePremp(THarm_RS& wh, int32_t OdChwili);

@@ -9,6 +9,7 @@
 #include "platform/dialogservice.h"
 #include "platform/formattext.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/ttablicazdarzen.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ QString OpisShort(const THarm_RS& wh, uint16_t Dlugosc)
 QString OpisFull(const THarm_RS& wh)
 {
     // The ending event's Id joins the caption with the disturbance events.
-    return Naglowek(wh);
+    if (!wh.wZdarzeniaKonczacego)
+        return Naglowek(wh);
+    return Naglowek(wh) + QStringLiteral("; ") + wh.wZdarzeniaKonczacego->IdZakl;
 }
 
 QString OpisListyHProcesow(const THarm_RS& wh)

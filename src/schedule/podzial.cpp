@@ -148,11 +148,21 @@ THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic
     return Podziel(HPole, CzasPodzialu, LubIleZostawic, wPrzod, zdarzenie, true);
 }
 
-THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, bool wPrzod, TZdarzenie* zdarzenie)
+THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, TZdarzenie* zdarzenie)
 {
-    THPole* N = Podziel(HPole, CzasPodzialu, 0, wPrzod, zdarzenie, false);
-    if (N)
-        PrzytnijRezerwacje(*HPole, CzasPodzialu);
+    THPole* N = Podziel(HPole, CzasPodzialu, 0, false, zdarzenie, false);
+    if (!N)
+        return nullptr;
+    PrzytnijRezerwacje(*HPole, CzasPodzialu);
+    // The rest has run nothing yet.
+    N->tjZuzyty = 0;
+    N->tjZuzytyR = 0.0;
+    N->tpzZuzyty = 0;
+    // What HPole consumed beyond its own share ran after the moment: the
+    // rest does it again.
+    const int32_t wlasna = HPole->tTrwaniaNormatywny(false);
+    HPole->tjZuzyty = std::min(HPole->tjZuzyty, wlasna);
+    HPole->tjZuzytyR = std::min(HPole->tjZuzytyR, static_cast<double>(wlasna));
     return N;
 }
 

@@ -23,9 +23,11 @@ THPole* PodzielHPole(THPole* HPole, int32_t CzasPodzialu, int32_t LubIleZostawic
 // with nothing to leave, but the new part is unplaced and no resource lists
 // it, so it books nothing: HPole keeps what it booked before the moment (a
 // slot across it ends there with its used work in proportion, later slots
-// go, and a resource left with no slot of HPole lets go of it). Nil as
-// PodzielHPole.
-THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, bool wPrzod, TZdarzenie* zdarzenie);
+// go, and a resource left with no slot of HPole lets go of it). Whatever the
+// process's direction, the new part follows HPole in the process, as it
+// follows it in time: a placing walk then reaches the rest after the part
+// done and starts it no earlier than that part's end. Nil as PodzielHPole.
+THPole* PodzielHPoleWChwili(THPole* HPole, int32_t CzasPodzialu, TZdarzenie* zdarzenie);
 
 // Splits HPole so that the new part keeps tjDoZostawienia of processing
 // and tpzDoZostawienia of set-up, and HPole ct and ctpz (in substitute

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <chrono>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "generation/plikekspertow.h"
@@ -8,9 +10,12 @@
 #include "platform/cp1250codec.h"
 #include "platform/regionalsettings.h"
 #include "support/programfolder.h"
+#include "support/terminwykonania.h"
 #include "support/testenvironment.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class PlikEkspertow : public zorv::test::CentralObjectTest {
 protected:
@@ -38,16 +43,28 @@ protected:
         plik.write(EncodeCp1250(linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 
+    // The file of these lines read: its one expert, nil when the read
+    // failed or gave another number of experts.
+    const TEkspert* JedenEkspertZPliku(const QStringList& linie) const
+    {
+        ZapiszPlik(linie);
+        WybierzPlik();
+        if (!DaneEkspertowZPliku(Baza()) || Baza().ListaEkspertow.size() != 1)
+            return nullptr;
+        return Baza().ListaEkspertow.front().get();
+    }
+
     QString sciezka_;
 };
 
-// Two experts with a Polish name, fractional weights and degrees.
+// Two experts with a Polish name, fractional weights and degrees (those of
+// criteria in hundredths, as the file keeps them).
 void DwochEkspertow(TBaza_Kryteriow& baza)
 {
     TEkspert* a = baza.DodajEksperta();
     a->Nazwa = QStringLiteral("Główny technolog");
     a->Waga = 0.1F;
-    a->ListaWszystkichKryteriow[0]->Waga = 0.125;
+    a->ListaWszystkichKryteriow[0]->Waga = 0.35;
     a->ListaWszystkichKryteriow[6]->Waga = 2.5;
     a->ListaWszystkichKryteriow[6]->Nazwa = QStringLiteral("opóźnienia");
     a->ListaWszystkichKryteriow[6]->StopnieWaznosci[3] = 0.75F;
@@ -76,16 +93,29 @@ void ExpectTheSameExperts(const TBaza_Kryteriow& zapisana, const TBaza_Kryteriow
     }
 }
 
+// Written under one decimal separator and read under each: a file moves
+// between machines of both settings.
 TEST_F(PlikEkspertow, TheFileWrittenAndReadBackGivesTheSameExpertsUnderEitherSeparator)
 {
-    for (const TFormatSettings& format : {PolishFormatSettings(), EnglishFormatSettings()}) {
-        TScopedFormatSettings ustawienia(format);
+    const TFormatSettings przecinek = PolishFormatSettings();
+    const TFormatSettings kropka = EnglishFormatSettings();
+    const std::pair<TFormatSettings, TFormatSettings> pary[] = {
+        {przecinek, kropka}, {kropka, przecinek}, {przecinek, przecinek}, {kropka, kropka}};
+    for (const auto& [przyZapisie, przyOdczycie] : pary) {
+        SCOPED_TRACE(QStringLiteral("written with '%1', read with '%2'")
+                         .arg(przyZapisie.DecimalSeparator)
+                         .arg(przyOdczycie.DecimalSeparator)
+                         .toStdString());
         TBaza_Kryteriow zapisana;
         DwochEkspertow(zapisana);
-        WybierzPlik();
-        ASSERT_TRUE(ZapisEkspertowDoPliku(zapisana));
+        {
+            TScopedFormatSettings ustawienia(przyZapisie);
+            WybierzPlik();
+            ASSERT_TRUE(ZapisEkspertowDoPliku(zapisana));
+        }
         Baza().DodajEksperta();
 
+        TScopedFormatSettings ustawienia(przyOdczycie);
         WybierzPlik();
         ASSERT_TRUE(DaneEkspertowZPliku(Baza()));
 
@@ -108,7 +138,8 @@ TEST_F(PlikEkspertow, TheWrittenFileIsOneValueALineInWindows1250WithCrLf)
     // lines, and the empty text after the last CR LF.
     ASSERT_EQ(linie.size(), 3 + 2 + 16 * 18 + 1);
     EXPECT_EQ(linie.mid(0, 5), (QStringList{"wersja=1", "1", "16", "Żółw", "1"}));
-    EXPECT_EQ(linie.mid(5, 4), (QStringList{"czas zakończenia (Cmax)", "1", "0,5", "0,5"}));
+    EXPECT_EQ(linie.mid(5, 4), (QStringList{"czas zakończenia (Cmax)", "1,00", "0,50", "0,50"}))
+        << "criterion weights and degrees with two decimals";
     EXPECT_TRUE(tresc.contains(EncodeCp1250(QStringLiteral("Żółw\r\n"))));
 }
 
@@ -119,13 +150,9 @@ TEST_F(PlikEkspertow, TheOlderLayoutIsReadWithTheTransformationParameters)
     QStringList linie{"1", "2", "Stary ekspert"};
     linie << "Cmax" << "x" << "1" << "2" << "3" << "4" << "0,5" << "0,5" << "0,25";
     linie << "CSr" << "x" << "0" << "0" << "0" << "0" << "1,5" << "0,75" << "0,5";
-    ZapiszPlik(linie);
-    WybierzPlik();
-
-    ASSERT_TRUE(DaneEkspertowZPliku(Baza()));
-
-    ASSERT_EQ(Baza().ListaEkspertow.size(), 1U);
-    const TEkspert& e = *Baza().ListaEkspertow.front();
+    const TEkspert* jedyny = JedenEkspertZPliku(linie);
+    ASSERT_NE(jedyny, nullptr);
+    const TEkspert& e = *jedyny;
     EXPECT_EQ(e.Nazwa, "Stary ekspert");
     EXPECT_EQ(e.Waga, 1.0F);
     const TKryterium_Oceny& cmax = *e.ListaWszystkichKryteriow[0];
@@ -141,6 +168,24 @@ TEST_F(PlikEkspertow, TheOlderLayoutIsReadWithTheTransformationParameters)
     EXPECT_EQ(e.ListaWszystkichKryteriow[2]->Waga, 0.0) << "criteria the file lacks stay standard";
 }
 
+// Typed by hand with points, read under a decimal comma.
+TEST_F(PlikEkspertow, AHandWrittenFileInTheWrittenLayoutReads)
+{
+    TScopedFormatSettings ustawienia(PolishFormatSettings());
+    QStringList linie{"wersja=1", "1", "2", "Planista", "0.5"};
+    linie << "Cmax" << "0.25" << "1.00" << "0.75";
+    linie << "CSr" << "2" << "0,5" << " 1.5 ";
+    const TEkspert* jedyny = JedenEkspertZPliku(linie);
+    ASSERT_NE(jedyny, nullptr);
+    const TEkspert& e = *jedyny;
+    EXPECT_EQ(e.Nazwa, "Planista");
+    EXPECT_EQ(e.Waga, 0.5F);
+    EXPECT_EQ(e.ListaWszystkichKryteriow[0]->Waga, 0.25);
+    EXPECT_EQ(e.ListaWszystkichKryteriow[0]->StopnieWaznosci, (std::vector<float>{1.0F, 0.75F}));
+    EXPECT_EQ(e.ListaWszystkichKryteriow[1]->Waga, 2.0);
+    EXPECT_EQ(e.ListaWszystkichKryteriow[1]->StopnieWaznosci, (std::vector<float>{0.5F, 1.5F}));
+}
+
 TEST_F(PlikEkspertow, ABrokenFileLeavesTheExpertsAsTheyWere)
 {
     const std::vector<QStringList> zepsute = {
@@ -148,12 +193,22 @@ TEST_F(PlikEkspertow, ABrokenFileLeavesTheExpertsAsTheyWere)
         {"wersja=1", "2", "16", "Ekspert", "1"},
         {"wersja=1", "-1", "16"},
         {},
+        // Counts far beyond the lines that follow them.
+        {"wersja=1", "1", "999999999", "E", "1", "K", "1"},
+        {"wersja=1", "1", "2147483647", "E", "1", "K", "1"},
+        {"wersja=1", "2147483647", "1", "E", "1", "K", "1", "0"},
+        {"2147483647", "2147483647", "E", "K", "x", "1", "2", "3", "4", "1"},
+        {"wersja=1", "1", "1", "E", "1,5.5"},
     };
     Baza().DodajEksperta()->Nazwa = QStringLiteral("Obecny");
     for (const QStringList& linie : zepsute) {
         ZapiszPlik(linie);
         WybierzPlik();
-        EXPECT_FALSE(DaneEkspertowZPliku(Baza())) << linie.join(QLatin1Char('/')).toStdString();
+        // A count from the file reserves nothing: the read ends at the
+        // file's end at once.
+        bool odczytany = true;
+        zorv::test::ZakonczPrzed(5s, [&] { odczytany = DaneEkspertowZPliku(Baza()); });
+        EXPECT_FALSE(odczytany) << linie.join(QLatin1Char('/')).toStdString();
         EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().last(), "Nie udalo sie pobrac danych do bazy kryteriów");
         ASSERT_EQ(Baza().ListaEkspertow.size(), 1U);
         EXPECT_EQ(Baza().ListaEkspertow.front()->Nazwa, "Obecny");

@@ -432,6 +432,49 @@ TEST_F(ReakcjaZAlgorytmem, TheInterruptedOperationRunsAgainAfterTheBreakdown)
     EXPECT_EQ(Historia().HistoriaZmianHarmonogramu.size(), 2u);
 }
 
+// A resumable operation goes on where it stopped: the part that ran stays
+// as it was and only the work left runs once the workstation is back.
+TEST_F(ReakcjaZAlgorytmem, TheRestOfAResumableOperationRunsAfterTheBreakdown)
+{
+    pole_->wOperacjiZ->wOperacjiTech->Resumability = true;
+    // Booked as placement books work: the slot does the operation's 30.
+    pole_->ListaUzupelnien.front()->ZmienTermin(0, [](TTermin& termin) {
+        termin.Typ = 1;
+        termin.tjZuzyty = 30;
+        termin.tjZuzytyR = 30.0;
+    });
+    Zdarzenie(AwariaPierwszego());
+
+    const TListaHarmonogramow& warianty = Historia().BiezacaListaHarmonogramow();
+    ASSERT_EQ(warianty.size(), 1u) << ScriptedDialogs().Texts().join('|').toStdString();
+    EXPECT_EQ(Czesci(*warianty.front()), (QStringList{"40-50", "70-90"}));
+}
+
+// The accepted variant is a copy in the change history: it still shows
+// where its operation runs, so a disturbance of that operation then is
+// taken in, and its reaction splits the operation there.
+TEST_F(ReakcjaZAlgorytmem, AnOperationDisturbanceAgainstTheAcceptedCopyIsTakenIn)
+{
+    Zdarzenie(AwariaPierwszego());
+    okno_->ComboBox_Warianty.SetItemIndex(1);
+    ASSERT_TRUE(Baza().ModyfikacjaH());
+    const THarm_RS& przyjety = *Historia().HistoriaZmianHarmonogramu.back();
+    Historia().WyswietlanyHarmonogram = Historia().HarmonogramOdniesienia();
+    ASSERT_EQ(Czesci(przyjety), (QStringList{"40-50", "70-100"}));
+    ScriptedDialogs().Clear();
+
+    UstawCzas(80);
+    const TZdarzenie& E = Zdarzenie(zorv::test::ZaklocenieOperacji(*pole_, 80, 5));
+
+    EXPECT_FALSE(E.Zalatwione) << ScriptedDialogs().Texts().join('|').toStdString();
+    ASSERT_NE(Baza().wh, nullptr);
+    EXPECT_EQ(Czesci(*Baza().wh), (QStringList{"40-50", "70-80", "unplaced"})) << "split at the disturbance";
+    const TListaHarmonogramow& warianty = Historia().BiezacaListaHarmonogramow();
+    ASSERT_EQ(warianty.size(), 1u) << ScriptedDialogs().Texts().join('|').toStdString();
+    // The rest, the work left, runs once the operation's stop of 5 is over.
+    EXPECT_EQ(Czesci(*warianty.front()), (QStringList{"40-50", "70-80", "85-105"}));
+}
+
 TEST_F(ReakcjaZAlgorytmem, TheOtherOrdersAreRescheduledFromTheEventTableTime)
 {
     // Another order runs 46-56 on the second workstation; the planner's

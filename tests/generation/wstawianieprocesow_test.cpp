@@ -97,7 +97,7 @@ TEST_F(WstawianieProcesow, TheRestOfAFieldSplitAtADisturbanceIsPlacedAfterThePar
         termin.tjZuzyty = 10;
         termin.tjZuzytyR = 10.0;
     });
-    THPole* reszta = PodzielHPoleWChwili(pole, 25, false, nullptr);
+    THPole* reszta = PodzielHPoleWChwili(pole, 25, nullptr);
     ASSERT_NE(reszta, nullptr);
     UstawCzas(25);
 

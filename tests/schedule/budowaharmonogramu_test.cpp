@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/obslugaT.h"
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
@@ -297,7 +299,7 @@ TEST_F(KopiaHarmonogramu, EveryFieldIsListedOnItsVariantsWorkstationByStart)
         EXPECT_EQ(operacyjne, oczekiwane) << "workstation " << s;
         for (const THPole* pole : operacyjne) {
             EXPECT_EQ(pole->wHStanowiska, &hs);
-            EXPECT_TRUE(pole->ListaUzupelnien.empty()) << "complements are not copied";
+            EXPECT_EQ(pole->ListaUzupelnien.empty(), !pole->Ustawione) << "only placed fields book";
         }
     }
     EXPECT_EQ(kopia->ListaHStanowisk[0]->ListaHPol.size(), 3u + 1u);
@@ -357,6 +359,32 @@ TEST_F(KopiaHarmonogramu, OrdersProcessesResourcesAndDescriptionAreCopied)
     EXPECT_EQ(PolaPrzerw(*kopia->ListaHPracownikow.front()), (std::vector<TPrzerwaPola>{{50, 55, nullptr}}));
     EXPECT_NE(kopia->ListaHStanowisk[0]->PolaPrzerw().front().get(),
               zrodlo_->ListaHStanowisk[0]->PolaPrzerw().front().get());
+}
+
+// A copy's placed field books on the copy's own resources what its source
+// booked, slot for slot, and outlives the source's bookings.
+TEST_F(KopiaHarmonogramu, APlacedFieldBooksItsSourceSlotsOnTheCopysResources)
+{
+    THPole& zrodlowe = *zrodlo_->ListaHZlecen.front()->ListaHProcesow.front()->ListaHPol[0];
+    ASSERT_FALSE(zrodlo_->ListaHPracownikow.empty());
+    zorv::test::DodajUzupelnienie(*zrodlo_->ListaHPracownikow.front(), zrodlowe, {{40, 45}, {47, 52}});
+
+    auto kopia = Historia().UtworzHarmonogramRS(zrodlo_.get());
+    zrodlo_.reset();
+
+    const THPole& pole = *kopia->ListaHZlecen.front()->ListaHProcesow.front()->ListaHPol[0];
+    ASSERT_EQ(pole.ListaUzupelnien.size(), 2u);
+    const THStanowisko* hs = kopia->ListaHStanowisk[0].get();
+    const THPracownik* hp = kopia->ListaHPracownikow.front().get();
+    EXPECT_EQ(pole.ListaUzupelnien[0]->wHZasob, hs);
+    EXPECT_EQ(pole.ListaUzupelnien[1]->wHZasob, hp);
+    std::vector<std::pair<int32_t, int32_t>> terminy;
+    for (const TTermin* t : pole.ListaUzupelnien[1]->ListaZajmowanychTerminow)
+        terminy.emplace_back(t->Trozp, t->Tzak);
+    EXPECT_EQ(terminy, (std::vector<std::pair<int32_t, int32_t>>{{40, 45}, {47, 52}}));
+    EXPECT_EQ(pole.tZakonczenia(), 52);
+    EXPECT_EQ(std::count(hp->ListaHPol.begin(), hp->ListaHPol.end(), &pole), 1) << "the worker lists the field";
+    EXPECT_EQ(hs->ListaUzupelnienHPol.size(), 1u + hs->PolaPrzerw().size()) << "unplaced fields book nothing";
 }
 
 TEST_F(KopiaHarmonogramu, ACopyOutlivesItsSourceAndTheSourceItsCopy)

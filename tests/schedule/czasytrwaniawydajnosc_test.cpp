@@ -190,6 +190,12 @@ TEST_F(CzasyTrwaniaTest, DurationOnAGivenResource)
          .zWiodacym = true}},
         {"leading efficiencies backward", cztery, false, 0, 40, 25, 25.0, {10, 40, 25, 25.0}, {.wiodace = wiodace,
          .zWiodacym = true}},
+        // Time that no leading period covers works as a period of 0: a slot
+        // [104, 134) across the leading gap 100-120 does 14 x 50 % = 7.
+        {"a leading calendar's gap performs nothing", {{0, 1000}}, true, 104, 134, 30, 30.0, {104, 134, 7, 7.0},
+         {.wiodace = {{0, 100, 50}, {120, 1000, 50}}, .zWiodacym = true}},
+        {"a leading calendar's gap performs nothing, backward", {{0, 1000}}, false, 104, 134, 30, 30.0,
+         {104, 134, 7, 7.0}, {.wiodace = {{0, 100, 50}, {120, 1000, 50}}, .zWiodacym = true}},
         {"leading calendar searched in a long list", {{5000, 5010}}, true, 0, kMaxInt, 5, 5.0, {0, 5, 5, 5.0},
          {.wiodace = Grzebien(1000), .zWiodacym = true}},
         {"real amount 0", {{0, 100}}, true, 0, kMaxInt, 10, 0.0, {0, 0, 0, 0.0}},

@@ -113,6 +113,21 @@ TEST_F(LaczenieHPol, AFinishedPartStaysAndSoDoesTheWholeOperationWhenTheKeptPart
     EXPECT_TRUE(czesci_[0]->Ustawione) << "nothing joined, nothing unplaced";
 }
 
+// Parts that started before the event table's time ran before any
+// insertion now under way: a join leaves them placed with their bookings.
+TEST_F(LaczenieHPol, APartStartedBeforeTheEventTimeIsNotTakenBack)
+{
+    UstawCzas(25);
+    THPole* K = PolaczHPolaDlaOperacji(*proces_, Operacja(), true);
+
+    ASSERT_EQ(K, czesci_[2]);
+    EXPECT_EQ(Pola(), (std::vector<THPole*>{czesci_[0], czesci_[1], K, drugie_}));
+    EXPECT_TRUE(czesci_[0]->Ustawione && czesci_[1]->Ustawione);
+    EXPECT_EQ(czesci_[1]->tRozp(), 20);
+    EXPECT_EQ(czesci_[1]->tZakonczenia(), 30);
+    EXPECT_EQ(K->tRozp(), 40) << "nothing joined to the part after the event time";
+}
+
 TEST_F(LaczenieHPol, AnOperationWithoutFieldsGivesNil)
 {
     const TOperacjaTech* drugaOperacja = drugie_->wWariantu->wOpTech;

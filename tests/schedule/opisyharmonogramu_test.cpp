@@ -6,7 +6,9 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "model/toperacjazlec.h"
+#include "platform/tstringgrid.h"
 #include "schedule/opisyharmonogramu.h"
+#include "schedule/ttablicazdarzen.h"
 #include "support/harmonogramfixture.h"
 #include "support/testenvironment.h"
 
@@ -107,6 +109,21 @@ TEST_F(OpisyHarmonogramu, TheFullCaptionHasNoFingerprint)
     wh_.NazwaAlgorytmu = QStringLiteral("SPT");
     wh_.MD5str = QStringLiteral("ABC");
     EXPECT_EQ(OpisFull(wh_), QStringLiteral("H4.5;SPT[A,B]"));
+}
+
+TEST_F(OpisyHarmonogramu, TheFullCaptionEndsWithTheEndingEvent)
+{
+    Partie({A_});
+    wh_.NrHist = 1;
+    wh_.Nr = 2;
+    wh_.NazwaAlgorytmu = QStringLiteral("A");
+    const TStringGrid sg;
+    TZdarzenie D5(5, sg);
+    wh_.wZdarzeniaKonczacego = &D5;
+    EXPECT_EQ(OpisFull(wh_), QStringLiteral("H1.2;A[A]; D5"));
+    EXPECT_EQ(OpisShort(wh_, 90), QStringLiteral("H1.2;A[A],")) << "the event stays out of the short caption";
+    wh_.wZdarzeniaKonczacego = nullptr;
+    EXPECT_EQ(OpisFull(wh_), QStringLiteral("H1.2;A[A]"));
 }
 
 TEST_F(OpisyHarmonogramu, ProcessAndFieldListsEndEveryEntryWithASeparator)

@@ -142,12 +142,15 @@ protected:
 TEST_F(PodzialWChwili, TheRunningFieldKeepsItsBookingsUpToTheMomentAndTheNewPartBooksNothing)
 {
     THPole& h = H();
-    THPole* n = PodzielHPoleWChwili(&h, 20, true, Zdarzenie());
+    THPole* n = PodzielHPoleWChwili(&h, 20, Zdarzenie());
     ASSERT_NE(n, nullptr);
 
     EXPECT_EQ(h.tTrwania(false), 9);
     EXPECT_EQ(n->tTrwania(false), 5);
-    EXPECT_EQ(PolaA()[1], n);
+    EXPECT_EQ(PolaA()[1], &h);
+    EXPECT_EQ(PolaA()[2], n) << "the rest follows the part done in the process, as in time";
+    EXPECT_TRUE(h.pierwszaCzescOperacji);
+    EXPECT_FALSE(n->pierwszaCzescOperacji);
     EXPECT_FALSE(n->Ustawione);
     EXPECT_EQ(n->wZaklocenia, Zdarzenie());
 
