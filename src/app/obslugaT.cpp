@@ -19,6 +19,7 @@
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "app/zegaryobliczen.h"
+#include "files/pobierzdane2.h"
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
 #include "generation/tbazaalgorytmow.h"
@@ -433,6 +434,7 @@ void InstallLowerLayerHooks()
             okno->UstawPorownanieKryteriow(wlaczone);
     };
     HakLimituCzasuObliczen() = SprawdzLimitCzasuObliczen;
+    HakStatusuOdczytuMro() = [](const QString& tekst) { SetMainStatusText(3, tekst); };
     ZainstalujGeneracje();
     // The rescheduling at the event time unplaces its copy through these.
     TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
@@ -452,6 +454,7 @@ void ClearLowerLayerHooks()
     OpisHZleceniaWKomunikatach() = nullptr;
     HakWagiPrzezPorownanie() = nullptr;
     HakLimituCzasuObliczen() = nullptr;
+    HakStatusuOdczytuMro() = nullptr;
     UsunGeneracje();
     TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
     sloty.HPolaNieUstawione = nullptr;

@@ -7,6 +7,7 @@
 #include "model/tokres.h"
 #include "model/toperacjatech.h"
 #include "model/ttermin.h"
+#include "platform/econverterror.h"
 #include "platform/random.h"
 
 QString IfThenText(const QString& a, const QString& b, bool flag)
@@ -70,13 +71,14 @@ TColor ColorFromRgbText(const QString& text)
         return ColorFromRgbText(RandomColourText());
     const QStringList czesci = text.split(u';');
     if (czesci.size() != 3)
-        return clBlack;
+        throw EConvertError(QStringLiteral("'%1' is not a colour of three numbers").arg(text));
     uint8_t skladowe[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        const int wartosc = czesci.at(i).trimmed().toInt(&ok);
+        const int wartosc = czesci.at(i).trimmed().toInt(&ok, 10);
+        // A number beyond a byte would spill into the next component.
         if (!ok || wartosc < 0 || wartosc > 255)
-            return clBlack;
+            throw EConvertError(QStringLiteral("'%1' is not a valid colour component").arg(czesci.at(i)));
         skladowe[i] = static_cast<uint8_t>(wartosc);
     }
     return RGBToColor(skladowe[0], skladowe[1], skladowe[2]);

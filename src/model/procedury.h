@@ -40,8 +40,8 @@ int32_t CompareReal(double a, double b);
 QString RandomColourText();
 
 // The colour of a "red;green;blue" text (each 0-255). An empty text gives a
-// random colour; any other text that is not three such numbers gives black,
-// so a damaged colour in a file never stops a reader.
+// random colour; any other text that is not three such numbers throws
+// EConvertError.
 TColor ColorFromRgbText(const QString& text);
 // "red;green;blue" of a colour (system colours resolved first).
 QString ColorToRgbText(TColor colour);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 
@@ -59,4 +60,25 @@ bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
         return Fail(error, path, QStringLiteral("writing aborted"));
     buffer.close();
     return WriteFileSafely(path, data, error);
+}
+
+bool WriteFilesSafely(const std::vector<std::pair<QString, QByteArray>>& files, QString* error)
+{
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const auto& [path, data] : files) {
+        auto file = std::make_unique<QSaveFile>(path);
+        file->setDirectWriteFallback(false);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return Fail(error, path, file->errorString());
+        if (!WriteAll(*file, data)) {
+            file->cancelWriting();
+            return Fail(error, path, QStringLiteral("incomplete write"));
+        }
+        written.push_back(std::move(file));
+    }
+    for (const auto& file : written) {
+        if (!file->commit())
+            return Fail(error, file->fileName(), file->errorString());
+    }
+    return true;
 }

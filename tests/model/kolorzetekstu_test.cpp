@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/procedury.h"
+#include "platform/econverterror.h"
 #include "platform/random.h"
 
 namespace {
@@ -13,10 +14,11 @@ TEST(KolorZTekstu, ThreeNumbersGiveRedInTheLowByte)
     EXPECT_EQ(ColorFromRgbText(" 10; 20 ;30"), RGBToColor(10, 20, 30));
 }
 
-TEST(KolorZTekstu, InvalidTextGivesBlack)
+TEST(KolorZTekstu, InvalidTextFailsTheConversion)
 {
-    for (const char* tekst : {"1;2", "1;2;3;4", "a;b;c", "256;0;0", "-1;0;0", "1;;3", ";", "zielony"})
-        EXPECT_EQ(ColorFromRgbText(QString::fromLatin1(tekst)), clBlack) << tekst;
+    for (const char* tekst :
+         {"1;2", "1;2;3;4", "a;b;c", "256;0;0", "300;0;0", "0;0;300", "-1;0;0", "1;;3", ";", "zielony", "$FF;0;0"})
+        EXPECT_THROW(ColorFromRgbText(QString::fromLatin1(tekst)), EConvertError) << tekst;
 }
 
 TEST(KolorZTekstu, EmptyTextDrawsThreeComponents)

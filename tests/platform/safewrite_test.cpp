@@ -136,3 +136,42 @@ TEST_F(SafeWriteTest, UnwritableTargetsFailAndKeepWhatWasThere)
 }
 
 } // namespace
+
+class SafeWriteFilesTest : public SafeWriteTest {
+protected:
+    QString Second() const { return dir_.filePath(QStringLiteral("plik.txt!")); }
+};
+
+TEST_F(SafeWriteFilesTest, WritesEveryFile)
+{
+    QString error;
+    EXPECT_TRUE(WriteFilesSafely({{Second(), QByteArray("ints")}, {target_, QByteArray("text")}}, &error))
+        << error.toStdString();
+    EXPECT_EQ(ReadAll(Second()), QByteArray("ints"));
+    EXPECT_EQ(ReadAll(target_), QByteArray("text"));
+    EXPECT_EQ(Entries().size(), 2);
+}
+
+TEST_F(SafeWriteFilesTest, AFileThatFailsLeavesEveryTargetAsItWas)
+{
+    PutOldFile();
+    // The first file is complete before the second fails: it must not be
+    // moved over its target either.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("plik.txt!")));
+    QString error;
+    EXPECT_FALSE(WriteFilesSafely({{target_, QByteArray("new")}, {Second(), QByteArray("ints")}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("plik.txt"), QStringLiteral("plik.txt!")}));
+}
+
+TEST_F(SafeWriteFilesTest, AShortWriteOfTheLastFileKeepsTheFirst)
+{
+    PutOldFile();
+    {
+        const zorv::test::FileSizeLimit limit(64);
+        EXPECT_FALSE(WriteFilesSafely({{target_, QByteArray(32, 'a')}, {Second(), QByteArray(4096, 'b')}}));
+    }
+    EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("plik.txt")});
+}

@@ -1,5 +1,6 @@
 #include "app/gui/programentry.h"
 
+#include <QApplication>
 #include <memory>
 
 #include "app/gui/signalcloser.h"
@@ -9,6 +10,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
+#include "files/zapissiatkicsv.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
@@ -16,6 +18,17 @@
 #include "views/odswiezanieokien.h"
 
 namespace {
+
+// Long file work shows the hourglass over every window while it runs.
+void ZainstalujKlepsydre()
+{
+    HakKursoraKlepsydry() = [](bool wlaczona) {
+        if (wlaczona)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+}
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
@@ -35,6 +48,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
+    units.Add(QStringLiteral("busy cursor"), ZainstalujKlepsydre, [] { HakKursoraKlepsydry() = nullptr; });
 }
 
 // The program body: the main window, then the message loop until it closes.

@@ -1,0 +1,57 @@
+// The native model pair reader over arbitrary pairs. The input's first two
+// bytes give the length of the integer file (modulo what follows), the next
+// that many bytes are the integer file and the rest is the text file; both
+// are written into a temporary folder and read into an emptied model.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+#include "app/obslugaT.h"
+#include "files/pobierzdane2.h"
+#include "platform/dialogservice.h"
+#include "platform/programpaths.h"
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+void Zapisz(const QString& sciezka, const QByteArray& dane)
+{
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly))
+        plik.write(dane);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    folder = new QTemporaryDir;
+    SetProgramFilePath(folder->filePath(QStringLiteral("zorv")));
+    SetDocumentsFolder(folder->filePath(QStringLiteral("Dokumenty")));
+    UtworzO_S();
+    O_S->KonstruktoryRPX();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const auto* bajty = reinterpret_cast<const char*>(data);
+    const std::size_t reszta = size - 2;
+    const std::size_t dlugoscI = (static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8))
+                                 % (reszta + 1);
+    const QString plik = folder->filePath(QStringLiteral("f.mro"));
+    Zapisz(plik + u'!', QByteArray(bajty + 2, static_cast<qsizetype>(dlugoscI)));
+    Zapisz(plik, QByteArray(bajty + 2 + dlugoscI, static_cast<qsizetype>(reszta - dlugoscI)));
+    // A fresh scripted dialog service, so the record of messages stays small.
+    SetDialogService(nullptr);
+    O_S->RPX_Zamknij();
+    PobierzDane2(plik);
+    return 0;
+}
