@@ -309,7 +309,7 @@ void TStraznik::KontrolaInstancji()
             }
             Odwiedz(korzen, nazwa, nazwa, przebieg);
         }
-    Statystyka(QStringLiteral("obiektow w modelu: ") + QString::number(FWlasne.size()));
+    Statystyka(QStringLiteral("obiektow w modelu: ") + QString::number(FWlasne.Liczba()));
 }
 
 void TStraznik::Odwiedz(void* obiekt, const QString& sciezka, const QString& klucz, int przebieg)
@@ -321,14 +321,17 @@ void TStraznik::Odwiedz(void* obiekt, const QString& sciezka, const QString& klu
         return;
     }
     if (przebieg == 1) {
-        if (!FWlasne.insert(obiekt).second) {
+        if (FWlasne.Zawiera(obiekt)) {
             Problem(TWaga::C, klucz,
                     QStringLiteral("obiekt jest juz wlasnoscia innej listy lub pola (podwojna wlasnosc)"), sciezka);
             return;
         }
+        FWlasne.Dodaj(obiekt);
         ++FLicznikKlas[klasa->Nazwa];
-    } else if (!FOdwiedzone2.insert(obiekt).second) {
+    } else if (FOdwiedzone2.Zawiera(obiekt)) {
         return;
+    } else {
+        FOdwiedzone2.Dodaj(obiekt);
     }
     PrzejdzPola(obiekt, *klasa, sciezka, przebieg);
 }
@@ -354,7 +357,7 @@ void TStraznik::PrzejdzPole(void* obiekt, const TOpisKlasy& klasa, const TOpisPo
     case rpOdwolanie:
         if (przebieg == 2) {
             const void* cel = typ.Obiekt ? typ.Obiekt(adres) : nullptr;
-            if (cel != nullptr && FWlasne.count(cel) == 0) {
+            if (cel != nullptr && !FWlasne.Zawiera(cel)) {
                 const TOpisKlasy* k = typy_.KlasaWskaznika(cel);
                 Problem(TWaga::C, pole.Klucz,
                         QStringLiteral("odwolanie do obiektu spoza modelu (klasa ") +
@@ -376,7 +379,7 @@ void TStraznik::PrzejdzPole(void* obiekt, const TOpisKlasy& klasa, const TOpisPo
             FListy[pole.Klucz] += n;
             for (int32_t i = 0; i < n; ++i)
                 if (const void* e = lista.Element(adres, i))
-                    Obserwuj(pole, e);
+                    Obserwuj(pole, typy_.KlasaWskaznika(e));
         }
         break;
     case rpObiektWlasny:
@@ -393,10 +396,18 @@ void TStraznik::PrzejdzPole(void* obiekt, const TOpisKlasy& klasa, const TOpisPo
     }
 }
 
-void TStraznik::Obserwuj(const TOpisPolaStraznika& pole, const void* element)
+void TStraznik::Obserwuj(const TOpisPolaStraznika& pole, const TOpisKlasy* klasa)
 {
-    const TOpisKlasy* k = typy_.KlasaWskaznika(element);
-    ++FObserwacje[pole.Klucz + QLatin1Char(';') + (k ? k->Nazwa : QStringLiteral("?"))];
+    ++FObserwacje[&pole][klasa];
+}
+
+std::map<QString, int64_t> TStraznik::Obserwacje() const
+{
+    std::map<QString, int64_t> obserwacje;
+    for (const auto& [pole, klasy] : FObserwacje)
+        for (const auto& [klasa, liczba] : klasy)
+            obserwacje[pole->Klucz + QLatin1Char(';') + (klasa ? klasa->Nazwa : QStringLiteral("?"))] += liczba;
+    return obserwacje;
 }
 
 void TStraznik::PrzejdzListeWlasna(void* lista, const TOpisPolaStraznika& pole, const QString& sciezka, int przebieg)
@@ -422,7 +433,7 @@ void TStraznik::PrzejdzListeWlasna(void* lista, const TOpisPolaStraznika& pole, 
             continue;
         }
         if (przebieg == 1)
-            ++FObserwacje[pole.Klucz + QLatin1Char(';') + k->Nazwa];
+            Obserwuj(pole, k);
         if (Pasuje(k, pole))
             Odwiedz(e, sciezkaE, pole.Klucz, przebieg);
         else if (przebieg == 1)
@@ -443,14 +454,14 @@ void TStraznik::PrzejdzListeOdwolan(void* lista, const TOpisPolaStraznika& pole,
         if (e == nullptr)
             continue;
         if (przebieg == 1) {
-            Obserwuj(pole, e);
+            Obserwuj(pole, typy_.KlasaWskaznika(e));
             continue;
         }
         const TOpisKlasy* k = typy_.KlasaWskaznika(e);
         const QString nazwa = k ? k->Nazwa : QStringLiteral("?");
         const QString sciezkaE = sciezka + QLatin1Char('.') + pole.Nazwa + QLatin1Char('[') + QString::number(i) +
                                  QLatin1Char(']');
-        if (FWlasne.count(e) == 0)
+        if (!FWlasne.Zawiera(e))
             Problem(TWaga::C, pole.Klucz, QStringLiteral("odwolanie do obiektu spoza modelu (klasa ") + nazwa + QLatin1Char(')'),
                     sciezkaE);
         else if (!Pasuje(k, pole))
@@ -487,8 +498,9 @@ QString TStraznik::Raport(const QString& ATryb) const
         std::sort(klucze.begin(), klucze.end(), MniejszyBezWielkosci);
         return klucze;
     };
-    for (const QString& k : posortowane(FObserwacje))
-        tekst += QStringLiteral("E;") + k + QLatin1Char(';') + QString::number(FObserwacje.at(k)) + kCRLF;
+    const std::map<QString, int64_t> obserwacje = Obserwacje();
+    for (const QString& k : posortowane(obserwacje))
+        tekst += QStringLiteral("E;") + k + QLatin1Char(';') + QString::number(obserwacje.at(k)) + kCRLF;
     for (const QString& k : posortowane(FListy))
         if (FListy.at(k) == 0)
             tekst += QStringLiteral("E;") + k + QStringLiteral(";-;0") + kCRLF;

@@ -17,6 +17,7 @@
 
 #include "files/mapamodelu.h"
 #include "files/typymodelu.h"
+#include "platform/rejestradresow.h"
 
 enum TRodzajPola { rpProste, rpOdwolanie, rpListaWlasna, rpListaOdwolan, rpPomijane, rpObiektWlasny, rpNieobslugiwane };
 
@@ -79,7 +80,8 @@ private:
                      const QString& sciezka, int przebieg);
     void PrzejdzListeWlasna(void* lista, const TOpisPolaStraznika& pole, const QString& sciezka, int przebieg);
     void PrzejdzListeOdwolan(void* lista, const TOpisPolaStraznika& pole, const QString& sciezka, int przebieg);
-    void Obserwuj(const TOpisPolaStraznika& pole, const void* element);
+    void Obserwuj(const TOpisPolaStraznika& pole, const TOpisKlasy* klasa);
+    std::map<QString, int64_t> Obserwacje() const;
 
     TZakresStraznika zakres_;
     const TTypyModelu& typy_;
@@ -95,9 +97,12 @@ private:
     int32_t FPolW = 0;
     int32_t FPolZMapy = 0;
     int32_t FPolBledne = 0;
-    std::unordered_set<const void*> FWlasne;
-    std::unordered_set<const void*> FOdwiedzone2;
-    std::map<QString, int64_t> FObserwacje;
+    // Sets of addresses whose cost per step does not grow with the model.
+    TRejestrAdresow FWlasne;
+    TRejestrAdresow FOdwiedzone2;
+    // Elements seen, by field and class (nullptr: no known class); the
+    // report names them by field key and class name.
+    std::unordered_map<const TOpisPolaStraznika*, std::unordered_map<const TOpisKlasy*, int64_t>> FObserwacje;
     std::map<QString, int64_t> FListy;
     std::map<QString, int64_t> FLicznikKlas;
 

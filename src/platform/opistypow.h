@@ -355,7 +355,7 @@ TOpisTypu ZbudujProsty()
         t.DataCzas = true;
     } else if constexpr (std::is_same_v<M, QChar>) {
         t.Nazwa = QStringLiteral("Char");
-        t.Rodzaj = TRodzajTypu::Znak;
+        t.Rodzaj = TRodzajTypu::ZnakSzeroki;
     } else if constexpr (std::is_same_v<M, QString>) t = Napis("string", TRodzajTypu::NapisUnicode);
     else if constexpr (IsShortString<M>::value) {
         t = Napis("ShortString", TRodzajTypu::KrotkiNapis);

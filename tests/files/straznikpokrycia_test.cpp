@@ -138,7 +138,10 @@ TEST(StraznikPokrycia, AnObjectInTwoOwningListsIsReportedOnceAndWalkedOnce)
     EXPECT_TRUE(linie.contains(
         "C;TFxA.Lista;obiekt jest juz wlasnoscia innej listy lub pola (podwojna wlasnosc);1;Korzen.Lista[1]"))
         << linie.join('\n').toStdString();
+    // Four objects, and the shared one's own element observed once: its
+    // fields were not walked again.
     EXPECT_TRUE(linie.contains("K;TFxA;4"));
+    EXPECT_TRUE(linie.contains("E;TFxA.Lista;TFxA;4"));
     EXPECT_TRUE(linie.contains("KONIEC;C=1;Z=0"));
 }
 
