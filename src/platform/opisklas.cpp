@@ -9,7 +9,7 @@ using TTypObiektu = const std::type_info& (*)(const void*);
 
 struct TRejestrObiektow {
     std::mutex mutex;
-    std::unordered_map<const void*, TTypObiektu> obiekty;
+    std::unordered_map<std::uintptr_t, TTypObiektu> obiekty;
 };
 
 // Never destroyed: objects alive at exit unregister after the statics go.
@@ -21,18 +21,18 @@ TRejestrObiektow& Rejestr()
 
 } // namespace
 
-void RejestrujObiekt(const void* p, TTypObiektu typ)
+void RejestrujObiekt(std::uintptr_t adres, TTypObiektu typ)
 {
     TRejestrObiektow& r = Rejestr();
     const std::lock_guard lock(r.mutex);
-    r.obiekty[p] = typ;
+    r.obiekty[adres] = typ;
 }
 
-void WyrejestrujObiekt(const void* p)
+void WyrejestrujObiekt(std::uintptr_t adres)
 {
     TRejestrObiektow& r = Rejestr();
     const std::lock_guard lock(r.mutex);
-    r.obiekty.erase(p);
+    r.obiekty.erase(adres);
 }
 
 const std::type_info* TypZarejestrowanego(const void* p)
@@ -41,6 +41,6 @@ const std::type_info* TypZarejestrowanego(const void* p)
         return nullptr;
     TRejestrObiektow& r = Rejestr();
     const std::lock_guard lock(r.mutex);
-    const auto it = r.obiekty.find(p);
+    const auto it = r.obiekty.find(reinterpret_cast<std::uintptr_t>(p));
     return it == r.obiekty.end() ? nullptr : &it->second(p);
 }

@@ -153,9 +153,10 @@ TOpisTypu OpisRekorduZTabeli(const char* nazwa, const TFieldTable<R>& tabela)
 // The registry of live objects of the model classes that do not derive
 // from TBazowa (which keeps its own): constructors register, destructors
 // unregister. The class of a registered address is answered without
-// reading the object.
-void RejestrujObiekt(const void* p, const std::type_info& (*typ)(const void*));
-void WyrejestrujObiekt(const void* p);
+// reading the object. Registration takes the bare address: the object is
+// not yet (or no longer) whole then.
+void RejestrujObiekt(std::uintptr_t adres, const std::type_info& (*typ)(const void*));
+void WyrejestrujObiekt(std::uintptr_t adres);
 // The dynamic type of a live registered object, else nullptr.
 const std::type_info* TypZarejestrowanego(const void* p);
 
@@ -169,12 +170,12 @@ protected:
     TObiektRejestrowany() { Rejestruj(); }
     TObiektRejestrowany(const TObiektRejestrowany&) { Rejestruj(); }
     TObiektRejestrowany& operator=(const TObiektRejestrowany&) { return *this; }
-    ~TObiektRejestrowany() { WyrejestrujObiekt(this); }
+    ~TObiektRejestrowany() { WyrejestrujObiekt(reinterpret_cast<std::uintptr_t>(this)); }
 
 private:
     void Rejestruj()
     {
-        RejestrujObiekt(this, [](const void* a) -> const std::type_info& {
+        RejestrujObiekt(reinterpret_cast<std::uintptr_t>(this), [](const void* a) -> const std::type_info& {
             return typeid(*reinterpret_cast<const T*>(a));
         });
     }

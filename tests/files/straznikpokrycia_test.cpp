@@ -74,6 +74,27 @@ TEST(StraznikPokrycia, TypeCheckReportsMapAndClassDisagreements)
               linie.indexOf("Z;TFxStare;nie znaleziono klasy korzenia pominietego (zmieniona nazwa?);1;"));
 }
 
+TEST(StraznikPokrycia, TheCentralObjectsFieldsMustExistWithSupportedTypes)
+{
+    TMapaModelu mapa = MapaFikstury();
+    mapa.PolaUstawien = {QStringLiteral("Rekord"), QStringLiteral("Brak")};
+    mapa.PolaStanu = {{QStringLiteral("wInny"), false, QStringLiteral("czy potrzebne?")},
+                      {QStringLiteral("Zgubione"), true, QString()}};
+    // The fields of a TFxA stand for the central object's.
+    const std::vector<TOpisPola>& polaOS = TypyFikstury().Klasa(QStringLiteral("TFxA"))->Pola;
+    TZakresStraznika zakres = ZakresFikstury(mapa, nullptr);
+    zakres.PolaOS = &polaOS;
+    const QStringList linie = Linie(RunCoverageGuard(false, [&] { return zakres; }));
+    for (const char* oczekiwana : {
+             "C;O_S.Brak;brak pola ustawien w O_S;1;",
+             "C;O_S.wInny;typ TFxA (class);1;",
+             "C;O_S.Zgubione;brak pola stanu sesji w O_S (zmieniona nazwa?);1;",
+             "I;O_S.wInny;do potwierdzenia: stan sesji - czy potrzebne?;1;",
+             "KONIEC;C=3;Z=0",
+         })
+        EXPECT_TRUE(linie.contains(QString::fromLatin1(oczekiwana))) << oczekiwana;
+}
+
 // A class with a 16-byte member its description leaves out, and the same
 // with that member declared as the program's own.
 struct TFxLuka : TBazowa {
