@@ -218,3 +218,9 @@ uint16_t TModelCzasu::StringToNrDnia(const QString& s)
         nr = 6;
     return nr;
 }
+
+std::vector<TOpisPola> TModelCzasu::PolaStanu()
+{
+    return {PoleRekordu("czas_zero", "TO_S", &TModelCzasu::czas_zero),
+            PoleRekordu("jedn_czasu", "TO_S", &TModelCzasu::jedn_czasu)};
+}

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/ustawienia.h"
 #include "platform/tdatetime.h"
@@ -56,6 +57,10 @@ public:
     // Filled by the options window while it exists and cleared when it
     // closes: puts a newly set time zero into its date and time pickers.
     std::function<void(TDateTime)> PokazCzasZeroWOpcjach;
+
+    // Time zero and the time unit as the settings file keeps them; each
+    // field's address is taken from the TModelCzasu object.
+    static std::vector<TOpisPola> PolaStanu();
 
 private:
     // The unit as the conversions use it.

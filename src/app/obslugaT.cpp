@@ -512,3 +512,40 @@ bool SortFiveIntRecords(std::span<TFiveIntRecord> records, int32_t last)
                      });
     return true;
 }
+
+const std::vector<TOpisPola>& TO_S::PolaModelu()
+{
+    static const std::vector<TOpisPola> pola = [] {
+        std::vector<TOpisPola> p = {
+            PoleRekordu("UstawieniaINI_wykresy", "TO_S", &TO_S::UstawieniaINI_wykresy),
+            PoleRekordu("UstawieniaINI", "TO_S", &TO_S::UstawieniaINI),
+            PoleRekordu("UstawieniaINI_YV", "TO_S", &TO_S::UstawieniaINI_YV),
+            PoleRekordu("UstawieniaINI_Mrowki", "TO_S", &TO_S::UstawieniaINI_Mrowki),
+            PoleRekordu("UstGenDanych", "TO_S", &TO_S::UstGenDanych),
+            PoleRekordu("UstawieniaPlikZDanymi", "TO_S", &TO_S::UstawieniaPlikZDanymi),
+        };
+        for (TOpisPola pole : TModelCzasu::PolaStanu()) {
+            const auto adres = pole.Adres;
+            pole.Adres = [adres](void* os) { return adres(static_cast<TModelCzasu*>(static_cast<TO_S*>(os))); };
+            p.push_back(std::move(pole));
+        }
+        for (TOpisPola pole : {
+                 PoleRekordu("AltMach", "TO_S", &TO_S::AltMach),
+                 PoleRekordu("Zaz_Operacji", "TO_S", &TO_S::Zaz_Operacji),
+                 PoleRekordu("FlSh", "TO_S", &TO_S::FlSh),
+                 PoleRekordu("Force_backward", "TO_S", &TO_S::Force_backward),
+                 PoleRekordu("WyszukiwanieWariantow", "TO_S", &TO_S::WyszukiwanieWariantow),
+                 PoleRekordu("WirtaLonDataStop", "TO_S", &TO_S::WirtaLonDataStop),
+                 PoleRekordu("UstawieniaNadpisaneZDanychWejsciowych", "TO_S", &TO_S::UstawieniaNadpisaneZDanychWejsciowych),
+                 PoleRekordu("JsonWy_TylkoSkonczoneZlecenia", "TO_S", &TO_S::JsonWy_TylkoSkonczoneZlecenia),
+                 PoleRekordu("TrybJSON", "TO_S", &TO_S::TrybJSON),
+                 PoleRekordu("SchedulingStrategy", "TO_S", &TO_S::SchedulingStrategy),
+                 PoleRekordu("ReschedulingOffset", "TO_S", &TO_S::ReschedulingOffset),
+             })
+            p.push_back(std::move(pole));
+        for (TOpisPola& pole : p)
+            pole.KlasaDeklarujaca = QStringLiteral("TO_S");
+        return p;
+    }();
+    return pola;
+}

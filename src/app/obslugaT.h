@@ -118,6 +118,10 @@ public:
 
     TO_S();
     ~TO_S();
+
+    // The settings records and program-state fields that travel with a
+    // model, by their names in the settings file.
+    static const std::vector<TOpisPola>& PolaModelu();
     TO_S(const TO_S&) = delete;
     TO_S& operator=(const TO_S&) = delete;
 

@@ -47,9 +47,9 @@ TKluczINI Pole(const char* sekcja, const char* klucz, R TO_S::*rekord, M R::*pol
                TKiedy kiedy)
 {
     return {QString::fromLatin1(sekcja), QString::fromLatin1(klucz), RodzajPola<M>(),
-            [rekord, pole](const TO_S& os) { return fielddescriptor_detail::ToValue<M>(os.*rekord.*pole); },
+            [rekord, pole](const TO_S& os) { return opistypow_detail::ToValue<M>(os.*rekord.*pole); },
             [rekord, pole](TO_S& os, const TFieldValue& v) {
-                fielddescriptor_detail::FromValue<M>(os.*rekord.*pole, v);
+                opistypow_detail::FromValue<M>(os.*rekord.*pole, v);
             },
             std::move(domyslna), (kiedy & Czytany) != 0, (kiedy & Zapisywany) != 0};
 }
@@ -59,8 +59,8 @@ template <class M>
 TKluczINI Wlasne(const char* sekcja, const char* klucz, M TO_S::*pole, TFieldValue domyslna, TKiedy kiedy)
 {
     return {QString::fromLatin1(sekcja), QString::fromLatin1(klucz), RodzajPola<M>(),
-            [pole](const TO_S& os) { return fielddescriptor_detail::ToValue<M>(os.*pole); },
-            [pole](TO_S& os, const TFieldValue& v) { fielddescriptor_detail::FromValue<M>(os.*pole, v); },
+            [pole](const TO_S& os) { return opistypow_detail::ToValue<M>(os.*pole); },
+            [pole](TO_S& os, const TFieldValue& v) { opistypow_detail::FromValue<M>(os.*pole, v); },
             std::move(domyslna), (kiedy & Czytany) != 0, (kiedy & Zapisywany) != 0};
 }
 

@@ -216,3 +216,52 @@ const QStringList& NazwyJednostekCzasu()
     };
     return nazwy;
 }
+
+template <>
+const TOpisTypu& OpisTypu<J_C>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("J_C", J_C::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_wykresy>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_INI_wykresy", Ustawienia_INI_wykresy::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_INI", Ustawienia_INI::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_YV>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_INI_YV", Ustawienia_INI_YV::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_Mrowki>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_INI_Mrowki", Ustawienia_INI_Mrowki::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_Generator>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_Generator", Ustawienia_Generator::Pola());
+    return opis;
+}
+
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_PlikZDanymi>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("Ustawienia_PlikZDanymi", Ustawienia_PlikZDanymi::Pola());
+    return opis;
+}

@@ -7,6 +7,7 @@
 
 #include "platform/currency.h"
 #include "platform/fielddescriptor.h"
+#include "platform/opisklas.h"
 
 // The time unit: Krotnosc base units of kind Podstawowa (0 millisecond,
 // 1 second, 2 minute, 3 hour, 4 day, 5 week, 6 month, 7 year).
@@ -206,3 +207,19 @@ struct Ustawienia_PlikZDanymi {
 
     static const TFieldTable<Ustawienia_PlikZDanymi>& Pola();
 };
+
+// The settings records as values of the settings file.
+template <>
+const TOpisTypu& OpisTypu<J_C>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_wykresy>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_YV>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_INI_Mrowki>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_Generator>();
+template <>
+const TOpisTypu& OpisTypu<Ustawienia_PlikZDanymi>();

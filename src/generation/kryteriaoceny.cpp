@@ -33,18 +33,18 @@ constexpr TOpisKryterium kOpisy[] = {
 
 TKryteriumMiary::TKryteriumMiary(const TOpisKryterium& opis)
     : TKryterium_Oceny(ResStr(opis.Nazwa), opis.Waga, QString::fromLatin1(opis.Symbol))
-    , opis_(opis)
+    , opis_(&opis)
 {
 }
 
 QString TKryteriumMiary::NazwaKlasy() const
 {
-    return QString::fromLatin1(opis_.Klasa);
+    return QString::fromLatin1(opis_->Klasa);
 }
 
 bool TKryteriumMiary::MoznaDzielic(long double m) const
 {
-    return opis_.TylkoDodatnia ? m > 0 : m != 0;
+    return opis_->TylkoDodatnia ? m > 0 : m != 0;
 }
 
 float TKryteriumMiary::WzgledemNajlepszego(long double m, long double najlepsza) const
@@ -64,35 +64,45 @@ float TKryteriumMiary::WzgledemOdniesienia(long double m, long double odniesieni
 long double TKryteriumMiary::NajlepszaWBiezacejLiscie() const
 {
     const THistoriaRS* historia = HistoriaRS();
-    return historia ? NajmniejszaWartosc(historia->BiezacaListaHarmonogramow(), opis_.Miara) : 0;
+    return historia ? NajmniejszaWartosc(historia->BiezacaListaHarmonogramow(), opis_->Miara) : 0;
 }
 
 float TKryteriumMiary::WskaznikOceny(THarm_RS& wh, bool flag)
 {
     const THistoriaRS* historia = HistoriaRS();
     if (flag || !historia || historia->HistoriaZmianHarmonogramu.empty())
-        return WzgledemNajlepszego(WartoscMiary(wh, opis_.Miara), NajlepszaWBiezacejLiscie());
+        return WzgledemNajlepszego(WartoscMiary(wh, opis_->Miara), NajlepszaWBiezacejLiscie());
     THarm_RS& odniesienie = *historia->HistoriaZmianHarmonogramu.back();
-    return WzgledemOdniesienia(WartoscMiary(wh, opis_.Miara), WartoscMiary(odniesienie, opis_.Miara));
+    return WzgledemOdniesienia(WartoscMiary(wh, opis_->Miara), WartoscMiary(odniesienie, opis_->Miara));
 }
 
 float TKryteriumMiary::WyznaczanieOcenyCzastkowej(THarm_RS& wh, bool flag)
 {
     const float wskaznik = WskaznikOceny(wh, flag);
-    return opis_.Ograniczona ? std::clamp(wskaznik, 0.0F, 1.0F) : wskaznik;
+    return opis_->Ograniczona ? std::clamp(wskaznik, 0.0F, 1.0F) : wskaznik;
 }
 
 std::function<float(THarm_RS&)> TKryteriumMiary::OcenianieWzgledemNajlepszego()
 {
     const long double najlepsza = NajlepszaWBiezacejLiscie();
-    return [this, najlepsza](THarm_RS& wh) { return WzgledemNajlepszego(WartoscMiary(wh, opis_.Miara), najlepsza); };
+    return [this, najlepsza](THarm_RS& wh) { return WzgledemNajlepszego(WartoscMiary(wh, opis_->Miara), najlepsza); };
+}
+
+template <class K>
+TOpisKlasy TKryteriumMiary::OpisKryterium(const char* nazwa)
+{
+    return TBudowaOpisuKlasy<K, TKryterium_Oceny>(nazwa, "TKryterium_Oceny", "baza_wiedzy")
+        .Pomocnicze(ZORV_POLE_KLASY(TKryteriumMiary, opis_))
+        .Create(0)
+        .Opis();
 }
 
 #define ZORV_KRYTERIUM(Klasa, i)                                                                                      \
     Klasa::Klasa()                                                                                                    \
         : TKryteriumMiary(kOpisy[i])                                                                                  \
     {                                                                                                                 \
-    }
+    }                                                                                                                 \
+    TOpisKlasy Klasa::OpisKlasy() { return OpisKryterium<Klasa>(#Klasa); }
 
 ZORV_KRYTERIUM(TK_C_MAX, 0)
 ZORV_KRYTERIUM(TK_C_SR, 1)

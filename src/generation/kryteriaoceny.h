@@ -31,6 +31,11 @@ struct TOpisKryterium {
 
 class TKryteriumMiary : public TKryterium_Oceny {
 public:
+    // The description of criterion class K: its parent is TKryterium_Oceny
+    // (this class only shares the code) and the measure it reads is not model data.
+    template <class K>
+    static TOpisKlasy OpisKryterium(const char* nazwa);
+
     explicit TKryteriumMiary(const TOpisKryterium& opis);
 
     float WskaznikOceny(THarm_RS& wh, bool flag) override;
@@ -46,13 +51,14 @@ private:
     float WzgledemOdniesienia(long double m, long double odniesienie) const;
     long double NajlepszaWBiezacejLiscie() const;
 
-    const TOpisKryterium& opis_;
+    const TOpisKryterium* opis_;
 };
 
 #define ZORV_KRYTERIUM(Klasa)                                                                                         \
     class Klasa final : public TKryteriumMiary {                                                                      \
     public:                                                                                                           \
         Klasa();                                                                                                      \
+        static TOpisKlasy OpisKlasy();                                                                                \
     }
 
 ZORV_KRYTERIUM(TK_C_MAX);

@@ -181,3 +181,17 @@ int32_t TBaza_Kryteriow::minKEar(const TListaHarmonogramow& lista)
 {
     return Najmniejsza<int32_t>(lista, TMiaraOceny::KEar);
 }
+
+TOpisKlasy TBaza_Kryteriow::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TBaza_Kryteriow>("TBaza_Kryteriow", "", "baza_wiedzy")
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, KolumnaSortowanie))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, topMax))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, OcenyWyznaczone))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, ListaEkspertow))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, ListaGrupKryteriowOceny))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, OcenaHZagr))
+        .Pole(ZORV_POLE_KLASY(TBaza_Kryteriow, PCompareCriteria))
+        .Create(0)
+        .Opis();
+}

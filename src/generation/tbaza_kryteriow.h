@@ -12,14 +12,17 @@
 
 #include "generation/tekspert.h"
 #include "generation/tgrupakryteriowoceny.h"
+#include "platform/opisklas.h"
 
 // The evaluation window's importance-matrix page is usable exactly while
 // weights come from the matrix: the application fills this slot to enable
 // or disable it; empty, nothing is told.
 std::function<void(bool wlaczone)>& HakWagiPrzezPorownanie();
 
-class TBaza_Kryteriow {
+class TBaza_Kryteriow : private TObiektRejestrowany<TBaza_Kryteriow> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // How the evaluation window last sorted its ratings grid.
     int32_t KolumnaSortowanie = 0;
     bool topMax = false;

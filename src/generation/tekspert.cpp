@@ -105,3 +105,16 @@ void TEkspert::OcenianieZbioruHarmonogramow(const TListaHarmonogramow& lista)
         ShowMessage(QStringLiteral("błąd TEkspert.OcenianieHarmonogramow"));
     }
 }
+
+TOpisKlasy TEkspert::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TEkspert>("TEkspert", "", "baza_wiedzy")
+        .Pole(ZORV_POLE_KLASY(TEkspert, Waga))
+        .Pole(ZORV_POLE_KLASY(TEkspert, Nazwa))
+        .Pole(ZORV_POLE_KLASY(TEkspert, ListaWszystkichKryteriow))
+        .Pole(ZORV_POLE_KLASY(TEkspert, ListaWybranychKryteriow))
+        .Pole(ZORV_POLE_KLASY(TEkspert, OcenaHZagrE))
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TEkspert(QString())); })
+        .Opis();
+}

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "generation/tkryterium_oceny.h"
+#include "platform/opisklas.h"
 
-class TEkspert {
+class TEkspert : private TObiektRejestrowany<TEkspert> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     float Waga = 1;
     QString Nazwa;
     // Owned, always the sixteen criteria in their order.

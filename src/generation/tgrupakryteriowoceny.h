@@ -13,6 +13,8 @@ class THZlecenie;
 
 class TGrupaKryteriowOceny : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // The sixteen switches in their order, bCmax to bYvLpc.
     using TPrzelaczniki = std::array<bool, 16>;
 

@@ -45,3 +45,26 @@ void TKryterium_Oceny::WyznaczanieOcenCzastkowychHarmonogramow(const TListaHarmo
         ShowMessage(QStringLiteral("błąd ") + NazwaKlasy() + QStringLiteral(".Wyznaczanie Ocen..."));
     }
 }
+
+TOpisKlasy TKryterium_Oceny::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TKryterium_Oceny>("TKryterium_Oceny", "", "baza_wiedzy")
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, ParametryFT))
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, StopnieWaznosci))
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, Waga))
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, OcenaH))
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, Nazwa))
+        .Pole(ZORV_POLE_KLASY(TKryterium_Oceny, Symbol))
+        .Create(3)
+        .Wzor([] { return static_cast<void*>(new TKryterium_Oceny(QString(), 0, QString())); })
+        .Opis();
+}
+
+template <>
+const TOpisTypu& OpisTypu<FT_PARAM>()
+{
+    static const TOpisTypu opis = OpisRekordu<FT_PARAM>(
+        "FT_PARAM", {PoleRekordu("a", "FT_PARAM", &FT_PARAM::a), PoleRekordu("b", "FT_PARAM", &FT_PARAM::b),
+                     PoleRekordu("g1", "FT_PARAM", &FT_PARAM::g1), PoleRekordu("g2", "FT_PARAM", &FT_PARAM::g2)});
+    return opis;
+}

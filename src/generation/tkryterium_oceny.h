@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/opisklas.h"
 #include "schedule/thistoriars.h"
 
 // A schedule's rating: plain, and times the weight.
@@ -23,8 +24,13 @@ struct FT_PARAM {
     float g2 = 0;
 };
 
-class TKryterium_Oceny {
+template <>
+const TOpisTypu& OpisTypu<FT_PARAM>();
+
+class TKryterium_Oceny : private TObiektRejestrowany<TKryterium_Oceny> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     FT_PARAM ParametryFT;
     // Importance against the other criteria of the expert, by position.
     std::vector<float> StopnieWaznosci;

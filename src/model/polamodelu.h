@@ -38,7 +38,8 @@ TFieldDescriptor<Record> PoleKoloru(const char* name, const char* declaringClass
             [member](Record& r, const TFieldValue& v) {
                 if (const int64_t* i = std::get_if<int64_t>(&v))
                     r.*member = static_cast<TColor>(static_cast<uint32_t>(*i));
-            }};
+            },
+            &OpisTypuKoloru(), [member](Record& r) -> void* { return &(r.*member); }};
 }
 
 #define ZORV_POLE_KOLORU(Record, Owner, field) PoleKoloru<Record>(#field, #Owner, &Owner::field)

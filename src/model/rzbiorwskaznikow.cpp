@@ -10,3 +10,10 @@ const TFieldTable<RZbiorWskaznikow>& RZbiorWskaznikow::Pola()
     };
     return pola;
 }
+
+template <>
+const TOpisTypu& OpisTypu<RZbiorWskaznikow>()
+{
+    static const TOpisTypu opis = OpisRekorduZTabeli("RZbiorWskaznikow", RZbiorWskaznikow::Pola());
+    return opis;
+}

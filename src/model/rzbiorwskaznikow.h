@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/fielddescriptor.h"
+#include "platform/opisklas.h"
 
 struct RZbiorWskaznikow {
     int64_t Cmax = 0;
@@ -21,3 +22,6 @@ struct RZbiorWskaznikow {
 
     static const TFieldTable<RZbiorWskaznikow>& Pola();
 };
+
+template <>
+const TOpisTypu& OpisTypu<RZbiorWskaznikow>();

@@ -142,3 +142,14 @@ const TFieldTable<TBazaKalendarzy>& TBazaKalendarzy::Pola()
     }();
     return pola;
 }
+
+TOpisKlasy TBazaKalendarzy::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TBazaKalendarzy, TBazowa>("TBazaKalendarzy", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TBazaKalendarzy, LiczbaTygodni))
+        .Pole(ZORV_POLE_KLASY(TBazaKalendarzy, koniec))
+        .Pole(ZORV_POLE_KLASY(TBazaKalendarzy, ListaKalendarzy))
+        .Pomocnicze(ZORV_POLE_KLASY(TBazaKalendarzy, odlaczone_))
+        .Create(0)
+        .Opis();
+}

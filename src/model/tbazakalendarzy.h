@@ -22,6 +22,8 @@ using TListaKalendarzy = std::vector<std::unique_ptr<TKalendarz>>;
 
 class TBazaKalendarzy : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     int32_t LiczbaTygodni = 5;
     int32_t koniec = 0;
     TListaKalendarzy ListaKalendarzy;

@@ -78,3 +78,16 @@ void NadajIdentyfikator(TBazowa& obiekt, const QString& prefix, int32_t nr)
     obiekt.NrInstancji = nr;
     obiekt.Id = prefix + QString::number(nr);
 }
+
+TOpisKlasy TBazowa::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TBazowa>("TBazowa", "", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TBazowa, Id))
+        .Pole(ZORV_POLE_KLASY(TBazowa, Nazwa))
+        .Pole(ZORV_POLE_KLASY(TBazowa, Symbol))
+        .Pole(ZORV_POLE_KLASY(TBazowa, Komentarz))
+        .Pole(ZORV_POLE_KLASY(TBazowa, idw))
+        .Pole(ZORV_POLE_KLASY(TBazowa, NrInstancji))
+        .Create(0)
+        .Opis();
+}

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/opisklas.h"
 #include "platform/random.h"
 
 // Finds the smallest number >= 1 not taken by any of the marked numbers.
@@ -64,6 +65,8 @@ public:
 
     // 1-based position of the first text equal to Element; -1 when absent.
     static int32_t PozycjaWArray(const QStringList& Tablica, const QString& Element);
+
+    static TOpisKlasy OpisKlasy();
 };
 
 // p as T* when p is a live model object of class T (or a descendant);

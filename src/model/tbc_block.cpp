@@ -40,3 +40,21 @@ const TFieldTable<TBC_Block>& TBC_Block::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TBC_Block::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TBC_Block, TBazowa>("TBC_Block", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TBC_Block, wOkresu))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Block_Id))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Block_typeInt))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, ReferenceBlock_Id))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, NextBlock_Id))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Value))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Owner))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Competence))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Info))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, Hash))
+        .Pole(ZORV_POLE_KLASY(TBC_Block, TimeStamp))
+        .Create(0)
+        .Opis();
+}

@@ -15,6 +15,8 @@
 
 class TBC_Block : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     enum : int32_t { Rezerwacja = 1, Anulowanie = 2, Ocena = 3 };
 
     // Owned by the block.

@@ -60,3 +60,18 @@ const TFieldTable<TGrupaKompetencji>& TGrupaKompetencji::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TGrupaKompetencji::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TGrupaKompetencji, TBazowa>("TGrupaKompetencji", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, IdentyfikatorKompetencji))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, Kod))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, Id_zewnetrzny))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, Zalezna))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, ZasobNadrzedny))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, ListaKompetencji))
+        .Pole(ZORV_POLE_KLASY(TGrupaKompetencji, KolorNaGancie), OpisTypuKoloru())
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TGrupaKompetencji(TListaGrupKompetencji())); })
+        .Opis();
+}

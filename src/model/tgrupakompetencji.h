@@ -14,6 +14,8 @@ class TStanowisko;
 
 class TGrupaKompetencji : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString IdentyfikatorKompetencji;
     QString Kod;
     int32_t Id_zewnetrzny = 0;

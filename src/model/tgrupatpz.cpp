@@ -17,3 +17,12 @@ const TFieldTable<TGrupaTpz>& TGrupaTpz::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TGrupaTpz::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TGrupaTpz, TBazowa>("TGrupaTpz", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TGrupaTpz, indeksGrupy))
+        .Pole(ZORV_POLE_KLASY(TGrupaTpz, ListaRelacjiTpz))
+        .NowyBezParametrow()
+        .Opis();
+}

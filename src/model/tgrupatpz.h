@@ -11,6 +11,8 @@
 
 class TGrupaTpz : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // The group's position in the matrix.
     int32_t indeksGrupy = 0;
     std::vector<std::unique_ptr<TRelacjaTpz>> ListaRelacjiTpz;

@@ -580,3 +580,18 @@ const TFieldTable<TKalendarz>& TKalendarz::Pola()
     }();
     return pola;
 }
+
+TOpisKlasy TKalendarz::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TKalendarz, TBazowa>("TKalendarz", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TKalendarz, Kod))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, ListaOkresowNiecykl))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, ListaOkresowCyklicznych))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, ListaOkresowNegatywnych))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, ListaOkresowPozytywnych_Wydajnosci))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, TydzienRoboczy))
+        .Pole(ZORV_POLE_KLASY(TKalendarz, KolorNaGancie), OpisTypuKoloru())
+        .Pomocnicze(ZORV_POLE_KLASY(TKalendarz, okresyWydajnosciZDanych_))
+        .Create(0)
+        .Opis();
+}

@@ -17,6 +17,8 @@ class TStringGrid;
 
 class TKalendarz : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString Kod;
     TListaOkresow ListaOkresowNiecykl;
     TListaOkresow ListaOkresowCyklicznych;

@@ -62,3 +62,24 @@ const TFieldTable<TKompetencja>& TKompetencja::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TKompetencja::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TKompetencja, TBazowa>("TKompetencja", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TKompetencja, IdentyfikatorKompetencji))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, wPracownika))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, wGrupyKompetencji))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, ListaZasobowZaleznych))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, LiczbaLubPriorytet))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, LiczbaLubPriorytetMax))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, LiczbaLubPriorytetMin))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, tWlasny))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, tpzWlasny))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, korektaRozpoczecia))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, IdGrupyZasobowOperacji))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, ZamianaZasobow))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, ZamianaZasobowWGrupieOperacjiZlecenia))
+        .Pole(ZORV_POLE_KLASY(TKompetencja, WydajnoscAuto))
+        .Create(0)
+        .Opis();
+}

@@ -17,6 +17,8 @@ using TListaGrupKompetencji = std::vector<std::unique_ptr<TGrupaKompetencji>>;
 
 class TKompetencja : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString IdentyfikatorKompetencji;
     TPracownik* wPracownika = nullptr;
     TGrupaKompetencji* wGrupyKompetencji = nullptr;

@@ -100,3 +100,13 @@ const TFieldTable<TMacierzTpz>& TMacierzTpz::Pola()
     static const TFieldTable<TMacierzTpz> pola = TabelaPolModelu<TMacierzTpz>({});
     return pola;
 }
+
+TOpisKlasy TMacierzTpz::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TMacierzTpz, TBazowa>("TMacierzTpz", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TMacierzTpz, ListaGrupTpz))
+        .Pomocnicze(ZORV_POLE_KLASY(TMacierzTpz, PrzedUsunieciemGrupy))
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TMacierzTpz(QString())); })
+        .Opis();
+}

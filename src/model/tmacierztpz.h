@@ -13,6 +13,8 @@
 
 class TMacierzTpz : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     std::vector<std::unique_ptr<TGrupaTpz>> ListaGrupTpz;
     // Told of a group just before UsunGrupe frees it. The production system
     // fills it for its matrices, so its workstations stop naming the group

@@ -43,7 +43,8 @@ TFieldDescriptor<TOkres> PoleKodu()
                     StringToTypTerminu(*s, r.Kod);
                 else if (const int64_t* i = std::get_if<int64_t>(&v); i && *i >= 0 && *i < 7)
                     r.Kod = static_cast<TypTerminu>(*i);
-            }};
+            },
+            &OpisTypuTypTerminu(), [](TOkres& r) -> void* { return &r.Kod; }};
 }
 
 } // namespace
@@ -176,4 +177,35 @@ const TFieldTable<TOkres>& TOkres::Pola()
         return t;
     }();
     return pola;
+}
+
+TOpisKlasy TOkres::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TOkres, TBazowa>("TOkres", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TOkres, Pozytywny))
+        .Pole(ZORV_POLE_KLASY(TOkres, Cykliczny))
+        .Pole(ZORV_POLE_KLASY(TOkres, DzienTygodniaPocz))
+        .Pole(ZORV_POLE_KLASY(TOkres, DzienTygodniaKon))
+        .Pole(ZORV_POLE_KLASY(TOkres, Kod), OpisTypuTypTerminu())
+        .Pole(ZORV_POLE_KLASY(TOkres, Wydajnosc))
+        .Pole(ZORV_POLE_KLASY(TOkres, KolorNaGancie), OpisTypuKoloru())
+        .Pole(ZORV_POLE_KLASY(TOkres, BgnDate))
+        .Pole(ZORV_POLE_KLASY(TOkres, EndDate))
+        .Pole(ZORV_POLE_KLASY(TOkres, BgnDateDT))
+        .Pole(ZORV_POLE_KLASY(TOkres, EndDateDT))
+        .Pole(ZORV_POLE_KLASY(TOkres, TypOkr))
+        .Pomocnicze(ZORV_POLE_KLASY(TOkres, KopiaZBudowy))
+        .Create(0)
+        .Opis();
+}
+
+const TOpisTypu& OpisTypuTypTerminu()
+{
+    static const TOpisTypu opis = [] {
+        QStringList nazwy;
+        for (int i = 0; i <= static_cast<int>(TypTerminu::dzien_wolny); ++i)
+            nazwy << TypTerminuToString(static_cast<TypTerminu>(i));
+        return OpisWyliczenia<TypTerminu>("TypTerminu", nazwy);
+    }();
+    return opis;
 }

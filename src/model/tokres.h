@@ -20,9 +20,12 @@ enum class TypTerminu : uint16_t { zmiana, przeglad, awaria, nadgodziny, urlop, 
 QString TypTerminuToString(TypTerminu kod);
 // False (and kod unchanged) for an unknown name.
 bool StringToTypTerminu(const QString& nazwa, TypTerminu& kod);
+const TOpisTypu& OpisTypuTypTerminu();
 
 class TOkres : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     bool Pozytywny = false;
     bool Cykliczny = false;
     uint16_t DzienTygodniaPocz = 0;

@@ -24,6 +24,8 @@ using TListaWariantow = std::vector<std::unique_ptr<TWariantOperacji>>;
 
 class TOperacjaTech : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // Requirements of competence groups, one link per group.
     std::vector<std::unique_ptr<TKompetencja>> ListaKompetencji;
     TListaWariantow ListaWariantow;

@@ -111,3 +111,31 @@ const TFieldTable<TOperacjaZlec>& TOperacjaZlec::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TOperacjaZlec::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TOperacjaZlec, TBazowa>("TOperacjaZlec", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, ReleaseDate))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, DueDate))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, TerminZazMin))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, TerminZazMax))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, DataStartMax))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, DataStopMax))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, IdGrupyWiodacej))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, PunktKontrolny))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, Krytyczna))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, wProcesZlec))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, wOperacjiTech))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, ListaWariantowOZ))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, Uwagi))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, ES))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, EF))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, LS))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, LF))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, Luz))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, CzyKrytyczna))
+        .Pole(ZORV_POLE_KLASY(TOperacjaZlec, DStMin))
+        .Create(1)
+        .Wzor([] { TOperacjaTech wzor; return static_cast<void*>(new TOperacjaZlec(&wzor)); })
+        .Opis();
+}

@@ -17,6 +17,8 @@ class TWariantOperacji;
 
 class TOperacjaZlec : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     int32_t ReleaseDate = -1;
     int32_t DueDate = -1;
     int32_t TerminZazMin = -1;

@@ -113,3 +113,15 @@ void TPracownik::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {
     PrzebudujPrzerwy(sp, wKalendarza);
 }
+
+TOpisKlasy TPracownik::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TPracownik, ZASOB>("TPracownik", "ZASOB", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TPracownik, Kod))
+        .Pole(ZORV_POLE_KLASY(TPracownik, Workcenter))
+        .Pole(ZORV_POLE_KLASY(TPracownik, ListaKompetencji))
+        .Pole(ZORV_POLE_KLASY(TPracownik, wKalendarza))
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TPracownik(TListaPracownikow())); })
+        .Opis();
+}

@@ -7,6 +7,7 @@
 
 #include "model/tkompetencja.h"
 #include "model/zasob.h"
+#include "platform/opisklas.h"
 
 class TKalendarz;
 class TSystemProdukcyjny;
@@ -17,6 +18,8 @@ using TListaPracownikow = std::vector<std::unique_ptr<TPracownik>>;
 
 class TPracownik : public ZASOB {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString Kod;
     QString Workcenter;
     std::vector<std::unique_ptr<TKompetencja>> ListaKompetencji;

@@ -81,3 +81,22 @@ const TFieldTable<TProcesZlec>& TProcesZlec::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TProcesZlec::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TProcesZlec, TBazowa>("TProcesZlec", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, wProcesuT))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, wZleceniaP))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, ListaOperacjiZ))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, ListaPoprzednikowProcesuZ))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, ListaNastepnikowProcesuZ))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, IloscWsadu))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, LuzCPM))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, RelDate))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, RelDateDT))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, DDate))
+        .Pole(ZORV_POLE_KLASY(TProcesZlec, DDateDT))
+        .Create(1)
+        .Wzor([] { TProcesTech wzor; return static_cast<void*>(new TProcesZlec(&wzor)); })
+        .Opis();
+}

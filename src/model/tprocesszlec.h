@@ -17,6 +17,8 @@ class TZlecenieProd;
 
 class TProcesZlec : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TProcesTech* wProcesuT = nullptr;
     TZlecenieProd* wZleceniaP = nullptr;
     std::vector<std::unique_ptr<TOperacjaZlec>> ListaOperacjiZ;

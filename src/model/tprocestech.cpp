@@ -274,3 +274,17 @@ const TFieldTable<TProcesTech>& TProcesTech::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TProcesTech::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TProcesTech, TBazowa>("TProcesTech", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TProcesTech, ListaPoprzednikowProcesu))
+        .Pole(ZORV_POLE_KLASY(TProcesTech, ListaNastepnikowProcesu))
+        .Pole(ZORV_POLE_KLASY(TProcesTech, ListaSkladnikowNieplanowanych))
+        .Pole(ZORV_POLE_KLASY(TProcesTech, ListaOperacjiTechnol))
+        .Pole(ZORV_POLE_KLASY(TProcesTech, wPT_Odniesienia))
+        .Pole(ZORV_POLE_KLASY(TProcesTech, KolorNaGancie), OpisTypuKoloru())
+        .Pole(ZORV_POLE_KLASY(TProcesTech, IloscWsadu))
+        .Create(0)
+        .Opis();
+}

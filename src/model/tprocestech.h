@@ -21,6 +21,8 @@ using TListaOperacjiTech = std::vector<std::unique_ptr<TOperacjaTech>>;
 
 class TProcesTech : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // Structure links, kept symmetric by every operation that makes them.
     std::vector<TProcesTech*> ListaPoprzednikowProcesu;
     std::vector<TProcesTech*> ListaNastepnikowProcesu;

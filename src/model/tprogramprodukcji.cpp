@@ -225,3 +225,25 @@ const TFieldTable<TProgramProdukcji>& TProgramProdukcji::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TProgramProdukcji::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TProgramProdukcji, TBazowa>("TProgramProdukcji", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, ListaZlecenP))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, ListaZlecenDoHarmonogramowania))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, ListaProcesowT))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, ListaRelacjiMiedzyOperacjami))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, LiczbaInstancjiPrzerw))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, LiczbaInstancjiZlecen))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, IndexOstatniegoProcesu))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, LiczbaInstancjiOkresow))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, WywlaszczanieProcesow))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, WskMinMozliwe))
+        .Pole(ZORV_POLE_KLASY(TProgramProdukcji, Opis))
+        .Pomocnicze(ZORV_POLE_KLASY(TProgramProdukcji, Harmonogramy))
+        .Pomocnicze(ZORV_POLE_KLASY(TProgramProdukcji, wSystemu_))
+        .Pomocnicze(ZORV_POLE_KLASY(TProgramProdukcji, odlaczoneZlecenia_))
+        .Pomocnicze(ZORV_POLE_KLASY(TProgramProdukcji, odlaczoneProcesy_))
+        .Create(0)
+        .Opis();
+}

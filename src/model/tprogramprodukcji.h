@@ -55,6 +55,8 @@ struct TPowiazaniaZHarmonogramami {
 
 class TProgramProdukcji : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TListaZlecenP ListaZlecenP;
     // The orders chosen for scheduling: the batches of the orders.
     std::vector<std::unique_ptr<TZlecenieDoHarm>> ListaZlecenDoHarmonogramowania;

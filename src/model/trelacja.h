@@ -7,9 +7,12 @@
 
 #include "platform/currency.h"
 #include "platform/fielddescriptor.h"
+#include "platform/opisklas.h"
 
-class TRelacja {
+class TRelacja : private TObiektRejestrowany<TRelacja> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     int32_t OperacjaNad = 0;
     int32_t OperacjaPod = 0;
     Currency Procent;

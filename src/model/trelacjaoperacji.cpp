@@ -13,3 +13,12 @@ const TFieldTable<TRelacjaOperacji>& TRelacjaOperacji::Pola()
     static const TFieldTable<TRelacjaOperacji> pola = PolaTRelacja<TRelacjaOperacji>();
     return pola;
 }
+
+TOpisKlasy TRelacjaOperacji::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TRelacjaOperacji, TRelacja>("TRelacjaOperacji", "TRelacja", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TRelacjaOperacji, Poprzednia))
+        .Pole(ZORV_POLE_KLASY(TRelacjaOperacji, Nastepna))
+        .NowyBezParametrow()
+        .Opis();
+}

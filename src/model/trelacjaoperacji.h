@@ -4,11 +4,14 @@
 #include <QString>
 
 #include "model/trelacja.h"
+#include "platform/opisklas.h"
 
 class TOperacjaTech;
 
 class TRelacjaOperacji : public TRelacja {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // Not owned; cleared when the operation is freed.
     TOperacjaTech* Poprzednia = nullptr;
     TOperacjaTech* Nastepna = nullptr;

@@ -9,3 +9,13 @@ const TFieldTable<TRelacjaTpz>& TRelacjaTpz::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TRelacjaTpz::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TRelacjaTpz, TBazowa>("TRelacjaTpz", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TRelacjaTpz, wGrupyZ))
+        .Pole(ZORV_POLE_KLASY(TRelacjaTpz, wGrupyDo))
+        .Pole(ZORV_POLE_KLASY(TRelacjaTpz, Tpz))
+        .NowyBezParametrow()
+        .Opis();
+}

@@ -10,6 +10,8 @@ class TGrupaTpz;
 
 class TRelacjaTpz : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TGrupaTpz* wGrupyZ = nullptr;
     TGrupaTpz* wGrupyDo = nullptr;
     // Set-up time in time units.

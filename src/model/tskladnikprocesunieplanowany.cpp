@@ -28,3 +28,17 @@ const TFieldTable<TSkladnikProcesuNieplanowany>& TSkladnikProcesuNieplanowany::P
     });
     return pola;
 }
+
+TOpisKlasy TSkladnikProcesuNieplanowany::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TSkladnikProcesuNieplanowany, TBazowa>("TSkladnikProcesuNieplanowany", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, Ilosc))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, Projekt))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, NumerS))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, NazwaCzesciGlownej))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, Opis))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, DoWyciecia))
+        .Pole(ZORV_POLE_KLASY(TSkladnikProcesuNieplanowany, Uwagi))
+        .NowyBezParametrow()
+        .Opis();
+}

@@ -8,6 +8,8 @@
 
 class TSkladnikProcesuNieplanowany : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     int32_t Ilosc = 0;
     QString Projekt;
     QString NumerS;

@@ -68,3 +68,19 @@ void TStanowisko::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
         O_S->LogAddTime(QStringLiteral("SumowanieKalendarzaZPrzerwami: ") + Opis());
     PrzebudujPrzerwy(sp, wKalendarza);
 }
+
+TOpisKlasy TStanowisko::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TStanowisko, ZASOB>("TStanowisko", "ZASOB", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TStanowisko, Kod))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, Workcenter))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, ReschedulingOffset))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, Wydajnosc))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, BuforWyjsciowy))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, wKalendarza))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, wMacierzyTpz))
+        .Pole(ZORV_POLE_KLASY(TStanowisko, wGrupyPoczatkowejTpz))
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TStanowisko(TListaStanowisk())); })
+        .Opis();
+}

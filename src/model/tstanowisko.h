@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/zasob.h"
+#include "platform/opisklas.h"
 
 class TKalendarz;
 class TSystemProdukcyjny;
@@ -18,6 +19,8 @@ using TListaStanowisk = std::vector<std::unique_ptr<TStanowisko>>;
 
 class TStanowisko : public ZASOB {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString Kod;
     QString Workcenter;
     int32_t ReschedulingOffset = 0;

@@ -435,3 +435,17 @@ void TSystemProdukcyjny::UaktualnienieKolorowPrzerw(const TKalendarz* wskK)
             for (const auto& przerwa : ws->ListaPrzerw)
                 przerwa->KolorNaGancie = wskK->KolorNaGancie;
 }
+
+TOpisKlasy TSystemProdukcyjny::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TSystemProdukcyjny, TBazowa>("TSystemProdukcyjny", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, DaneZ))
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, ListaStanowisk))
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, ListaPracownikow))
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, ListaGrupKompetencji))
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, ListaHPolPZbiorcza))
+        .Pole(ZORV_POLE_KLASY(TSystemProdukcyjny, ListaMacierzyTpz))
+        .Pomocnicze(ZORV_POLE_KLASY(TSystemProdukcyjny, Program))
+        .Create(0)
+        .Opis();
+}

@@ -44,6 +44,8 @@ struct TPowiazaniaZProgramem {
 
 class TSystemProdukcyjny : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     QString DaneZ;
     TListaStanowisk ListaStanowisk;
     TListaPracownikow ListaPracownikow;

@@ -53,3 +53,20 @@ const TFieldTable<TWariantOperacji>& TWariantOperacji::Pola()
     };
     return pola;
 }
+
+TOpisKlasy TWariantOperacji::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TWariantOperacji>("TWariantOperacji", "", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, wOpTech))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, wStanowiska))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, ListaZasobowZaleznych))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, NastepnaPoProcentach))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, NastepnaOpoznienie))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, t))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, tpz))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, Koszt))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacji, ID_zewnetrzny))
+        .Create(1)
+        .Wzor([] { return static_cast<void*>(new TWariantOperacji(nullptr)); })
+        .Opis();
+}

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "platform/fielddescriptor.h"
+#include "platform/opisklas.h"
 
 class ZASOB;
 class TStanowisko;
 class TOperacjaTech;
 
-class TWariantOperacji {
+class TWariantOperacji : private TObiektRejestrowany<TWariantOperacji> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TOperacjaTech* wOpTech = nullptr;
     TStanowisko* wStanowiska = nullptr;
     // Dependent resources; not owned.

@@ -28,3 +28,16 @@ const TFieldTable<TWariantOperacjiZlec>& TWariantOperacjiZlec::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TWariantOperacjiZlec::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TWariantOperacjiZlec, TBazowa>("TWariantOperacjiZlec", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TWariantOperacjiZlec, wOperacjiZlec))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacjiZlec, wWariantuOperacji))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacjiZlec, T))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacjiZlec, Tpz))
+        .Pole(ZORV_POLE_KLASY(TWariantOperacjiZlec, koszt))
+        .Create(2)
+        .Wzor([] { TWariantOperacji wariant(nullptr); return static_cast<void*>(new TWariantOperacjiZlec(&wariant, nullptr)); })
+        .Opis();
+}

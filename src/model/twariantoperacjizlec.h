@@ -12,6 +12,8 @@ class TWariantOperacji;
 
 class TWariantOperacjiZlec : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TOperacjaZlec* wOperacjiZlec = nullptr;
     TWariantOperacji* wWariantuOperacji = nullptr;
     int32_t T = 0;

@@ -44,3 +44,26 @@ const TFieldTable<TZlecenieDoHarm>& TZlecenieDoHarm::Pola()
     });
     return pola;
 }
+
+TOpisKlasy TZlecenieDoHarm::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TZlecenieDoHarm, TBazowa>("TZlecenieDoHarm", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, wZleceniaP))
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, ReleaseDateZh))
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, DueDateZh))
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, LiczbaSztuk))
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, Wsad))
+        .Pole(ZORV_POLE_KLASY(TZlecenieDoHarm, ListaProcesowDoHarmonogramowania))
+        .Create(0)
+        .Opis();
+}
+
+TOpisKlasy TProcesDoHarm::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TProcesDoHarm, TBazowa>("TProcesDoHarm", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TProcesDoHarm, wZleceniaDH))
+        .Pole(ZORV_POLE_KLASY(TProcesDoHarm, LiczbaSztuk))
+        .Pole(ZORV_POLE_KLASY(TProcesDoHarm, Wsad))
+        .Create(0)
+        .Opis();
+}

@@ -14,6 +14,8 @@ class TZlecenieDoHarm;
 
 class TProcesDoHarm : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // The batch that holds the entry.
     TZlecenieDoHarm* wZleceniaDH = nullptr;
     int32_t LiczbaSztuk = 0;
@@ -24,6 +26,8 @@ public:
 
 class TZlecenieDoHarm : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TZlecenieProd* wZleceniaP = nullptr;
     int32_t ReleaseDateZh = 0;
     int32_t DueDateZh = 0;

@@ -246,3 +246,31 @@ const TFieldTable<TZlecenieProd>& TZlecenieProd::Pola()
     }();
     return pola;
 }
+
+TOpisKlasy TZlecenieProd::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TZlecenieProd, TBazowa>("TZlecenieProd", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, ListaProcesowZ))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, StrategiaHarm))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, Status))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, wProcesuZ))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, wZasobuKrytycznego))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, wOperacjiZ_Krytycznej))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, Priorytet))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, LiczbaSztuk_wZleceniu))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, LiczbaSztuk_wPartii))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, Kara))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, ZablokowaneDo))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, WymuszonaDataZakonczenia))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, CrPath))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, IdGrupyKryteriowOceny))
+        .Pole("RodzajPrzepływu", &TZlecenieProd::RodzajPrzeplywu)
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, Usuniete))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, KolorNaGancie), OpisTypuKoloru())
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, RelDate))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, DDate))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, RelDateDT))
+        .Pole(ZORV_POLE_KLASY(TZlecenieProd, DDateDT))
+        .Create(0)
+        .Opis();
+}

@@ -22,6 +22,8 @@ using TListaProcesowZ = std::vector<std::unique_ptr<TProcesZlec>>;
 
 class TZlecenieProd : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // The main instance first, then the predecessors' instances.
     TListaProcesowZ ListaProcesowZ;
     QString StrategiaHarm = QStringLiteral("Forward");

@@ -120,3 +120,21 @@ const TFieldTable<ZASOB>& ZASOB::Pola()
     static const TFieldTable<ZASOB> pola = TabelaPolModelu<ZASOB>(PolaZASOB<ZASOB>(), {});
     return pola;
 }
+
+TOpisKlasy ZASOB::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<ZASOB, TBazowa>("ZASOB", "TBazowa", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(ZASOB, ListaOkresowN))
+        .Pole(ZORV_POLE_KLASY(ZASOB, ListaOkresowNZbiorcza))
+        .Pole(ZORV_POLE_KLASY(ZASOB, ListaPrzerw))
+        .Pole(ZORV_POLE_KLASY(ZASOB, ListaHPolP))
+        .Pole(ZORV_POLE_KLASY(ZASOB, ListaBC_Historia))
+        .Pole(ZORV_POLE_KLASY(ZASOB, wZasoboPowiazanego))
+        .Pole(ZORV_POLE_KLASY(ZASOB, Pojemnosc))
+        .Pole(ZORV_POLE_KLASY(ZASOB, BuforCzasowyPrzed))
+        .Pole(ZORV_POLE_KLASY(ZASOB, BuforCzasowyPo))
+        .Pole(ZORV_POLE_KLASY(ZASOB, PojemnoscWsaduMin))
+        .Pole(ZORV_POLE_KLASY(ZASOB, PojemnoscWsaduMax))
+        .Create(0)
+        .Opis();
+}

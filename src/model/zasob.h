@@ -27,6 +27,8 @@ class TSystemProdukcyjny;
 
 class ZASOB : public TBazowa {
 public:
+    static TOpisKlasy OpisKlasy();
+
     TListaOkresow ListaOkresowN;
     TListaOkresow ListaOkresowNZbiorcza;
     TListaPrzerw ListaPrzerw;

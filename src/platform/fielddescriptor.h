@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "platform/currency.h"
+#include "platform/opistypow.h"
 #include "platform/shortstring.h"
 #include "platform/tdatetime.h"
 
 enum class TFieldKind { Boolean, Integer, Word, Int64, Single, Double, Extended, Currency, DateTime, Text, Char };
-
-// A field's value: Booleans, integers of every width, reals of every width,
-// texts (characters and short texts too), currency and date-times.
-using TFieldValue = std::variant<bool, int64_t, long double, QString, Currency, TDateTime>;
 
 template <class Record>
 struct TFieldDescriptor {
@@ -28,6 +25,9 @@ struct TFieldDescriptor {
     TFieldKind Kind;
     std::function<TFieldValue(const Record&)> Get;
     std::function<void(Record&, const TFieldValue&)> Set;
+    // The field's type and its place in a record, for the generic walkers.
+    const TOpisTypu* Typ = nullptr;
+    std::function<void*(Record&)> Adres;
 };
 
 template <class Record>
@@ -52,40 +52,6 @@ constexpr TFieldKind KindOf()
     else static_assert(sizeof(M) == 0, "field type without a descriptor kind");
 }
 
-template <class M>
-TFieldValue ToValue(const M& v)
-{
-    if constexpr (std::is_same_v<M, bool>) return v;
-    else if constexpr (std::is_integral_v<M>) return static_cast<int64_t>(v);
-    else if constexpr (std::is_floating_point_v<M>) return static_cast<long double>(v);
-    else if constexpr (std::is_same_v<M, QChar>) return QString(v);
-    else if constexpr (IsShortString<M>::value) return v.Tekst();
-    else return v;
-}
-
-// Converts between the numeric alternatives; a text or other mismatch
-// leaves the field as it was.
-template <class M>
-void FromValue(M& field, const TFieldValue& v)
-{
-    if constexpr (std::is_same_v<M, bool>) {
-        if (const bool* b = std::get_if<bool>(&v)) field = *b;
-        else if (const int64_t* i = std::get_if<int64_t>(&v)) field = *i != 0;
-    } else if constexpr (std::is_integral_v<M>) {
-        if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
-        else if (const bool* b = std::get_if<bool>(&v)) field = *b ? 1 : 0;
-    } else if constexpr (std::is_floating_point_v<M>) {
-        if (const long double* r = std::get_if<long double>(&v)) field = static_cast<M>(*r);
-        else if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
-    } else if constexpr (std::is_same_v<M, QChar>) {
-        if (const QString* s = std::get_if<QString>(&v)) field = s->isEmpty() ? QChar() : s->at(0);
-    } else if constexpr (IsShortString<M>::value) {
-        if (const QString* s = std::get_if<QString>(&v)) field = *s;
-    } else {
-        if (const M* same = std::get_if<M>(&v)) field = *same;
-    }
-}
-
 } // namespace fielddescriptor_detail
 
 // The descriptor of member `member` of Record (or of one of its bases).
@@ -95,8 +61,10 @@ TFieldDescriptor<Record> Field(const char* name, const char* declaringClass, M O
     static_assert(std::is_base_of_v<Owner, Record>);
     return {QString::fromLatin1(name), QString::fromLatin1(declaringClass),
             fielddescriptor_detail::KindOf<M>(),
-            [member](const Record& r) { return fielddescriptor_detail::ToValue<M>(r.*member); },
-            [member](Record& r, const TFieldValue& v) { fielddescriptor_detail::FromValue<M>(r.*member, v); }};
+            [member](const Record& r) { return opistypow_detail::ToValue<M>(r.*member); },
+            [member](Record& r, const TFieldValue& v) { opistypow_detail::FromValue<M>(r.*member, v); },
+            &OpisTypu<M>(),
+            [member](Record& r) -> void* { return &(r.*member); }};
 }
 
 // The descriptor named `name` in a table (exact spelling), or nullptr.

@@ -175,3 +175,35 @@ int32_t TTablicaZdarzen::PozycjaZdarzenia(const TZdarzenie* E) const
                                  [E](const auto& z) { return z.get() == E; });
     return it == ListaZdarzen.end() ? -1 : static_cast<int32_t>(it - ListaZdarzen.begin());
 }
+
+TOpisKlasy TTablicaZdarzen::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TTablicaZdarzen>("TTablicaZdarzen", "", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, LiczbaInstancjiZaklocen))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, Ofset))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, ListaTypowZaklocen))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, ListaZdarzen))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, WprowadzanieZdarzeniaDoSystemu))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, czas_))
+        .Pole(ZORV_POLE_KLASY(TTablicaZdarzen, czas_dt))
+        .Create(0)
+        .Opis();
+}
+
+TOpisKlasy TZdarzenie::OpisKlasy()
+{
+    return TBudowaOpisuKlasy<TZdarzenie>("TZdarzenie", "", "dziedzina")
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, CzasWystapienia))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, PrzewCzasTrwZakl))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, Zalatwione))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, TypZaklocenia))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, Opis))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, IdZakl))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, IdHStanowiska))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, IdHZlecenia))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, IdHProcesu))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, IdOperacji))
+        .Pole(ZORV_POLE_KLASY(TZdarzenie, KodReakcji))
+        .Create(2)
+        .Opis();
+}

@@ -19,14 +19,17 @@
 #include <memory>
 #include <vector>
 
+#include "platform/opisklas.h"
 #include "platform/tdatetime.h"
 
 class TStringGrid;
 class TTablicaZdarzen;
 
 // One disturbance, as the main window's disturbance grid described it.
-class TZdarzenie {
+class TZdarzenie : private TObiektRejestrowany<TZdarzenie> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     int32_t CzasWystapienia = 0;
     int32_t PrzewCzasTrwZakl = 0;
     bool Zalatwione = false;
@@ -46,6 +49,8 @@ public:
     // process, operation, occurrence and duration (integers, 0 when not
     // one) in rows 0 to 6, the description in row 8.
     TZdarzenie(int32_t IdZaklocenia, const TStringGrid& SG_Disturbance);
+    // A blank event (all fields zero or empty), as the model reader makes it.
+    TZdarzenie() = default;
 };
 
 // The event being brought into the system, or nullptr. It always points
@@ -66,8 +71,10 @@ TPowiazaniaTablicyZdarzen& PowiazaniaTablicyZdarzen();
 // Switches "nowe Zdarzenie" through its slot.
 void WprowadzZdarzenieEnabled(bool wlaczone);
 
-class TTablicaZdarzen {
+class TTablicaZdarzen : private TObiektRejestrowany<TTablicaZdarzen> {
 public:
+    static TOpisKlasy OpisKlasy();
+
     // Events entered since creation; Czyszczenie keeps it, so numbering
     // goes on.
     int32_t LiczbaInstancjiZaklocen = 0;
