@@ -9,6 +9,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
+#include "files/sladpracy.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
@@ -31,6 +32,7 @@ void AddUnits(TUnitSequence& units)
               InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+    units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
