@@ -10,6 +10,7 @@
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
 #include "files/sladpracy.h"
+#include "files/stoswyjatkow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
@@ -33,6 +34,7 @@ void AddUnits(TUnitSequence& units)
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
     units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
+    units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
