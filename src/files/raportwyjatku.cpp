@@ -80,6 +80,11 @@ QString NazwaKlasyWyjatku(const std::exception& wyjatek)
     return NazwaCzytelna(typeid(wyjatek).name());
 }
 
+void TraceException(const std::exception& wyjatek)
+{
+    AddTraceLine(QStringLiteral("WYJATEK: ") + NazwaKlasyWyjatku(wyjatek) + QStringLiteral(": ") + Komunikat(wyjatek));
+}
+
 QString ExceptionReportText(const std::exception* wyjatek)
 {
     QString tekst = QStringLiteral("ZoRV - raport, ") + IsoLocalDateTime(Now()) + kKoniec + kKoniec;

@@ -7,6 +7,8 @@
 
 // The text, lines ended by CR LF; null for a report without a failure.
 QString ExceptionReportText(const std::exception* wyjatek);
+// "WYJATEK: " + class name + ": " + message into the work trace.
+void TraceException(const std::exception& wyjatek);
 // The exception's class name: the program's own name for its exceptions,
 // the demangled type name for others.
 QString NazwaKlasyWyjatku(const std::exception& wyjatek);

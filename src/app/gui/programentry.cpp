@@ -9,6 +9,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
+#include "files/gui/obslugaraportu.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
 #include "generation/przebiegreharmonogramowania.h"
@@ -21,9 +22,8 @@ namespace {
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
-// join the program take their places: the UI state and the work trace and
-// problem report locks before the central object, the problems-window and
-// screenshot hooks after it.
+// join the program take their places: the UI state before the central
+// object, the problems-window and screenshot hooks after it.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -41,10 +41,14 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
 }
 
-// The program body: the main window, then the message loop until it closes.
+// The program body: the main window, then the message loop until it closes;
+// exceptions carry their stacks and the user's actions are traced from the
+// main window's creation on.
 int RunMainWindow(TZorvApplication& app)
 {
     TForm5 window;
+    ZainstalujStosWyjatkow();
+    const TObslugaRaportu sladAkcji;
     new TSignalCloser(&window);
     window.show();
     return app.exec();
