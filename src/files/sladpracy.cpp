@@ -45,6 +45,18 @@ QString Liczba(int64_t wartosc)
     return QString::number(wartosc);
 }
 
+// Changes the operation record under the lock; false without a trace.
+template <class Zmiana>
+bool ZmienOperacje(Zmiana zmiana)
+{
+    TSlad* slad = Slad().get();
+    if (!slad)
+        return false;
+    const std::lock_guard blokada(slad->Blokada);
+    zmiana(slad->Operacja);
+    return true;
+}
+
 } // namespace
 
 void UtworzSladPracy()
@@ -76,27 +88,14 @@ void AddTraceLine(const QString& text)
 void TraceOperationStart(const QString& name)
 {
     try {
-        TSlad* slad = Slad().get();
-        if (!slad)
-            return;
-        int32_t seed = 0;
-        int32_t licznik = 0;
-        {
-            const std::lock_guard blokada(slad->Blokada);
-            TOperacjaSladu& op = slad->Operacja;
-            op.Nazwa = name;
-            op.Start = Now();
-            op.Koniec = TDateTime();
-            op.RandSeedStart = static_cast<int32_t>(RandSeed);
-            op.Tik0 = Tiki();
-            op.CzasMs = 0;
-            op.Zakonczona = false;
-            ++op.Licznik;
-            seed = op.RandSeedStart;
-            licznik = op.Licznik;
-        }
-        AddTraceLine(QStringLiteral("START ") + name + QStringLiteral(" (RandSeed=") + Liczba(seed)
-                     + QStringLiteral(", nr ") + Liczba(licznik) + QStringLiteral(")"));
+        TOperacjaSladu op;
+        const bool zmieniona = ZmienOperacje([&](TOperacjaSladu& biezaca) {
+            biezaca = {name, Now(), TDateTime(), static_cast<int32_t>(RandSeed), Tiki(), 0, false, biezaca.Licznik + 1};
+            op = biezaca;
+        });
+        if (zmieniona)
+            AddTraceLine(QStringLiteral("START ") + name + QStringLiteral(" (RandSeed=") + Liczba(op.RandSeedStart)
+                         + QStringLiteral(", nr ") + Liczba(op.Licznik) + QStringLiteral(")"));
     } catch (...) {
     }
 }
@@ -104,19 +103,15 @@ void TraceOperationStart(const QString& name)
 void TraceOperationEnd(const QString& name)
 {
     try {
-        TSlad* slad = Slad().get();
-        if (!slad)
-            return;
         uint32_t czas = 0;
-        {
-            const std::lock_guard blokada(slad->Blokada);
-            TOperacjaSladu& op = slad->Operacja;
+        const bool zmieniona = ZmienOperacje([&](TOperacjaSladu& op) {
             op.Koniec = Now();
             op.CzasMs = Tiki() - op.Tik0;
             op.Zakonczona = true;
             czas = op.CzasMs;
-        }
-        AddTraceLine(QStringLiteral("KONIEC ") + name + QStringLiteral(" (") + Liczba(czas) + QStringLiteral(" ms)"));
+        });
+        if (zmieniona)
+            AddTraceLine(QStringLiteral("KONIEC ") + name + QStringLiteral(" (") + Liczba(czas) + QStringLiteral(" ms)"));
     } catch (...) {
     }
 }
