@@ -15,10 +15,12 @@
 #include "files/stoswyjatkow.h"
 #include "platform/econverterror.h"
 
+// The three routines stay whole, each in one piece of code of its own: not
+// inlined, not cloned, the failing path not moved out to a cold part.
 #if defined(__clang__)
 #define ZORV_BEZ_OPTYMALIZACJI_WYWOLAN __attribute__((noinline))
 #else
-#define ZORV_BEZ_OPTYMALIZACJI_WYWOLAN __attribute__((noipa))
+#define ZORV_BEZ_OPTYMALIZACJI_WYWOLAN __attribute__((noipa, optimize("no-reorder-blocks-and-partition")))
 #endif
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "files/adresykodu.h"
 #include "files/raportwyjatku.h"
+#include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
 #include "files/testwychwytustosu.h"
 #include "platform/econverterror.h"
@@ -134,6 +135,18 @@ TEST_F(StosWyjatkow, ACopiedExceptionHandsItsRecordOnOnce)
         EXPECT_EQ(kopia.StackInfo(), e.StackInfo());
     }
     EXPECT_EQ(ZwolnioneStosy().size(), 1u);
+}
+
+TEST(TraceException, NamesTheClassAndTheMessage)
+{
+    UtworzSladPracy();
+    TraceException(EConvertError(QStringLiteral("'x' is not a valid integer value")));
+    TraceException(std::out_of_range("poza zakresem"));
+    const QStringList linie = TraceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ZwolnijSladPracy();
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie[0].mid(14), QStringLiteral("WYJATEK: EConvertError: 'x' is not a valid integer value"));
+    EXPECT_EQ(linie[1].mid(14), QStringLiteral("WYJATEK: std::out_of_range: poza zakresem"));
 }
 
 TEST(HexAddressText, GivesSixteenUpperCaseDigits)
