@@ -320,6 +320,7 @@ void ZapiszSekcjeGlowna(const TO_S& os, TIniFile& ini)
 
 EIniWriteError::EIniWriteError(const QString& path)
     : std::runtime_error(("Nie udało się zapisać pliku " + path).toStdString()),
+      EWyjatekProgramu("EIniWriteError"),
       message_(QStringLiteral("Nie udało się zapisać pliku ") + path)
 {
 }

@@ -6,12 +6,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/wyjatekprogramu.h"
+
 class TO_S;
 
 // The save could not write the file; the message names it.
-class EIniWriteError : public std::runtime_error {
+class EIniWriteError : public std::runtime_error, public EWyjatekProgramu {
 public:
-    explicit EIniWriteError(const QString& path);
+    ZORV_KOD_WYJATKU explicit EIniWriteError(const QString& path);
     QString Message() const { return message_; }
 
 private:

@@ -11,6 +11,7 @@
 #include "app/stanoknaglownego.h"
 #include "app/stringgridroutines.h"
 #include "app/zegaryobliczen.h"
+#include "files/sladpracy.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
@@ -203,6 +204,8 @@ void RPX_Harmonogramowanie()
 
 void ZainstalujGeneracje()
 {
+    HakiGeneracji().TraceOperationStart = TraceOperationStart;
+    HakiGeneracji().TraceOperationEnd = [] { TraceOperationEnd(QStringLiteral("generowanie")); };
     THakiBazyAlgorytmow& haki = HakiBazyAlgorytmow();
     haki.ListaDoOknaHarmonogramu = ListaHarmonogramowDoOknaHarmonogramu;
     haki.TekstStanuOknaHarmonogramu = SetScheduleStatusText;
@@ -225,6 +228,8 @@ void ZainstalujGeneracje()
 
 void UsunGeneracje()
 {
+    HakiGeneracji().TraceOperationStart = nullptr;
+    HakiGeneracji().TraceOperationEnd = nullptr;
     HakiBazyAlgorytmow() = {};
     TSlotyReharmonogramowania& sloty = SlotyReharmonogramowania();
     sloty.GeneratorStart = nullptr;

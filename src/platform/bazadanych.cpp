@@ -6,6 +6,7 @@
 
 EBazaDanych::EBazaDanych(const QString& message)
     : std::runtime_error(message.toStdString())
+    , EWyjatekProgramu("EBazaDanych")
 {
 }
 

@@ -8,12 +8,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/wyjatekprogramu.h"
+
 class QSqlDatabase;
 
 // A statement or transaction that the database refused, with its reason.
-class EBazaDanych : public std::runtime_error {
+class EBazaDanych : public std::runtime_error, public EWyjatekProgramu {
 public:
-    explicit EBazaDanych(const QString& message);
+    ZORV_KOD_WYJATKU explicit EBazaDanych(const QString& message);
     QString Message() const;
 };
 

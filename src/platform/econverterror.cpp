@@ -2,6 +2,7 @@
 
 EConvertError::EConvertError(const QString& message)
     : std::invalid_argument(message.toStdString())
+    , EWyjatekProgramu("EConvertError")
 {
 }
 

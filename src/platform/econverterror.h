@@ -5,8 +5,10 @@
 #include <QString>
 #include <stdexcept>
 
-class EConvertError : public std::invalid_argument {
+#include "platform/wyjatekprogramu.h"
+
+class EConvertError : public std::invalid_argument, public EWyjatekProgramu {
 public:
-    explicit EConvertError(const QString& message);
+    ZORV_KOD_WYJATKU explicit EConvertError(const QString& message);
     QString Message() const;
 };

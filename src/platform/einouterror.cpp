@@ -2,6 +2,7 @@
 
 EInOutError::EInOutError(const QString& message)
     : std::runtime_error(message.toStdString())
+    , EWyjatekProgramu("EInOutError")
 {
 }
 

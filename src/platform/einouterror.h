@@ -4,8 +4,10 @@
 #include <QString>
 #include <stdexcept>
 
-class EInOutError : public std::runtime_error {
+#include "platform/wyjatekprogramu.h"
+
+class EInOutError : public std::runtime_error, public EWyjatekProgramu {
 public:
-    explicit EInOutError(const QString& message);
+    ZORV_KOD_WYJATKU explicit EInOutError(const QString& message);
     QString Message() const;
 };

@@ -11,6 +11,7 @@
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/zegaryobliczen.h"
+#include "files/sladpracy.h"
 #include "schedule/reharmonogramowanie.h"
 #include "generation/tbazaalgorytmow.h"
 #include "schedule/ttablicazdarzen.h"
@@ -203,6 +204,19 @@ TEST_F(PrzebiegGeneracji, AFailingStageIsShownWithItsTextAndTheRunEndsNormally)
     EXPECT_FALSE(ZegaryDataModule1().Timer1.Enabled());
     EXPECT_TRUE(StanOknaGlownego().StatusPanels[5].startsWith(QStringLiteral("Czas obliczeń: ")));
     EXPECT_TRUE(poGeneracji);
+}
+
+TEST_F(PrzebiegGeneracji, TheRunLeavesItsStartAndEndInTheWorkTrace)
+{
+    WlaczReguly(1);
+    UtworzSladPracy();
+    GenerujHarmonogramy();
+    const QStringList linie = TraceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ZwolnijSladPracy();
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_TRUE(linie[0].contains(QStringLiteral("  START generowanie (RandSeed="))) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].endsWith(QStringLiteral(", nr 1)")));
+    EXPECT_TRUE(linie[1].contains(QStringLiteral("  KONIEC generowanie ("))) << linie[1].toStdString();
 }
 
 TEST_F(PrzebiegGeneracji, TheEntryBracketsTheRunAndSavesItsLog)

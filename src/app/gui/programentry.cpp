@@ -10,6 +10,9 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/unitsequence.h"
+#include "files/gui/obslugaraportu.h"
+#include "files/sladpracy.h"
+#include "files/stoswyjatkow.h"
 #include "files/zapissiatkicsv.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/dialogservice.h"
@@ -32,9 +35,8 @@ void ZainstalujKlepsydre()
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
-// join the program take their places: the UI state and the work trace and
-// problem report locks before the central object, the problems-window and
-// screenshot hooks after it.
+// join the program take their places: the UI state before the central
+// object, the problems-window and screenshot hooks after it.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -44,6 +46,8 @@ void AddUnits(TUnitSequence& units)
               InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+    units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
+    units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
@@ -51,10 +55,14 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("busy cursor"), ZainstalujKlepsydre, [] { HakKursoraKlepsydry() = nullptr; });
 }
 
-// The program body: the main window, then the message loop until it closes.
+// The program body: the main window, then the message loop until it closes;
+// exceptions carry their stacks and the user's actions are traced from the
+// main window's creation on.
 int RunMainWindow(TZorvApplication& app)
 {
     TForm5 window;
+    ZainstalujStosWyjatkow();
+    const TObslugaRaportu sladAkcji;
     new TSignalCloser(&window);
     window.show();
     return app.exec();
