@@ -1,5 +1,4 @@
 // The reader of Gantt text files (".har1") on any bytes.
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include "app/obslugaT.h"
 #include "app/stanyokien.h"
 #include "platform/dialogservice.h"
+#include "wejsciefuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,12 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = folder.filePath(QStringLiteral("fuzz.har1"));
     if (!O_S)
         UtworzO_S();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    if (!ZapiszWejscieFuzz(path, data, size))
+        return 0;
     // A fresh scripted service each time, so its record does not grow.
     SetDialogService(nullptr);
     DrawGanttFromTextFile(path);

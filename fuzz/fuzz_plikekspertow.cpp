@@ -1,5 +1,4 @@
 // The reader of the experts' text file on any bytes.
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include "generation/plikekspertow.h"
 #include "generation/tbaza_kryteriow.h"
 #include "platform/scripteddialogs.h"
+#include "wejsciefuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,12 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = folder.filePath(QStringLiteral("eksperci.txt"));
     if (!O_S)
         UtworzO_S();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    if (!ZapiszWejscieFuzz(path, data, size))
+        return 0;
     // A fresh scripted service each time that picks the file, so its record
     // does not grow.
     auto dialogs = std::make_unique<TScriptedDialogs>();

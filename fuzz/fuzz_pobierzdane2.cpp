@@ -2,9 +2,7 @@
 // bytes give the length of the integer file (modulo what follows), the next
 // that many bytes are the integer file and the rest is the text file; both
 // are written into a temporary folder and read into an emptied model.
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -13,17 +11,11 @@
 #include "files/pobierzdane2.h"
 #include "platform/dialogservice.h"
 #include "platform/programpaths.h"
+#include "wejsciefuzz.h"
 
 namespace {
 
 QTemporaryDir* folder = nullptr;
-
-void Zapisz(const QString& sciezka, const QByteArray& dane)
-{
-    QFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly))
-        plik.write(dane);
-}
 
 } // namespace
 
@@ -42,13 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const auto* bajty = reinterpret_cast<const char*>(data);
     const std::size_t reszta = size - 2;
     const std::size_t dlugoscI = (static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8))
                                  % (reszta + 1);
     const QString plik = folder->filePath(QStringLiteral("f.mro"));
-    Zapisz(plik + u'!', QByteArray(bajty + 2, static_cast<qsizetype>(dlugoscI)));
-    Zapisz(plik, QByteArray(bajty + 2 + dlugoscI, static_cast<qsizetype>(reszta - dlugoscI)));
+    ZapiszWejscieFuzz(plik + u'!', data + 2, dlugoscI);
+    ZapiszWejscieFuzz(plik, data + 2 + dlugoscI, reszta - dlugoscI);
     // A fresh scripted dialog service, so the record of messages stays small.
     SetDialogService(nullptr);
     O_S->RPX_Zamknij();
