@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
@@ -11,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "platform/opiswyjatku.h"
 
 namespace {
 
@@ -140,10 +141,3 @@ QString AddressText(uintptr_t address)
     return tekst;
 }
 
-QString NazwaCzytelna(const char* symbol)
-{
-    int stan = 0;
-    std::unique_ptr<char, decltype(&std::free)> czytelna(abi::__cxa_demangle(symbol, nullptr, nullptr, &stan),
-                                                          &std::free);
-    return QString::fromUtf8(stan == 0 && czytelna ? czytelna.get() : symbol);
-}

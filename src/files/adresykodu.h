@@ -41,5 +41,3 @@ QString AddressText(uintptr_t address);
 // "nnnn:xxxxxxxx" for an address in one of the program's code sections,
 // empty otherwise.
 QString SectionOffsetText(uintptr_t address);
-// A compiler's symbol or type name as the source spells it.
-QString NazwaCzytelna(const char* symbol);

@@ -1,9 +1,6 @@
 #include "files/notatnikbledow.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
+#include "platform/opiswyjatku.h"
 
 void TNotatnikBledow::Notuj(const QString& klucz, const QString& opis)
 {
@@ -15,20 +12,6 @@ void TNotatnikBledow::Notuj(const QString& klucz, const QString& opis)
 QString TNotatnikBledow::PierwszyBlad() const
 {
     return FOpisyBledow.isEmpty() ? QString() : QStringLiteral(";pierwszy_blad=") + DoStatystyki(FOpisyBledow.front());
-}
-
-QString NazwaKlasyWyjatku(const std::exception& e)
-{
-    const char* surowa = typeid(e).name();
-    int stan = 0;
-    const std::unique_ptr<char, decltype(&std::free)> czytelna(
-        abi::__cxa_demangle(surowa, nullptr, nullptr, &stan), &std::free);
-    return QString::fromUtf8(stan == 0 && czytelna ? czytelna.get() : surowa);
-}
-
-QString OpisWyjatku(const std::exception& e)
-{
-    return NazwaKlasyWyjatku(e) + QStringLiteral(": ") + QString::fromUtf8(e.what());
 }
 
 QString DoStatystyki(QString tekst)

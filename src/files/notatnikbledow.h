@@ -24,11 +24,6 @@ private:
     QStringList FOpisyBledow;
 };
 
-// The class name of an exception as the error texts show it
-// ("EOdczytJSON", "std::out_of_range").
-QString NazwaKlasyWyjatku(const std::exception& e);
-// Class name + ": " + message.
-QString OpisWyjatku(const std::exception& e);
 
 // przedrostek + ";" + rodzaj + ";ok=0|1" and ";name=value" for each field.
 QString LiniaStatystyki(const QString& przedrostek, const QString& rodzaj, bool ok,

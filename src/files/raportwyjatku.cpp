@@ -6,6 +6,8 @@
 #include "files/adresykodu.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
+#include "platform/opiswyjatku.h"
+#include "platform/wyjatekprogramu.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ QString Wewnetrzne(const std::exception& wyjatek)
         try {
             std::rethrow_exception(zagniezdzony->nested_ptr());
         } catch (const std::exception& wewnetrzny) {
-            tekst += QStringLiteral("wewnetrzny: ") + NazwaKlasyWyjatku(wewnetrzny) + QStringLiteral(": ")
+            tekst += QStringLiteral("wewnetrzny: ") + KlasaWyjatku(wewnetrzny) + QStringLiteral(": ")
                      + Komunikat(wewnetrzny) + kKoniec;
             zagniezdzony = dynamic_cast<const std::nested_exception*>(&wewnetrzny);
             continue;
@@ -73,23 +75,16 @@ QString Zwolnione()
 
 } // namespace
 
-QString NazwaKlasyWyjatku(const std::exception& wyjatek)
-{
-    if (const EWyjatekProgramu* wlasny = WyjatekProgramu(wyjatek))
-        return QString::fromLatin1(wlasny->ClassName());
-    return NazwaCzytelna(typeid(wyjatek).name());
-}
-
 void TraceException(const std::exception& wyjatek)
 {
-    AddTraceLine(QStringLiteral("WYJATEK: ") + NazwaKlasyWyjatku(wyjatek) + QStringLiteral(": ") + Komunikat(wyjatek));
+    AddTraceLine(QStringLiteral("WYJATEK: ") + KlasaWyjatku(wyjatek) + QStringLiteral(": ") + Komunikat(wyjatek));
 }
 
 QString ExceptionReportText(const std::exception* wyjatek)
 {
     QString tekst = QStringLiteral("ZoRV - raport, ") + IsoLocalDateTime(Now()) + kKoniec + kKoniec;
     if (wyjatek)
-        tekst += QStringLiteral("klasa:     ") + NazwaKlasyWyjatku(*wyjatek) + kKoniec + QStringLiteral("komunikat: ")
+        tekst += QStringLiteral("klasa:     ") + KlasaWyjatku(*wyjatek) + kKoniec + QStringLiteral("komunikat: ")
                  + Komunikat(*wyjatek) + kKoniec + Wewnetrzne(*wyjatek);
     else
         tekst += QStringLiteral("raport bez wyjatku (menu Pomoc)") + kKoniec;

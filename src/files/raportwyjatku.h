@@ -9,6 +9,3 @@
 QString ExceptionReportText(const std::exception* wyjatek);
 // "WYJATEK: " + class name + ": " + message into the work trace.
 void TraceException(const std::exception& wyjatek);
-// The exception's class name: the program's own name for its exceptions,
-// the demangled type name for others.
-QString NazwaKlasyWyjatku(const std::exception& wyjatek);

@@ -1,4 +1,5 @@
 #include "files/tekstzapisu.h"
+#include "platform/opiswyjatku.h"
 
 #include <QByteArray>
 

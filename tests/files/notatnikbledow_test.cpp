@@ -3,6 +3,7 @@
 #include "files/notatnikbledow.h"
 #include "files/parserj.h"
 #include "files/sciezkaj.h"
+#include "platform/opiswyjatku.h"
 
 TEST(NotatnikBledow, CountsEveryErrorAndDescribesTheFirstTwenty)
 {
