@@ -14,6 +14,7 @@
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
 #include "app/stanform_k3.h"
+#include "app/stanform_opcje.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stringgridroutines.h"
@@ -277,8 +278,14 @@ double TO_S::KorektaCzasuZero() const
 
 void TO_S::PrzypisanieCzasu(bool now)
 {
+    const TStanForm_Opcje* opcje = Okno<TStanForm_Opcje>();
     if (now)
         SetCzasZero(Now());
+    else if (opcje)
+        SetCzasZero(ComposeDateTime(DateOf(opcje->DateTimePicker_Data.Value()),
+                                    TimeOf(opcje->DateTimePicker_Czas.Value())));
+    if (opcje)
+        SetJednostkaCzasu(opcje->JednostkaCzasuZOkna());
     if (programProdukcji_)
         programProdukcji_->PrzeliczDaty();
 }
@@ -288,6 +295,20 @@ double TO_S::BC_wspUtratyWartosciOkresu(int32_t TEnd) const
     if (BC_RangeT1 >= BC_RangeT2)
         return 0;
     return BC_Range_vT1 + TEnd * (BC_Range_vT2 - BC_Range_vT1) / (double(BC_RangeT2) - double(BC_RangeT1));
+}
+
+void TO_S::DaneDoFormOpcje()
+{
+    TStanForm_Opcje* opcje = Okno<TStanForm_Opcje>();
+    if (!opcje)
+        return;
+    opcje->PageControl1_ActivePageIndex = UstawieniaINI.Results_ActivePageIndex;
+    TStanListy& jednostki = opcje->ComboBox_JednostkaCzasuPodstawowa;
+    jednostki.Clear();
+    for (const QString& nazwa : NazwyJednostekCzasu())
+        jednostki.Add(nazwa);
+    jednostki.SetItemIndex(JednostkaCzasu().Podstawowa);
+    opcje->PokazOznaczenia();
 }
 
 bool TO_S::JestForma(const QString& className) const

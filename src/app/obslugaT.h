@@ -207,11 +207,16 @@ public:
     void LogSetDTNow();
 
     double KorektaCzasuZero() const;
-    // now: time zero := the current moment. Otherwise time zero and the time
-    // unit come from the options window's pickers, and while that window has
-    // no core state both stay. Then the programme's date-times are taken
-    // again from their time-unit values.
+    // now: time zero := the current moment, otherwise the date of the
+    // options window's date picker with the time of its time picker. The
+    // time unit then comes from that window's unit controls. While the
+    // window has no core state, only "now" changes anything. Then the
+    // programme's date-times are taken again from their time-unit values.
     void PrzypisanieCzasu(bool now);
+    // Fills the options window's core state from the settings: the page
+    // shown, the time units with the base unit chosen, the operation-label
+    // grid and its pattern. Nothing while that window is closed.
+    void DaneDoFormOpcje();
     // The weight of a ledger period ending at TEnd: linear from BC_Range_vT1
     // at time 0 with the slope of the range, unclipped; 0 for an empty range.
     double BC_wspUtratyWartosciOkresu(int32_t TEnd) const;

@@ -36,7 +36,14 @@ struct TChart3D {
     int Elevation = 345;
     int Rotation = 345;
     int Perspective = 15;
+    int Zoom = 100;
+    int HorizOffset = 0;
+    int VertOffset = 0;
+    bool Orthogonal = true;
 };
+
+// Which directions a drag with the panning button moves the chart.
+enum class TChartPanning { None, Horizontal, Vertical, Both };
 
 // A bar or point found under a pixel.
 struct TChartHit {
@@ -68,6 +75,10 @@ public:
     TChartTitle Title;
     TChart3D View3D;
     TColor Colour = clWhite;
+    // Kept for the look settings; the painting does not use them yet.
+    bool Monochrome = false;
+    bool BackGradient = false;
+    TChartPanning AllowPanning = TChartPanning::Both;
     int MarginLeft = 4;
     int MarginTop = 4;
     int MarginRight = 8;

@@ -69,6 +69,8 @@ public:
     QString ValueFormat = QStringLiteral("0.###");
     TChartSeries* LabelsSource = nullptr;
     int LabelsFontSize = 8;
+    // Percent of a label's size kept free between labels.
+    int LabelsSeparation = 0;
     QString Title;
     bool TitleVisible = true;
     int TitleFontSize = 8;

@@ -72,6 +72,8 @@ public:
     // change it before each bar is painted or measured.
     int PointerVertSize = 4;
     bool PointerVisible = true;
+    // The bars' outline is drawn.
+    bool PenVisible = true;
 
     // Asked before each bar is painted or measured.
     std::function<void(TChartSeries&, int index)> OnGetPointerStyle;
