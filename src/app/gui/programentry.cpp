@@ -13,6 +13,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "views/ganttharmonogramu.h"
 #include "views/odswiezanieokien.h"
 
 namespace {
@@ -33,6 +34,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
+    units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
 }
