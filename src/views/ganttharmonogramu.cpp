@@ -28,6 +28,7 @@
 #include "schedule/uzupelnieniahpola.h"
 #include "schedule/zapytaniaharmonogramu.h"
 #include "views/torygantta.h"
+#include "views/zaznaczeniagantta.h"
 
 namespace {
 
@@ -318,6 +319,8 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
         PokazOknoHook()(okno);
     okno.PageControl1_ActivePageIndex = 0;
     TChart& chart = okno.Chart1;
+    if (!chart.OnAfterDraw)
+        chart.OnAfterDraw = RysujNakladkiGantta;
     TChartRepaintHold hold(chart);
     chart.Series(2).XValuesDateTime = Wykresy().DateTimeFormat;
     ClearGanttChart();
