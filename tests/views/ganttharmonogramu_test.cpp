@@ -17,40 +17,17 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/uzupelnieniahpola.h"
-#include "support/harmonogramrecznyfixture.h"
+#include "support/ganttharmonogramufixture.h"
 #include "views/ganttharmonogramu.h"
 
 namespace {
 
-using zorv::test::HarmonogramRecznyTest;
-
-class GanttHarmonogramu : public HarmonogramRecznyTest {
+class GanttHarmonogramu : public zorv::test::GanttHarmonogramuTest {
 protected:
-    void SetUp() override
-    {
-        HarmonogramRecznyTest::SetUp();
-        ReleaseGanttChartState();
-        OtworzOkno<TStanForm_k3>().Chart1.SetClientSize(QSize(600, 400));
-        for (THStanowisko* whs : {whs1_, whs2_})
-            for (THPole* pole : whs->ListaHPol)
-                UstawTyp(*whs, *pole, 1);
-    }
-    void TearDown() override
-    {
-        ReleaseGanttChartState();
-        HarmonogramRecznyTest::TearDown();
-    }
-    static void UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ)
-    {
-        for (TUzupelnienieHPola* wuz : ZnajdzUzupelnienieHPola(whs, pole))
-            for (std::size_t i = 0; i < wuz->ListaZajmowanychTerminow.size(); ++i)
-                wuz->ZmienTermin(i, [typ](TTermin& t) { t.Typ = typ; });
-    }
     static const TTermin& Termin(THStanowisko& whs, THPole& pole)
     {
         return *ZnajdzUzupelnienieHPola(whs, pole).front()->ListaZajmowanychTerminow.front();
     }
-    TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
     TChartSeries& Series(int k) const { return Chart().Series(k); }
     Ustawienia_INI_wykresy& Wykresy() const { return O_S->UstawieniaINI_wykresy; }
     THPole& PoleB(std::size_t i) const

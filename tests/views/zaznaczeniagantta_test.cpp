@@ -13,39 +13,21 @@
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/uzupelnieniahpola.h"
-#include "support/harmonogramrecznyfixture.h"
+#include "support/ganttharmonogramufixture.h"
 #include "views/ganttharmonogramu.h"
 #include "views/zaznaczeniagantta.h"
 
 namespace {
 
-using zorv::test::HarmonogramRecznyTest;
-
-class ZaznaczeniaGantta : public HarmonogramRecznyTest {
+class ZaznaczeniaGantta : public zorv::test::GanttHarmonogramuTest {
 protected:
     void SetUp() override
     {
-        HarmonogramRecznyTest::SetUp();
-        ReleaseGanttChartState();
-        OtworzOkno<TStanForm_k3>().Chart1.SetClientSize(QSize(600, 400));
-        for (THStanowisko* whs : {whs1_, whs2_})
-            for (THPole* pole : whs->ListaHPol)
-                for (TUzupelnienieHPola* wuz : ZnajdzUzupelnienieHPola(*whs, *pole))
-                    wuz->ZmienTermin(0, [](TTermin& t) { t.Typ = 1; });
+        GanttHarmonogramuTest::SetUp();
         Wykresy().Edit_SelectionPenWidth = 3;
         RysujGantta(&wh_, true);
     }
-    void TearDown() override
-    {
-        ReleaseGanttChartState();
-        HarmonogramRecznyTest::TearDown();
-    }
     Ustawienia_INI_wykresy& Wykresy() const { return O_S->UstawieniaINI_wykresy; }
-    TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
-    TUzupelnienieHPola& Uzup(THStanowisko& whs, THPole& pole) const
-    {
-        return *ZnajdzUzupelnienieHPola(whs, pole).front();
-    }
     void Zaznacz(THStanowisko& whs, THPole& pole)
     {
         auto m = std::make_unique<TWhpoWuzTermin>();

@@ -18,42 +18,16 @@
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/uzupelnieniahpola.h"
-#include "support/harmonogramrecznyfixture.h"
+#include "support/ganttharmonogramufixture.h"
 #include "views/ganttharmonogramu.h"
 
 namespace {
 
-using zorv::test::HarmonogramRecznyTest;
-
-class GanttPicture : public HarmonogramRecznyTest {
+class GanttPicture : public zorv::test::GanttHarmonogramuTest {
 protected:
-    void SetUp() override
-    {
-        HarmonogramRecznyTest::SetUp();
-        ReleaseGanttChartState();
-        OtworzOkno<TStanForm_k3>().Chart1.SetClientSize(QSize(600, 400));
-        for (THStanowisko* whs : {whs1_, whs2_})
-            for (THPole* pole : whs->ListaHPol)
-                Typ(*whs, *pole, 1);
-    }
-    void TearDown() override
-    {
-        HistoriaRS()->WyswietlanyHarmonogram = nullptr;
-        ReleaseGanttChartState();
-        HarmonogramRecznyTest::TearDown();
-    }
-    static TUzupelnienieHPola& Uzup(THStanowisko& whs, THPole& pole)
-    {
-        return *ZnajdzUzupelnienieHPola(whs, pole).front();
-    }
-    static void Typ(THStanowisko& whs, THPole& pole, uint16_t typ)
-    {
-        Uzup(whs, pole).ZmienTermin(0, [typ](TTermin& t) { t.Typ = typ; });
-    }
     QRect Bar(int k, THStanowisko& whs, THPole& pole) const
     {
-        TChart& chart = Okno<TStanForm_k3>()->Chart1;
-        return chart.ValueRect(chart.Series(k), Uzup(whs, pole).ListaZajmowanychTerminow.front()->IdNaGancie);
+        return Chart().ValueRect(Chart().Series(k), Uzup(whs, pole).ListaZajmowanychTerminow.front()->IdNaGancie);
     }
 };
 
@@ -66,7 +40,7 @@ TEST_F(GanttPicture, BarsSetUpPartsSelectionAndTimeLineByPixels)
     O_S->ShowSetupTimes = true;
     THPole& gora = *ProcesB(diament_.gora).ListaHPol.front();
     gora.wWariantu->tpz = 5;
-    Typ(*whs2_, gora, 2);
+    UstawTyp(*whs2_, gora, 2);
     zA_->KolorNaGancie = clRed;
     zB_->KolorNaGancie = clGreen;
     w.ZaznaczajObramowaniePol = true;
