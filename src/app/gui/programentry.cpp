@@ -14,6 +14,7 @@
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
 #include "views/ganttharmonogramu.h"
+#include "views/ganttzasobow.h"
 #include "views/odswiezanieokien.h"
 
 namespace {
@@ -35,6 +36,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
+    units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
 }
