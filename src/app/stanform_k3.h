@@ -40,6 +40,8 @@ public:
     // schedule before the disturbance"), then one caption per schedule
     // listed, item i + 1 standing for schedule i.
     TStanListy ComboBox_Warianty;
+    // The text the list shows: the drawn schedule's short description.
+    QString ComboBox_WariantyText;
     bool ComboBox_WariantyEnabled = true;
     // The position in the history of changes shown, up to its last entry.
     int32_t SpinEdit_historiaH_MaxValue = 0;

@@ -16,4 +16,7 @@ public:
     TChartSeries& Series1;
     TChartSeries& Series2;
     TChartSeries& Series3;
+    // The time axis shows dates while ticked; the bar height in pixels.
+    bool CheckBox_DateTimeFormat = false;
+    int32_t SpinEdit_wysokoscBara = 0;
 };

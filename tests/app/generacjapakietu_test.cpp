@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/postepgeneratora.h"
 #include "app/przebieggeneracji.h"
+#include "app/stanform_k3.h"
 #include "app/zegaryobliczen.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
@@ -28,9 +30,12 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tproblemharm.h"
+#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/uzupelnieniahpola.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "views/ganttharmonogramu.h"
 
 namespace {
 
@@ -157,6 +162,42 @@ void SprawdzKolejnosc(const THarm_RS& wh)
         }
 }
 
+// Every slot drawn names a bar of its series with the slot's start and
+// end; every slot not drawn holds -1.
+void SprawdzGantta(THarm_RS& wh)
+{
+    Ustawienia_INI_wykresy& w = O_S->UstawieniaINI_wykresy;
+    w.ShowBreaks = true;
+    w.WszystkieZasobyNa1Gancie = true;
+    w.DateTimeFormat = false;
+    O_S->ShowSetupTimes = true;
+    RysujGantta(&wh, true);
+    const TChart& chart = Okno<TStanForm_k3>()->Chart1;
+    int narysowane = 0;
+    auto sprawdz = [&](const THZasob& z, bool pracownik) {
+        for (const THPole* pole : z.ListaHPol)
+            for (const TUzupelnienieHPola* wuz : ZnajdzUzupelnienieHPola(z, *pole))
+                for (const TTermin* t : wuz->ListaZajmowanychTerminow) {
+                    const int k = pole->JestPrzerwa() ? 4 : (pracownik || t->Typ == 2 ? 3 : 1);
+                    if (t->IdNaGancie < 0) {
+                        EXPECT_EQ(t->IdNaGancie, -1);
+                        continue;
+                    }
+                    ASSERT_LT(t->IdNaGancie, chart.Series(k).Count()) << z.Id.toStdString();
+                    const TChartValue& bar = chart.Series(k).Value(t->IdNaGancie);
+                    EXPECT_EQ(bar.X, t->Trozp) << z.Id.toStdString();
+                    EXPECT_EQ(bar.EndX, t->Tzak) << z.Id.toStdString();
+                    ++narysowane;
+                }
+    };
+    for (const auto& whs : wh.ListaHStanowisk)
+        sprawdz(*whs, false);
+    for (const auto& whp : wh.ListaHPracownikow)
+        sprawdz(*whp, true);
+    EXPECT_GT(narysowane, 0);
+    ReleaseGanttChartState();
+}
+
 TEST_F(GeneracjaPakietu, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRanksItsSearchesBestFirst)
 {
     Ustawienia(false, 15);
@@ -192,6 +233,8 @@ TEST_F(GeneracjaPakietu, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRan
             EXPECT_GE(a.OcenaPorownawcza, b.OcenaPorownawcza) << a.NazwaAlgorytmu.toStdString() << " at " << i;
         }
     }
+    THarm_RS* najlepszy = HistoriaRS()->WyswietlanyHarmonogram;
+    SprawdzGantta(najlepszy ? *najlepszy : *Biezaca().front());
 }
 
 TEST_F(GeneracjaPakietu, TwoRunsFromOneSeedGiveTheSameFingerprintsAlsoAfterTheModelWasClosed)

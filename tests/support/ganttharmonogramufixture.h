@@ -1,0 +1,25 @@
+// Drawn-schedule tests: the hand-made schedule with every slot a
+// processing slot, the schedule window's chart open at 600 x 400 and the
+// chart bookkeeping released before and after.
+#pragma once
+#include <cstdint>
+
+#include "app/stanform_k3.h"
+#include "support/harmonogramrecznyfixture.h"
+
+class TUzupelnienieHPola;
+
+namespace zorv::test {
+
+class GanttHarmonogramuTest : public HarmonogramRecznyTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The first complement of pole on whs, and the kind of its slots.
+    static TUzupelnienieHPola& Uzup(THStanowisko& whs, THPole& pole);
+    static void UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ);
+    TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
+};
+
+} // namespace zorv::test

@@ -1,0 +1,137 @@
+// Marks drawn over the schedule chart, recorded on a canvas: frames,
+// ellipses, connectors per transfer batch, stale bars, the time line.
+#include <gtest/gtest.h>
+
+#include "app/ganttseries.h"
+#include "app/obslugaT.h"
+#include "app/stanform_k3.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thstanowisko.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/ttablicazdarzen.h"
+#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/uzupelnieniahpola.h"
+#include "support/ganttharmonogramufixture.h"
+#include "views/ganttharmonogramu.h"
+#include "views/zaznaczeniagantta.h"
+
+namespace {
+
+class ZaznaczeniaGantta : public zorv::test::GanttHarmonogramuTest {
+protected:
+    void SetUp() override
+    {
+        GanttHarmonogramuTest::SetUp();
+        Wykresy().Edit_SelectionPenWidth = 3;
+        RysujGantta(&wh_, true);
+    }
+    Ustawienia_INI_wykresy& Wykresy() const { return O_S->UstawieniaINI_wykresy; }
+    void Zaznacz(THStanowisko& whs, THPole& pole)
+    {
+        auto m = std::make_unique<TWhpoWuzTermin>();
+        m->whpo = &pole;
+        m->wuz = &Uzup(whs, pole);
+        m->wt = m->wuz->ListaZajmowanychTerminow.front();
+        m->whs = &whs;
+        m->SeriaDanychNaGancie = &Chart().Series(1);
+        wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(m));
+    }
+    std::vector<TChartShape> Rysuj()
+    {
+        TRecordingCanvas canvas;
+        RysujZaznaczeniaNaGancie(wh_, canvas);
+        return canvas.Shapes();
+    }
+    static std::vector<TChartShape> Rodzaju(const std::vector<TChartShape>& s, TChartShapeKind k)
+    {
+        std::vector<TChartShape> wynik;
+        std::copy_if(s.begin(), s.end(), std::back_inserter(wynik), [k](const TChartShape& x) { return x.Kind == k; });
+        return wynik;
+    }
+};
+
+TEST_F(ZaznaczeniaGantta, FramesOutlineEverySlotOfTheSelectedOrder)
+{
+    Wykresy().ZaznaczajObramowaniePol = true;
+    Zaznacz(*whs1_, PoleA(0));
+    const auto ramki = Rodzaju(Rysuj(), TChartShapeKind::Rectangle);
+    ASSERT_EQ(ramki.size(), 3u);
+    TChartSeries& s = Chart().Series(1);
+    const int id = Uzup(*whs1_, PoleA(0)).ListaZajmowanychTerminow.front()->IdNaGancie;
+    const QRect bar = Chart().ValueRect(s, id);
+    EXPECT_EQ(ramki[0].Pen, (TChartPen{clBlack, 3, TChartPenStyle::Solid}));
+    EXPECT_NEAR(ramki[0].Rect.left(), bar.left(), 1);
+    EXPECT_NEAR(ramki[0].Rect.right(), bar.right(), 1);
+    EXPECT_NEAR(ramki[0].Rect.center().y(), bar.center().y(), 1);
+}
+
+TEST_F(ZaznaczeniaGantta, AnEllipseCirclesTheSelectedBarAndAStaleIndexDrawsNoFrame)
+{
+    Wykresy().ZaznaczajObramowaniePol = true;
+    Wykresy().ZaznaczajPoleElipsa = true;
+    Zaznacz(*whs1_, PoleA(0));
+    Uzup(*whs2_, PoleA(1)).ZmienTermin(0, [](TTermin& t) { t.IdNaGancie = 999; });
+    const auto s = Rysuj();
+    EXPECT_EQ(Rodzaju(s, TChartShapeKind::Rectangle).size(), 2u);
+    const auto elipsy = Rodzaju(s, TChartShapeKind::Ellipse);
+    ASSERT_EQ(elipsy.size(), 1u);
+    EXPECT_EQ(elipsy[0].Pen.Colour, clRed);
+    const QRect ramka = Rodzaju(s, TChartShapeKind::Rectangle)[0].Rect;
+    EXPECT_EQ(elipsy[0].Rect.left(), ramka.left() - 15);
+    EXPECT_EQ(elipsy[0].Rect.bottom(), ramka.bottom() + 15);
+}
+
+TEST_F(ZaznaczeniaGantta, ConnectorsOnePerTransferBatch)
+{
+    Wykresy().ZaznaczajPolaczeniaPol = true;
+    Zaznacz(*whs1_, PoleA(0));
+    const struct {
+        uint16_t rodzaj;
+        int32_t sztuk;
+        int32_t wPartii;
+        std::size_t linii;
+    } przypadki[] = {{1, 10, 4, 2}, {3, 10, 4, 6}, {3, 0, 4, 2}, {3, 10, 0, 2}, {3, 8, 4, 4}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.linii);
+        zA_->RodzajPrzeplywu = p.rodzaj;
+        zA_->LiczbaSztuk_wZleceniu = p.sztuk;
+        zA_->LiczbaSztuk_wPartii = p.wPartii;
+        const auto linie = Rodzaju(Rysuj(), TChartShapeKind::Line);
+        ASSERT_EQ(linie.size(), p.linii);
+        EXPECT_EQ(linie[0].Pen.Style, TChartPenStyle::Dash);
+    }
+    // Three batches: each batch's end on the first bar to its start on the next.
+    zA_->RodzajPrzeplywu = 3;
+    zA_->LiczbaSztuk_wZleceniu = 10;
+    zA_->LiczbaSztuk_wPartii = 4;
+    const auto linie = Rodzaju(Rysuj(), TChartShapeKind::Line);
+    const QRect p = Chart().ValueRect(Chart().Series(1), Uzup(*whs1_, PoleA(0)).ListaZajmowanychTerminow.front()->IdNaGancie);
+    const int w = Chart().BottomAxis().CalcPosValue(10) - Chart().BottomAxis().CalcPosValue(0);
+    EXPECT_EQ(linie[0].Rect.left(), Chart().BottomAxis().CalcPosValue(0) + w / 3);
+    EXPECT_EQ(linie[2].Rect.left(), Chart().BottomAxis().CalcPosValue(0) + 3 * (w / 3));
+    EXPECT_NEAR(linie[0].Rect.top(), p.center().y() + (p.height() / 2) / 2, 2);
+}
+
+TEST_F(ZaznaczeniaGantta, TheTimeLineOnlyFromTimeOneWhenAskedFor)
+{
+    const struct {
+        int32_t czas;
+        bool rysuj;
+        std::size_t linii;
+    } przypadki[] = {{0, true, 0}, {5, false, 0}, {5, true, 1}};
+    for (const auto& p : przypadki) {
+        TablicaZdarzen()->SetCzas(p.czas);
+        Wykresy().DrawTimeLine = p.rysuj;
+        TRecordingCanvas canvas;
+        ZaznaczBiezacyCzasNaGancie(canvas);
+        ASSERT_EQ(canvas.Shapes().size(), p.linii);
+        if (p.linii) {
+            EXPECT_EQ(canvas.Shapes()[0].Pen, (TChartPen{clBlue, 3, TChartPenStyle::Solid}));
+            EXPECT_EQ(canvas.Shapes()[0].Rect.left(), Chart().BottomAxis().CalcPosValue(5));
+        }
+    }
+}
+
+} // namespace
