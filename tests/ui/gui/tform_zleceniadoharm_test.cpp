@@ -98,6 +98,16 @@ TEST_F(OknoPartii, AClickOnAnEmptyListChangesNothing)
     EXPECT_EQ(Siatka("SG_ProcesyDoHarm")->rowCount(), 8);
 }
 
+TEST_F(OknoPartii, AClickOnALineWhoseBatchIsGoneChangesNothing)
+{
+    Program().UtworzListeZlecenDoHarmonogramowania();
+    PokazProcesy();
+    ASSERT_GT(Kontrolka<QListWidget>("ListBox_ZleceniaDoHarm")->count(), 1);
+    Program().CzyszczenieListyZlecenDoHarmonogramowania();
+    KliknijPartie(1);
+    EXPECT_EQ(Siatka("SG_ProcesyDoHarm")->rowCount(), 8);
+}
+
 TEST_F(OknoPartii, ClosingFreesTheWindowsState)
 {
     delete okno;
