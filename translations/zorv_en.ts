@@ -719,5 +719,77 @@
         <source>wszystkie gr.</source>
         <translation>all groups</translation>
     </message>
+    <message>
+        <source>Raport został zapisany w bieżącym katalogu, w pliku: </source>
+        <translation>The report has been saved in the current folder, in the file: </translation>
+    </message>
+    <message>
+        <source>raport został zapisany w pliku: </source>
+        <translation>the report has been saved in the file: </translation>
+    </message>
+    <message>
+        <source>nie wybrano harmonogramu</source>
+        <translation>no schedule selected</translation>
+    </message>
+    <message>
+        <source>, uwagi: </source>
+        <translation>, remarks: </translation>
+    </message>
+    <message>
+        <source>, brak uwag.</source>
+        <translation>, no remarks.</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zawijanie wierszy</source>
+        <translation>Word wrap</translation>
+    </message>
+    <message>
+        <source>zapisz do pliku</source>
+        <translation>save to file</translation>
+    </message>
+    <message>
+        <source>uwagi</source>
+        <translation>remarks</translation>
+    </message>
+    <message>
+        <source>ZapisUkładania</source>
+        <translation>Scheduling record</translation>
+    </message>
+    <message>
+        <source>KartyPracy&gt;XLS</source>
+        <translation>Job cards&gt;XLS</translation>
+    </message>
+    <message>
+        <source>Utworz</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Aktualizacja</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Relacje operacji</source>
+        <translation>Operation relations</translation>
+    </message>
+    <message>
+        <source>Oceń bieżący harm.</source>
+        <translation>Rate current sched.</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Update</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #pragma once
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
+#include "platform/tchart.h"
 
 class TStanForm_testowy : public TStanOkna {
 public:
@@ -17,6 +18,8 @@ public:
     TStringGrid SG_OperacjeZ_ProcesowZ{QStringLiteral("SG_OperacjeZ_ProcesowZ")};
     TStringGrid SG_WariantyOperacjiZ{QStringLiteral("SG_WariantyOperacjiZ")};
     TStringGrid StringGrid_OcenaSelektywna{QStringLiteral("StringGrid_OcenaSelektywna")};
+    TStringGrid StringGrid_RelacjeOperacji{QStringLiteral("StringGrid_RelacjeOperacji")};
+    TStringGrid StringGrid_StanowiskoMacierzTpz{QStringLiteral("StringGrid_StanowiskoMacierzTpz")};
 
     // The workstations' comments: a column of SG_Stanowiska_Test kept out
     // of view.
@@ -29,4 +32,6 @@ public:
     TStanTekstu Label2;
     // The set-up matrices, each item with its matrix.
     TStanListy ListBox1;
+    // The test Gantt chart (app/wykrestestowy.h).
+    TChart Chart1;
 };

@@ -60,6 +60,7 @@ void TStanMemo::Append(const QString& line)
 void TStanMemo::Clear()
 {
     lines_.clear();
+    ++clears_;
     Notify();
 }
 

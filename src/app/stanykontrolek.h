@@ -97,11 +97,15 @@ public:
     void Clear();
     void BeginUpdate() { ++updating_; }
     void EndUpdate();
+    // Counts the clears, so a view that shows the lines can tell "more
+    // lines" from "cleared and filled again" and append only what is new.
+    int32_t Clears() const { return clears_; }
 
 private:
     void Notify();
 
     QStringList lines_;
+    int32_t clears_ = 0;
     int32_t updating_ = 0;
     bool pending_ = false;
 };

@@ -56,6 +56,14 @@ TChartSeries& TChart::AddSeries(TSeriesKind kind, const QString& name)
     return *series_.back();
 }
 
+void TChart::RemoveAllSeries()
+{
+    for (const auto& axis : axes_)
+        axis->LabelsSource = nullptr;
+    series_.clear();
+    DataChanged();
+}
+
 int TChart::SeriesIndex(const TChartSeries* series) const
 {
     for (std::size_t i = 0; i < series_.size(); ++i)

@@ -60,6 +60,8 @@ public:
 
     // --- Series ---
     TChartSeries& AddSeries(TSeriesKind kind, const QString& name);
+    // Frees every series; no axis takes its labels from one any more.
+    void RemoveAllSeries();
     int SeriesCount() const { return static_cast<int>(series_.size()); }
     TChartSeries& Series(int index) const { return *series_[static_cast<std::size_t>(index)]; }
     // The series' position in the list, -1 when it is not this chart's.

@@ -129,6 +129,13 @@ void WariantyDoSiatki(TOperacjaZlec* oz, TStringGrid& sg)
     AutoFitGridColumns(sg);
 }
 
+// The order process of the selected rows of the order and process grids.
+TProcesZlec* WybranyProcesZ(const TProgramProdukcji& pp, const TStanForm_testowy& test)
+{
+    const TZlecenieProd* z = NaPozycji(pp.ListaZlecenP, test.SG_ZleceniaP_Produkcyjne.Row() - 1);
+    return z ? NaPozycji(z->ListaProcesowZ, test.SG_ProcesyZ_ZlecenProdukcyjnych.Row() - 1) : nullptr;
+}
+
 } // namespace
 
 void ZleceniaDoSG2(TProgramProdukcji& pp)
@@ -168,12 +175,18 @@ void SG_ProcesyZ_ZlecenProdukcyjnychClick(TProgramProdukcji& pp)
     TStanForm_testowy* test = Okno<TStanForm_testowy>();
     if (!test)
         return;
-    TOperacjaZlec* oz = nullptr;
-    const TZlecenieProd* z = NaPozycji(pp.ListaZlecenP, test->SG_ZleceniaP_Produkcyjne.Row() - 1);
-    if (TProcesZlec* pz = z ? NaPozycji(z->ListaProcesowZ, test->SG_ProcesyZ_ZlecenProdukcyjnych.Row() - 1) : nullptr) {
+    if (TProcesZlec* pz = WybranyProcesZ(pp, *test))
         OperacjeZDoSG(*pz, test->SG_OperacjeZ_ProcesowZ);
-        oz = NaPozycji(pz->ListaOperacjiZ, test->SG_OperacjeZ_ProcesowZ.Row() - 1);
-    }
+    SG_OperacjeZ_ProcesowZClick(pp);
+}
+
+void SG_OperacjeZ_ProcesowZClick(TProgramProdukcji& pp)
+{
+    TStanForm_testowy* test = Okno<TStanForm_testowy>();
+    if (!test)
+        return;
+    TProcesZlec* pz = WybranyProcesZ(pp, *test);
+    TOperacjaZlec* oz = pz ? NaPozycji(pz->ListaOperacjiZ, test->SG_OperacjeZ_ProcesowZ.Row() - 1) : nullptr;
     ClearGridFrom(test->SG_WariantyOperacjiZ, 0, 0);
     WariantyDoSiatki(oz, test->SG_WariantyOperacjiZ);
 }

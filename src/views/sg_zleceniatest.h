@@ -26,6 +26,10 @@ void ZleceniaZeSG2(TProgramProdukcji& pp);
 // selected instance of the selected order, and the variant instances of
 // the selected operation instance.
 void SG_ProcesyZ_ZlecenProdukcyjnychClick(TProgramProdukcji& pp);
+// The click on the operation-instance grid: the variant instances of the
+// operation instance in the selected rows of the three grids, or the
+// headings and an empty row when a row is not selected.
+void SG_OperacjeZ_ProcesowZClick(TProgramProdukcji& pp);
 
 // The test window's reading of an order's instances from sg, then the
 // operation instances of the instance at sg's selected row. Returns 1.

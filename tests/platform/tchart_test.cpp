@@ -420,3 +420,20 @@ TEST(TChart, TheAfterPaintHookDrawsOnTheCanvasItIsGiven)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TChart, RemovingAllSeriesLeavesNoAxisTakingLabelsFromOne)
+{
+    GanttChart g;
+    g.bars.AddGantt(10, 20, 1, QStringLiteral("Op1"));
+    g.chart.LeftAxis().LabelsSource = &g.bars;
+    g.chart.RemoveAllSeries();
+    EXPECT_EQ(g.chart.SeriesCount(), 0);
+    EXPECT_EQ(g.chart.LeftAxis().LabelsSource, nullptr);
+    EXPECT_EQ(g.chart.HitTest(QPoint(100, 50)).Series, nullptr);
+    // Labels are numbers again and nothing points at a freed series.
+    EXPECT_FALSE(g.chart.LeftAxis().Labels().empty());
+}
+
+} // namespace
