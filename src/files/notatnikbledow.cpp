@@ -1,9 +1,5 @@
 #include "files/notatnikbledow.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
 
 void TNotatnikBledow::Notuj(const QString& klucz, const QString& opis)
 {
@@ -19,16 +15,7 @@ QString TNotatnikBledow::PierwszyBlad() const
 
 QString NazwaKlasyWyjatku(const std::exception& e)
 {
-    const char* surowa = typeid(e).name();
-    int stan = 0;
-    const std::unique_ptr<char, decltype(&std::free)> czytelna(
-        abi::__cxa_demangle(surowa, nullptr, nullptr, &stan), &std::free);
-    return QString::fromUtf8(stan == 0 && czytelna ? czytelna.get() : surowa);
-}
-
-QString OpisWyjatku(const std::exception& e)
-{
-    return NazwaKlasyWyjatku(e) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    return KlasaWyjatku(e);
 }
 
 QString DoStatystyki(QString tekst)

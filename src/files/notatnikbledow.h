@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/opiswyjatku.h"
+
 class TNotatnikBledow {
 public:
     static constexpr int kOpisow = 20;
@@ -27,9 +29,6 @@ private:
 // The class name of an exception as the error texts show it
 // ("EOdczytJSON", "std::out_of_range").
 QString NazwaKlasyWyjatku(const std::exception& e);
-// Class name + ": " + message.
-QString OpisWyjatku(const std::exception& e);
-
 // przedrostek + ";" + rodzaj + ";ok=0|1" and ";name=value" for each field.
 QString LiniaStatystyki(const QString& przedrostek, const QString& rodzaj, bool ok,
                         std::initializer_list<std::pair<const char*, int64_t>> pola);
