@@ -1,5 +1,6 @@
 // The program's known classes and the guard's scope over the live model.
 #include "app/obslugaT.h"
+#include "files/opisklasyj.h"
 #include "files/straznikpokrycia.h"
 #include "files/typymodelu.h"
 #include "generation/kryteriaoceny.h"
@@ -142,6 +143,23 @@ TZakresStraznika TZakresStraznika::Program()
             return std::vector<void*>();
         return std::vector<void*>{O_S->BazaKalendarzy(), O_S->SystemProdukcyjny(), O_S->ProgramProdukcji(),
                                   O_S->TablicaZdarzen(), O_S->BazaKryteriow()};
+    };
+    return z;
+}
+
+TZakresPlikowJ TZakresPlikowJ::Program()
+{
+    TZakresPlikowJ z;
+    const TZakresStraznika straznik = TZakresStraznika::Program();
+    z.Typy = straznik.Typy;
+    z.Mapa = straznik.Mapa;
+    z.PolaOS = straznik.PolaOS;
+    z.Korzenie = straznik.Korzenie;
+    z.OS = []() -> void* { return O_S; };
+    z.OdswiezCzas = [](void* os) {
+        TO_S& o = *static_cast<TO_S*>(os);
+        o.SetCzasZero(o.CzasZero());
+        o.SetJednostkaCzasu(o.JednostkaCzasu());
     };
     return z;
 }

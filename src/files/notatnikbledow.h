@@ -24,7 +24,6 @@ private:
     QStringList FOpisyBledow;
 };
 
-
 // przedrostek + ";" + rodzaj + ";ok=0|1" and ";name=value" for each field.
 QString LiniaStatystyki(const QString& przedrostek, const QString& rodzaj, bool ok,
                         std::initializer_list<std::pair<const char*, int64_t>> pola);
