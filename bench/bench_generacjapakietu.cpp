@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
 #include "platform/random.h"
@@ -77,6 +78,7 @@ struct TPomiarReguly {
     int32_t nieustawione = 0;
     int32_t przedPoprzednikami = 0;
     bool poprawny = false;
+    TLicznikiSilnika liczniki;
 };
 
 // Placed fields of the process that start before the fields of the earlier
@@ -121,10 +123,12 @@ TPomiarReguly Harmonogram(TAlgorytm& algorytm, std::size_t* harmonogramow = null
     THistoriaRS& historia = *HistoriaRS();
     TPomiarReguly p;
     TListaHarmonogramow tl;
+    LicznikiSilnika() = {};
     const double start = CzasProcesora();
     std::unique_ptr<THarm_RS> wh = historia.UtworzHarmonogramRS(nullptr);
     algorytm.Harmonogramowanie(wh, tl);
     p.ms = CzasProcesora() - start;
+    p.liczniki = LicznikiSilnika();
     if (!tl.empty()) {
         p.poprawny = tl.front()->Poprawny;
         Policz(*tl.front(), p);
@@ -158,15 +162,18 @@ void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
     const double model = Czas([&] { ZbudujModel(zlecen); });
     TBazaAlgorytmow& baza = *BazaAlgorytmow();
     baza.TworzenieListyAlgorytmow();
-    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s\n", zlecen, model, "rule", "fields", "CPU ms",
-                "us/field", "unplaced", "before pred", "valid");
+    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s %31s\n", zlecen, model, "rule",
+                "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
+                "per field: tries commits copies");
     for (const auto& regula : baza.ListaAlgorytmow) {
         if (tylkoRegula && regula->Code != QLatin1String(tylkoRegula) && regula->Name != QLatin1String(tylkoRegula))
             continue;
         const TPomiarReguly p = Harmonogram(*regula);
-        std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s\n", qPrintable(regula->Name), p.pol, p.ms,
-                    p.pol ? 1000.0 * p.ms / p.pol : 0.0, p.nieustawione, p.przedPoprzednikami,
-                    p.poprawny ? "yes" : "NO");
+        const double pol = p.pol ? p.pol : 1.0;
+        std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s %17.2f %7.2f %6.2f\n", qPrintable(regula->Name), p.pol, p.ms,
+                    1000.0 * p.ms / pol, p.nieustawione, p.przedPoprzednikami, p.poprawny ? "yes" : "NO",
+                    static_cast<double>(p.liczniki.Proby) / pol, static_cast<double>(p.liczniki.Zatwierdzenia) / pol,
+                    static_cast<double>(p.liczniki.PrzebudowyList) / pol);
         std::fflush(stdout);
     }
     if (!tylkoRegula)

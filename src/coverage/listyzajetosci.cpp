@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "coverage/licznikisilnika.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -110,6 +111,7 @@ void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzor
                          && PrzepiszZmienionyOdcinek(lista, wzorcowa, zmiany.od, zmiany.do_);
     if (!odcinek)
         AktualizujListeZajetosci(lista, wzorcowa);
+    ++(odcinek ? LicznikiSilnika().OdcinkiList : LicznikiSilnika().PrzebudowyList);
     lista.SledzZmianyOdTeraz();
     wzorcowa.UstawZrodlo(zrodlo);
 }

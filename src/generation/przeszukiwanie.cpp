@@ -8,6 +8,7 @@
 #include "generation/listarankingowa.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "platform/pump.h"
+#include "schedule/budowaharmonogramu.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/thpole.h"
 
@@ -63,7 +64,9 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
     if (O_S)
         ++O_S->li;
     ProcessMessages();
-    std::unique_ptr<THarm_RS> kopia = HistoriaRS()->UtworzHarmonogramRS(&wh);
+    // Every solution is placed anew and fingerprinted by the final procedure
+    // once complete: the copy's own fingerprint would never be read.
+    std::unique_ptr<THarm_RS> kopia = UtworzKopieHarmonogramu(wh, false);
     kopia->Algorytm = this;
     Kolejnosc(*kopia);
     HPolaNieUstawione(*kopia, CzasTablicyZdarzen());

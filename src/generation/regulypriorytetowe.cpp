@@ -1,6 +1,7 @@
 #include "generation/regulypriorytetowe.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/obslugaT.h"
 #include "generation/hakreharmonogramowania.h"
@@ -56,8 +57,23 @@ int32_t PozycjaZleceniaWProgramie(const THPole& whpo)
         return -1;
     const TZlecenieProd* z = whpo.wOperacjiZ->wProcesZlec->wZleceniaP;
     const auto& lista = pp->ListaZlecenP;
-    const auto it = std::find_if(lista.begin(), lista.end(), [z](const auto& e) { return e.get() == z; });
-    return it == lista.end() ? -1 : static_cast<int32_t>(it - lista.begin());
+    // The sorts ask this for every comparison of a tie: an index of the
+    // programme's orders, checked against the list at every answer and
+    // rebuilt when the list has changed, keeps each question constant.
+    thread_local std::unordered_map<const TZlecenieProd*, int32_t> indeks;
+    const auto zIndeksu = [&]() -> int32_t {
+        const auto it = indeks.find(z);
+        if (it == indeks.end() || static_cast<std::size_t>(it->second) >= lista.size()
+            || lista[static_cast<std::size_t>(it->second)].get() != z)
+            return -1;
+        return it->second;
+    };
+    if (const int32_t pozycja = zIndeksu(); pozycja >= 0)
+        return pozycja;
+    indeks.clear();
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        indeks.emplace(lista[i].get(), static_cast<int32_t>(i));
+    return zIndeksu();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/listyzajetosci.h"
 #include "coverage/najblizszeograniczenie.h"
 #include "model/toperacjatech.h"
@@ -184,7 +185,10 @@ bool WstawHPole(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu, bool wprzod, c
 {
     if (!MoznaWstawic(whpo))
         return false;
+    ++LicznikiSilnika().Przebiegi;
     const bool ok = WstawDoHarmonogramu(wh, whpo, false, wprzod, ZmianaWariantu).CzasyOK;
+    if (ok)
+        ++LicznikiSilnika().Zatwierdzenia;
     wh.ZapisUkladaniaHarmonogramu.DopiszHPole(ok ? QStringLiteral("      OK") : nok, *whpo);
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "coverage/budowalistzajetosci.h"
 #include "coverage/czaswykorzystany.h"
 #include "coverage/jednostkizamiennemapy.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/listyzajetosci.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -66,6 +67,7 @@ TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool kor
 
 void TPrzydzialHPola::Przydziel()
 {
+    ++LicznikiSilnika().Proby;
     Start();
     GrupaStanowisk();
     GrupyDodatkowe();

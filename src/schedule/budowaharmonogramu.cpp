@@ -275,7 +275,7 @@ std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu()
     return wh;
 }
 
-std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
+std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdciskiem)
 {
     auto N = std::make_unique<THarm_RS>();
     for (const auto& hs : S.ListaHStanowisk) {
@@ -301,7 +301,8 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S)
     KopiujRezerwacje(*N, S);
     KopiujOpis(*N, S);
     ++LicznikiHistoriiRS().LiczbaHarmonogramow;
-    SetMD5(*N);
+    if (zOdciskiem)
+        SetMD5(*N);
     DodajPolaPrzerw(*N);
     return N;
 }

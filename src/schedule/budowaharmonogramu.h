@@ -29,9 +29,10 @@ std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu();
 // its variant's workstation, each workstation's fields by start), the
 // bookings of its placed operation fields (each slot on the paired
 // workstation or worker, through the paired competence group), comments,
-// problems and validity, its own fingerprint and break fields of its own;
-// counted.
-std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S);
+// problems and validity, its own fingerprint (unless zOdciskiem is false,
+// for a copy that is placed anew and fingerprinted once complete) and break
+// fields of its own; counted.
+std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdciskiem = true);
 
 // One scheduled order per batch of wz; with numerowane the batches keep
 // their numbers, else each is numbered 1.

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "schedule/reharmonogramowanie.h"
 #include "generation/regulypriorytetowe.h"
 #include "model/tprocestech.h"
+#include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/thistoriars.h"
 #include "support/harmonogramfixture.h"
@@ -233,6 +235,18 @@ TEST_F(Reguly, A1OPBreaksEqualTimesByTheProgrammePositionOfTheOrders)
     drugie.SettRozp(10);
     const TKluczePorownania bazowe = A_1().PorownanieOperacji(czwarte, drugie, true);
     EXPECT_EQ(bazowe.w1, bazowe.w2) << "the other rules leave equal starts equal";
+
+    // The positions follow the programme when its orders move or leave.
+    auto& lista = ProgramProdukcji()->ListaZlecenP;
+    std::swap(lista[2], lista[4]);
+    const TKluczePorownania zamienione = a.PorownanieOperacji(czwarte, drugie, true);
+    EXPECT_EQ(std::make_pair(zamienione.w1, zamienione.w2), std::make_pair(2, 4)) << "after a swap";
+    auto wyjete = std::move(lista[2]);
+    lista.erase(lista.begin() + 2);
+    const TKluczePorownania bezCzwartego = a.PorownanieOperacji(czwarte, drugie, true);
+    EXPECT_EQ(std::make_pair(bezCzwartego.w1, bezCzwartego.w2), std::make_pair(-1, 3)) << "after a removal";
+    lista.insert(lista.begin() + 4, std::move(wyjete));
+    EXPECT_EQ(a.PorownanieOperacji(czwarte, drugie, true).w1, 4) << "back at the end";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "generation/wstawianiehpola.h"
 #include "model/tbazakalendarzy.h"
 #include "model/toperacjazlec.h"
@@ -101,8 +102,11 @@ TEST_F(WstawianieHPola, TheGuardLeavesAFieldAloneWithoutTryingIt)
             przypadek.ustaw(*pole);
             const bool ustawione = pole->Ustawione;
             const int32_t start = pole->tRozp();
+            LicznikiSilnika() = {};
 
             EXPECT_FALSE(Wstaw(wprzod, pole));
+            EXPECT_EQ(LicznikiSilnika().Przebiegi, 0u);
+            EXPECT_EQ(LicznikiSilnika().Proby, 0u);
             EXPECT_EQ(pole, Pole(0, 0));
             EXPECT_EQ(pole->Ustawione, ustawione);
             EXPECT_EQ(pole->tRozp(), start);
@@ -154,9 +158,18 @@ TEST_F(WstawianieHPola, PlacementsGoThroughThePlacementEngineAndAreRecorded)
         THPole* b = Pole(p.j, p.pola.second);
         wh().ListaHPolwgKolejnosciWstawiania.clear();
         wh().ZapisUkladaniaHarmonogramu.clear();
+        LicznikiSilnika() = {};
 
         ASSERT_TRUE(Wstaw(p.wprzod, a));
+        const uint64_t listyPierwszego = LicznikiSilnika().OdcinkiList + LicznikiSilnika().PrzebudowyList;
         ASSERT_TRUE(Wstaw(p.wprzod, b));
+        const TLicznikiSilnika& liczniki = LicznikiSilnika();
+        EXPECT_EQ(liczniki.Przebiegi, 2u);
+        EXPECT_EQ(liczniki.Zatwierdzenia, 2u);
+        EXPECT_GE(liczniki.Proby, 2u) << "each insertion works out at least one placement";
+        EXPECT_GE(listyPierwszego, 1u);
+        EXPECT_EQ(liczniki.OdcinkiList + liczniki.PrzebudowyList - listyPierwszego, 1u)
+            << "the second commit refreshes only the pattern list it changed";
         EXPECT_EQ(std::make_pair(a->tRozp(), a->tZak), p.czasy1);
         EXPECT_EQ(std::make_pair(b->tRozp(), b->tZak), p.czasy2) << "next to the field placed first";
         const auto& naStanowisku = HStanowisko(p.stanowisko1).ListaHPol;

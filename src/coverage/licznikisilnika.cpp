@@ -1,0 +1,7 @@
+#include "coverage/licznikisilnika.h"
+
+TLicznikiSilnika& LicznikiSilnika()
+{
+    static TLicznikiSilnika liczniki;
+    return liczniki;
+}

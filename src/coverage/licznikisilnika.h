@@ -1,0 +1,20 @@
+// What the placement engine has done since the counters were last zeroed,
+// so that a test or a benchmark sees where a cost that grows grows.
+#pragma once
+#include <cstdint>
+
+struct TLicznikiSilnika {
+    // Insertions of a field begun (the guard passed).
+    uint64_t Przebiegi = 0;
+    // Placements of a field on its resources worked out: an insertion
+    // tries one per window it gives the field.
+    uint64_t Proby = 0;
+    // Insertions that placed their field.
+    uint64_t Zatwierdzenia = 0;
+    // Pattern occupancy lists copied whole from their lists,
+    uint64_t PrzebudowyList = 0;
+    // and those mended over the stretch that changed since their last copy.
+    uint64_t OdcinkiList = 0;
+};
+
+TLicznikiSilnika& LicznikiSilnika();
