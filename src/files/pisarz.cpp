@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "files/liczbyj.h"
+#include "platform/opiswyjatku.h"
 #include "platform/programpaths.h"
 #include "platform/safewrite.h"
 
