@@ -198,7 +198,8 @@ TEST_F(OknoRaportu, RemarksAndRecordOfTheDisplayedSchedule)
 
     Kliknij("Button1");
     wh.Uwagi = QStringLiteral("za mało stanowisk");
-    wh.ZapisUkladaniaHarmonogramu = QStringList{QStringLiteral("krok 1"), QStringLiteral("krok 2")};
+    wh.ZapisUkladaniaHarmonogramu.clear();
+    wh.ZapisUkladaniaHarmonogramu << QStringLiteral("krok 1") << QStringLiteral("krok 2");
     Kliknij("Button3");
     Kliknij("Button7");
     const QStringList linie = Tekst().split(QLatin1Char('\n'));
