@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/stanykontrolek.h"
+#include "platform/dialogservice.h"
 #include "platform/tstringgrid.h"
 
 struct TStanOknaGlownego {
@@ -58,6 +59,11 @@ struct TStanOknaGlownego {
     // The page "Harmonogramy": the captions of the current list of
     // schedules, item i standing for schedule i.
     TStanListy ListBox_ScheduleList;
+    // The file dialogs of the file commands: the open dispatcher runs the
+    // first at the filter index a command chose, the save commands the
+    // second; commands may change title, name, ending and filter.
+    TFileDialogRequest OpenDialog2;
+    TFileDialogRequest SaveDialog2;
 
     TStanOknaGlownego();
 

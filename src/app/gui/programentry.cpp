@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/gui/oknaprogramu.h"
 #include "app/gui/signalcloser.h"
 #include "app/gui/tform5.h"
+#include "app/gui/tuistate.h"
 #include "app/gui/zegaryprogramu.h"
 #include "app/gui/zorvapplication.h"
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
+#include "app/postepgeneratora.h"
+#include "app/wykresocen.h"
 #include "app/unitsequence.h"
 #include "files/gui/obslugaraportu.h"
 #include "files/sladpracy.h"
@@ -38,7 +42,8 @@ void ZainstalujKlepsydre()
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
 // join the program take their places: the UI state before the central
-// object, the problems-window and screenshot hooks after it.
+// object, the problems-window and screenshot hooks after it. The hooks are
+// cleared before the central object goes, and it outlives the main window.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -50,7 +55,12 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
     units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
     units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
+    units.Add(QStringLiteral("ui state"), UtworzUIState, ZwolnijUIState);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
+    units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, [] {});
+    units.Add(QStringLiteral("ratings chart"),
+              [] { HakiPostepu().PokazWykres = PokazWykres; },
+              [] { HakiPostepu().PokazWykres = nullptr; });
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);

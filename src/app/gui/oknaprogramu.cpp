@@ -1,0 +1,32 @@
+// The windows the program has, each registered with the window registry
+// in one line. Windows that are still to come register here as they join.
+#include "app/gui/oknaprogramu.h"
+
+#include "app/gui/rejestrokien.h"
+#include "app/obslugaT.h"
+#include "ui/tform_k6.h"
+#include "ui/tform_opcje.h"
+#include "ui/tform_testowy.h"
+#include "ui/tformreport.h"
+#include "ui/tformzasoby.h"
+
+namespace {
+// The production-system window frees itself on close like its peers.
+QWidget* UtworzFormZasoby(QWidget* glowne)
+{
+    if (!SystemProdukcyjny())
+        return nullptr;
+    auto* okno = new TFormZasoby(*SystemProdukcyjny(), glowne);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    return okno;
+}
+} // namespace
+
+void ZarejestrujOknaProgramu()
+{
+    ZarejestrujOkno(2, UtworzFormZasoby);
+    ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
+    ZarejestrujOkno(8, UtworzFormOpcje);
+    ZarejestrujOkno(10, UtworzForm_k6);
+    ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
+}
