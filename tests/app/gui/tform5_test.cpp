@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -24,9 +25,13 @@
 #include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "app/stanoknaglownego.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "platform/pump.h"
+#include "platform/random.h"
 #include "platform/scripteddialogs.h"
+#include "schedule/thistoriars.h"
 #include "support/kontrolkiokna.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "ui/tform_k6.h"
 
@@ -605,6 +610,46 @@ TEST_F(OknoGlowne, OknoInformacji)
     for (int i = 0; i < 100 && info; ++i)
         QTest::qWait(10);
     EXPECT_TRUE(info.isNull());
+}
+
+// The planner's road so far: a new random model from the keypad's key
+// (no generator window yet), a run of every rule from the tool bar, the
+// list of schedules in the navigation panel, a save of the native pair
+// and the model closed.
+TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
+{
+    ZainstalujReHarmonogramowanie();
+    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
+    for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
+                              "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD",
+                              "Algorithm_LPT", "Algorithm_SPT", "Algorithm_Gupta", "Algorithm_Palmer"})
+        ini += QByteArray(klucz) + "=1\r\n";
+    // The searches run until stopped unless told otherwise: left out.
+    ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+    WriteIni(ini);
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
+                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
+    Otworz();
+    RandSeed = 4711u;
+    QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+    ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    Akcja("ToolButton14")->trigger();
+    const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
+    EXPECT_GT(lista->count(), 0);
+    EXPECT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
+    QFile(FolderPath("X.MRO")).open(QIODevice::WriteOnly);
+    O_S->NazwaBazyZeSciezka = FolderPath("X.MRO");
+    dialogi->Clear();
+    Akcja("Zapisz1")->trigger();
+    EXPECT_TRUE(QFile::exists(FolderPath("X.MRO!")));
+    EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
+    Akcja("MenuPlik_Zamknij")->trigger();
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
+    EXPECT_EQ(okno->windowTitle(), " - ZoRV");
+    EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(Akcja("MenuG_Okna")->isVisible());
+    UsunReHarmonogramowanie();
 }
 
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
