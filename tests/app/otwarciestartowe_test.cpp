@@ -8,6 +8,7 @@
 #include "app/stanoknaglownego.h"
 #include "platform/scripteddialogs.h"
 #include "support/programfolder.h"
+#include "support/testenvironment.h"
 
 namespace {
 
@@ -38,16 +39,13 @@ protected:
     void SetUp() override
     {
         CentralObjectTest::SetUp();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi = d.get();
-        poprzednie = SetDialogService(std::move(d));
+        dialogi = &zorv::test::ScriptedDialogs();
         PendingOpenPath.clear();
     }
     void TearDown() override
     {
         PendingOpenPath.clear();
         HakiInterfejsuPakietu() = {};
-        SetDialogService(std::move(poprzednie));
         CentralObjectTest::TearDown();
     }
 
@@ -66,7 +64,6 @@ protected:
     QStringList pakiet;
     QStringList para;
     TScriptedDialogs* dialogi = nullptr;
-    std::unique_ptr<TDialogService> poprzednie;
 };
 
 TEST_F(OtwarcieStartowe, CzytnikWedlugKoncowki)

@@ -10,6 +10,7 @@
 #include "files/zapisdanych2.h"
 #include "platform/scripteddialogs.h"
 #include "support/modelbuilder.h"
+#include "support/testenvironment.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi = d.get();
-        poprzednie = SetDialogService(std::move(d));
-    }
-    void TearDown() override
-    {
-        SetDialogService(std::move(poprzednie));
-        ModelTest::TearDown();
+        dialogi = &zorv::test::ScriptedDialogs();
     }
 
     QString Plik(const QString& nazwa) const
@@ -51,7 +45,6 @@ protected:
     }
 
     TScriptedDialogs* dialogi = nullptr;
-    std::unique_ptr<TDialogService> poprzednie;
 };
 
 TEST_F(ZapisGlowny, PisarzWedlugSciezki)

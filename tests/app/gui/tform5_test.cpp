@@ -33,6 +33,7 @@
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
+#include "support/testenvironment.h"
 #include "ui/tform_k6.h"
 
 namespace {
@@ -57,9 +58,7 @@ protected:
     void SetUp() override
     {
         CentralObjectTest::SetUp();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi = d.get();
-        poprzednie = SetDialogService(std::move(d));
+        dialogi = &zorv::test::ScriptedDialogs();
         UtworzUIState();
         PendingOpenPath.clear();
         QApplication::setQuitOnLastWindowClosed(false);
@@ -79,7 +78,6 @@ protected:
         ZwolnijUIState();
         SetPumpHook(nullptr);
         PendingOpenPath.clear();
-        SetDialogService(std::move(poprzednie));
         CentralObjectTest::TearDown();
     }
 
@@ -108,7 +106,6 @@ protected:
 
     QPointer<TForm5> okno;
     TScriptedDialogs* dialogi = nullptr;
-    std::unique_ptr<TDialogService> poprzednie;
 };
 
 // Every command in its design state: component name, caption, visible,
