@@ -48,13 +48,16 @@ bool NumerOkna(uint16_t nr)
     return nr >= 1 && nr <= kLiczbaOkien;
 }
 
-// Window 4 ticks the main window's item however it was opened.
-void PoUtworzeniu(uint16_t nr)
+// Window 4 ticks the main window's item however it was opened; the
+// generator window comes to the front.
+void PoUtworzeniu(uint16_t nr, QWidget* okno)
 {
     if (nr == 4 && Form5) {
         if (auto* item = Form5->findChild<QAction*>(QStringLiteral("Evaluation1")))
             item->setChecked(true);
     }
+    if (nr == 9)
+        okno->raise();
 }
 
 } // namespace
@@ -112,8 +115,8 @@ bool UtworzFormeJesliNieMa(uint16_t nr, bool /*DaneDoSG*/)
     okno->setProperty(kWlasciwoscKlasy, KlasaOkna(nr));
     if (const auto pozycja = PierwszaPozycjaOkna(nr))
         okno->move(*pozycja);
-    PoUtworzeniu(nr);
     okno->show();
+    PoUtworzeniu(nr, okno);
     return true;
 }
 

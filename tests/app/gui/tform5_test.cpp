@@ -583,6 +583,34 @@ TEST_F(OknoGlowne, JezykZaznaczanyTylkoPoZapisie)
     EXPECT_EQ(dialogi->Records().size(), 1);
 }
 
+TEST_F(OknoGlowne, JezykZaznaczonyPrzyStarcie)
+{
+    for (const char* jezyk : {"POL", "ENG", ""}) {
+        SCOPED_TRACE(jezyk);
+        CurrentInterfaceLanguage = QString::fromLatin1(jezyk);
+        Otworz();
+        EXPECT_EQ(Akcja("Polski1")->isChecked(), QLatin1String(jezyk) == QLatin1String("POL"));
+        EXPECT_EQ(Akcja("English1")->isChecked(), QLatin1String(jezyk) == QLatin1String("ENG"));
+        delete okno;
+    }
+    CurrentInterfaceLanguage.clear();
+}
+
+TEST_F(OknoGlowne, ZapisUstawienMowiCoSieStalo)
+{
+    Otworz();
+    for (const bool nadpisane : {false, true}) {
+        SCOPED_TRACE(nadpisane);
+        O_S->UstawieniaNadpisaneZDanychWejsciowych = nadpisane;
+        dialogi->Clear();
+        Akcja("INIFileini1")->trigger();
+        EXPECT_EQ(dialogi->Texts(),
+                  QStringList{nadpisane ? QStringLiteral("Ustawienia nie zostały zapisane - w tej sesji obowiązują "
+                                                         "ustawienia z wczytanych danych wejściowych.")
+                                        : QStringLiteral("Ustawienia zostały zapisane w pliku 'ZoRV.ini'.")});
+    }
+}
+
 TEST_F(OknoGlowne, OknoInformacji)
 {
     ZarejestrujOkno(10, UtworzForm_k6);
