@@ -29,20 +29,15 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
-#include "app/przebieggeneracji.h"
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
 #include "files/pobierzdane2.h"
-#include "files/zapisdanych2.h"
-#include "files/zapismodelumro.h"
 #include "generation/wynikiwyszukiwania.h"
-#include "model/danelosowe.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
-#include "ui/tform_zleceniadoharm.h"
 
 TForm5* Form5 = nullptr;
 

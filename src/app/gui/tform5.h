@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/otwarciestartowe.h"
 #include "app/ukladokien.h"
@@ -64,7 +65,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend struct TPozycjaForm5;
     static const std::vector<TPozycjaForm5>& Pozycje();
 
     void Zbuduj();
