@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -662,7 +663,14 @@ TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
     Akcja("ToolButton14")->trigger();
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
     EXPECT_GT(lista->count(), 0);
-    EXPECT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
+    ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
+    // A schedule picked in the list (a click does what a double click does)
+    // becomes the displayed one.
+    ASSERT_GE(lista->count(), 2);
+    Kontrolka<QTabWidget>("PageControl_PN")->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+    EXPECT_EQ(HistoriaRS()->WyswietlanyHarmonogram, HistoriaRS()->BiezacaListaHarmonogramow()[1].get());
     QFile(FolderPath("X.MRO")).open(QIODevice::WriteOnly);
     O_S->NazwaBazyZeSciezka = FolderPath("X.MRO");
     dialogi->Clear();
