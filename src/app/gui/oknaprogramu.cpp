@@ -30,3 +30,9 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }
+
+void WyrejestrujOknaProgramu()
+{
+    for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
+        ZarejestrujOkno(nr, nullptr);
+}

@@ -5,3 +5,5 @@
 // Registers every window the program has; the numbers of the others open
 // nothing.
 void ZarejestrujOknaProgramu();
+// Takes every creator back at shut-down.
+void WyrejestrujOknaProgramu();

@@ -41,9 +41,9 @@ void ZainstalujKlepsydre()
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
-// join the program take their places: the UI state before the central
-// object, the problems-window and screenshot hooks after it. The hooks are
-// cleared before the central object goes, and it outlives the main window.
+// join the program take their places: the problems-window and screenshot
+// hooks after the central object. The hooks are cleared before the central
+// object goes, and it outlives the main window.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -53,11 +53,11 @@ void AddUnits(TUnitSequence& units)
               InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+    units.Add(QStringLiteral("ui state"), UtworzUIState, ZwolnijUIState);
     units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
     units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
-    units.Add(QStringLiteral("ui state"), UtworzUIState, ZwolnijUIState);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
-    units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, [] {});
+    units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, WyrejestrujOknaProgramu);
     units.Add(QStringLiteral("ratings chart"),
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });

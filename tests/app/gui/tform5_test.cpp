@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 
+#include "app/gui/oknaprogramu.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/gui/tuistate.h"
@@ -74,8 +75,7 @@ protected:
         }
         for (const QPointer<QWidget>& w : okna)
             delete w.data();
-        for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
-            ZarejestrujOkno(nr, nullptr);
+        WyrejestrujOknaProgramu();
         ZwolnijUIState();
         SetPumpHook(nullptr);
         PendingOpenPath.clear();
@@ -413,13 +413,24 @@ TEST_F(OknoGlowne, Rejestr)
     EXPECT_TRUE(Akcja("Evaluation1")->isEnabled());
 }
 
-TEST_F(OknoGlowne, JestFormaRozroznaWielkoscLiter)
+TEST_F(OknoGlowne, OknaProgramuPoKlasach)
 {
+    ZarejestrujOknaProgramu();
     Otworz();
-    Zastepuj(2, "Zasoby");
-    ASSERT_TRUE(UtworzFormeJesliNieMa(2, true));
+    for (uint16_t nr : {2, 6, 8, 10, 16}) {
+        SCOPED_TRACE(nr);
+        ASSERT_TRUE(UtworzFormeJesliNieMa(nr, true));
+        EXPECT_TRUE(FormaNr(nr)->isVisible());
+        EXPECT_EQ(QLatin1String(FormaNr(nr)->metaObject()->className()), KlasaOkna(nr));
+    }
+    // The class name matches exactly.
     EXPECT_TRUE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
     EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("tformzasoby")));
+    // Closed windows go, and the next request makes them again.
+    FormaNr(2)->close();
+    Usuniete();
+    EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
+    EXPECT_TRUE(UtworzFormeJesliNieMa(2, true));
 }
 
 TEST_F(OknoGlowne, LikwidacjaOkienZostawiaGeneratorIPostep)
