@@ -243,4 +243,30 @@ TEST(Czytnik, AReferenceToAnObjectOfTheWrongClassStaysEmpty)
         << o.Raport.join('\n').toStdString();
 }
 
+// Nesting as deep as the parser lets through is read; one level more stops
+// the read before anything is made.
+TEST(Czytnik, NestingUpToTheParsersLimitIsRead)
+{
+    const auto lancuch = [](int poziomow) {
+        QString tekst = "{\"Liczba\":0}";
+        for (int i = 1; i <= poziomow; ++i)
+            tekst = QStringLiteral("{\"Liczba\":%1,\"Lista\":[").arg(i) + tekst + "]}";
+        return tekst;
+    };
+    TFxA k;
+    TOdczyt o = Czytaj(Plik(lancuch(99)), k);
+    EXPECT_TRUE(o.Ok) << o.Statystyka.toStdString();
+    EXPECT_TRUE(o.Ma(";obiekty=100;")) << o.Statystyka.toStdString();
+    int glebokosc = 0;
+    for (const TFxA* e = &k; !e->Lista.empty(); e = e->Lista.front().get())
+        ++glebokosc;
+    EXPECT_EQ(glebokosc, 99);
+
+    TFxA pusty;
+    o = Czytaj(Plik(lancuch(100)), pusty);
+    EXPECT_FALSE(o.Ok);
+    EXPECT_TRUE(o.Ma("zbyt gleboko zagniezdzone") && o.Ma(";obiekty=0;"));
+    EXPECT_TRUE(pusty.Lista.empty());
+}
+
 } // namespace
