@@ -248,7 +248,7 @@ TEST(Czytnik, AReferenceToAnObjectOfTheWrongClassStaysEmpty)
 TEST(Czytnik, NestingUpToTheParsersLimitIsRead)
 {
     const auto lancuch = [](int poziomow) {
-        QString tekst = "{\"Liczba\":0}";
+        QString tekst = "{}";
         for (int i = 1; i <= poziomow; ++i)
             tekst = QStringLiteral("{\"Liczba\":%1,\"Lista\":[").arg(i) + tekst + "]}";
         return tekst;
