@@ -3,31 +3,17 @@
 // settings records; the rest is the document, read into an emptied model.
 // A model read is written out again, so every reference it left is walked.
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 
-#include "app/obslugaT.h"
 #include "files/czytnik.h"
 #include "files/pisarz.h"
 #include "platform/dialogservice.h"
-#include "platform/programpaths.h"
-
-namespace {
-
-QTemporaryDir* folder = nullptr;
-
-} // namespace
+#include "programfuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
-    SetProgramFilePath(folder->filePath(QStringLiteral("zorv")));
-    SetDocumentsFolder(folder->filePath(QStringLiteral("Dokumenty")));
-    UtworzO_S();
-    O_S->KonstruktoryRPX();
+    UstawProgramFuzz(argc, argv);
     return 0;
 }
 
