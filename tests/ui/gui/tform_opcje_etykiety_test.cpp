@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -14,6 +16,8 @@
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
+#include "model/tzlecenieprod.h"
+#include "platform/gui/chartpainter.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
 #include "schedule/thpole.h"
@@ -71,6 +75,20 @@ protected:
         return id >= 0 ? Chart().Series(1).Value(id).Label : QString();
     }
 
+    // Pixels inside the first field's bar (its edges left out) that are
+    // not the bar's colour: the label's text.
+    int PikseleTekstu() const
+    {
+        const int id = Uzup(*whs1_, PoleA(0)).ListaZajmowanychTerminow.front()->IdNaGancie;
+        const QRect bar = Chart().ValueRect(Chart().Series(1), id).adjusted(2, 2, -2, -2);
+        const QImage obraz = RenderChart(Chart(), Chart().ClientSize());
+        int n = 0;
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x)
+                n += obraz.pixelColor(x, y) != ToQColor(clRed);
+        return n;
+    }
+
     std::unique_ptr<TForm_Opcje> okno;
     TStringGridView* widok = nullptr;
 };
@@ -101,6 +119,32 @@ TEST_F(EtykietyZOknaOpcji, AfterUstawADrawnBarCarriesTheNewLabel)
         Klik("Button6");
         RysujGantta(&wh_, true);
         EXPECT_EQ(EtykietaPierwszegoPola(), p.etykieta);
+    }
+}
+
+// The label set in the grid is painted on the bar in text pixels; none
+// without a label or with "Etykiety operacji" off.
+TEST_F(EtykietyZOknaOpcji, TheNewLabelIsPaintedUnlessOperationLabelsAreOff)
+{
+    zA_->KolorNaGancie = clRed;
+    auto* etykiety = okno->findChild<QCheckBox*>(QStringLiteral("CheckBox_MarksVisible"));
+    ASSERT_NE(etykiety, nullptr);
+    const struct {
+        bool zEtykieta;
+        bool etykietyWlaczone;
+        bool tekst;
+    } przypadki[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.zEtykieta << p.etykietyWlaczone);
+        Klik("Button8");
+        if (p.zEtykieta)
+            Wpisz(8, 3, QStringLiteral("1"));
+        Klik("Button6");
+        if (etykiety->isChecked() != p.etykietyWlaczone)
+            etykiety->click();
+        RysujGantta(&wh_, true);
+        ASSERT_EQ(Chart().Series(1).Marks.Visible, p.etykietyWlaczone);
+        EXPECT_EQ(PikseleTekstu() > 10, p.tekst) << PikseleTekstu();
     }
 }
 
