@@ -311,10 +311,12 @@ TEST_F(CzytnikProgramu, TheReadFactoryMakesEveryModelClass)
         void* p = fabryka->Nowy(*klasa);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(typy.KlasaWskaznika(p), klasa);
-        if (klasa->Nazwa == u"TProcesZlec")
+        if (klasa->Nazwa == u"TProcesZlec") {
             EXPECT_EQ(static_cast<TProcesZlec*>(p)->wProcesuT, nullptr);
-        if (klasa->Nazwa == u"TOperacjaZlec")
+        }
+        if (klasa->Nazwa == u"TOperacjaZlec") {
             EXPECT_EQ(static_cast<TOperacjaZlec*>(p)->wOperacjiTech, nullptr);
+        }
         klasa->Zwolnij(p);
     }
 }
