@@ -52,6 +52,11 @@ protected:
             ini += k + (k == "Algorithm_EDD" || k == "Algorithm_SPT" || k == "Algorithm_LPT" ? "=1\r\n" : "=0\r\n");
         }
         WriteIni(ini);
+    }
+    // The window as the package start leaves it: the start closes every
+    // window's record, so the window opens after it.
+    void Otworz()
+    {
         okno = std::make_unique<TForm_k3>();
         okno->setAttribute(Qt::WA_DeleteOnClose, false);
         okno->resize(900, 600);
@@ -75,6 +80,7 @@ TEST_F(PakietWOknie, ItemTwoDrawsTheSecondGeneratedScheduleAtItsMappedPixels)
 {
     RandSeed = 4242u;
     O_S->WyborPakietu(QStringLiteral("RPX"));
+    Otworz();
     GenerujHarmonogramy();
     const TListaHarmonogramow& blh = HistoriaRS()->BiezacaListaHarmonogramow();
     ASSERT_GE(blh.size(), 2u);
