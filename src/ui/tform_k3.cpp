@@ -359,6 +359,9 @@ void TForm_k3::UtworzPopupMenu1()
         PokazFormOpcjeNaStronie(parentWidget(), QStringLiteral("TabSheet_OpcjeWykresu_I"));
     });
     Pozycja(PopupMenu1, "ClearLines1", ResStr("Clear Lines"), ComboBox_WariantyChange);
+    PopupMenu1->addSeparator();
+    Pozycja(PopupMenu1, "Printersetup1", ResStr("Printer setup"), [] { Dialogs().PrinterDialog(false); });
+    Pozycja(PopupMenu1, "Print1", ResStr("Print"), [] { Dialogs().PrinterDialog(true); });
 }
 
 void TForm_k3::UtworzPopupMenu3()

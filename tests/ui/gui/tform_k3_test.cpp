@@ -269,6 +269,43 @@ TEST_F(OknoHarmonogramu, OptionsOpenOnTheChartPageAndSetUpTimesShowTheChosenSche
     delete opcje;
 }
 
+TEST_F(OknoHarmonogramu, DatesFromTheTimeAxisMenuTickTheOpenOptionsWindowsBox)
+{
+    Wybierz(1);
+    Kontrolka<QPushButton>("Button1")->click();
+    auto* opcje = OtwarteOkno<TForm_Opcje>();
+    ASSERT_NE(opcje, nullptr);
+    auto* daty = opcje->findChild<QCheckBox*>(QStringLiteral("CheckBox_DateTimeFormat"));
+    ASSERT_FALSE(daty->isChecked());
+    auto* wykres = Kontrolka<TChartWidget>("Chart1");
+    const QRect plot = Wykres().PlotRect();
+    QTest::mouseClick(wykres, Qt::LeftButton, Qt::NoModifier, QPoint(plot.center().x(), plot.bottom() + 6));
+    QMenu* menu = okno->MenuOsi();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_TRUE(menu->actions()[1]->isChecked());
+    menu->actions()[2]->trigger();
+    menu->close();
+    EXPECT_TRUE(daty->isChecked());
+    EXPECT_TRUE(O_S->UstawieniaINI_wykresy.DateTimeFormat);
+    EXPECT_TRUE(Wykres().BottomAxis().DateTime) << "the box's own handler drew again";
+    delete opcje;
+}
+
+TEST_F(OknoHarmonogramu, PrinterItemsAskThroughTheDialogServiceAndChangeNothing)
+{
+    Wybierz(1);
+    const int rysunki = Wykres().RepaintCount();
+    Kontrolka<QAction>("Printersetup1")->trigger();
+    Kontrolka<QAction>("Print1")->trigger();
+    const QList<TDialogRecord>& pytania = zorv::test::ScriptedDialogs().Records();
+    ASSERT_EQ(pytania.size(), 2);
+    EXPECT_EQ(pytania[0].Kind, TDialogKind::Printer);
+    EXPECT_EQ(pytania[0].Caption, QStringLiteral("Printer setup"));
+    EXPECT_EQ(pytania[1].Caption, QStringLiteral("Print"));
+    EXPECT_EQ(Wykres().RepaintCount(), rysunki);
+}
+
 TEST_F(OknoHarmonogramu, TheDisturbancePageFillsFromTheEventTable)
 {
     auto* strony = Kontrolka<QTabWidget>("PageControl1");
