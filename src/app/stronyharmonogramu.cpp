@@ -2,6 +2,7 @@
 
 #include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
+#include "app/stanform4.h"
 #include "app/stanform_k3.h"
 #include "app/stanformscheduledetails.h"
 #include "app/stringgridroutines.h"
@@ -104,6 +105,13 @@ void PokazSzczegolyStrony(int32_t strona)
     default:
         break;
     }
+}
+
+void Button14Click()
+{
+    TStanForm4& okno = OtworzOkno<TStanForm4>();
+    if (PokazOknoHook())
+        PokazOknoHook()(okno);
 }
 
 void SzczegolyHarmonogramu1Click()

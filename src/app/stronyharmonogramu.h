@@ -21,6 +21,8 @@ void PokazGanttZeWskaznikow();
 void PokazWskaznikiWybranego();
 // Each details page from the history.
 void PokazSzczegolyStrony(int32_t strona);
+// "Ocena wielokryterialna": the evaluation window opened and shown.
+void Button14Click();
 // The details window opened and its order grid filled (4 headings without a
 // displayed schedule).
 void SzczegolyHarmonogramu1Click();

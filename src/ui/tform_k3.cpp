@@ -283,7 +283,7 @@ void TForm_k3::UtworzStronyDanych()
         const TStringGrid& sg = stan_->SG_WskaznikiOcenyH;
         ShowMessage(QStringLiteral("Form_k3.SG_WskaznikiOcenyH.row = %1, col = %2").arg(sg.Row()).arg(sg.Col()));
     });
-    (void)ocena;
+    connect(ocena, &QPushButton::clicked, this, [this] { Polecenie(Button14Click); });
 
     const struct {
         const char* Strona;

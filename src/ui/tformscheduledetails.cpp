@@ -50,6 +50,24 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* napis)
     return p;
 }
 
+// A page: its buttons in a row at the top, the grid below.
+struct TStrona {
+    QWidget* Strona;
+    QVBoxLayout* Uklad;
+    QHBoxLayout* Gora;
+};
+
+TStrona DodajStrone(QTabWidget* strony, const char* nazwa, const char* tytul)
+{
+    auto* strona = new QWidget(strony);
+    strona->setObjectName(QString::fromLatin1(nazwa));
+    strony->addTab(strona, ResStr(tytul));
+    auto* uklad = new QVBoxLayout(strona);
+    auto* gora = new QHBoxLayout;
+    uklad->addLayout(gora);
+    return {strona, uklad, gora};
+}
+
 void ZapiszCsv(const TStringGrid& siatka)
 {
     try {
@@ -86,12 +104,7 @@ TFormScheduleDetails::~TFormScheduleDetails()
 
 void TFormScheduleDetails::UtworzStroneZlecen(QTabWidget* strony)
 {
-    auto* strona = new QWidget(strony);
-    strona->setObjectName(QStringLiteral("TabSheet1"));
-    strony->addTab(strona, ResStr("Zlecenia na wykresie Gantta"));
-    auto* uklad = new QVBoxLayout(strona);
-    auto* gora = new QHBoxLayout;
-    uklad->addLayout(gora);
+    auto [strona, uklad, gora] = DodajStrone(strony, "TabSheet1", "Zlecenia na wykresie Gantta");
     auto* tytul = new QLabel(ResStr("Widok zleceń"), strona);
     QFont gruby = tytul->font();
     gruby.setBold(true);
@@ -139,12 +152,8 @@ void TFormScheduleDetails::UtworzStroneZlecen(QTabWidget* strony)
 
 void TFormScheduleDetails::UtworzStroneOperacji(QTabWidget* strony)
 {
-    auto* strona = new QWidget(strony);
-    strona->setObjectName(QStringLiteral("TabSheet_ZestawienieZaplanowanychOperacji"));
-    strony->addTab(strona, ResStr("Operacje na wykresie Gantta"));
-    auto* uklad = new QVBoxLayout(strona);
-    auto* gora = new QHBoxLayout;
-    uklad->addLayout(gora);
+    auto [strona, uklad, gora] =
+        DodajStrone(strony, "TabSheet_ZestawienieZaplanowanychOperacji", "Operacje na wykresie Gantta");
     TStanFormScheduleDetails* s = stan_.get();
     auto* opis = new QLabel(ResStr("Zestawienie operacji w harmonogramie"), strona);
     opis->setObjectName(QStringLiteral("Label1"));

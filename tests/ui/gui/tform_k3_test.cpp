@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -93,6 +94,12 @@ protected:
         const THPole& pole = *Wyswietlany()->ListaHZlecen.front()->ListaHProcesow.front()->ListaHPol[i];
         return Wykres().ValueRect(Wykres().Series(1), pole.ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->IdNaGancie);
     }
+    // "Opcje wykresu": the options window it opened.
+    TForm_Opcje* Opcje() const
+    {
+        Kontrolka<QPushButton>("Button1")->click();
+        return OtwarteOkno<TForm_Opcje>();
+    }
     QImage Zrzut() const
     {
         QApplication::processEvents();
@@ -127,6 +134,9 @@ TEST_F(OknoHarmonogramu, TheControlsCarryTheirNames)
     EXPECT_FALSE(Kontrolka<QPushButton>("Button5")->isVisible());
     EXPECT_FALSE(Kontrolka<QTabWidget>("PageControl1")->isTabVisible(1));
     EXPECT_FALSE(Kontrolka<QAction>("SavetoZuqa1")->isEnabled()) << "no MES connection is set";
+    const QSize rozmiar = Kontrolka<TChartWidget>("Chart1")->size();
+    EXPECT_EQ(Kontrolka<QLabel>("StatusBar1_Panel1")->text(),
+              QStringLiteral("Rozmiar wykresu: %1 x %2 [zmień] ").arg(rozmiar.width()).arg(rozmiar.height()));
 }
 
 TEST_F(OknoHarmonogramu, ChoosingItemTwoDrawsTheSecondScheduleWithTitleAndVariantText)
@@ -258,8 +268,7 @@ TEST_F(OknoHarmonogramu, DetailsOpenWithSevenColumnsAndFourWithoutASchedule)
 TEST_F(OknoHarmonogramu, OptionsOpenOnTheChartPageAndSetUpTimesShowTheChosenScheduleAgain)
 {
     Wybierz(2);
-    Kontrolka<QPushButton>("Button1")->click();
-    auto* opcje = OtwarteOkno<TForm_Opcje>();
+    TForm_Opcje* opcje = Opcje();
     ASSERT_NE(opcje, nullptr);
     auto* strony = opcje->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     EXPECT_EQ(strony->currentWidget()->objectName(), QStringLiteral("TabSheet_OpcjeWykresu_I"));
@@ -272,8 +281,7 @@ TEST_F(OknoHarmonogramu, OptionsOpenOnTheChartPageAndSetUpTimesShowTheChosenSche
 TEST_F(OknoHarmonogramu, DatesFromTheTimeAxisMenuTickTheOpenOptionsWindowsBox)
 {
     Wybierz(1);
-    Kontrolka<QPushButton>("Button1")->click();
-    auto* opcje = OtwarteOkno<TForm_Opcje>();
+    TForm_Opcje* opcje = Opcje();
     ASSERT_NE(opcje, nullptr);
     auto* daty = opcje->findChild<QCheckBox*>(QStringLiteral("CheckBox_DateTimeFormat"));
     ASSERT_FALSE(daty->isChecked());
@@ -290,6 +298,22 @@ TEST_F(OknoHarmonogramu, DatesFromTheTimeAxisMenuTickTheOpenOptionsWindowsBox)
     EXPECT_TRUE(O_S->UstawieniaINI_wykresy.DateTimeFormat);
     EXPECT_TRUE(Wykres().BottomAxis().DateTime) << "the box's own handler drew again";
     delete opcje;
+}
+
+TEST_F(OknoHarmonogramu, SavingAllChartsWritesAPictureOfEachScheduleAndDrawsTheChosenOneAgain)
+{
+    Wybierz(2);
+    TDialogAnswer odp;
+    odp.Files = QStringList{dir_.filePath(QStringLiteral("seria.png"))};
+    odp.FilterIndex = 4;
+    zorv::test::ScriptedDialogs().Answer(odp);
+    Kontrolka<QAction>("Zapiszwszystkiebiezacewykresy1")->trigger();
+    const QStringList pliki = QDir(dir_.path()).entryList({QStringLiteral("seria *.png")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pliki.size(), 3);
+    const QImage obraz(dir_.filePath(pliki.first()));
+    EXPECT_EQ(obraz.size(), Wykres().ClientSize());
+    EXPECT_EQ(Wyswietlany(), Blh()[1].get());
+    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().last(), QStringLiteral("Zapis zakończony!"));
 }
 
 TEST_F(OknoHarmonogramu, PrinterItemsAskThroughTheDialogServiceAndChangeNothing)
