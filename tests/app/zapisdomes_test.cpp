@@ -11,6 +11,7 @@
 #include "app/zapisdomes.h"
 #include "model/twariantoperacji.h"
 #include "platform/formatdatetime.h"
+#include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
@@ -113,6 +114,19 @@ TEST_F(ZapisDoMes, AFailureAtTheThirdUpdateLeavesTheTableAsItWas)
     EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Dane nie zostały zapisane w bazie! s:hZ0, hP0, whpo:2, s1 = UPDATE ")))
         << komunikat.toStdString();
     EXPECT_TRUE(komunikat.contains(QStringLiteral("WHERE OPERATION_ID=3"))) << komunikat.toStdString();
+}
+
+TEST_F(ZapisDoMes, TheCommandOpensTheConnectionOfTheSettingsOnFirstUse)
+{
+    UstawieniaMES() = {QStringLiteral("QSQLITE"), dir_.filePath(QStringLiteral("mes.db")), QStringLiteral("OPS")};
+    EXPECT_TRUE(PolaczenieMESUstawione());
+    HistoriaRS()->WyswietlanyHarmonogram = &wh_;
+    SaveScheduleToMes();
+    HistoriaRS()->WyswietlanyHarmonogram = nullptr;
+    ZamknijPolaczenieMES();
+    UstawieniaMES() = {};
+    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().last(), QStringLiteral("zakończony zapis"));
+    EXPECT_EQ(Wiersze().filter(QStringLiteral(" x x")).size(), 1) << "ids 1-3 written, 4 left";
 }
 
 TEST_F(ZapisDoMes, WithoutASettingTheCommandDoesNothing)

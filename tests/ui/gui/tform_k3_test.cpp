@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "app/dezaktualizacjadanych.h"
 #include "app/ganttseries.h"
 #include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
@@ -250,6 +251,17 @@ TEST_F(OknoHarmonogramu, TheIndicatorGridSortsByTheChosenColumnBothWays)
     sortowanie->setCurrentIndex(0);
     emit sortowanie->activated(0);
     EXPECT_EQ(kolejnosc(), QStringLiteral("132"));
+}
+
+TEST_F(OknoHarmonogramu, AKeyInTheIndicatorGridMarksTheDataAsNotApplied)
+{
+    int oznaczenia = 0;
+    HakDezaktualizacjaElementuNawigacji() = [&oznaczenia] { ++oznaczenia; };
+    auto* siatka = Kontrolka<TStringGridView>("SG_WskaznikiOcenyH");
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QTest::keyClick(siatka, Qt::Key_A);
+    HakDezaktualizacjaElementuNawigacji() = nullptr;
+    EXPECT_EQ(oznaczenia, 1);
 }
 
 TEST_F(OknoHarmonogramu, DetailsOpenWithSevenColumnsAndFourWithoutASchedule)
