@@ -1,7 +1,10 @@
 #include "support/ganttharmonogramufixture.h"
 
 #include "app/ganttseries.h"
+#include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -25,6 +28,21 @@ void GanttHarmonogramuTest::TearDown()
         HistoriaRS()->WyswietlanyHarmonogram = nullptr;
     ReleaseGanttChartState();
     HarmonogramRecznyTest::TearDown();
+}
+
+void GanttHarmonogramuTest::ListaKopii(int n)
+{
+    for (const auto& hz : wh_.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& pole : hp->ListaHPol)
+                pole->Ustawione = true;
+    TListaHarmonogramow lista;
+    for (int i = 0; i < n; ++i) {
+        lista.push_back(HistoriaRS()->UtworzHarmonogramRS(&wh_));
+        lista.back()->KomentarzKrotki = QStringLiteral("v%1").arg(i);
+    }
+    HistoriaRS()->SetBiezacaListaHarmonogramow(std::move(lista));
+    ListaHarmonogramowDoOknaHarmonogramu(HistoriaRS()->BiezacaListaHarmonogramow());
 }
 
 TUzupelnienieHPola& GanttHarmonogramuTest::Uzup(THZasob& zasob, THPole& pole)

@@ -21,6 +21,10 @@ protected:
     static TUzupelnienieHPola& Uzup(THZasob& zasob, THPole& pole);
     static void UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ);
     TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
+    // The current list becomes n copies of the schedule (every field marked
+    // placed, so the copies keep their bookings), short comments "v0", "v1",
+    // ..., and the schedule window's variant list shows them.
+    void ListaKopii(int n);
 };
 
 } // namespace zorv::test
