@@ -4,10 +4,12 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
 #include "ui/tform_testowy.h"
 #include "ui/tformreport.h"
+#include "ui/tformscheduledetails.h"
 #include "ui/tformzasoby.h"
 
 namespace {
@@ -25,7 +27,9 @@ QWidget* UtworzFormZasoby(QWidget* glowne)
 void ZarejestrujOknaProgramu()
 {
     ZarejestrujOkno(2, UtworzFormZasoby);
+    ZarejestrujOkno(3, UtworzForm_k3);
     ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
+    ZarejestrujOkno(7, UtworzFormScheduleDetails);
     ZarejestrujOkno(8, UtworzFormOpcje);
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });

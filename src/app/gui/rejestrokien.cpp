@@ -8,6 +8,9 @@
 #include <array>
 
 #include "app/gui/tform5.h"
+#include "app/obslugaT.h"
+#include "generation/tbazaalgorytmow.h"
+#include "schedule/thistoriars.h"
 
 namespace {
 
@@ -48,13 +51,19 @@ bool NumerOkna(uint16_t nr)
     return nr >= 1 && nr <= kLiczbaOkien;
 }
 
-// Window 4 ticks the main window's item however it was opened; the
-// generator window comes to the front.
+// The schedule window lists the current schedules; window 4 ticks the
+// main window's item however it was opened; the generator window comes to
+// the front.
 void PoUtworzeniu(uint16_t nr, QWidget* okno)
 {
     if (nr == 4 && Form5) {
         if (auto* item = Form5->findChild<QAction*>(QStringLiteral("Evaluation1")))
             item->setChecked(true);
+    }
+    if (nr == 3) {
+        THistoriaRS* historia = HistoriaRS();
+        if (historia && BazaAlgorytmow() && !historia->BiezacaListaHarmonogramow().empty())
+            BazaAlgorytmow()->ListaHarmonogramowDoCombo(historia->BiezacaListaHarmonogramow());
     }
     if (nr == 9)
         okno->raise();

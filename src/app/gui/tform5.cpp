@@ -29,7 +29,10 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
+#include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
+#include "app/stanyokien.h"
+#include "app/wariantyharmonogramu.h"
 #include "app/zapisglowny.h"
 #include "files/pobierzdane2.h"
 #include "generation/wynikiwyszukiwania.h"
@@ -38,6 +41,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
+#include "views/widokiwskaznikow.h"
 
 TForm5* Form5 = nullptr;
 
@@ -401,11 +405,26 @@ void TForm5::ListBox_ScheduleListDblClick()
     if (!historia->WyswietlanyHarmonogram || ListBox_ScheduleList->count() == 0)
         return;
     UtworzFormeJesliNieMa(3, true);
-    if (QWidget* okno3 = FormaNr(3)) {
-        if (auto* warianty = okno3->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"))) {
-            warianty->setEnabled(true);
-            warianty->setCurrentIndex(wybrany + 1);
-        }
+    TStanForm_k3* okno3 = Okno<TStanForm_k3>();
+    if (!okno3)
+        return;
+    switch (okno3->PageControl1_ActivePageIndex) {
+    case 0:
+        okno3->ComboBox_WariantyEnabled = true;
+        okno3->ComboBox_Warianty.SetItemIndex(wybrany + 1);
+        ComboBox_WariantyChange();
+        break;
+    case 3:
+        PokazWskaznikiZlecen(*historia);
+        break;
+    case 4:
+        PokazWskaznikiGrupZlecen(*historia);
+        break;
+    case 5:
+        PokazWskaznikiZasobow(*historia, okno3->SG_Szczegoly_Zasobow);
+        break;
+    default:
+        break;
     }
 }
 

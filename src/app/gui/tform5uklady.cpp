@@ -2,7 +2,6 @@
 // area; the geometry is app/ukladokien's, here the windows are moved.
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -11,6 +10,8 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
+#include "app/stanform_k3.h"
+#include "app/stanyokien.h"
 
 namespace {
 
@@ -135,9 +136,8 @@ void TForm5::UlozOknaModelu()
     } else {
         N4W1Click();
     }
-    if (QWidget* okno3 = FormaNr(3)) {
-        if (auto* warianty = okno3->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty")))
-            warianty->setCurrentIndex(0);
+    if (TStanForm_k3* okno3 = Okno<TStanForm_k3>()) {
+        okno3->ComboBox_Warianty.SetItemIndex(0);
         UkryjZakladke(3, "PageControl1", 1);
     }
     UkryjZakladke(1, "PageControl2", 6);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,7 @@
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 
 namespace {
@@ -417,7 +419,7 @@ TEST_F(OknoGlowne, OknaProgramuPoKlasach)
 {
     ZarejestrujOknaProgramu();
     Otworz();
-    for (uint16_t nr : {2, 6, 8, 10, 16}) {
+    for (uint16_t nr : {2, 3, 6, 7, 8, 10, 16}) {
         SCOPED_TRACE(nr);
         ASSERT_TRUE(UtworzFormeJesliNieMa(nr, true));
         EXPECT_TRUE(FormaNr(nr)->isVisible());
@@ -656,6 +658,7 @@ TEST_F(OknoGlowne, OknoInformacji)
 TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
 {
     ZainstalujReHarmonogramowanie();
+    ZarejestrujOkno(3, UtworzForm_k3);
     QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
     for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
                               "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD",
@@ -682,6 +685,13 @@ TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
     EXPECT_EQ(HistoriaRS()->WyswietlanyHarmonogram, HistoriaRS()->BiezacaListaHarmonogramow()[1].get());
+    // The schedule window shows it: its variant list at the position after
+    // the last accepted schedule.
+    ASSERT_NE(FormaNr(3), nullptr);
+    const auto* warianty = FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
+    ASSERT_NE(warianty, nullptr);
+    EXPECT_EQ(warianty->currentIndex(), 2);
+    EXPECT_TRUE(warianty->isEnabled());
     QFile(FolderPath("X.MRO")).open(QIODevice::WriteOnly);
     O_S->NazwaBazyZeSciezka = FolderPath("X.MRO");
     dialogi->Clear();
