@@ -31,6 +31,7 @@
 #include "app/plikini.h"
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
+#include "app/stronyharmonogramu.h"
 #include "app/stanyokien.h"
 #include "app/wariantyharmonogramu.h"
 #include "app/zapisglowny.h"
@@ -41,7 +42,6 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
-#include "views/widokiwskaznikow.h"
 
 TForm5* Form5 = nullptr;
 
@@ -415,13 +415,9 @@ void TForm5::ListBox_ScheduleListDblClick()
         ComboBox_WariantyChange();
         break;
     case 3:
-        PokazWskaznikiZlecen(*historia);
-        break;
     case 4:
-        PokazWskaznikiGrupZlecen(*historia);
-        break;
     case 5:
-        PokazWskaznikiZasobow(*historia, okno3->SG_Szczegoly_Zasobow);
+        PokazSzczegolyStrony(okno3->PageControl1_ActivePageIndex);
         break;
     default:
         break;
