@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "files/archiwumzip.h"
 #include "files/pakietzorv.h"
@@ -23,8 +24,19 @@ void PakietTest::SetUp()
     qputenv("TMPDIR", QFile::encodeName(Plik(QStringLiteral("tmp"))));
     UtworzSladPracy();
     PisarzePakietu() = TPisarzePakietu::Program();
+    // The texts the tests expect are the Polish ones, whatever a settings
+    // read finds.
+    CurrentInterfaceLanguage = QStringLiteral("POL");
+    O_S->NumberOfResources = 5;
+    O_S->NumberOfOrders = 8;
+    O_S->NumberOfProcesses = 4;
+    O_S->NumberOfOperationsMin = 2;
+    O_S->NumberOfOperationsMax = 4;
+    O_S->NumberOfGrupPracownikow = 2;
+    O_S->NumberOfPracownikow = 4;
     RandSeed = 4242;
     O_S->WyborPakietu(QStringLiteral("RPX"));
+    ASSERT_FALSE(ModelPusty());
     O_S->SetNazwaBazy(QStringLiteral("fabryka.mro"));
     O_S->NazwaBazyZeSciezka = Plik(QStringLiteral("fabryka.mro"));
 }

@@ -551,7 +551,9 @@ TEST_F(ZapisPaczki, ProposedNames)
     } przypadki[] = {
         {QString(), QStringLiteral("model.zorv")},
         {QStringLiteral("/x/fabryka.mro"), QStringLiteral("fabryka.zorv")},
-        {QStringLiteral("/x/a.b.zorv"), QStringLiteral("a.b.zorv")},
+        // A package that cannot be read is no model package either.
+        {QStringLiteral("/x/a.b.zorv"), QStringLiteral("a.b_model.zorv")},
+        {Zapisz(QStringLiteral("m.zorv")), QStringLiteral("m.zorv")},
     };
     for (const auto& p : przypadki) {
         O_S->NazwaBazyZeSciezka = p.Biezacy;
