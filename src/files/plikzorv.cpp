@@ -466,7 +466,8 @@ void SaveModelPackageAs()
         dialog.FileName = nazwa + QStringLiteral(".zorv");
         dialog.InitialDir = info.absolutePath();
     }
-    const TFileDialogResult wybor = Dialogs().SaveFile(dialog);
+    const auto& okno = OknaPlikuZorv().ZapiszJako;
+    const TFileDialogResult wybor = okno ? okno(dialog) : Dialogs().SaveFile(dialog);
     if (wybor.Accepted && !wybor.FileName().isEmpty())
         SaveModelPackageTo(wybor.FileName());
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/dialogservice.h"
 #include "platform/wyjatekprogramu.h"
 
 class TZipOdczyt;
@@ -74,6 +75,7 @@ TCzytnikiPakietu& CzytnikiPakietu();
 struct TOknaPlikuZorv {
     std::function<bool(const QString& plik, const QString& tekst)> UstawieniaZPliku;
     std::function<void(const QString& tytul, const QString& tekst, bool blad)> RaportOdczytu;
+    std::function<TFileDialogResult(const TFileDialogRequest&)> ZapiszJako;
 };
 TOknaPlikuZorv& OknaPlikuZorv();
 

@@ -1,6 +1,7 @@
 #include "files/gui/oknaplikuzorv.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "files/plikzorv.h"
 #include "files/tekstlokalny.h"
+#include "platform/filefilter.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ void TOknoOdczytuZorv::resizeEvent(QResizeEvent* zdarzenie)
     FOk->move(width() - 112, height() - 39);
 }
 
+std::unique_ptr<QFileDialog> UtworzSaveDialogZorv(const TFileDialogRequest& zadanie, QWidget* rodzic)
+{
+    auto dialog = std::make_unique<QFileDialog>(rodzic, zadanie.Title, zadanie.InitialDir);
+    dialog->setObjectName(QStringLiteral("SaveDialogZorv"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(QtNameFilters(zadanie.Filter));
+    dialog->setDefaultSuffix(zadanie.DefaultExt);
+    dialog->selectFile(zadanie.FileName);
+    return dialog;
+}
+
 void ZainstalujOknaPlikuZorv()
 {
     TOknaPlikuZorv& okna = OknaPlikuZorv();
@@ -114,5 +129,13 @@ void ZainstalujOknaPlikuZorv()
         TOknoOdczytuZorv okno(tytul, tekst, blad, QApplication::activeWindow());
         Wysrodkuj(okno);
         okno.exec();
+    };
+    okna.ZapiszJako = [](const TFileDialogRequest& zadanie) {
+        const std::unique_ptr<QFileDialog> dialog = UtworzSaveDialogZorv(zadanie, QApplication::activeWindow());
+        TFileDialogResult wynik;
+        wynik.Accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+        if (wynik.Accepted)
+            wynik.Files = dialog->selectedFiles();
+        return wynik;
     };
 }

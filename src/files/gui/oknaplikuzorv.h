@@ -2,7 +2,11 @@
 // scheduling settings replace the current ones, and the read report.
 #pragma once
 #include <QDialog>
+#include <memory>
 
+#include "platform/dialogservice.h"
+
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +33,10 @@ private:
     QPlainTextEdit* FMemo;
     QPushButton* FOk;
 };
+
+// "SaveDialogZorv": the save dialog of a package as the request describes
+// it; it asks before replacing a file and takes only existing folders.
+std::unique_ptr<QFileDialog> UtworzSaveDialogZorv(const TFileDialogRequest& zadanie, QWidget* rodzic = nullptr);
 
 // The opener's windows as the program shows them, modal, centred on the
 // screen.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +101,27 @@ TEST(OknoOdczytuZorvTest, TheIconTellsAnErrorFromInformation)
     EXPECT_NE(blad, informacja);
 }
 
+TEST(SaveDialogZorvTest, ThePackageSaveDialog)
+{
+    TFileDialogRequest zadanie;
+    zadanie.Title = QStringLiteral("Zapisz jako .zorv (pełny model)");
+    zadanie.Filter = QStringLiteral("Model ZoRV (*.zorv)|*.zorv");
+    zadanie.DefaultExt = QStringLiteral("zorv");
+    zadanie.FileName = QStringLiteral("awaria_model.zorv");
+    zadanie.InitialDir = QDir::tempPath();
+    const auto dialog = UtworzSaveDialogZorv(zadanie);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("SaveDialogZorv"));
+    EXPECT_EQ(dialog->windowTitle(), zadanie.Title);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    ASSERT_EQ(dialog->nameFilters().size(), 1);
+    EXPECT_TRUE(dialog->nameFilters()[0].startsWith(QStringLiteral("Model ZoRV (*.zorv)")));
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("zorv"));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles()[0]).fileName(), QStringLiteral("awaria_model.zorv"));
+}
+
 // The program's windows stand behind the opener's questions; a timer
 // answers the modal window, and closes it should the answer miss.
 TEST(OknaPlikuZorvTest, TheInstalledWindowsAnswerTheOpener)
@@ -128,6 +152,15 @@ TEST(OknaPlikuZorvTest, TheInstalledWindowsAnswerTheOpener)
     });
     ShowReadReport(QStringLiteral("m.zorv"), QStringLiteral("tekst"), true);
     EXPECT_EQ(tytul, QStringLiteral("Odczyt pliku m.zorv"));
+    QString nazwa;
+    QTimer::singleShot(0, [&nazwa] {
+        if (auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            nazwa = okno->objectName();
+            okno->reject();
+        }
+    });
+    EXPECT_FALSE(OknaPlikuZorv().ZapiszJako(TFileDialogRequest()).Accepted);
+    EXPECT_EQ(nazwa, QStringLiteral("SaveDialogZorv"));
     OknaPlikuZorv() = {};
     ZwolnijO_S();
 }
