@@ -5,53 +5,19 @@
 // calendars, each workstation with 10 own periods. Every item is written and
 // read once and every look-up by identifier goes through an index, so the
 // time per operation should stay about the same from row to row.
-#include <QTemporaryDir>
-#include <cstdint>
-#include <cstdio>
-
-#include "app/obslugaT.h"
 #include "danepomiarow.h"
 #include "files/pobierzdane2.h"
 #include "files/zapisdanych2.h"
 #include "modelplikow.h"
-#include "pomiar.h"
-#include "platform/tdatetime.h"
-
-namespace {
-
-using namespace modelplikow;
-
-struct TPomiar {
-    double zapis = 0;
-    double odczyt = 0;
-    std::size_t pol = 0;
-};
-
-TPomiar Zmierz(int32_t skala)
-{
-    QTemporaryDir folder;
-    const QString plik = folder.filePath(QStringLiteral("model.mro"));
-    ZbudujModel(kZlecen * skala);
-    TPomiar wynik;
-    wynik.pol = static_cast<std::size_t>(kZlecen * skala * kOperacji);
-    bool ok = true;
-    WyczyscPamiecPodreczna();
-    wynik.zapis = Czas([&] { ok = ZapiszDane2(plik) && ok; });
-    O_S->RPX_Zamknij();
-    WyczyscPamiecPodreczna();
-    wynik.odczyt = Czas([&] { ok = PobierzDane2(plik) && ok; });
-    if (!ok || ProgramProdukcji()->ListaZlecenP.size() != static_cast<std::size_t>(kZlecen * skala))
-        std::printf("the pair did not come back whole\n");
-    return wynik;
-}
-
-} // namespace
 
 int main()
 {
+    using namespace modelplikow;
     TRdzenPomiaru rdzen;
-    std::printf("%d orders of %d operations, %d workstations with %d own periods\n", kZlecen, kOperacji,
-                kStanowiskMro, kOkresowWlasnych);
-    DrukujKolumny(ZmierzWSkalach(Zmierz), {{"write", &TPomiar::zapis}, {"read", &TPomiar::odczyt}});
+    DrukujPomiaryPlikow(
+        [](int32_t skala) {
+            return ZmierzPlik(skala, QStringLiteral("model.mro"), ZapiszDane2, PobierzDane2);
+        },
+        "write", "read");
     return 0;
 }

@@ -2,12 +2,18 @@
 // operations, each order with a process of its own, over 50 workstations on
 // 5 calendars, each workstation with 10 own periods.
 #pragma once
+#include <QString>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 
 #include "app/obslugaT.h"
 #include "danepomiarow.h"
 #include "model/tbazakalendarzy.h"
+#include "model/tprogramprodukcji.h"
+#include "pomiar.h"
 #include "platform/tdatetime.h"
 
 namespace modelplikow {
@@ -69,6 +75,44 @@ inline void ZbudujModel(int32_t zlecen)
     ZbudujKalendarze();
     ZbudujStanowiska();
     ZbudujProgram(zlecen);
+}
+
+struct TPomiarPliku {
+    double zapis = 0;
+    double odczyt = 0;
+    std::size_t pol = 0;
+};
+
+// Writes the model of kZlecen * skala orders into `nazwa` in a folder of
+// its own with `zapisz`, then reads it into an emptied model with `czytaj`,
+// each step timed from cold caches; says so when the model did not come
+// back whole.
+inline TPomiarPliku ZmierzPlik(int32_t skala, const QString& nazwa, const std::function<bool(const QString&)>& zapisz,
+                               const std::function<bool(const QString&)>& czytaj)
+{
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(nazwa);
+    ZbudujModel(kZlecen * skala);
+    TPomiarPliku wynik;
+    wynik.pol = static_cast<std::size_t>(kZlecen * skala * kOperacji);
+    bool ok = true;
+    WyczyscPamiecPodreczna();
+    wynik.zapis = Czas([&] { ok = zapisz(plik) && ok; });
+    O_S->RPX_Zamknij();
+    WyczyscPamiecPodreczna();
+    wynik.odczyt = Czas([&] { ok = czytaj(plik) && ok; });
+    if (!ok || ProgramProdukcji()->ListaZlecenP.size() != static_cast<std::size_t>(kZlecen * skala))
+        std::printf("the model did not come back whole\n");
+    return wynik;
+}
+
+// The run at 1x, 2x and 4x, headed by the model's size.
+inline void DrukujPomiaryPlikow(const std::function<TPomiarPliku(int32_t)>& zmierz, const char* zapis,
+                                const char* odczyt)
+{
+    std::printf("%d orders of %d operations, %d workstations with %d own periods\n", kZlecen, kOperacji,
+                kStanowiskMro, kOkresowWlasnych);
+    DrukujKolumny(ZmierzWSkalach(zmierz), {{zapis, &TPomiarPliku::zapis}, {odczyt, &TPomiarPliku::odczyt}});
 }
 
 } // namespace modelplikow

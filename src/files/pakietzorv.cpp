@@ -24,17 +24,6 @@ namespace {
 
 const QString kKopia = QStringLiteral("model.mro");
 
-QString OpisBledu(const std::exception_ptr& blad)
-{
-    try {
-        std::rethrow_exception(blad);
-    } catch (const std::exception& e) {
-        return OpisWyjatku(e);
-    } catch (...) {
-        return QStringLiteral("nieznany wyjatek");
-    }
-}
-
 // The JSON writers' parts are added with whatever they produced, also when
 // they report a failure.
 void DodajJson(TZapisPakietu& p, const QString& nazwa, const std::function<bool(QIODevice&, QString&)>& pisz)
@@ -48,7 +37,7 @@ void DodajJson(TZapisPakietu& p, const QString& nazwa, const std::function<bool(
         ok = pisz(bufor, opis);
     } catch (...) {
         ok = false;
-        opis = OpisBledu(std::current_exception());
+        opis = OpisBiezacegoBledu();
     }
     bufor.close();
     p.Dodaj(nazwa, dane);
@@ -88,7 +77,7 @@ void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QStrin
         tekst = CzytajPlik(mro);
         liczby = CzytajPlik(mro + u'!');
     } catch (...) {
-        p.Zapisz(kKopia, false, OpisBledu(std::current_exception()));
+        p.Zapisz(kKopia, false, OpisBiezacegoBledu());
         return;
     }
     p.Dodaj(kKopia, tekst);
@@ -150,6 +139,17 @@ struct TZnacznikZapisuRaportu {
 
 } // namespace
 
+QString OpisBiezacegoBledu()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return OpisWyjatku(e);
+    } catch (...) {
+        return QStringLiteral("nieznany wyjatek");
+    }
+}
+
 TZapisPakietu::TZapisPakietu(TZipZapis& zip, QList<TCzescRaportu>& zawartosc, const std::exception* wyjatek,
                              bool anonimowy)
     : FZip(zip), FZawartosc(zawartosc), FWyjatek(wyjatek), FAnonimowy(anonimowy)
@@ -174,7 +174,7 @@ void TZapisPakietu::DodajCzesc(const QString& plik, const std::function<QByteArr
     try {
         dane = sklad();
     } catch (...) {
-        Zapisz(plik, false, OpisBledu(std::current_exception()));
+        Zapisz(plik, false, OpisBiezacegoBledu());
         return;
     }
     Dodaj(plik, dane);
@@ -241,7 +241,7 @@ bool WritePackage(const std::exception* wyjatek, bool rodzajModel, bool anonimow
             raport.PoZapisie(p);
         ok = true;
     } catch (...) {
-        zawartosc << CzescRaportu(QStringLiteral("raport"), false, OpisBledu(std::current_exception()));
+        zawartosc << CzescRaportu(QStringLiteral("raport"), false, OpisBiezacegoBledu());
         QFile::remove(tymczasowy);
     }
     wynik = TekstWyniku(zawartosc);

@@ -69,6 +69,9 @@ struct TPisarzePakietu {
 };
 TPisarzePakietu& PisarzePakietu();
 
+// "Class: message" of the exception being handled.
+QString OpisBiezacegoBledu();
+
 // The common writer: kind "model" (rodzajModel), else "raport-awarii" with
 // an exception and "raport" without. True when the package is in place;
 // `wynik` gets one line per part, and the line "raport; BLAD; ..." when the

@@ -19,7 +19,6 @@
 #include "files/zapissiatkicsv.h"
 #include "platform/dialogservice.h"
 #include "platform/einouterror.h"
-#include "platform/opiswyjatku.h"
 #include "platform/safewrite.h"
 
 namespace {
@@ -33,17 +32,6 @@ const QString kMro = QStringLiteral("model.mro");
 QString L(const QString& polski, const QString& angielski)
 {
     return LocalizedText(polski, angielski);
-}
-
-QString OpisBledu(const std::exception_ptr& blad)
-{
-    try {
-        std::rethrow_exception(blad);
-    } catch (const std::exception& e) {
-        return OpisWyjatku(e);
-    } catch (...) {
-        return QStringLiteral("nieznany wyjatek");
-    }
 }
 
 bool CzytajModel(const QByteArray& bajty, QStringList& uwagi, QString& statystyka)
@@ -108,7 +96,7 @@ std::unique_ptr<TZipOdczyt> CzytajModelZPaczki(const QString& plik, TOdczyt& o)
         }
     } catch (...) {
         o.Wczytany = false;
-        o.Uwagi << L(QStringLiteral("Błąd odczytu: "), QStringLiteral("Read error: ")) + OpisBledu(std::current_exception());
+        o.Uwagi << L(QStringLiteral("Błąd odczytu: "), QStringLiteral("Read error: ")) + OpisBiezacegoBledu();
     }
     return zip;
 }
@@ -121,7 +109,7 @@ void PoNieudanymOdczycie(const QString& plik, const TZipOdczyt* zip, bool cichy,
         O_S->SetNazwaBazy(QString());
         O_S->RPX_LikwidacjaStrukturObiektowych();
     } catch (...) {
-        o.Uwagi << QStringLiteral("RPX_LikwidacjaStrukturObiektowych: ") + OpisBledu(std::current_exception());
+        o.Uwagi << QStringLiteral("RPX_LikwidacjaStrukturObiektowych: ") + OpisBiezacegoBledu();
     }
     if (!zip || !o.JestKopia || cichy)
         return;
@@ -177,7 +165,7 @@ void CzytajUstawieniaZPaczki(const QString& plik, const TZipOdczyt& zip, int wyb
             o.Uwagi << L(QStringLiteral("Ustawienia harmonogramowania przyjęte z pliku."),
                          QStringLiteral("Scheduling settings taken from the file."));
     } catch (...) {
-        o.Uwagi << QStringLiteral("ustawienia.json: ") + OpisBledu(std::current_exception());
+        o.Uwagi << QStringLiteral("ustawienia.json: ") + OpisBiezacegoBledu();
     }
 }
 
@@ -367,7 +355,7 @@ bool ReadControlCopy(const TZipOdczyt& zip, QStringList& uwagi)
                        QStringLiteral("The .mro copy from the package could not be read either."));
         return ok;
     } catch (...) {
-        uwagi << L(QStringLiteral("Kopia .mro: "), QStringLiteral(".mro copy: ")) + OpisBledu(std::current_exception());
+        uwagi << L(QStringLiteral("Kopia .mro: "), QStringLiteral(".mro copy: ")) + OpisBiezacegoBledu();
         return false;
     }
 }

@@ -395,78 +395,60 @@ TEST_F(PlikZorvTest, MalformedPackages)
         return b;
     };
     const qsizetype daneModelu = 30 + 10 + (uchar(bajty[28]) | uchar(bajty[29]) << 8);
+    // Each package is either bytes of its own or the saved one with its
+    // entries changed.
     const struct {
         const char* Nazwa;
-        std::function<QString()> Przygotuj;
+        std::function<QByteArray()> Bajty;
+        std::function<void(TWpisy&)> Zmiana;
         QString Uwaga;
     } przypadki[] = {
-        {"a truncated central directory",
-         [&] {
-             ZapiszPlik(Plik(QStringLiteral("z0.zorv")), bajty.left(bajty.size() - 30));
-             return Plik(QStringLiteral("z0.zorv"));
-         },
+        {"a truncated central directory", [&] { return bajty.left(bajty.size() - 30); }, {},
          QStringLiteral("Błąd odczytu: EPlikZorv: to nie jest plik .zorv (ZIP)")},
-        {"damaged compressed data",
-         [&] {
-             ZapiszPlik(Plik(QStringLiteral("z1.zorv")), zepsuty(daneModelu + 40));
-             return Plik(QStringLiteral("z1.zorv"));
-         },
+        {"damaged compressed data", [&] { return zepsuty(daneModelu + 40); }, {},
          QStringLiteral("Błąd odczytu: EArchiwumZip: model.json: ")},
         {"a declared size larger than the data",
-         [&] {
-             ZapiszPlik(Plik(QStringLiteral("z2.zorv")), rozmiar(static_cast<uint32_t>(Wpis(wzor, QStringLiteral("model.json")).size() + 100)));
-             return Plik(QStringLiteral("z2.zorv"));
-         },
+         [&] { return rozmiar(static_cast<uint32_t>(Wpis(wzor, QStringLiteral("model.json")).size() + 100)); }, {},
          QStringLiteral("Błąd odczytu: ")},
-        {"a huge declared size",
-         [&] {
-             ZapiszPlik(Plik(QStringLiteral("z3.zorv")), rozmiar(0xFFFFFFF0u));
-             return Plik(QStringLiteral("z3.zorv"));
-         },
-         QStringLiteral("Błąd odczytu: ")},
-        {"a manifest that is no JSON",
-         [&] {
-             return Zmieniona(QStringLiteral("z4.zorv"), [](TWpisy& w) {
-                 Zamien(w, QStringLiteral("manifest.json"), "<xml/>");
-                 Zamien(w, QStringLiteral("model.json"), "[]");
-             });
+        {"a huge declared size", [&] { return rozmiar(0xFFFFFFF0u); }, {}, QStringLiteral("Błąd odczytu: ")},
+        {"a manifest that is no JSON", {},
+         [](TWpisy& w) {
+             Zamien(w, QStringLiteral("manifest.json"), "<xml/>");
+             Zamien(w, QStringLiteral("model.json"), "[]");
          },
          QStringLiteral("UWAGA: brak manifest.json albo błąd jego składni")},
-        {"no model file",
-         [&] { return Zmieniona(QStringLiteral("z5.zorv"), [](TWpisy& w) { Usun(w, QStringLiteral("model.json")); }); },
+        {"no model file", {}, [](TWpisy& w) { Usun(w, QStringLiteral("model.json")); },
          QStringLiteral("Brak model.json w paczce.")},
-        {"an empty model file",
-         [&] { return Zmieniona(QStringLiteral("z6.zorv"), [](TWpisy& w) { Zamien(w, QStringLiteral("model.json"), {}); }); },
+        {"an empty model file", {}, [](TWpisy& w) { Zamien(w, QStringLiteral("model.json"), {}); },
          QStringLiteral("Odczyt model.json nieudany: ODCZYT;model;ok=0")},
-        {"entry names that climb out of the folder",
-         [&] {
-             return Zmieniona(QStringLiteral("z7.zorv"), [](TWpisy& w) {
-                 for (auto& wpis : w)
-                     wpis.first = QStringLiteral("../") + wpis.first;
-             });
+        {"entry names that climb out of the folder", {},
+         [](TWpisy& w) {
+             for (auto& wpis : w)
+                 wpis.first = QStringLiteral("../") + wpis.first;
          },
          QStringLiteral("Brak model.json w paczce.")},
-        {"a broken control copy",
-         [&] {
-             return Zmieniona(QStringLiteral("z8.zorv"), [](TWpisy& w) {
-                 Zamien(w, QStringLiteral("model.json"), "{");
-                 Zamien(w, QStringLiteral("model.mro"), "52\r\nto nie model\r\n");
-                 Zamien(w, QStringLiteral("model.mro!"), "\x34\0\0\0zle");
-             });
+        {"a broken control copy", {},
+         [](TWpisy& w) {
+             Zamien(w, QStringLiteral("model.json"), "{");
+             Zamien(w, QStringLiteral("model.mro"), "52\r\nto nie model\r\n");
+             Zamien(w, QStringLiteral("model.mro!"), QByteArray("\x34\0\0\0zle", 7));
          },
          QStringLiteral("Kopia .mro z paczki też nie dała się wczytać.")},
-        {"a version newer than this program's",
-         [&] {
-             return Zmieniona(QStringLiteral("z9.zorv"), [](TWpisy& w) {
-                 Zamien(w, QStringLiteral("manifest.json"), "{\"rodzaj\":\"model\",\"wersjaFormatu\":7}");
-                 Zamien(w, QStringLiteral("model.json"), "{}");
-             });
+        {"a version newer than this program's", {},
+         [](TWpisy& w) {
+             Zamien(w, QStringLiteral("manifest.json"), "{\"rodzaj\":\"model\",\"wersjaFormatu\":7}");
+             Zamien(w, QStringLiteral("model.json"), "{}");
          },
          QStringLiteral("UWAGA: plik z nowszej wersji programu (format 7, ta wersja czyta 1) - wczytano, co się dało")},
     };
     QStringList pliki;
-    for (const auto& p : przypadki)
-        pliki << p.Przygotuj();
+    for (const auto& p : przypadki) {
+        pliki << Plik(QStringLiteral("z%1.zorv").arg(pliki.size()));
+        if (p.Bajty)
+            ZapiszPlik(pliki.last(), p.Bajty());
+        else
+            PrzepiszPaczke(wzor, pliki.last(), p.Zmiana);
+    }
     for (qsizetype i = 0; i < pliki.size(); ++i) {
         const auto& p = przypadki[i];
         SCOPED_TRACE(p.Nazwa);
