@@ -1,6 +1,7 @@
 // The model package reader over arbitrary files: the ZIP archive, the
 // manifest, the model and settings files inside, opened quietly into an
 // emptied model, as the program opens a package named on its command line.
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "app/obslugaT.h"
 #include "files/plikzorv.h"
 #include "platform/dialogservice.h"
+#include "platform/programpaths.h"
 #include "wejsciefuzz.h"
 
 namespace {
@@ -18,7 +20,13 @@ QTemporaryDir* folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    folder = PrzygotujModelFuzz(argc, argv);
+    static QCoreApplication app(*argc, *argv);
+    folder = new QTemporaryDir;
+    SetProgramFilePath(folder->filePath(QStringLiteral("zorv")));
+    SetDocumentsFolder(folder->filePath(QStringLiteral("Dokumenty")));
+    qputenv("TMPDIR", QFile::encodeName(folder->path()));
+    UtworzO_S();
+    O_S->KonstruktoryRPX();
     return 0;
 }
 

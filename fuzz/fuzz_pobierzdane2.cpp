@@ -2,6 +2,7 @@
 // bytes give the length of the integer file (modulo what follows), the next
 // that many bytes are the integer file and the rest is the text file; both
 // are written into a temporary folder and read into an emptied model.
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "app/obslugaT.h"
 #include "files/pobierzdane2.h"
 #include "platform/dialogservice.h"
+#include "platform/programpaths.h"
 #include "wejsciefuzz.h"
 
 namespace {
@@ -19,7 +21,12 @@ QTemporaryDir* folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    folder = PrzygotujModelFuzz(argc, argv);
+    static QCoreApplication app(*argc, *argv);
+    folder = new QTemporaryDir;
+    SetProgramFilePath(folder->filePath(QStringLiteral("zorv")));
+    SetDocumentsFolder(folder->filePath(QStringLiteral("Dokumenty")));
+    UtworzO_S();
+    O_S->KonstruktoryRPX();
     return 0;
 }
 
