@@ -10,6 +10,7 @@
 
 #include "app/obslugaT.h"
 #include "files/archiwumzip.h"
+#include "files/czytnik.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
 #include "files/pisarz.h"
@@ -240,6 +241,10 @@ EPlikZorv::EPlikZorv(const QString& message)
 TCzytnikiPakietu TCzytnikiPakietu::Program()
 {
     TCzytnikiPakietu c;
+    c.Model = [](QIODevice& d, QStringList* raport, QString& s) { return ReadModelJson(d, raport, s); };
+    c.Ustawienia = [](QIODevice& d, bool zRekordami, QStringList* raport, QString& s) {
+        return ReadSettingsJson(d, zRekordami, raport, s);
+    };
     c.KopiaKontrolna = [](const QString& plik) { return PobierzDane2(plik); };
     return c;
 }
