@@ -150,7 +150,7 @@ void CzytajUstawieniaZPaczki(const QString& plik, const TZipOdczyt& zip, int wyb
             if (wybor == wuZPliku)
                 przyjete = true;
             else if (wybor == wuPytaj)
-                przyjete = !SettingsEqualCurrent(bajty) && !cichy && AskSettingsChoice(plik);
+                przyjete = !SettingsEqualCurrent(bajty) && !cichy && AskSettingsChoice(QFileInfo(plik).fileName());
         }
         if (przyjete) {
             uwagi.clear();

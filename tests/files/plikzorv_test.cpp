@@ -149,7 +149,7 @@ TEST_F(PlikZorvTest, OpeningTable)
          {TModalResult::mrYes}, true,
          {QStringLiteral("\r\nModel wczytany z kopii .mro.\r\n"), QStringLiteral("Odczyt model.json nieudany: ODCZYT;model;ok=0"),
           QStringLiteral("Model wczytano z kontrolnej kopii .mro z paczki")},
-         {QStringLiteral("ustawienia")}, {kopia + QStringLiteral("kopia.zorv."), odczyt + QStringLiteral("kopia.zorv")}},
+         {QStringLiteral("ustawienia.json")}, {kopia + QStringLiteral("kopia.zorv."), odczyt + QStringLiteral("kopia.zorv")}},
         {"a broken model file with a control copy, answered no",
          [&] {
              return Zmieniona(QStringLiteral("kopia2.zorv"),
@@ -454,7 +454,10 @@ TEST_F(PlikZorvTest, MalformedPackages)
         SCOPED_TRACE(p.Nazwa);
         const QString& plik = pliki[i];
         Oproznij();
-        ScriptedDialogs().AnswerButton(TModalResult::mrYes);
+        // The intact control copy of a package is declined; the broken one
+        // is tried.
+        ScriptedDialogs().AnswerButton(p.Uwaga.startsWith(QStringLiteral("Kopia")) ? TModalResult::mrYes
+                                                                                  : TModalResult::mrNo);
         QString raport;
         EXPECT_FALSE(OpenModelPackage(plik, wuPytaj, false, raport));
         EXPECT_TRUE(raport.contains(QStringLiteral("\r\nModelu nie wczytano.\r\n")));
