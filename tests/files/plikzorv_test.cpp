@@ -20,24 +20,25 @@ namespace {
 
 using TWpisy = QList<std::pair<QString, QByteArray>>;
 
-QByteArray ModelJson()
+// What a writer of the JSON files gives for the open model.
+QByteArray Json(bool (*pisz)(QIODevice&, QString&))
 {
     QByteArray bajty;
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::WriteOnly);
     QString statystyka;
-    EXPECT_TRUE(WriteModelJson(bufor, statystyka)) << statystyka.toStdString();
+    EXPECT_TRUE(pisz(bufor, statystyka)) << statystyka.toStdString();
     return bajty;
+}
+
+QByteArray ModelJson()
+{
+    return Json(WriteModelJson);
 }
 
 QByteArray UstawieniaJson()
 {
-    QByteArray bajty;
-    QBuffer bufor(&bajty);
-    bufor.open(QIODevice::WriteOnly);
-    QString statystyka;
-    EXPECT_TRUE(WriteSettingsJson(bufor, statystyka)) << statystyka.toStdString();
-    return bajty;
+    return Json(WriteSettingsJson);
 }
 
 void Usun(TWpisy& wpisy, const QString& nazwa)
