@@ -56,7 +56,7 @@ QString Md5Pliku(const QString& sciezka)
     QString md5 = QStringLiteral("?");
     QFile plik(sciezka);
     QCryptographicHash skrot(QCryptographicHash::Md5);
-    if (plik.open(QIODevice::ReadOnly) && skrot.addData(&plik))
+    if (!sciezka.isEmpty() && plik.open(QIODevice::ReadOnly) && skrot.addData(&plik))
         md5 = QString::fromLatin1(skrot.result().toHex());
     policzone.insert(sciezka, md5);
     return md5;

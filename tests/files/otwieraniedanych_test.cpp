@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
 #include "files/otwieraniedanych.h"
 #include "files/pakietzorv.h"
 #include "files/plikzorv.h"
@@ -32,6 +33,7 @@ protected:
     void Otwarty()
     {
         O_S->RPX_Zamknij();
+        StanOknaGlownego().MenuPakietuVisible = false;
         ASSERT_TRUE(PobierzDane2(Plik(QStringLiteral("m.mro"))));
         O_S->SymbolPakietu = QStringLiteral("RPX");
         O_S->SetNazwaBazy(QStringLiteral("otwarty"));
@@ -94,6 +96,7 @@ TEST_F(OpenDataFileTest, TheEndingChoosesTheReader)
             EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
             EXPECT_EQ(O_S->NazwaBazy(), QString::fromLatin1(p.Plik));
             EXPECT_EQ(O_S->NazwaBazyZeSciezka, plik);
+            EXPECT_TRUE(StanOknaGlownego().MenuPakietuVisible);
             EXPECT_EQ(kontrole, 1);
         } else {
             EXPECT_EQ(O_S->NazwaBazy(), p.Odmowa ? QStringLiteral("otwarty") : QString());
