@@ -1,5 +1,7 @@
 #include "pakietfixture.h"
 
+#include <zip.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -123,6 +125,27 @@ void ZapiszPlik(const QString& plik, const QByteArray& bajty)
 bool ModelPusty()
 {
     return SystemProdukcyjny()->ListaStanowisk.empty() && ProgramProdukcji()->ListaZlecenP.empty();
+}
+
+} // namespace zorv::test
+
+namespace zorv::test {
+
+QByteArray PaczkaBezKompresji(const QString& zrodlo, const QString& cel)
+{
+    const QList<std::pair<QString, QByteArray>> wpisy = WpisyPaczki(zrodlo);
+    int blad = 0;
+    zip_t* zip = zip_open(QFile::encodeName(cel).constData(), ZIP_CREATE | ZIP_TRUNCATE, &blad);
+    EXPECT_NE(zip, nullptr);
+    if (!zip)
+        return {};
+    for (const auto& [nazwa, dane] : wpisy) {
+        zip_source_t* zrodloWpisu = zip_source_buffer(zip, dane.constData(), static_cast<zip_uint64_t>(dane.size()), 0);
+        const zip_int64_t i = zip_file_add(zip, nazwa.toUtf8().constData(), zrodloWpisu, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    return Bajty(cel);
 }
 
 } // namespace zorv::test

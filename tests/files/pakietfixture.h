@@ -41,6 +41,8 @@ namespace zorv::test {
 
 // The entries of a package, in order.
 QList<std::pair<QString, QByteArray>> WpisyPaczki(const QString& plik);
+// The package `zrodlo` with its entries stored uncompressed.
+QByteArray PaczkaBezKompresji(const QString& zrodlo, const QString& cel);
 // Writes `cel` as the package `zrodlo` with its entries changed by `zmien`.
 void PrzepiszPaczke(const QString& zrodlo, const QString& cel,
                     const std::function<void(QList<std::pair<QString, QByteArray>>&)>& zmien);

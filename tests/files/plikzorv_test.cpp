@@ -396,6 +396,14 @@ TEST_F(PlikZorvTest, MalformedPackages)
         return b;
     };
     const qsizetype daneModelu = 30 + 10 + (uchar(bajty[28]) | uchar(bajty[29]) << 8);
+    // The same entries stored, so a changed byte meets only the checksum.
+    const QByteArray zapisane = PaczkaBezKompresji(wzor, Plik(QStringLiteral("zapisana.zorv")));
+    const QByteArray zlaSuma = [&] {
+        QByteArray b = zapisane;
+        const qsizetype dane = 30 + 10 + (uchar(b[28]) | uchar(b[29]) << 8);
+        b[dane + 5] = static_cast<char>(b[dane + 5] ^ 0x01);
+        return b;
+    }();
     // Each package is either bytes of its own or the saved one with its
     // entries changed.
     const struct {
@@ -408,6 +416,7 @@ TEST_F(PlikZorvTest, MalformedPackages)
          QStringLiteral("Błąd odczytu: EPlikZorv: to nie jest plik .zorv (ZIP)")},
         {"damaged compressed data", [&] { return zepsuty(daneModelu + 40); }, {},
          QStringLiteral("Błąd odczytu: EArchiwumZip: model.json: ")},
+        {"a checksum error", [&] { return zlaSuma; }, {}, QStringLiteral("Błąd odczytu: EArchiwumZip: model.json: CRC error")},
         {"a declared size larger than the data",
          [&] { return rozmiar(static_cast<uint32_t>(Wpis(wzor, QStringLiteral("model.json")).size() + 100)); }, {},
          QStringLiteral("Błąd odczytu: ")},
