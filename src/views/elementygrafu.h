@@ -15,10 +15,6 @@ class TProcesTech;
 class TProcesZlec;
 class TRysProcesuT;
 
-// The JSON reader's tree has a node class of the same name; this one lives
-// in a scope of its own, so one program can hold both.
-namespace grafy {
-
 class TWezel {
 public:
     // Top-left corner of the node's square of side rozmiarWezla.
@@ -34,10 +30,6 @@ public:
 
     QString Opis() const;
 };
-
-} // namespace grafy
-
-using grafy::TWezel;
 
 class TKrawedz {
 public:

@@ -27,9 +27,9 @@ void GanttHarmonogramuTest::TearDown()
     HarmonogramRecznyTest::TearDown();
 }
 
-TUzupelnienieHPola& GanttHarmonogramuTest::Uzup(THStanowisko& whs, THPole& pole)
+TUzupelnienieHPola& GanttHarmonogramuTest::Uzup(THZasob& zasob, THPole& pole)
 {
-    return *ZnajdzUzupelnienieHPola(whs, pole).front();
+    return *ZnajdzUzupelnienieHPola(zasob, pole).front();
 }
 
 void GanttHarmonogramuTest::UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ)

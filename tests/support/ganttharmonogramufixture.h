@@ -16,8 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The first complement of pole on whs, and the kind of its slots.
-    static TUzupelnienieHPola& Uzup(THStanowisko& whs, THPole& pole);
+    // The first complement of pole on a resource, and the kind of its
+    // slots on a workstation.
+    static TUzupelnienieHPola& Uzup(THZasob& zasob, THPole& pole);
     static void UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ);
     TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
 };
