@@ -190,6 +190,21 @@ TEST_F(OknoHarmonogramu, ClicksOnABarMarkAndUnmarkItAndADoubleClickClearsEveryMa
     EXPECT_EQ(Zrzut().pixelColor(x, y), ToQColor(clGreen));
 }
 
+TEST_F(OknoHarmonogramu, MarksOnTwoOrdersLightenNeitherOfThem)
+{
+    Wybierz(1);
+    Wykres().Series(1).Marks.Visible = false;
+    auto* wykres = Kontrolka<TChartWidget>("Chart1");
+    // Order B's top field runs 0-5 on row 2.
+    const QPoint b(Wykres().BottomAxis().CalcPosValue(2.5), Wykres().RightAxis().CalcPosValue(2.1));
+    QTest::mouseClick(wykres, Qt::LeftButton, Qt::NoModifier, BarA(0).center());
+    QTest::mouseClick(wykres, Qt::LeftButton, Qt::NoModifier, b);
+    ASSERT_EQ(Wyswietlany()->ListaZaznaczonychNaGancie_Whut.size(), 2u);
+    const QImage obraz = Zrzut();
+    EXPECT_EQ(obraz.pixelColor(b), ToQColor(clGreen));
+    EXPECT_EQ(obraz.pixelColor(BarA(1).center()), ToQColor(clRed));
+}
+
 TEST_F(OknoHarmonogramu, TheRowAxisMenuRelabelsTheRows)
 {
     Wybierz(1);
