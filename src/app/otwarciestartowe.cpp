@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/obslugaT.h"
+#include "files/plikzorv.h"
 
 QString PendingOpenPath;
 
@@ -13,11 +14,6 @@ bool JestPrzelacznikiemTestow(const QString& a)
     return a.compare(QLatin1String("/testy"), Qt::CaseInsensitive) == 0
            || a.startsWith(QLatin1String("/testy="), Qt::CaseInsensitive)
            || a.compare(QLatin1String("/zamknij"), Qt::CaseInsensitive) == 0;
-}
-
-bool NazwaPakietu(const QString& P)
-{
-    return P.endsWith(QLatin1String(".zorv"), Qt::CaseInsensitive);
 }
 
 void NazwijModel(const QString& P)
@@ -41,7 +37,7 @@ QString ArgumentModelu(const QStringList& argumenty)
 
 bool OtworzModelZParametru(const QString& P, const TCzytnikiStartu& czytniki)
 {
-    const auto& czytnik = NazwaPakietu(P) ? czytniki.Pakiet : czytniki.Para;
+    const auto& czytnik = IsModelPackageFile(P) ? czytniki.Pakiet : czytniki.Para;
     O_S->TrybOtwieraniaZParametrem = czytnik && czytnik(P);
     if (!O_S->TrybOtwieraniaZParametrem)
         return false;
@@ -59,10 +55,4 @@ void DokonczOtwarcieZParametru(const std::function<void(const QString&)>& finish
     O_S->TrybOtwieraniaZParametrem = false;
     if (finish)
         finish(sciezka);
-}
-
-void DokonczOtwarcieModelu(const QString& sciezka)
-{
-    NazwijModel(sciezka);
-    O_S->RPX_ObslugaGui(true);
 }

@@ -31,7 +31,3 @@ bool OtworzModelZParametru(const QString& P, const TCzytnikiStartu& czytniki);
 // command-line mode ends and finish gets the path. Nothing when none is
 // pending.
 void DokonczOtwarcieZParametru(const std::function<void(const QString&)>& finish);
-
-// The finish of an open read at start: the model named after its file and
-// the package interface built, which now arranges its windows.
-void DokonczOtwarcieModelu(const QString& sciezka);

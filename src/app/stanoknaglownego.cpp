@@ -20,12 +20,6 @@ TStanOknaGlownego::TStanOknaGlownego()
     SG_Disturbance.SetFixedRows(0);
     SG_Disturbance.SetFixedCols(1);
     SG_Disturbance.SetOptions(SG_Disturbance.Options() | goEditing | goTabs);
-    OpenDialog2.DefaultExt = QStringLiteral("mro");
-    OpenDialog2.Filter = QStringLiteral(
-        "*.mro + *.mro! (dane)|*.mro|*.zak (lista zakłóceń)|*.zak|*.har1 (harmonogram)|*.har1|"
-        "*.bkr (baza kryteriów)|*.bkr|Lekin files: *.mch|*.mch|Lekin seq file: *.seq|*.seq|"
-        "JQ files: *.rjq, *.pjq|*.rjq|JQ sched files: *.sjq|*.sjq|DB configuration: *.dbConf|*.dbConf|"
-        "Wszystkie pliki|*.*|KalVetra XML|*.xml|Wirtalon XML|*.xml|ZoRV XML|*.xml|Lekin files: *.job|*.job");
     SaveDialog2.DefaultExt = QStringLiteral("mro");
     SaveDialog2.Filter = QStringLiteral(
         "*.mro (dane)|*.mro|*.zak (lista zakłóceń)|*.zak|*.har1(harmonogram)|*.har1|"

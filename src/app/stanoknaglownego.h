@@ -59,10 +59,8 @@ struct TStanOknaGlownego {
     // The page "Harmonogramy": the captions of the current list of
     // schedules, item i standing for schedule i.
     TStanListy ListBox_ScheduleList;
-    // The file dialogs of the file commands: the open dispatcher runs the
-    // first at the filter index a command chose, the save commands the
-    // second; commands may change title, name, ending and filter.
-    TFileDialogRequest OpenDialog2;
+    // The save dialog of the file commands; commands may change title,
+    // name, ending and filter. (The open dialog is the open dispatcher's.)
     TFileDialogRequest SaveDialog2;
 
     TStanOknaGlownego();

@@ -6,6 +6,7 @@
 #include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "app/stanoknaglownego.h"
+#include "files/plikzorv.h"
 #include "platform/scripteddialogs.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -124,7 +125,7 @@ TEST_F(OtwarcieStartowe, DokonczenieRazIUkladaOkna)
     QStringList dokonczone;
     const auto dokoncz = [&](const QString& p) {
         dokonczone << p;
-        DokonczOtwarcieModelu(p);
+        FinishModelOpen(p);
     };
     DokonczOtwarcieZParametru(dokoncz);
     DokonczOtwarcieZParametru(dokoncz);

@@ -35,6 +35,9 @@
 #include "app/stanyokien.h"
 #include "app/wariantyharmonogramu.h"
 #include "app/zapisglowny.h"
+#include "files/gui/menupakietu.h"
+#include "files/otwieraniedanych.h"
+#include "files/plikzorv.h"
 #include "files/pobierzdane2.h"
 #include "generation/wynikiwyszukiwania.h"
 #include "platform/dialogservice.h"
@@ -66,7 +69,7 @@ QWidget* Strona(QTabWidget* zakladki, const char* nazwa, const QString& tytul)
 } // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : TForm5(QCoreApplication::arguments().mid(1), TCzytnikiStartu{nullptr, PobierzDane2}, parent)
+    : TForm5(QCoreApplication::arguments().mid(1), TCzytnikiStartu{OpenModelPackageAtStart, PobierzDane2}, parent)
 {
 }
 
@@ -289,6 +292,8 @@ void TForm5::FormCreate(const QStringList& argumenty, const TCzytnikiStartu& czy
     const QString P = ArgumentModelu(argumenty);
     if (!P.isEmpty())
         OtworzModelZParametru(P, czytniki);
+    InstallPackageMenuItems(findChild<QMenu*>(QStringLiteral("MenuG_Pliki")),
+                            findChild<QMenu*>(QStringLiteral("MenuPlik_Zapisz")), Akcja("BazSWSPP1"), &OpenDialog2());
     stan.Polski1Checked = CurrentInterfaceLanguage == QLatin1String("POL");
     stan.English1Checked = CurrentInterfaceLanguage == QLatin1String("ENG");
     stan.Changed();
@@ -304,7 +309,7 @@ void TForm5::AppIdle()
 
 void TForm5::DokonczOtwarcieZParametru()
 {
-    ::DokonczOtwarcieZParametru(DokonczOtwarcieModelu);
+    ::DokonczOtwarcieZParametru(FinishModelOpen);
 }
 
 // Closing is always allowed: running work sees the stop flag after one pass

@@ -91,6 +91,14 @@ private:
     void PrzelaczPasek(const char* menu, const char* popup, const char* pasek);
     void Nowy();
     void Zapisz();
+    void OtworzZFiltrem(int n);
+    void Otworz1() { OtworzZFiltrem(1); }
+    void Otworz5() { OtworzZFiltrem(5); }
+    void Otworz11() { OtworzZFiltrem(11); }
+    void Otworz12() { OtworzZFiltrem(12); }
+    void Otworz13() { OtworzZFiltrem(13); }
+    void Otworz14() { OtworzZFiltrem(14); }
+    void OtworzBiezacy() { OtworzZFiltrem(0); }
     void ZapiszJakoMro();
     void ZapiszIni();
     void Zamknij();

@@ -15,8 +15,9 @@ constexpr unsigned T = P::Przelacznik;
 const std::vector<TPozycjaForm5>& TForm5::Pozycje()
 {
     // Commands without a handler wait for the subsystems whose work they
-    // start: the readers and writers of other formats, the reports, the
-    // external data and the coverage report.
+    // start: the writers of other formats, the reports, the external data
+    // and the coverage report. The open commands are there; the dispatcher
+    // refuses a kind whose reader has not joined yet.
     static const std::vector<TPozycjaForm5> pozycje = {
         {"MainMenu1", "MenuG_Pliki", "&Plik", M, 0, nullptr},
         {"MenuG_Pliki", "Nowyjq1", "&Nowy...", M, 0, nullptr},
@@ -24,13 +25,13 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
          &TForm5::Nowyharmonogramowaniewwarunkachzakloce1Click},
         {"MenuG_Pliki", "MenuPlik_Otworz", "&Otwórz...", M, 0, nullptr},
         {"MenuPlik_Otworz", "jqfilessjqpjq1", "jq-data files (*.rjq, *.pjq)", U | W, 0, nullptr},
-        {"MenuPlik_Otworz", "BazSWSPP1", "format ZoRV (*.mro, + *.mro!)", 0, 0, nullptr},
-        {"MenuPlik_Otworz", "ZoRVXML1", "ZoRV XML (*.xml)", U, 0, nullptr},
+        {"MenuPlik_Otworz", "BazSWSPP1", "format ZoRV (*.mro, + *.mro!)", 0, 0, &TForm5::Otworz1},
+        {"MenuPlik_Otworz", "ZoRVXML1", "ZoRV XML (*.xml)", U, 0, &TForm5::Otworz13},
         {"MenuPlik_Otworz", "ZuqaADO1", "Zuqa (ADO)", U | W, 0, nullptr},
         {"MenuPlik_Otworz", "BazMSAccess1", "Interfejs wymiany danych", 0, 12, &TForm5::Okno12Pokaz},
-        {"MenuPlik_Otworz", "Lekinfiles1", "Lekin files (*.mch, *.job)", U | W, 0, nullptr},
-        {"MenuPlik_Otworz", "KalVe_XML_Odczyt", "KalVetra XML", U, 0, nullptr},
-        {"MenuPlik_Otworz", "WirtaLONXML1", "Wirtalon XML", U, 0, nullptr},
+        {"MenuPlik_Otworz", "Lekinfiles1", "Lekin files (*.mch, *.job)", U | W, 0, &TForm5::Otworz5},
+        {"MenuPlik_Otworz", "KalVe_XML_Odczyt", "KalVetra XML", U, 0, &TForm5::Otworz11},
+        {"MenuPlik_Otworz", "WirtaLONXML1", "Wirtalon XML", U, 0, &TForm5::Otworz12},
         {"MenuG_Pliki", "N11", "-", S, 0, nullptr},
         {"MenuG_Pliki", "Zapisz1", "Zapi&sz", 0, 0, &TForm5::Zapisz},
         {"MenuG_Pliki", "MenuPlik_Zapisz", "&Zapisz jako", M, 0, nullptr},
@@ -149,7 +150,7 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"PopupMenu2", "PanelDolny1", "Panel podpowiedzi", Z | W, 0, nullptr},
 
         {"ToolBar_Pliki", "ToolButton16", "Nowy", 0, 0, &TForm5::Nowy},
-        {"ToolBar_Pliki", "ToolButton1", "Otwórz", 0, 0, nullptr},
+        {"ToolBar_Pliki", "ToolButton1", "Otwórz", 0, 0, &TForm5::OtworzBiezacy},
         {"ToolBar_Pliki", "ToolButton3", "Zapisz", 0, 0, &TForm5::Zapisz},
         {"ToolBar_widok", "ToolButton8", "Naw.", 0, 0, &TForm5::WidokOknoNawigacji, "Okno nawigatora"},
         {"ToolBar_widok", "ToolButton9", "DB", 0, 12, &TForm5::Okno12Pokaz, "Interfejs danych zewnętrznych"},
@@ -171,8 +172,8 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
 
         {"ActionList1", "Action_WidokOknoNawigacji", "Wyswietlanie okna nawigacji", 0, 0,
          &TForm5::WidokOknoNawigacji},
-        {"ActionList1", "Action_LekinOdczytMch", "Action_LekinOdczytMch", 0, 0, nullptr},
-        {"ActionList1", "Action_LekinOdczytJob", "Action_LekinOdczytJob", 0, 0, nullptr},
+        {"ActionList1", "Action_LekinOdczytMch", "Action_LekinOdczytMch", 0, 0, &TForm5::Otworz5},
+        {"ActionList1", "Action_LekinOdczytJob", "Action_LekinOdczytJob", 0, 0, &TForm5::Otworz14},
         {"ActionList1", "Action_Zapis", "Action_Zapis", 0, 0, &TForm5::Zapisz},
         {"ActionList1", "Action_PanelProperties", "Action_PanelProperties", 0, 0, &TForm5::Nic},
     };

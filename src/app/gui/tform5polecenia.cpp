@@ -12,6 +12,8 @@
 #include "app/przebieggeneracji.h"
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
+#include "files/otwieraniedanych.h"
+#include "files/plikzorv.h"
 #include "files/zapisdanych2.h"
 #include "files/zapismodelumro.h"
 #include "model/danelosowe.h"
@@ -80,7 +82,18 @@ void TForm5::Nowy()
 
 void TForm5::Zapisz()
 {
-    RunIfIdle([] { ZapiszModelGlowny({nullptr, nullptr, ZapiszDane2}); });
+    RunIfIdle([] { ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2}); });
+}
+
+// Open with filter n; the tool bar's open keeps the index the last open
+// left.
+void TForm5::OtworzZFiltrem(int n)
+{
+    RunIfIdle([n] {
+        if (n > 0)
+            OpenDialog2().FilterIndex = n;
+        OpenDataFile(OpenDialog2());
+    });
 }
 
 void TForm5::ZapiszJakoMro()

@@ -111,8 +111,9 @@ protected:
     TScriptedDialogs* dialogi = nullptr;
 };
 
-// Every command in its design state: component name, caption, visible,
-// enabled, ticked. Commands of work still to come stand disabled.
+// Every command as the window starts (the package items put in and the
+// open item retitled): component name, caption, visible, enabled, ticked.
+// Commands of work still to come stand disabled.
 struct Pozycja {
     const char* nazwa;
     const char* caption;
@@ -127,16 +128,17 @@ const Pozycja kPozycje[] = {
     {"Nowyharmonogramowaniewwarunkachzakloce1", "Harmonogramowanie produkcji", true, true, false},
     {"MenuPlik_Otworz", "&Otwórz...", true, true, false},
     {"jqfilessjqpjq1", "jq-data files (*.rjq, *.pjq)", false, false, false},
-    {"BazSWSPP1", "format ZoRV (*.mro, + *.mro!)", true, false, false},
-    {"ZoRVXML1", "ZoRV XML (*.xml)", false, false, false},
+    {"BazSWSPP1", "format ZoRV (*.zorv; *.mro + *.mro!)", true, true, false},
+    {"ZoRVXML1", "ZoRV XML (*.xml)", false, true, false},
     {"ZuqaADO1", "Zuqa (ADO)", false, false, false},
     {"BazMSAccess1", "Interfejs wymiany danych", true, false, false},
     {"Lekinfiles1", "Lekin files (*.mch, *.job)", false, false, false},
-    {"KalVe_XML_Odczyt", "KalVetra XML", false, false, false},
-    {"WirtaLONXML1", "Wirtalon XML", false, false, false},
+    {"KalVe_XML_Odczyt", "KalVetra XML", false, true, false},
+    {"WirtaLONXML1", "Wirtalon XML", false, true, false},
     {"Zapisz1", "Zapi&sz", true, true, false},
     {"MenuPlik_Zapisz", "&Zapisz jako", true, true, false},
-    {"ZorvBasemro1", "Dane: pliki Zorv (*.mro; *.mro!)", true, true, false},
+    {"mniZapiszJakoZorv", "Model ZoRV - pełny (*.zorv)...", true, true, false},
+    {"ZorvBasemro1", "Plik .mro (dla starszych wersji programu)...", true, true, false},
     {"Zapisz_DaneDoLekina", "Data: Lekin files (*.mch; *.job)", false, true, false},
     {"DataADOmdf1", "Dane: ADO (*.mdf)", false, false, false},
     {"KalvetraXMLxml1", "Kalvetra - XML (*.xml)", false, false, false},
@@ -230,7 +232,7 @@ const Pozycja kPozycje[] = {
     {"Panelnawigacji1", "Panel nawigacji", true, true, false},
     {"PanelDolny1", "Panel podpowiedzi", true, false, true},
     {"ToolButton16", "Nowy", true, true, false},
-    {"ToolButton1", "Otwórz", true, false, false},
+    {"ToolButton1", "Otwórz", true, true, false},
     {"ToolButton3", "Zapisz", true, true, false},
     {"ToolButton8", "Naw.", true, true, false},
     {"ToolButton9", "DB", true, false, false},
@@ -247,16 +249,16 @@ const Pozycja kPozycje[] = {
     {"ToolButton4", "Opcje", true, true, false},
     {"ToolButton2", "Pomoc", true, true, false},
     {"Action_WidokOknoNawigacji", "Wyswietlanie okna nawigacji", true, true, false},
-    {"Action_LekinOdczytMch", "Action_LekinOdczytMch", true, false, false},
-    {"Action_LekinOdczytJob", "Action_LekinOdczytJob", true, false, false},
+    {"Action_LekinOdczytMch", "Action_LekinOdczytMch", true, true, false},
+    {"Action_LekinOdczytJob", "Action_LekinOdczytJob", true, true, false},
     {"Action_Zapis", "Action_Zapis", true, true, false},
     {"Action_PanelProperties", "Action_PanelProperties", true, true, false},
 };
 
 // Commands that start a new model, a run or the end of the program are
-// tried in their own tests.
+// tried in their own tests; the package save item is the package unit's.
 const std::set<QString> kNieWywolywane = {
-    "Zakocz1", "ToolButton16", "Nowyharmonogramowaniewwarunkachzakloce1", "Generateschedules1", "ToolButton14",
+    "mniZapiszJakoZorv", "Zakocz1", "ToolButton16", "Nowyharmonogramowaniewwarunkachzakloce1", "Generateschedules1", "ToolButton14",
     "ToolButton6"};
 
 TEST_F(OknoGlowne, PolecenieWStaniePoczatkowym)
