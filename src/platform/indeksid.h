@@ -1,0 +1,177 @@
+// An index by Id over a list of owned items, for look-ups that placement
+// makes many times per field and that a scan would answer with a string
+// compare per item.
+//
+// An Id is a public field that anything may write, and items come and go,
+// so the index never answers on its own word. Two ways to ask:
+//
+// - Znajdz, one look-up: a position the index gives is taken only while the
+//   list still has an item there that holds the Id looked for. Anything
+//   else (an Id the index does not know, a position that no longer fits) is
+//   answered by the scan, and the index is built again when the scan finds
+//   what the index missed. It answers only over a list where no two items
+//   shared an Id when it was built, so the item it finds is the one the
+//   scan finds first; a list whose Ids repeat is always scanned.
+// - Sprawdzony, for several look-ups in a row, also of Ids no item has:
+//   the index is first checked against the whole list, item by item, by
+//   address alone (the same items in the same places, each Id still the
+//   very text the index keeps a share of: a text changed in place would
+//   have been copied away from that share), and built again when anything
+//   differs. Its answers are then the scan's, found or not.
+//
+// One index per thread serves a few lists at a time, told apart by their
+// address; an index that meets another list at the same address checks
+// every answer all the same.
+#pragma once
+#include <QHash>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+template <class Element>
+class TIndeksId {
+public:
+    // The first item of lista whose Id (idElementu(item): a QString
+    // pointer, nullptr for none) equals id; nullptr when none has it.
+    template <class Lista, class IdElementu>
+    static Element* Znajdz(const Lista& lista, const QString& id, IdElementu&& idElementu);
+
+    // Answers for a list checked by Sprawdzony, valid while the list and
+    // its items' Ids do not change and no other look-up of these items
+    // is made.
+    class TOdczyt {
+    public:
+        Element* Znajdz(const QString& id) const
+        {
+            const auto it = indeks_.pozycje.find(id);
+            return it == indeks_.pozycje.end() ? nullptr : indeks_.elementy[it->second];
+        }
+
+    private:
+        friend class TIndeksId;
+        explicit TOdczyt(const typename TIndeksId::TIndeks& indeks)
+            : indeks_(indeks)
+        {
+        }
+        const typename TIndeksId::TIndeks& indeks_;
+    };
+    template <class Lista, class IdElementu>
+    static TOdczyt Sprawdzony(const Lista& lista, IdElementu&& idElementu);
+
+private:
+    struct TIndeks {
+        const void* lista = nullptr;
+        bool zbudowany = false;
+        // Built over a list where no two items share an Id.
+        bool jednoznaczny = false;
+        // The first position of each Id.
+        std::unordered_map<QString, std::size_t> pozycje;
+        // The items and a share of each one's Id text (null: no Id), as
+        // they stood when built.
+        std::vector<Element*> elementy;
+        std::vector<QString> id;
+        std::vector<bool> maId;
+    };
+
+    // Compared inline: a scan meets many Ids of the same length.
+    static bool Rowne(const QString* a, const QString& b)
+    {
+        return a && a->size() == b.size()
+               && (a->constData() == b.constData() || std::equal(a->cbegin(), a->cend(), b.cbegin()));
+    }
+    template <class Lista>
+    static TIndeks& IndeksListy(const Lista& lista);
+    template <class Lista, class IdElementu>
+    static void Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu& idElementu);
+    template <class Lista, class IdElementu>
+    static bool Aktualny(const TIndeks& indeks, const Lista& lista, IdElementu& idElementu);
+};
+
+template <class Element>
+template <class Lista>
+typename TIndeksId<Element>::TIndeks& TIndeksId<Element>::IndeksListy(const Lista& lista)
+{
+    thread_local std::array<TIndeks, 8> indeksy;
+    thread_local std::size_t nastepny = 0;
+    for (TIndeks& indeks : indeksy)
+        if (indeks.lista == &lista)
+            return indeks;
+    TIndeks& indeks = indeksy[nastepny];
+    nastepny = (nastepny + 1) % indeksy.size();
+    indeks = TIndeks{};
+    indeks.lista = &lista;
+    return indeks;
+}
+
+template <class Element>
+template <class Lista, class IdElementu>
+void TIndeksId<Element>::Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu& idElementu)
+{
+    indeks.pozycje.clear();
+    indeks.elementy.clear();
+    indeks.id.clear();
+    indeks.maId.clear();
+    indeks.zbudowany = true;
+    indeks.jednoznaczny = true;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        Element* element = &*lista[i];
+        const QString* id = idElementu(*element);
+        indeks.elementy.push_back(element);
+        indeks.id.push_back(id ? *id : QString());
+        indeks.maId.push_back(id != nullptr);
+        if (id && !indeks.pozycje.emplace(*id, i).second)
+            indeks.jednoznaczny = false;
+    }
+}
+
+template <class Element>
+template <class Lista, class IdElementu>
+bool TIndeksId<Element>::Aktualny(const TIndeks& indeks, const Lista& lista, IdElementu& idElementu)
+{
+    if (!indeks.zbudowany || indeks.elementy.size() != lista.size())
+        return false;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const Element* element = &*lista[i];
+        if (element != indeks.elementy[i])
+            return false;
+        const QString* id = idElementu(*element);
+        if ((id != nullptr) != indeks.maId[i])
+            return false;
+        if (id && (id->constData() != indeks.id[i].constData() || id->size() != indeks.id[i].size()))
+            return false;
+    }
+    return true;
+}
+
+template <class Element>
+template <class Lista, class IdElementu>
+Element* TIndeksId<Element>::Znajdz(const Lista& lista, const QString& id, IdElementu&& idElementu)
+{
+    TIndeks& indeks = IndeksListy(lista);
+    if (indeks.jednoznaczny) {
+        const auto it = indeks.pozycje.find(id);
+        if (it != indeks.pozycje.end() && it->second < lista.size() && Rowne(idElementu(*lista[it->second]), id))
+            return &*lista[it->second];
+    }
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (Rowne(idElementu(*lista[i]), id)) {
+            // A list whose Ids repeat keeps being scanned.
+            if (!indeks.zbudowany || indeks.jednoznaczny)
+                Zbuduj(indeks, lista, idElementu);
+            return &*lista[i];
+        }
+    return nullptr;
+}
+
+template <class Element>
+template <class Lista, class IdElementu>
+typename TIndeksId<Element>::TOdczyt TIndeksId<Element>::Sprawdzony(const Lista& lista, IdElementu&& idElementu)
+{
+    TIndeks& indeks = IndeksListy(lista);
+    if (!Aktualny(indeks, lista, idElementu))
+        Zbuduj(indeks, lista, idElementu);
+    return TOdczyt(indeks);
+}
