@@ -47,7 +47,7 @@ public:
         Element* Znajdz(const QString& id) const
         {
             const auto it = indeks_.pozycje.find(id);
-            return it == indeks_.pozycje.end() ? nullptr : indeks_.elementy[it->second];
+            return it == indeks_.pozycje.end() ? nullptr : indeks_.stan[it->second].element;
         }
 
     private:
@@ -69,11 +69,18 @@ private:
         bool jednoznaczny = false;
         // The first position of each Id.
         std::unordered_map<QString, std::size_t> pozycje;
-        // The items and a share of each one's Id text (null: no Id), as
-        // they stood when built.
-        std::vector<Element*> elementy;
-        std::vector<QString> id;
-        std::vector<bool> maId;
+        // The items and where each one's Id text lay, if it had one, as
+        // they stood when built, side by side for a quick check; `udzialy`
+        // keeps a share of every such text, so that none of them can be
+        // changed in place or freed and its memory reused.
+        struct TStan {
+            Element* element = nullptr;
+            const QChar* dane = nullptr;
+            qsizetype dlugosc = 0;
+            bool maId = false;
+        };
+        std::vector<TStan> stan;
+        std::vector<QString> udzialy;
     };
 
     // Compared inline: a scan meets many Ids of the same length.
@@ -111,18 +118,18 @@ template <class Lista, class IdElementu>
 void TIndeksId<Element>::Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu& idElementu)
 {
     indeks.pozycje.clear();
-    indeks.elementy.clear();
-    indeks.id.clear();
-    indeks.maId.clear();
+    indeks.stan.clear();
+    indeks.udzialy.clear();
     indeks.zbudowany = true;
     indeks.jednoznaczny = true;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         Element* element = &*lista[i];
         const QString* id = idElementu(*element);
-        indeks.elementy.push_back(element);
-        indeks.id.push_back(id ? *id : QString());
-        indeks.maId.push_back(id != nullptr);
-        if (id && !indeks.pozycje.emplace(*id, i).second)
+        indeks.stan.push_back({element, id ? id->constData() : nullptr, id ? id->size() : 0, id != nullptr});
+        if (!id)
+            continue;
+        indeks.udzialy.push_back(*id);
+        if (!indeks.pozycje.emplace(*id, i).second)
             indeks.jednoznaczny = false;
     }
 }
@@ -131,16 +138,15 @@ template <class Element>
 template <class Lista, class IdElementu>
 bool TIndeksId<Element>::Aktualny(const TIndeks& indeks, const Lista& lista, IdElementu& idElementu)
 {
-    if (!indeks.zbudowany || indeks.elementy.size() != lista.size())
+    if (!indeks.zbudowany || indeks.stan.size() != lista.size())
         return false;
     for (std::size_t i = 0; i < lista.size(); ++i) {
+        const typename TIndeks::TStan& s = indeks.stan[i];
         const Element* element = &*lista[i];
-        if (element != indeks.elementy[i])
+        if (element != s.element)
             return false;
         const QString* id = idElementu(*element);
-        if ((id != nullptr) != indeks.maId[i])
-            return false;
-        if (id && (id->constData() != indeks.id[i].constData() || id->size() != indeks.id[i].size()))
+        if ((id != nullptr) != s.maId || (id && (id->constData() != s.dane || id->size() != s.dlugosc)))
             return false;
     }
     return true;
