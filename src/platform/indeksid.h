@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <class Element>
@@ -46,8 +46,8 @@ public:
     public:
         Element* Znajdz(const QString& id) const
         {
-            const auto it = indeks_.pozycje.find(id);
-            return it == indeks_.pozycje.end() ? nullptr : indeks_.stan[it->second].element;
+            const std::size_t i = indeks_.Pozycja(id);
+            return i == TIndeksId::kBrak ? nullptr : indeks_.stan[i].element;
         }
 
     private:
@@ -67,8 +67,11 @@ private:
         bool zbudowany = false;
         // Built over a list where no two items share an Id.
         bool jednoznaczny = false;
-        // The first position of each Id.
-        std::unordered_map<QString, std::size_t> pozycje;
+        // The hash of each Id with its position, in order of both: a
+        // look-up takes the first position whose Id is the one asked for.
+        // Kept in vectors, so that an index built again over a list of the
+        // same length takes no memory.
+        std::vector<std::pair<std::size_t, std::size_t>> pozycje;
         // The items and where each one's Id text lay, if it had one, as
         // they stood when built, side by side for a quick check; `udzialy`
         // keeps a share of every such text, so that none of them can be
@@ -81,7 +84,20 @@ private:
         };
         std::vector<TStan> stan;
         std::vector<QString> udzialy;
+
+        std::size_t Pozycja(const QString& id) const
+        {
+            const std::pair<std::size_t, std::size_t> klucz{qHash(id), 0};
+            for (auto it = std::lower_bound(pozycje.begin(), pozycje.end(), klucz);
+                 it != pozycje.end() && it->first == klucz.first; ++it) {
+                const TStan& s = stan[it->second];
+                if (s.dlugosc == id.size() && std::equal(s.dane, s.dane + s.dlugosc, id.cbegin()))
+                    return it->second;
+            }
+            return kBrak;
+        }
     };
+    static constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
 
     // Compared inline: a scan meets many Ids of the same length.
     static bool Rowne(const QString* a, const QString& b)
@@ -108,8 +124,9 @@ typename TIndeksId<Element>::TIndeks& TIndeksId<Element>::IndeksListy(const List
             return indeks;
     TIndeks& indeks = indeksy[nastepny];
     nastepny = (nastepny + 1) % indeksy.size();
-    indeks = TIndeks{};
     indeks.lista = &lista;
+    indeks.zbudowany = false;
+    indeks.jednoznaczny = false;
     return indeks;
 }
 
@@ -129,8 +146,20 @@ void TIndeksId<Element>::Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu&
         if (!id)
             continue;
         indeks.udzialy.push_back(*id);
-        if (!indeks.pozycje.emplace(*id, i).second)
-            indeks.jednoznaczny = false;
+        indeks.pozycje.emplace_back(qHash(*id), i);
+    }
+    std::sort(indeks.pozycje.begin(), indeks.pozycje.end());
+    // Equal Ids have equal hashes: each is compared with those before it
+    // under its hash.
+    for (std::size_t k = 1, poczatek = 0; k < indeks.pozycje.size(); ++k) {
+        if (indeks.pozycje[k].first != indeks.pozycje[k - 1].first)
+            poczatek = k;
+        const typename TIndeks::TStan& b = indeks.stan[indeks.pozycje[k].second];
+        for (std::size_t m = poczatek; m < k; ++m) {
+            const typename TIndeks::TStan& a = indeks.stan[indeks.pozycje[m].second];
+            if (a.dlugosc == b.dlugosc && std::equal(a.dane, a.dane + a.dlugosc, b.dane))
+                indeks.jednoznaczny = false;
+        }
     }
 }
 
@@ -158,9 +187,9 @@ Element* TIndeksId<Element>::Znajdz(const Lista& lista, const QString& id, IdEle
 {
     TIndeks& indeks = IndeksListy(lista);
     if (indeks.jednoznaczny) {
-        const auto it = indeks.pozycje.find(id);
-        if (it != indeks.pozycje.end() && it->second < lista.size() && Rowne(idElementu(*lista[it->second]), id))
-            return &*lista[it->second];
+        const std::size_t i = indeks.Pozycja(id);
+        if (i != kBrak && i < lista.size() && Rowne(idElementu(*lista[i]), id))
+            return &*lista[i];
     }
     for (std::size_t i = 0; i < lista.size(); ++i)
         if (Rowne(idElementu(*lista[i]), id)) {
