@@ -47,9 +47,9 @@ void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZaja
 
 std::size_t PierwszyKonczacySiePo(const TListaZajetosci& lista, int32_t chwila)
 {
-    // Most often the interval holding chwila, found by the starts the list
-    // keeps; the ends searched one by one by position only when it is not.
-    if (!lista.empty()) {
+    // On a long list most often the interval holding chwila, found by the
+    // starts the list keeps; else the ends searched by position.
+    if (lista.size() > 128) {
         const std::size_t j = lista.IndeksChwili(chwila);
         if (lista[j]->tZak > chwila && (j == 0 || lista[j - 1]->tZak <= chwila))
             return j;

@@ -5,6 +5,8 @@
 // An Id is a public field that anything may write, and items come and go,
 // so the index never answers on its own word. Two ways to ask:
 //
+// A list of a few items is simply scanned.
+//
 // - Znajdz, one look-up: a position the index gives is taken only while the
 //   list still has an item there that holds the Id looked for. Anything
 //   else (an Id the index does not know, a position that no longer fits) is
@@ -23,7 +25,6 @@
 // address; an index that meets another list at the same address checks
 // every answer all the same.
 #pragma once
-#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ private:
 
         std::size_t Pozycja(const QString& id) const
         {
-            const std::pair<std::size_t, std::size_t> klucz{qHash(id), 0};
+            const std::pair<std::size_t, std::size_t> klucz{Skrot(id.cbegin(), id.size()), 0};
             for (auto it = std::lower_bound(pozycje.begin(), pozycje.end(), klucz);
                  it != pozycje.end() && it->first == klucz.first; ++it) {
                 const TStan& s = stan[it->second];
@@ -99,6 +100,16 @@ private:
     };
     static constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
 
+    // A short list is scanned: that costs less than any look-up.
+    static constexpr std::size_t kKrotka = 16;
+    // Ids are short: a hash of a few steps per character, inline.
+    static std::size_t Skrot(const QChar* znaki, qsizetype ile)
+    {
+        std::size_t h = 14695981039346656037ULL;
+        for (qsizetype i = 0; i < ile; ++i)
+            h = (h ^ znaki[i].unicode()) * 1099511628211ULL;
+        return h;
+    }
     // Compared inline: a scan meets many Ids of the same length.
     static bool Rowne(const QString* a, const QString& b)
     {
@@ -109,6 +120,14 @@ private:
     static TIndeks& IndeksListy(const Lista& lista);
     template <class Lista, class IdElementu>
     static void Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu& idElementu);
+    template <class Lista, class IdElementu>
+    static Element* Przeszukaj(const Lista& lista, const QString& id, IdElementu& idElementu)
+    {
+        for (const auto& element : lista)
+            if (Rowne(idElementu(*element), id))
+                return &*element;
+        return nullptr;
+    }
     template <class Lista, class IdElementu>
     static bool Aktualny(const TIndeks& indeks, const Lista& lista, IdElementu& idElementu);
 };
@@ -146,7 +165,7 @@ void TIndeksId<Element>::Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu&
         if (!id)
             continue;
         indeks.udzialy.push_back(*id);
-        indeks.pozycje.emplace_back(qHash(*id), i);
+        indeks.pozycje.emplace_back(Skrot(id->cbegin(), id->size()), i);
     }
     std::sort(indeks.pozycje.begin(), indeks.pozycje.end());
     // Equal Ids have equal hashes: each is compared with those before it
@@ -185,6 +204,8 @@ template <class Element>
 template <class Lista, class IdElementu>
 Element* TIndeksId<Element>::Znajdz(const Lista& lista, const QString& id, IdElementu&& idElementu)
 {
+    if (lista.size() <= kKrotka)
+        return Przeszukaj(lista, id, idElementu);
     TIndeks& indeks = IndeksListy(lista);
     if (indeks.jednoznaczny) {
         const std::size_t i = indeks.Pozycja(id);
