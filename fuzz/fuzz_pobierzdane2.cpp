@@ -2,31 +2,17 @@
 // bytes give the length of the integer file (modulo what follows), the next
 // that many bytes are the integer file and the rest is the text file; both
 // are written into a temporary folder and read into an emptied model.
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 
-#include "app/obslugaT.h"
 #include "files/pobierzdane2.h"
 #include "platform/dialogservice.h"
-#include "platform/programpaths.h"
+#include "programfuzz.h"
 #include "wejsciefuzz.h"
-
-namespace {
-
-QTemporaryDir* folder = nullptr;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
-    SetProgramFilePath(folder->filePath(QStringLiteral("zorv")));
-    SetDocumentsFolder(folder->filePath(QStringLiteral("Dokumenty")));
-    UtworzO_S();
-    O_S->KonstruktoryRPX();
+    UstawProgramFuzz(argc, argv);
     return 0;
 }
 
@@ -37,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::size_t reszta = size - 2;
     const std::size_t dlugoscI = (static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8))
                                  % (reszta + 1);
-    const QString plik = folder->filePath(QStringLiteral("f.mro"));
+    const QString plik = FolderFuzz()->filePath(QStringLiteral("f.mro"));
     ZapiszWejscieFuzz(plik + u'!', data + 2, dlugoscI);
     ZapiszWejscieFuzz(plik, data + 2 + dlugoscI, reszta - dlugoscI);
     // A fresh scripted dialog service, so the record of messages stays small.

@@ -1,5 +1,6 @@
 // The program's known classes and the guard's scope over the live model.
 #include "app/obslugaT.h"
+#include "files/czytnikfabryka.h"
 #include "files/opisklasyj.h"
 #include "files/straznikpokrycia.h"
 #include "files/typymodelu.h"
@@ -161,5 +162,6 @@ TZakresPlikowJ TZakresPlikowJ::Program()
         o.SetCzasZero(o.CzasZero());
         o.SetJednostkaCzasu(o.JednostkaCzasu());
     };
+    z.Fabryka = FabrykaOdczytuProgramu;
     return z;
 }

@@ -14,6 +14,8 @@
 #include "files/mapamodelu.h"
 #include "files/typymodelu.h"
 
+class TFabrykaOdczytu;
+
 struct TPoleJ {
     // The field's name, or its key when an ancestor's field already took the
     // name (case not mattering).
@@ -69,6 +71,9 @@ struct TZakresPlikowJ {
     // Refreshes what the central object derives from its time zero and time
     // unit after they were read.
     std::function<void(void*)> OdswiezCzas;
+    // The reader's factory of instances; empty: the classes' own
+    // parameterless construction.
+    std::function<std::unique_ptr<TFabrykaOdczytu>(const TTypyModelu&)> Fabryka;
 
     // The program's classes and map, the central object and its singletons.
     static TZakresPlikowJ Program();

@@ -14,21 +14,6 @@
 
 namespace {
 
-// Pushes a level of the path for as long as it lives.
-class TPoziomSciezki {
-public:
-    TPoziomSciezki(TSciezkaJ& sciezka, const QString& nazwa, int indeks) : FSciezka(sciezka)
-    {
-        FSciezka.Wloz(nazwa, indeks);
-    }
-    ~TPoziomSciezki() { FSciezka.Zdejmij(); }
-    TPoziomSciezki(const TPoziomSciezki&) = delete;
-    TPoziomSciezki& operator=(const TPoziomSciezki&) = delete;
-
-private:
-    TSciezkaJ& FSciezka;
-};
-
 const TOpisKlasy* Oczekiwana(const TPoleJ& pole)
 {
     return pole.Elementy.size() == 1 ? pole.Elementy.front() : nullptr;

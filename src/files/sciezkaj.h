@@ -24,3 +24,18 @@ private:
     std::array<int, kPoziomow> FStosIdx{};
     int FGlebokosc = 0;
 };
+
+// Pushes a level of a path for as long as it lives.
+class TPoziomSciezki {
+public:
+    TPoziomSciezki(TSciezkaJ& sciezka, const QString& nazwa, int indeks) : FSciezka(sciezka)
+    {
+        FSciezka.Wloz(nazwa, indeks);
+    }
+    ~TPoziomSciezki() { FSciezka.Zdejmij(); }
+    TPoziomSciezki(const TPoziomSciezki&) = delete;
+    TPoziomSciezki& operator=(const TPoziomSciezki&) = delete;
+
+private:
+    TSciezkaJ& FSciezka;
+};

@@ -69,10 +69,11 @@ public:
     std::vector<std::size_t> PolozeniaPomocniczych(const TOpisKlasy& klasa) const;
 
     TKonstrukcja KonstrukcjaDoOdczytu(const TOpisKlasy& klasa) const;
+    // obiekt, an instance of z, as an object of its ancestor na.
+    void* JakoKlasa(void* obiekt, const TOpisKlasy& z, const TOpisKlasy& na) const;
 
 private:
     std::vector<std::size_t> PolozeniaWzoru(const TOpisKlasy& klasa, const std::vector<TOpisPola>& pola) const;
-    void* JakoKlasa(void* obiekt, const TOpisKlasy& z, const TOpisKlasy& na) const;
 
     std::vector<std::unique_ptr<TOpisKlasy>> klasy_;
     std::unordered_map<std::type_index, const TOpisKlasy*> poTypie_;
