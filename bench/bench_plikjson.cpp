@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 #include "app/obslugaT.h"
@@ -26,10 +27,28 @@ constexpr int32_t kZlecen = 1000;
 struct TPomiar {
     double zapis = 0;
     double odczyt = 0;
+    // Processor time of the same steps: the machine may be shared.
+    double zapisCpu = 0;
+    double odczytCpu = 0;
     std::size_t pol = 0;
     qsizetype bajtow = 0;
     long szczytKB = 0;
 };
+
+double CzasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor milliseconds of work.
+void Zmierz(const std::function<void()>& praca, double& ms, double& msCpu)
+{
+    const double cpu = CzasProcesora();
+    ms = Czas(praca);
+    msCpu = CzasProcesora() - cpu;
+}
 
 // The number after "name=" in a statistics line.
 std::size_t Liczba(const QString& linia, const QString& nazwa)
@@ -38,7 +57,7 @@ std::size_t Liczba(const QString& linia, const QString& nazwa)
     return i < 0 ? 0 : linia.mid(i + nazwa.size() + 2).section(u';', 0, 0).toULongLong();
 }
 
-TPomiar Zmierz(int32_t skala)
+TPomiar ZmierzSkale(int32_t skala)
 {
     O_S->RPX_Zamknij();
     RandSeed = 1;
@@ -52,7 +71,7 @@ TPomiar Zmierz(int32_t skala)
         QBuffer wyjscie(&tekst);
         wyjscie.open(QIODevice::WriteOnly);
         WyczyscPamiecPodreczna();
-        wynik.zapis = Czas([&] { ok = WriteModelJson(wyjscie, zapis) && ok; });
+        Zmierz([&] { ok = WriteModelJson(wyjscie, zapis) && ok; }, wynik.zapis, wynik.zapisCpu);
     }
     wynik.bajtow = tekst.size();
     wynik.pol = Liczba(zapis, QStringLiteral("obiekty"));
@@ -61,7 +80,7 @@ TPomiar Zmierz(int32_t skala)
         QBuffer wejscie(&tekst);
         wejscie.open(QIODevice::ReadOnly);
         WyczyscPamiecPodreczna();
-        wynik.odczyt = Czas([&] { ok = ReadModelJson(wejscie, nullptr, odczyt) && ok; });
+        Zmierz([&] { ok = ReadModelJson(wejscie, nullptr, odczyt) && ok; }, wynik.odczyt, wynik.odczytCpu);
     }
     if (!ok || Liczba(odczyt, QStringLiteral("obiekty")) != wynik.pol || Liczba(odczyt, QStringLiteral("bledy")) != 0)
         std::printf("the model did not come back whole:\n%s\n%s\n", qPrintable(zapis), qPrintable(odczyt));
@@ -79,8 +98,11 @@ int main()
     TRdzenPomiaru rdzen;
     std::printf("generated models of %d orders of %d operations, 50 workstations, 5 calendars; per object\n",
                 kZlecen, kOperacji);
-    const auto pomiary = ZmierzWSkalach(Zmierz);
-    DrukujKolumny(pomiary, {{"write", &TPomiar::zapis}, {"read", &TPomiar::odczyt}});
+    const auto pomiary = ZmierzWSkalach(ZmierzSkale);
+    DrukujKolumny(pomiary, {{"write", &TPomiar::zapis},
+                            {"write, processor time", &TPomiar::zapisCpu},
+                            {"read", &TPomiar::odczyt},
+                            {"read, processor time", &TPomiar::odczytCpu}});
     std::printf("\n%-6s %10s %14s %14s %16s\n", "scale", "objects", "bytes", "bytes/object", "peak memory MB");
     for (const auto& [skala, p] : pomiary)
         std::printf("%-6s %10zu %14lld %14.1f %16.1f\n", (std::to_string(skala) + "x").c_str(), p.pol,

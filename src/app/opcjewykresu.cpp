@@ -4,6 +4,7 @@
 
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
+#include "app/wariantyharmonogramu.h"
 #include "platform/dialogservice.h"
 #include "platform/econverterror.h"
 #include "platform/tchart.h"
@@ -25,6 +26,9 @@ void PoZmianieUstawieniaWykresu(TSkutekUstawienia skutek)
     case TSkutekUstawienia::PrzerysujCalosc:
         if (HistoriaRS() && HistoriaRS()->WyswietlanyHarmonogram && HakRysujGantta())
             HakRysujGantta()(*HistoriaRS()->WyswietlanyHarmonogram, true);
+        break;
+    case TSkutekUstawienia::PokazWybrany:
+        ComboBox_WariantyChange();
         break;
     }
 }

@@ -11,8 +11,9 @@ class TChart;
 
 // What a changed drawing setting asks for: nothing more, a repaint of the
 // chart, the displayed schedule drawn again, or drawn again over the whole
-// time range.
-enum class TSkutekUstawienia { Nic, Odmaluj, Przerysuj, PrzerysujCalosc };
+// time range, or the schedule window's variant list showing its chosen
+// schedule again.
+enum class TSkutekUstawienia { Nic, Odmaluj, Przerysuj, PrzerysujCalosc, PokazWybrany };
 void PoZmianieUstawieniaWykresu(TSkutekUstawienia skutek);
 
 // Runs the action on the schedule chart when the schedule window is open.

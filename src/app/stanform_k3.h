@@ -25,8 +25,9 @@ public:
     // The scroll bar under the chart: positions in time units.
     TStanPaskaPrzewijania ScrollBar1;
 
-    // Panel 0 carries the status text of core operations.
-    TStanPaskaStanu StatusBar1{1};
+    // Panel 0 carries the status text of core operations, panel 1 the
+    // chart size.
+    TStanPaskaStanu StatusBar1{2};
     // The menu item "nowe Zdarzenie": takes the next disturbance in.
     bool WprowadzZdarzenieEnabled = true;
     // The menu items "Select this variant" and "Wybierz ten harmonogram",

@@ -20,6 +20,9 @@ void TStanDatyCzasu::SetValue(TDateTime value)
 TStanForm_Opcje::TStanForm_Opcje() : TStanOkna(QString::fromLatin1(kKlasa))
 {
     DodajSiatki({&SG_OznaczeniaOperacjiNaGancie});
+    // The planner types each item's position, separator and line end;
+    // "Ustaw" reads them back.
+    SG_OznaczeniaOperacjiNaGancie.SetOptions(SG_OznaczeniaOperacjiNaGancie.Options() | goEditing);
     for (const QString& nazwa : NazwyJednostekCzasu())
         ComboBox_JednostkaCzasuPodstawowa.Add(nazwa);
     ComboBox_JednostkaCzasuPodstawowa.SetItemIndex(TModelCzasu::kMinuta);

@@ -1,5 +1,7 @@
 #include "app/stanykontrolek.h"
 
+#include <algorithm>
+
 void TStanTekstu::SetText(const QString& text)
 {
     text_ = text;
@@ -37,6 +39,29 @@ int32_t TStanListy::Add(const QString& text, TBazowa* object)
     objects_.push_back(object);
     Changed();
     return Count() - 1;
+}
+
+void TStanListy::Insert(int32_t index, const QString& text, TBazowa* object)
+{
+    index = std::clamp(index, 0, Count());
+    items_.insert(index, text);
+    objects_.insert(objects_.begin() + index, object);
+    if (itemIndex_ >= index)
+        ++itemIndex_;
+    Changed();
+}
+
+void TStanListy::Delete(int32_t index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    items_.removeAt(index);
+    objects_.erase(objects_.begin() + index);
+    if (itemIndex_ == index)
+        itemIndex_ = -1;
+    else if (itemIndex_ > index)
+        --itemIndex_;
+    Changed();
 }
 
 void TStanListy::SetItemIndex(int32_t index)

@@ -71,6 +71,12 @@ public:
     void Clear();
     // Returns the new item's index.
     int32_t Add(const QString& text, TBazowa* object = nullptr);
+    // Before the item at index (clamped to the list); the selection stays
+    // on its item.
+    void Insert(int32_t index, const QString& text, TBazowa* object = nullptr);
+    // Nothing for an index outside the items; the selection stays on its
+    // item, or is lost with it.
+    void Delete(int32_t index);
 
     int32_t ItemIndex() const { return itemIndex_; }
     // An index outside the items selects nothing (-1).

@@ -78,6 +78,8 @@ QString EOdczytJSON::Message() const
     return QString::fromUtf8(what());
 }
 
+namespace plikj {
+
 TWezel::TWezel(TRodzajJ rodzaj, QString tekst) : Rodzaj(rodzaj), Tekst(std::move(tekst)) {}
 
 TWezel::~TWezel() = default;
@@ -102,6 +104,8 @@ const TWezel* TWezel::Pole(const QString& nazwa) const
     const qsizetype i = Nazwy.indexOf(nazwa);
     return i < 0 ? nullptr : Dzieci[static_cast<std::size_t>(i)].get();
 }
+
+} // namespace plikj
 
 QString OpisPozycjiJ(const QString& tekst, qsizetype pozycja, const QString& powod)
 {

@@ -19,6 +19,11 @@ public:
 
 enum class TRodzajJ { rjObiekt, rjTablica, rjNapis, rjLiczba, rjPrawda, rjFalsz, rjNull };
 
+// A JSON node. Its own namespace keeps it apart from the graph drawing's
+// node of the same name: two classes of one name in one program would share
+// one destructor.
+namespace plikj {
+
 class TWezel {
 public:
     explicit TWezel(TRodzajJ rodzaj, QString tekst = QString());
@@ -41,6 +46,10 @@ public:
     // is no object).
     const TWezel* Pole(const QString& nazwa) const;
 };
+
+} // namespace plikj
+
+using plikj::TWezel;
 
 class TParserJ {
 public:

@@ -86,6 +86,9 @@ public:
     virtual bool ChooseColour(TColor& colour, bool fullOpen) = 0;
     // Picks a folder starting from folder; False when cancelled.
     virtual bool ChooseFolder(const QString& caption, QString& folder) = 0;
+    // The printer set-up dialog, or the print dialog when drukuj; False when
+    // cancelled. What was chosen is not kept: nothing prints yet.
+    virtual bool PrinterDialog(bool drukuj) = 0;
 };
 
 // The service in force. Until one is installed it is a scripted service with

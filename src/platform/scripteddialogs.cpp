@@ -54,6 +54,14 @@ bool TScriptedDialogs::ChooseFolder(const QString& caption, QString& folder)
     return true;
 }
 
+bool TScriptedDialogs::PrinterDialog(bool drukuj)
+{
+    records_.append({TDialogKind::Printer, drukuj ? QStringLiteral("Print") : QStringLiteral("Printer setup"),
+                     QString(), TMsgDlgType::mtCustom, 0});
+    TDialogAnswer answer;
+    return Next(answer) && answer.Accepted;
+}
+
 void TScriptedDialogs::AnswerButton(TModalResult result)
 {
     TDialogAnswer answer;

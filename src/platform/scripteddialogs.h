@@ -7,7 +7,7 @@
 
 #include "platform/dialogservice.h"
 
-enum class TDialogKind { Message, MessageDlg, InputQuery, OpenFile, SaveFile, Colour, Folder };
+enum class TDialogKind { Message, MessageDlg, InputQuery, OpenFile, SaveFile, Colour, Folder, Printer };
 
 struct TDialogRecord {
     TDialogKind Kind = TDialogKind::Message;
@@ -35,6 +35,7 @@ public:
     TFileDialogResult SaveFile(const TFileDialogRequest& request) override;
     bool ChooseColour(TColor& colour, bool fullOpen) override;
     bool ChooseFolder(const QString& caption, QString& folder) override;
+    bool PrinterDialog(bool drukuj) override;
 
     // Queues the answer to the next question.
     void Answer(const TDialogAnswer& answer) { script_.push_back(answer); }

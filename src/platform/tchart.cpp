@@ -142,6 +142,15 @@ void TChart::EffectiveRange(const TChartAxis& axis, double& lo, double& hi) cons
 
 std::vector<TAxisLabel> TChart::AxisLabels(const TChartAxis& axis, double lo, double hi, int pixels) const
 {
+    std::vector<TAxisLabel> labels = PlainAxisLabels(axis, lo, hi, pixels);
+    if (axis.OnGetLabel)
+        for (TAxisLabel& label : labels)
+            axis.OnGetLabel(axis, label.Text);
+    return labels;
+}
+
+std::vector<TAxisLabel> TChart::PlainAxisLabels(const TChartAxis& axis, double lo, double hi, int pixels) const
+{
     std::vector<TAxisLabel> labels;
     if (!axis.LabelsVisible)
         return labels;

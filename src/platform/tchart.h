@@ -170,6 +170,7 @@ private:
     void EffectiveRange(const TChartAxis& axis, double& lo, double& hi) const;
     // The labels of an axis over [lo, hi] along that many pixels.
     std::vector<TAxisLabel> AxisLabels(const TChartAxis& axis, double lo, double hi, int pixels) const;
+    std::vector<TAxisLabel> PlainAxisLabels(const TChartAxis& axis, double lo, double hi, int pixels) const;
     // The pixel band beside the plot that an axis's labels and title take.
     int AxisBand(const TChartAxis& axis, double lo, double hi, int pixels) const;
 

@@ -4,6 +4,7 @@
 // client size; an axis belongs to its chart.
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TChart;
@@ -68,6 +69,8 @@ public:
     QString DateTimeFormat;
     QString ValueFormat = QStringLiteral("0.###");
     TChartSeries* LabelsSource = nullptr;
+    // Called with each label's text before it is shown; may change it.
+    std::function<void(const TChartAxis&, QString& text)> OnGetLabel;
     int LabelsFontSize = 8;
     // Percent of a label's size kept free between labels.
     int LabelsSeparation = 0;

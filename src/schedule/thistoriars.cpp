@@ -78,6 +78,7 @@ THistoriaRS::~THistoriaRS()
 void THistoriaRS::Czyszczenie()
 {
     WyswietlanyHarmonogram = nullptr;
+    UsunietyWyswietlany.reset();
     ZwolnijOdKonca(ListaHarmonogramowTymczasowaRandom);
     ListaHarmonogramowTymczasowa2.clear();
     ZwolnijOdKonca(MapaZajetosciDlaHPola);
@@ -121,6 +122,15 @@ void THistoriaRS::ZapomnijHarmonogram(const THarm_RS* wh)
     if (WyswietlanyHarmonogram == wh)
         WyswietlanyHarmonogram = nullptr;
     std::erase(ListaHarmonogramowTymczasowa2, wh);
+}
+
+void THistoriaRS::UstawWyswietlany(THarm_RS* wh)
+{
+    WyswietlanyHarmonogram = wh;
+    if (UsunietyWyswietlany && UsunietyWyswietlany.get() != wh) {
+        std::erase(ListaHarmonogramowTymczasowa2, UsunietyWyswietlany.get());
+        UsunietyWyswietlany.reset();
+    }
 }
 
 bool THistoriaRS::IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2)

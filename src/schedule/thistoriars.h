@@ -46,6 +46,9 @@ public:
     TListaHarmonogramow ListaHarmonogramowTymczasowaRandom;
     std::vector<std::unique_ptr<TListaZajetosci>> MapaZajetosciDlaHPola;
     THarm_RS* WyswietlanyHarmonogram = nullptr;
+    // A schedule taken out of the current list while it was displayed: the
+    // history keeps it until another schedule is displayed.
+    std::unique_ptr<THarm_RS> UsunietyWyswietlany;
 
     // O_S.RPXZamkniety := False.
     THistoriaRS();
@@ -79,6 +82,10 @@ public:
     // Lets go of every reference the history keeps to wh (the displayed
     // schedule, the temporary list), before wh is freed.
     void ZapomnijHarmonogram(const THarm_RS* wh);
+
+    // wh becomes the displayed schedule; a schedule kept only because it
+    // was displayed is freed when it is not wh.
+    void UstawWyswietlany(THarm_RS* wh);
 
     // Frees every schedule the history holds, forgets the displayed one and
     // sets O_S.RPXZamkniety; the counters stay.

@@ -67,11 +67,14 @@ void Przejrzyj(const THarm_RS& wh, const THPole& whpo, const THPole& pole, TUzup
 
 namespace {
 
+// Through the list's index by field, so that a walk over a resource's
+// fields asking for each one's complements costs what it finds rather than
+// the whole list per field. The resource owns its complements as changeable
+// objects; the index only hands them out for reading.
 void DopiszUzupelnieniaHPola(const THZasob& whz, const THPole& whpo, std::vector<TUzupelnienieHPola*>& lista)
 {
-    for (const auto& wuz : whz.ListaUzupelnienHPol)
-        if (wuz->whPole == &whpo)
-            lista.push_back(wuz.get());
+    whz.ListaUzupelnienHPol.DlaPola(
+        &whpo, [&lista](const TUzupelnienieHPola& wuz) { lista.push_back(const_cast<TUzupelnienieHPola*>(&wuz)); });
 }
 
 } // namespace

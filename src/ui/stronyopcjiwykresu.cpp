@@ -68,7 +68,7 @@ const std::vector<TPoleUstawienia>& PolaUstawien()
         {"CheckBox_KolorTpz", "kolory tpz", false, &PoleWykresu<&W::KoloryTPZ>, S::Przerysuj, 0},
         {"CheckBox_ShowBreaks", "Przerwy (kalendarze)", false, &PoleWykresu<&W::ShowBreaks>, S::Przerysuj, 0},
         // The schedule window's variant list draws the chosen schedule again.
-        {"CheckBox_ShowSetupTimes", "Tpz-ty", false, &PokazTpz, S::Przerysuj, 0},
+        {"CheckBox_ShowSetupTimes", "Tpz-ty", false, &PokazTpz, S::PokazWybrany, 0},
         {"CheckBox_koloryKompetencji", "Kolory wg Grup kompetencji", false,
          &PoleWykresu<&W::KoloryOperacjiPracWgGrupKompetencji>, S::Przerysuj, 0},
         {"CheckBox_Gantt_ShowTitle", "Tytuł wykresu", true, &PoleWykresu<&W::Gantt_ShowTitle>, S::Nic, 0},
@@ -319,6 +319,7 @@ void DodajPolaTekstow(QWidget* strona, QFormLayout* uklad, int nrStrony)
 void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
 {
     auto* strona = new QWidget(strony);
+    strona->setObjectName(QStringLiteral("TabSheet_OpcjeWykresu_I"));
     strony->addTab(strona, ResStr("Opcje wykresu I"));
     auto* uklad = new QHBoxLayout(strona);
     auto* kolumna1 = new QVBoxLayout;
@@ -426,6 +427,7 @@ void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
 void DodajStroneII(QTabWidget* strony)
 {
     auto* strona = new QWidget(strony);
+    strona->setObjectName(QStringLiteral("TabSheet_OpcjeWykresu_II"));
     strony->addTab(strona, ResStr("Opcje wykresu II"));
     auto* uklad = new QHBoxLayout(strona);
     auto* kolumna1 = new QFormLayout;

@@ -18,8 +18,10 @@
 
 #include "app/obslugaT.h"
 #include "app/stanform_opcje.h"
+#include "app/wykresharmonogramu.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/resourcestrings.h"
+#include "ui/otwarteokno.h"
 #include "ui/stronyopcjiwykresu.h"
 
 namespace {
@@ -116,6 +118,15 @@ TForm_Opcje::TForm_Opcje(QWidget* parent) : QWidget(parent, Qt::Window)
     UtworzStroneNazw();
     DodajStronyOpcjiWykresu(PageControl1, stan);
     PowiazStanZKontrolkami();
+    // The schedule window's time-axis menu ticks the date box here; the
+    // box's own handler draws again.
+    HakDatyWOknieOpcji() = [this](bool daty) {
+        auto* pole = findChild<QCheckBox*>(QStringLiteral("CheckBox_DateTimeFormat"));
+        if (!pole)
+            return false;
+        pole->setChecked(daty);
+        return true;
+    };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int strona) {
         stan_->PageControl1_ActivePageIndex = strona;
         if (strona == kStronaHarmonogramowania)
@@ -135,6 +146,7 @@ TForm_Opcje::~TForm_Opcje()
              &stan_->Edit_JednostkaCzasuKrotnosc, &stan_->GroupBox_StartDateTime, &stan_->Edit_SolutionListSize,
              &stan_->Label_TrescOznaczeniaOperacji})
         k->SetOnChange({});
+    HakDatyWOknieOpcji() = nullptr;
     ZamknijOkno<TStanForm_Opcje>();
 }
 
@@ -369,4 +381,13 @@ void TForm_Opcje::PokazPickery()
 QWidget* UtworzFormOpcje(QWidget* parent)
 {
     return new TForm_Opcje(parent);
+}
+
+QWidget* PokazFormOpcjeNaStronie(QWidget* parent, const QString& strona)
+{
+    auto* okno = PokazLubUtworz<TForm_Opcje>([parent] { return new TForm_Opcje(parent); });
+    auto* strony = okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    if (QWidget* s = okno->findChild<QWidget*>(strona); s && strony && strony->indexOf(s) >= 0)
+        strony->setCurrentWidget(s);
+    return okno;
 }

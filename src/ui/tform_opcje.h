@@ -35,3 +35,6 @@ private:
 
 // Creates the options window; the main window's registry calls it.
 QWidget* UtworzFormOpcje(QWidget* parent);
+// Shows the open options window, or a new one, on the page of this object
+// name (the page shown stays when no page has it).
+QWidget* PokazFormOpcjeNaStronie(QWidget* parent, const QString& strona);

@@ -145,20 +145,23 @@ void DlaPolOdKonca(THStanowisko& whs, F&& f)
         f(**it);
 }
 
-QString NazwaWiersza(const THarm_RS& wh, bool stanowisko, std::size_t i)
+// The label of the resource row at list position i: the production
+// system's resource at the same position, by the naming setting. A schedule
+// kept in the history may hold more resources than the system has left;
+// their rows stay unnamed.
+QString NazwaWiersza(bool stanowisko, std::size_t i)
 {
     const TSystemProdukcyjny* sp = SystemProdukcyjny();
-    if (!sp)
+    if (!sp || i >= (stanowisko ? sp->ListaStanowisk.size() : sp->ListaPracownikow.size()))
         return {};
     const auto pozycja = static_cast<int32_t>(i);
     if (stanowisko)
         return sp->WybranaNazwaStanowiska(O_S->UstawieniaINI.iWybranejNazwyStanowiska_WykresGantta, pozycja);
-    (void)wh;
     return sp->WybranaNazwaPracownika(pozycja);
 }
 
 template <class Lista, class Rysuj>
-int RysujWiersze(TChart& chart, const THarm_RS& wh, const Lista& lista, bool stanowiska, int r, Rysuj&& rysuj)
+int RysujWiersze(TChart& chart, const Lista& lista, bool stanowiska, int r, Rysuj&& rysuj)
 {
     for (std::size_t i = 0; i < lista.size(); ++i) {
         auto& zasob = *lista[i];
@@ -167,7 +170,7 @@ int RysujWiersze(TChart& chart, const THarm_RS& wh, const Lista& lista, bool sta
             continue;
         ++r;
         rysuj(zasob, r);
-        chart.Series(0).AddGantt(0, 0, r, NazwaWiersza(wh, stanowiska, i));
+        chart.Series(0).AddGantt(0, 0, r, NazwaWiersza(stanowiska, i));
     }
     return r;
 }
@@ -326,10 +329,10 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
     ClearGanttChart();
     if (!wh)
         return;
-    int r = RysujWiersze(chart, *wh, wh->ListaHStanowisk, true, 0,
+    int r = RysujWiersze(chart, wh->ListaHStanowisk, true, 0,
                          [](THStanowisko& whs, int wiersz) { RysujWierszGantta(whs, wiersz); });
     if (Wykresy().WszystkieZasobyNa1Gancie)
-        r = RysujWiersze(chart, *wh, wh->ListaHPracownikow, false, r,
+        r = RysujWiersze(chart, wh->ListaHPracownikow, false, r,
                          [](THPracownik& whp, int wiersz) { RysujWierszGantta(whp, wiersz); });
     if (WidokCalosci) {
         // A schedule without orders has no start: its axis starts at 0.

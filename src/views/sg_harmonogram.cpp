@@ -70,7 +70,8 @@ const TKolumnySG<Z>& KolumnySzczegolow()
                   return z.wZleceniaP ? QString::number(static_cast<int32_t>(z.wZleceniaP->KolorNaGancie))
                                       : QString();
               }),
-        {QStringLiteral("Widok"), [](const Z& z) { return TakLubNic(z.PokazNaGancie); },
+        {QStringLiteral("Widok"),
+         [](const Z& z) { return z.PokazNaGancie ? QStringLiteral("Tak") : QStringLiteral("Nie"); },
          [](Z& z, const QString& t) { z.PokazNaGancie = Zaznaczone(t); }},
     });
     return kolumny;

@@ -130,6 +130,13 @@ TEST(Czytnik, TheCasesOfATolerantRead)
     EXPECT_TRUE(o.WRaporcie("Klasy nieznane tej wersji programu - obiekty pominiete (1):"));
     EXPECT_TRUE(o.WRaporcie("  TFxZ"));
 
+    // A class the reader cannot make: the element is noted and left out.
+    o = Czytaj(Plik("{\"Lista\":[{\"$klasa\":\"TFxC\",\"Poczatek\":3},{}]}"), k);
+    EXPECT_EQ(k.Lista.size(), 1U);
+    EXPECT_TRUE(o.WRaporcie("  Korzen.Lista[0]: EOdczytJSON: klasa TFxC: konstruktor z parametrami, brak w fabryce "
+                            "odczytu"))
+        << o.Raport.join('\n').toStdString();
+
     // A reference marked outside the model takes no position.
     o = Czytaj(Plik("{\"$id\":1,\"Lista\":[{\"$id\":2,\"$klasa\":\"TFxB\",\"Odwolania\":[{\"$poza\":\"TFxA\"},"
                     "{\"$ref\":1},null]}]}"),

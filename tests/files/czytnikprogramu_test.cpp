@@ -292,4 +292,33 @@ TEST_F(CzytnikProgramu, SettingsSectionsThatAreMissingOrMarked)
         << statystyka.toStdString();
 }
 
+// Every class the model file may name is made by the read factory as an
+// instance of that very class, order-side objects without their owners.
+TEST_F(CzytnikProgramu, TheReadFactoryMakesEveryModelClass)
+{
+    const TTypyModelu& typy = TTypyModelu::Program();
+    const TMapaModelu& mapa = TMapaModelu::Program();
+    const std::unique_ptr<TFabrykaOdczytu> fabryka = FabrykaOdczytuProgramu(typy);
+    for (const char* nazwa :
+         {"TStanowisko", "TPracownik", "TKompetencja", "TGrupaKompetencji", "TKalendarz", "TOkres", "TBC_Block",
+          "TMacierzTpz", "TGrupaTpz", "TRelacjaTpz", "TRelacjaOperacji", "TZlecenieProd", "TZlecenieDoHarm",
+          "TProcesDoHarm", "TProcesTech", "TOperacjaTech", "TWariantOperacji", "TSkladnikProcesuNieplanowany",
+          "TProcesZlec", "TOperacjaZlec", "TWariantOperacjiZlec", "TZdarzenie", "TEkspert", "TKryterium_Oceny",
+          "TK_C_MAX", "TK_YV_LPC", "TGrupaKryteriowOceny"}) {
+        SCOPED_TRACE(nazwa);
+        const TOpisKlasy* klasa = mapa.KlasaModelu(typy, QString::fromLatin1(nazwa));
+        ASSERT_NE(klasa, nullptr);
+        void* p = fabryka->Nowy(*klasa);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(typy.KlasaWskaznika(p), klasa);
+        if (klasa->Nazwa == u"TProcesZlec") {
+            EXPECT_EQ(static_cast<TProcesZlec*>(p)->wProcesuT, nullptr);
+        }
+        if (klasa->Nazwa == u"TOperacjaZlec") {
+            EXPECT_EQ(static_cast<TOperacjaZlec*>(p)->wOperacjiTech, nullptr);
+        }
+        klasa->Zwolnij(p);
+    }
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "support/ganttharmonogramufixture.h"
 
 #include "app/ganttseries.h"
+#include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -27,9 +30,24 @@ void GanttHarmonogramuTest::TearDown()
     HarmonogramRecznyTest::TearDown();
 }
 
-TUzupelnienieHPola& GanttHarmonogramuTest::Uzup(THStanowisko& whs, THPole& pole)
+void GanttHarmonogramuTest::ListaKopii(int n)
 {
-    return *ZnajdzUzupelnienieHPola(whs, pole).front();
+    for (const auto& hz : wh_.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& pole : hp->ListaHPol)
+                pole->Ustawione = true;
+    TListaHarmonogramow lista;
+    for (int i = 0; i < n; ++i) {
+        lista.push_back(HistoriaRS()->UtworzHarmonogramRS(&wh_));
+        lista.back()->KomentarzKrotki = QStringLiteral("v%1").arg(i);
+    }
+    HistoriaRS()->SetBiezacaListaHarmonogramow(std::move(lista));
+    ListaHarmonogramowDoOknaHarmonogramu(HistoriaRS()->BiezacaListaHarmonogramow());
+}
+
+TUzupelnienieHPola& GanttHarmonogramuTest::Uzup(THZasob& zasob, THPole& pole)
+{
+    return *ZnajdzUzupelnienieHPola(zasob, pole).front();
 }
 
 void GanttHarmonogramuTest::UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ)

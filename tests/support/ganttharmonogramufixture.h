@@ -16,10 +16,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The first complement of pole on whs, and the kind of its slots.
-    static TUzupelnienieHPola& Uzup(THStanowisko& whs, THPole& pole);
+    // The first complement of pole on a resource, and the kind of its
+    // slots on a workstation.
+    static TUzupelnienieHPola& Uzup(THZasob& zasob, THPole& pole);
     static void UstawTyp(THStanowisko& whs, THPole& pole, uint16_t typ);
     TChart& Chart() const { return Okno<TStanForm_k3>()->Chart1; }
+    // The current list becomes n copies of the schedule (every field marked
+    // placed, so the copies keep their bookings), short comments "v0", "v1",
+    // ..., and the schedule window's variant list shows them.
+    void ListaKopii(int n);
 };
 
 } // namespace zorv::test

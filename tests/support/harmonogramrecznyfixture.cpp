@@ -50,7 +50,7 @@ TUzupelnienieHPola* HarmonogramRecznyTest::Ustaw(THPole& pole, THStanowisko& whs
     return DodajUzupelnienie(whs, pole, {{s, e}});
 }
 
-THPole& HarmonogramRecznyTest::Przerwa(THStanowisko& whs, int32_t s, int32_t e)
+THPole& HarmonogramRecznyTest::Przerwa(THZasob& zasob, int32_t s, int32_t e)
 {
     auto przerwa = std::make_shared<TPrzerwa>();
     przerwa->Opis = QStringLiteral("Postój");
@@ -58,9 +58,9 @@ THPole& HarmonogramRecznyTest::Przerwa(THStanowisko& whs, int32_t s, int32_t e)
     std::unique_ptr<THPole> nowe = THPole::CreateP(przerwa);
     nowe->SettRozp(s);
     nowe->tZak = e;
-    nowe->wHStanowiska = &whs;
-    THPole* pole = whs.DodajPolePrzerwy(std::move(nowe));
-    DodajUzupelnienie(whs, *pole, {{s, e}});
+    nowe->wHStanowiska = dynamic_cast<THStanowisko*>(&zasob);
+    THPole* pole = zasob.DodajPolePrzerwy(std::move(nowe));
+    DodajUzupelnienie(zasob, *pole, {{s, e}});
     return *pole;
 }
 

@@ -22,9 +22,9 @@ protected:
     // Places the field on whs from s to e: start, end, one complement slot
     // and the workstation's field list.
     TUzupelnienieHPola* Ustaw(THPole& pole, THStanowisko& whs, int32_t s, int32_t e);
-    // A break of e - s ("Postój") on whs from s to e, listed last on it
-    // with one complement slot.
-    THPole& Przerwa(THStanowisko& whs, int32_t s, int32_t e);
+    // A break of e - s ("Postój") on a workstation or worker from s to e,
+    // listed last on it with one complement slot.
+    THPole& Przerwa(THZasob& zasob, int32_t s, int32_t e);
     // A relation from the operation of poprzednie to that of nastepne,
     // listed on both operations.
     TRelacjaOperacji* Relacja(const THPole& poprzednie, const THPole& nastepne, int32_t procent,

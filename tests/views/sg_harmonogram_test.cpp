@@ -62,7 +62,7 @@ TEST_F(SGHarmonogramu, TheDetailsGridShowsEachOrderInItsRow)
     const TProcesTech* pA = zA_->wProcesuZ->wProcesuT;
     EXPECT_EQ(sg.Rows(1), QStringList({zA_->Id, zA_->Nazwa, pA->Id, pA->Nazwa, pA->Symbol, "16777215", "Tak"}));
     EXPECT_EQ(sg.Rows(2), QStringList({zB_->Id, zB_->Nazwa, diament_.dol->Id, diament_.dol->Nazwa,
-                                       diament_.dol->Symbol, "255", ""}));
+                                       diament_.dol->Symbol, "255", "Nie"}));
     EXPECT_EQ(sg.ColWidths(6), GridTextWidth(QStringLiteral("Widok")) + 10);
 }
 

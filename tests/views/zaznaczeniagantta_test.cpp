@@ -5,7 +5,9 @@
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
+#include "app/stanoknaglownego.h"
 #include "model/tzlecenieprod.h"
+#include "schedule/opisyhpol.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
@@ -15,6 +17,7 @@
 #include "schedule/uzupelnieniahpola.h"
 #include "support/ganttharmonogramufixture.h"
 #include "views/ganttharmonogramu.h"
+#include "views/sg_cechy.h"
 #include "views/zaznaczeniagantta.h"
 
 namespace {
@@ -28,16 +31,26 @@ protected:
         RysujGantta(&wh_, true);
     }
     Ustawienia_INI_wykresy& Wykresy() const { return O_S->UstawieniaINI_wykresy; }
-    void Zaznacz(THStanowisko& whs, THPole& pole)
+    TWhpoWuzTermin& Zaznacz(THStanowisko& whs, THPole& pole)
     {
         auto m = std::make_unique<TWhpoWuzTermin>();
         m->whpo = &pole;
         m->wuz = &Uzup(whs, pole);
         m->wt = m->wuz->ListaZajmowanychTerminow.front();
         m->whs = &whs;
-        m->SeriaDanychNaGancie = &Chart().Series(1);
+        m->SeriaDanychNaGancie = &Chart().Series(pole.JestPrzerwa() ? 4 : 1);
         wh_.ListaZaznaczonychNaGancie_Whut.push_back(std::move(m));
+        return *wh_.ListaZaznaczonychNaGancie_Whut.back();
     }
+    static std::vector<QStringList> Siatka()
+    {
+        const TStringGrid& sg = StanOknaGlownego().SG_Cechy;
+        std::vector<QStringList> wiersze;
+        for (int32_t r = 0; r < sg.RowCount(); ++r)
+            wiersze.push_back(sg.Rows(r));
+        return wiersze;
+    }
+    int X(int32_t t) const { return Chart().BottomAxis().CalcPosValue(t); }
     std::vector<TChartShape> Rysuj()
     {
         TRecordingCanvas canvas;
@@ -131,6 +144,52 @@ TEST_F(ZaznaczeniaGantta, TheTimeLineOnlyFromTimeOneWhenAskedFor)
             EXPECT_EQ(canvas.Shapes()[0].Pen, (TChartPen{clBlue, 3, TChartPenStyle::Solid}));
             EXPECT_EQ(canvas.Shapes()[0].Rect.left(), Chart().BottomAxis().CalcPosValue(5));
         }
+    }
+}
+
+// A process's first field is joined to the last field of each process it
+// follows: the diamond of order B gives one line per link.
+TEST_F(ZaznaczeniaGantta, ConnectorsFromEveryPredecessorProcess)
+{
+    Wykresy().ZaznaczajPolaczeniaPol = true;
+    zB_->RodzajPrzeplywu = 1;
+    Zaznacz(*whs2_, *ProcesB(diament_.dol).ListaHPol.front());
+    std::vector<std::pair<int, int>> linie;
+    for (const TChartShape& l : Rodzaju(Rysuj(), TChartShapeKind::Line)) {
+        linie.emplace_back(l.Rect.left(), l.Rect.right());
+        EXPECT_EQ(l.Pen, (TChartPen{clBlack, 3, TChartPenStyle::Dash}));
+    }
+    std::sort(linie.begin(), linie.end());
+    // top 0-5 to the middles 7-9 and 6-9, both middles to the bottom 9-12.
+    std::vector<std::pair<int, int>> oczekiwane{{X(5), X(6)}, {X(5), X(7)}, {X(9), X(9)}, {X(9), X(9)}};
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(linie, oczekiwane);
+}
+
+// The last of the marks, an operation or a break, fills the details grid
+// and the schedule window's status text.
+TEST_F(ZaznaczeniaGantta, TheLastMarkFillsTheDetailsAndTheStatusText)
+{
+    Wykresy().ShowBreaks = true;
+    THPole& przerwa = Przerwa(*whs1_, 40, 45);
+    RysujGantta(&wh_, true);
+    const struct {
+        THPole* pierwsze;
+        THPole* ostatnie;
+    } przypadki[] = {{&PoleA(0), &PoleA(2)}, {&PoleA(2), &przerwa}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.ostatnie->JestPrzerwa());
+        wh_.ListaZaznaczonychNaGancie_Whut.clear();
+        const TWhpoWuzTermin& pierwsze = Zaznacz(*whs1_, *p.pierwsze);
+        const TWhpoWuzTermin& ostatnie = Zaznacz(*whs1_, *p.ostatnie);
+        OpisDoSG_Cechy(ostatnie);
+        const std::vector<QStringList> oczekiwane = Siatka();
+        OpisDoSG_Cechy(pierwsze);
+        ASSERT_NE(Siatka(), oczekiwane);
+        Rysuj();
+        EXPECT_EQ(Siatka(), oczekiwane);
+        EXPECT_EQ(Okno<TStanForm_k3>()->StatusBar1.Panels(0), OpisShort(*p.ostatnie, ostatnie.wuz));
+        EXPECT_FALSE(Okno<TStanForm_k3>()->StatusBar1.Panels(0).isEmpty());
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <array>
 #include <map>
@@ -164,4 +167,15 @@ bool TQtDialogService::ChooseFolder(const QString& caption, QString& folder)
         return false;
     folder = chosen;
     return true;
+}
+
+bool TQtDialogService::PrinterDialog(bool drukuj)
+{
+    QPrinter printer;
+    if (drukuj) {
+        QPrintDialog dialog(&printer, DialogParent());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QPageSetupDialog dialog(&printer, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -11,6 +11,7 @@ public:
     TFileDialogResult SaveFile(const TFileDialogRequest& request) override;
     bool ChooseColour(TColor& colour, bool fullOpen) override;
     bool ChooseFolder(const QString& caption, QString& folder) override;
+    bool PrinterDialog(bool drukuj) override;
 
 private:
     static TFileDialogResult RunFileDialog(const TFileDialogRequest& request, bool save);

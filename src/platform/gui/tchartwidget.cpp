@@ -79,7 +79,7 @@ void TChartWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     dragging_ = false;
     const QPoint end = event->position().toPoint();
-    if (!chart_ || (std::abs(end.x() - dragStart_.x()) < kMinimumDrag &&
+    if (!chart_ || !AllowZoom || (std::abs(end.x() - dragStart_.x()) < kMinimumDrag &&
                     std::abs(end.y() - dragStart_.y()) < kMinimumDrag))
         return;
     chart_->ZoomRect(QRect(dragStart_, end));
@@ -97,7 +97,17 @@ void TChartWidget::wheelEvent(QWheelEvent* event)
 {
     if (!chart_ || event->angleDelta().y() == 0)
         return;
+    if (OnWheel) {
+        OnWheel(event->angleDelta().y() > 0);
+        return;
+    }
     chart_->ZoomPercent(event->angleDelta().y() > 0 ? kWheelZoom : 100.0 * 100.0 / kWheelZoom);
     if (OnZoom)
         OnZoom();
+}
+
+void TChartWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove)
+        OnMouseMove(event->position().toPoint());
 }

@@ -27,6 +27,11 @@ public:
     std::function<void(QPoint)> OnDoubleClick;
     // After a wheel or drag zoom.
     std::function<void()> OnZoom;
+    // When set, the wheel calls it (up or down) instead of zooming.
+    std::function<void(bool up)> OnWheel;
+    std::function<void(QPoint)> OnMouseMove;
+    // A drag with the middle button zooms only while this is on.
+    bool AllowZoom = true;
 
     // The least drag that zooms, in pixels along either direction.
     static constexpr int kMinimumDrag = 10;
@@ -38,6 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     TChart* chart_ = nullptr;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/ganttseries.h"
+#include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
 #include "app/stanform_opcje.h"
@@ -48,7 +49,6 @@ protected:
         ZamknijOkno<TStanForm_k3>();
         if (HistoriaRS())
             HistoriaRS()->WyswietlanyHarmonogram = nullptr;
-        harmonogram.reset();
         CentralObjectTest::TearDown();
     }
     void Pokaz()
@@ -78,17 +78,22 @@ protected:
     {
         return W<QGroupBox>(grupa)->findChildren<QRadioButton*>().at(i);
     }
-    // The schedule window with a displayed schedule; drawings are counted.
+    // The schedule window with a displayed schedule, the one its variant
+    // list has chosen; drawings are counted.
     TChart& OtworzWykres()
     {
-        harmonogram = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-        HistoriaRS()->WyswietlanyHarmonogram = harmonogram.get();
+        TListaHarmonogramow lista;
+        lista.push_back(HistoriaRS()->UtworzHarmonogramRS(nullptr));
+        HistoriaRS()->SetBiezacaListaHarmonogramow(std::move(lista));
+        HistoriaRS()->WyswietlanyHarmonogram = HistoriaRS()->BiezacaListaHarmonogramow().front().get();
         HakRysujGantta() = [this](THarm_RS&, bool calosc) { ++(calosc ? rysowaniaCalosci : rysowania); };
-        return OtworzOkno<TStanForm_k3>().Chart1;
+        TStanForm_k3& k3 = OtworzOkno<TStanForm_k3>();
+        ListaHarmonogramowDoOknaHarmonogramu(HistoriaRS()->BiezacaListaHarmonogramow());
+        k3.ComboBox_Warianty.SetItemIndex(1);
+        return k3.Chart1;
     }
 
     std::unique_ptr<TForm_Opcje> okno;
-    std::unique_ptr<THarm_RS> harmonogram;
     int rysowania = 0;
     int rysowaniaCalosci = 0;
 };
