@@ -1,5 +1,6 @@
 #include "files/gui/oknoawarii.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -11,9 +12,12 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "files/anonimizacja.h"
 #include "files/diagnostykaraportu.h"
 #include "files/gui/zrzutokna.h"
+#include "files/sladpracy.h"
 #include "files/tekstlokalny.h"
+#include "files/zapisraportu.h"
 
 namespace {
 
@@ -120,8 +124,44 @@ void TOknoAwarii::Utworz()
         move(ekran->availableGeometry().center() - rect().center());
 }
 
+namespace {
+
+// The hourglass while the report is written, also when writing fails.
+struct TKlepsydraOkna {
+    TKlepsydraOkna() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TKlepsydraOkna() { QApplication::restoreOverrideCursor(); }
+    TKlepsydraOkna(const TKlepsydraOkna&) = delete;
+    TKlepsydraOkna& operator=(const TKlepsydraOkna&) = delete;
+};
+
+} // namespace
+
 void TOknoAwarii::SaveReportClick()
 {
+    const bool anonimowy = FChkAnonim->isChecked();
+    const QString plik = ReportFileName(FWyjatek != nullptr, anonimowy);
+    QString wynik;
+    bool ok = false;
+    {
+        const TKlepsydraOkna klepsydra;
+        ok = WriteProblemReport(FWyjatek, anonimowy, plik, wynik);
+    }
+    if (!ok) {
+        FLblWynik->setText(LocalizedText(QStringLiteral("Nie udało się zapisać raportu: "),
+                                         QStringLiteral("The report could not be saved: "))
+                           + u'\n' + wynik.trimmed());
+        return;
+    }
+    FPlik = plik;
+    AddTraceLine(QStringLiteral("raport zapisany: ") + QFileInfo(plik).fileName());
+    QString tekst = LocalizedText(QStringLiteral("Zapisano: "), QStringLiteral("Saved: ")) + plik;
+    if (anonimowy)
+        tekst += u'\n'
+                 + LocalizedText(QStringLiteral("Słownik nazw (zostaje u Ciebie, nie wysyłaj): "),
+                                 QStringLiteral("Name dictionary (keep it, do not send): "))
+                 + QFileInfo(DictionaryFileName(plik)).fileName();
+    FLblWynik->setText(tekst);
+    FBtnPokaz->show();
 }
 
 // Opens the folder that holds the report in the desktop's file manager.

@@ -9,6 +9,7 @@
 #include "app/gui/zorvapplication.h"
 #include "app/obslugaT.h"
 #include "files/diagnostykaraportu.h"
+#include "files/gui/menupakietu.h"
 #include "files/gui/obslugaraportu.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
@@ -138,6 +139,7 @@ void InstallProblemReport(QMenu* pomoc, QAction* przed, QMenu* menuTestow)
         PozycjaTestu(menuTestow, "mniTestRaportWyjatek", QStringLiteral("test - raport awarii: wyjatek (EConvertError)"),
                      TestRaportuWyjatek);
     }
+    HakAddReportMenuItem() = [](QMenu* menu, int pozycja) { AddReportMenuItem(menu, pozycja); };
     if (TestRunnerInstallHook())
         TestRunnerInstallHook()(menuTestow);
     AddTraceLine(QStringLiteral("start ZoRV ") + QCoreApplication::applicationVersion()
@@ -150,6 +152,7 @@ void UninstallProblemReport()
     if (!Obsluga())
         return;
     UstawZapisRaportu(true);
+    HakAddReportMenuItem() = nullptr;
     Obsluga().reset();
     UsunStosWyjatkow();
     ZwolnijZrzutOkna();

@@ -5,6 +5,7 @@
 
 #include "app/gui/tform5.h"
 #include "files/diagnostykaraportu.h"
+#include "files/zapisraportu.h"
 
 QImage MainWindowSnapshot(const QWidget* okno)
 {
@@ -52,4 +53,14 @@ QString UwagaZrzutu(const QImage& zrzut)
     if (IsUniformImage(zrzut))
         return QStringLiteral("zrzut; UWAGA; obraz jednolity - pusty?\r\n");
     return {};
+}
+
+bool WriteReportWithSnapshot(bool anonimowy, const QString& plik, QString& wynik)
+{
+    const QImage zrzut = ZrobZrzutOknaGlownego();
+    const bool ok = WriteProblemReport(nullptr, anonimowy, plik, wynik);
+    if (!anonimowy)
+        wynik += UwagaZrzutu(zrzut);
+    ZwolnijZrzutOkna();
+    return ok;
 }

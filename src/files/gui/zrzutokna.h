@@ -20,3 +20,8 @@ bool IsUniformImage(const QImage& obraz);
 // The warning a full report's result text ends with when its picture is
 // missing or of one colour; empty when the picture is fine.
 QString UwagaZrzutu(const QImage& zrzut);
+
+// A report without a failure with the main window's picture, for the
+// built-in tests: a full report's result text ends with the warning when
+// the picture is missing or of one colour. The writer's result.
+bool WriteReportWithSnapshot(bool anonimowy, const QString& plik, QString& wynik);

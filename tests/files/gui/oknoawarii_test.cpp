@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include "files/gui/oknoawarii.h"
 #include "files/sladpracy.h"
 #include "platform/econverterror.h"
+#include "platform/programpaths.h"
 #include "oknoraportufixture.h"
 #include "support/testenvironment.h"
 
@@ -39,6 +43,15 @@ protected:
     }
 
     std::unique_ptr<TObslugaRaportu> obsluga_;
+};
+
+// Takes the addresses the window asks the desktop to open.
+class TOdbiorcaAdresow : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Adresy;
+public slots:
+    void Otworz(const QUrl& adres) { Adresy << adres; }
 };
 
 bool Rzuc(const char* komunikat)
@@ -183,4 +196,68 @@ TEST_F(OknoAwarii, WithoutTheReportTheBoundaryShowsTheStandardMessage)
     EXPECT_EQ(Slad(), QStringList{"WYJATEK: EConvertError: bez raportu"});
 }
 
+TEST_F(OknoAwarii, SavingWritesTheReportAndShowsWhereItWent)
+{
+    TOdbiorcaAdresow pulpit;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &pulpit, "Otworz");
+    const struct {
+        bool anonimowy;
+        const char* poczatek;
+    } przypadki[] = {{false, "awaria_"}, {true, "awaria_"}};
+    for (const auto& p : przypadki) {
+        QString etykieta;
+        bool pokazPlik = false;
+        WOknie([&](QDialog& okno) {
+            Kontrolka<QCheckBox>(&okno, "chkBezNazw")->setChecked(p.anonimowy);
+            QTest::mouseClick(Kontrolka<QPushButton>(&okno, "btnZapiszRaport"), Qt::LeftButton);
+            etykieta = Kontrolka<QLabel>(&okno, "lblWynik")->text();
+            pokazPlik = Kontrolka<QPushButton>(&okno, "btnPokazPlik")->isVisible();
+            QTest::mouseClick(Kontrolka<QPushButton>(&okno, "btnPokazPlik"), Qt::LeftButton);
+        });
+        DeliverAtBoundary([] { return Rzuc("awaria do raportu"); });
+        const QStringList linie = etykieta.split(u'\n');
+        ASSERT_TRUE(linie[0].startsWith("Zapisano: ")) << etykieta.toStdString();
+        const QFileInfo plik(linie[0].mid(10));
+        EXPECT_TRUE(plik.exists());
+        EXPECT_TRUE(plik.fileName().startsWith(p.poczatek));
+        EXPECT_EQ(plik.fileName().endsWith("_anonim.zorv"), p.anonimowy);
+        EXPECT_EQ(QDir(plik.absolutePath()), QDir(FolderPath("Dokumenty/ZoRV/Raporty")));
+        EXPECT_TRUE(pokazPlik);
+        ASSERT_FALSE(pulpit.Adresy.isEmpty());
+        EXPECT_EQ(pulpit.Adresy.takeLast(), QUrl::fromLocalFile(plik.absolutePath()));
+        if (p.anonimowy) {
+            ASSERT_EQ(linie.size(), 2);
+            EXPECT_EQ(linie[1], "Słownik nazw (zostaje u Ciebie, nie wysyłaj): " + plik.completeBaseName()
+                                    + "_slownik.txt");
+            EXPECT_TRUE(QFile::exists(plik.absolutePath() + "/" + plik.completeBaseName() + "_slownik.txt"));
+        } else {
+            EXPECT_EQ(linie.size(), 1);
+        }
+        EXPECT_TRUE(Slad().contains("raport zapisany: " + plik.fileName()));
+        QFile::remove(plik.absoluteFilePath()); // the next one may fall in the same second
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
+}
+
+TEST_F(OknoAwarii, AReportThatCannotBeSavedSaysWhyInTheWindow)
+{
+    QFile zajety(FolderPath(QStringLiteral("Dokumenty")));
+    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly)); // a file where the folder should be
+    zajety.close();
+    QString etykieta;
+    bool pokazPlik = true;
+    WOknie([&](QDialog& okno) {
+        QTest::mouseClick(Kontrolka<QPushButton>(&okno, "btnZapiszRaport"), Qt::LeftButton);
+        etykieta = Kontrolka<QLabel>(&okno, "lblWynik")->text();
+        pokazPlik = Kontrolka<QPushButton>(&okno, "btnPokazPlik")->isVisible();
+    });
+    obsluga_->ReportMenuClick();
+    EXPECT_TRUE(etykieta.startsWith("Nie udało się zapisać raportu: \n")) << etykieta.toStdString();
+    EXPECT_TRUE(etykieta.contains("raport; BLAD; ")) << etykieta.toStdString();
+    EXPECT_FALSE(pokazPlik);
+}
+
 } // namespace
+
+#include "oknoawarii_test.moc"

@@ -8,6 +8,7 @@
 
 #include "app/gui/zorvapplication.h"
 #include "app/obslugaT.h"
+#include "files/gui/menupakietu.h"
 #include "files/gui/obslugaraportu.h"
 #include "files/gui/raportproblemu.h"
 #include "oknoraportufixture.h"
@@ -187,6 +188,13 @@ TEST_F(RaportProblemu, TheFileMenuGetsTheCommandOnlyOnceInstalled)
         EXPECT_EQ(akcja->objectName(), "mniRaportDlaAutoraPlik");
         EXPECT_EQ(plik.actions().indexOf(akcja), p.indeks) << p.pozycja;
     }
+    // The package commands reach it through their hook while it is installed.
+    QMenu menuPakietow;
+    ASSERT_TRUE(static_cast<bool>(HakAddReportMenuItem()));
+    HakAddReportMenuItem()(&menuPakietow, -1);
+    EXPECT_EQ(Pozycje(&menuPakietow), QStringList{"mniRaportDlaAutoraPlik"});
+    UninstallProblemReport();
+    EXPECT_FALSE(static_cast<bool>(HakAddReportMenuItem()));
 }
 
 } // namespace

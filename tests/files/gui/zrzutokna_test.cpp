@@ -5,6 +5,7 @@
 
 #include "app/gui/tform5.h"
 #include "files/diagnostykaraportu.h"
+#include "files/archiwumzip.h"
 #include "files/gui/zrzutokna.h"
 #include "support/programfolder.h"
 
@@ -136,6 +137,42 @@ TEST_F(ZrzutGlowny, TheReportKeepsThePictureAsPng)
     okno_->showMinimized();
     EXPECT_TRUE(ZrobZrzutOknaGlownego().isNull());
     EXPECT_TRUE(ZrzutOkna().isEmpty());
+}
+
+TEST_F(ZrzutGlowny, AFullReportCarriesThePictureOfTheShownWindow)
+{
+    const QString plik = FolderPath(QStringLiteral("raport.zorv"));
+    QString wynik;
+    ASSERT_TRUE(WriteReportWithSnapshot(false, plik, wynik)) << wynik.toStdString();
+    const QImage png = QImage::fromData(TZipOdczyt(plik).Czytaj(QStringLiteral("diagnostyka/zrzut.png")), "PNG");
+    EXPECT_EQ(png.size(), okno_->size());
+    EXPECT_EQ(png.pixelColor(SrodekPanelu()), kPanel);
+    EXPECT_FALSE(IsUniformImage(png));
+    EXPECT_FALSE(wynik.contains("UWAGA"));
+    EXPECT_TRUE(ZrzutOkna().isEmpty()) << "the picture is freed after the report";
+}
+
+TEST_F(ZrzutGlowny, AMinimisedOrHiddenWindowGivesAReportWithoutAPicture)
+{
+    const struct {
+        const char* opis;
+        std::function<void(QWidget&)> ukryj;
+    } przypadki[] = {{"minimised", [](QWidget& w) { w.showMinimized(); }}, {"hidden", [](QWidget& w) { w.hide(); }}};
+    for (const auto& p : przypadki) {
+        p.ukryj(*okno_);
+        const QString plik = FolderPath(QStringLiteral("raport_%1.zorv").arg(p.opis));
+        QString wynik;
+        ASSERT_TRUE(WriteReportWithSnapshot(false, plik, wynik)) << wynik.toStdString();
+        EXPECT_FALSE(TZipOdczyt(plik).Jest(QStringLiteral("diagnostyka/zrzut.png"))) << p.opis;
+        EXPECT_TRUE(wynik.endsWith("diagnostyka/zrzut.png; BLAD; brak zrzutu\r\n"
+                                   "zrzut; UWAGA; brak (okno glowne zminimalizowane albo niewidoczne)\r\n"))
+            << wynik.toStdString();
+        okno_->showNormal();
+    }
+    // An anonymised report never carries a picture, and says nothing of it.
+    QString wynik;
+    ASSERT_TRUE(WriteReportWithSnapshot(true, FolderPath(QStringLiteral("raport_anonim.zorv")), wynik));
+    EXPECT_FALSE(wynik.contains("UWAGA"));
 }
 
 } // namespace
