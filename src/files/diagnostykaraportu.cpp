@@ -20,12 +20,10 @@ QByteArray Utf8ZBom(const QString& tekst)
     return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 
+// Every line ended by CR LF.
 QString Linie(const QStringList& linie)
 {
-    QString tekst;
-    for (const QString& linia : linie)
-        tekst += linia + kKoniec;
-    return tekst;
+    return linie.isEmpty() ? QString() : linie.join(kKoniec) + kKoniec;
 }
 
 QString Anonim(const QString& tekst, bool anonimowy, const TParyPseudonimow& pary)

@@ -26,6 +26,15 @@ inline QList<QDialog*> OknaRaportu()
     return okna;
 }
 
+// The traced texts without their time stamps.
+inline QStringList SladBezCzasu()
+{
+    QStringList linie;
+    for (const QString& linia : TraceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        linie << linia.mid(14);
+    return linie;
+}
+
 class OknoRaportuTest : public CentralObjectTest {
 protected:
     void SetUp() override
@@ -62,14 +71,7 @@ protected:
         });
     }
 
-    // The traced texts without their time stamps.
-    static QStringList Slad()
-    {
-        QStringList linie;
-        for (const QString& linia : TraceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            linie << linia.mid(14);
-        return linie;
-    }
+    static QStringList Slad() { return SladBezCzasu(); }
 
     QTimer straznik_;
 };
