@@ -9,6 +9,7 @@
 // intervals it counts; it takes no memory once the list has held as many
 // intervals before (TListaZajetosci keeps emptied intervals for reuse).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "schedule/tlistazajetosci.h"
@@ -32,6 +33,10 @@ void AktualizujListeZajetosci(const TListaZajetosci& ListaBazowa, TListaZajetosc
 // Books [a, b) with IleZajac units, as breaks when zKalendarza. A stretch
 // with a = b only cuts.
 void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZajac, bool zKalendarza);
+// The position of the first interval that ends after chwila; size() when
+// none does.
+std::size_t PierwszyKonczacySiePo(const TListaZajetosci& lista, int32_t chwila);
+
 // The same with one unit.
 bool DodajHPoleBNaListe(TListaZajetosci& ListZaj, int32_t a, int32_t b, bool zKalendarza);
 

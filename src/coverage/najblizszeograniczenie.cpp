@@ -7,6 +7,7 @@
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
 #include "coverage/czaswykorzystany.h"
+#include "coverage/listyzajetosci.h"
 #include "model/procedury.h"
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
@@ -14,6 +15,7 @@
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
+#include "platform/indeksid.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "schedule/wyszukiwanie.h"
@@ -47,14 +49,14 @@ struct TGrupaSzukania {
         return o;
     }
 
-    // The first interval that blocks and overlaps [od, koniecOkna).
+    // The first interval that blocks and overlaps [od, koniecOkna): the
+    // first that blocks from the window's start on, if it starts in time.
     TWynik Naprzod(int32_t od, int64_t koniecOkna) const
     {
-        auto it = std::partition_point(lista.begin(), lista.end(), [&](const auto& e) { return e->tZak <= od; });
-        for (; it != lista.end() && (*it)->tRozp < koniecOkna; ++it)
-            if (Blokuje(**it))
-                return Ograniczenie(**it);
-        return std::nullopt;
+        const std::size_t j = lista.NastepnyZajety(PierwszyKonczacySiePo(lista, od), pojemnosc - minimum);
+        if (j == lista.size() || lista[j]->tRozp >= koniecOkna)
+            return std::nullopt;
+        return Ograniczenie(*lista[j]);
     }
 
     // The last interval that blocks and overlaps (poczatekOkna, przed);
@@ -122,20 +124,34 @@ const TOperacjaTech* OperacjaWariantu(const THPole& whpo)
 }
 
 // A worker who is also a workstation of the production system offers what
-// that workstation offers.
-int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
+// that workstation offers; stanowisko(Id) finds it.
+template <class Stanowisko>
+int64_t PojemnoscGrupy(const THGrupaKompetencji& whgk, bool wPrzod, Stanowisko&& stanowisko)
 {
-    const TSystemProdukcyjny* sp = SystemProdukcyjny();
     int32_t suma = 0;
     for (const THPracownik* hp : whgk.ListaHPracownikow) {
         const TPracownik* wp = hp->wPracownika;
-        const TStanowisko* ws = wp && sp ? sp->StanowiskoById(wp->Id, false) : nullptr;
+        const TStanowisko* ws = wp ? stanowisko(wp->Id) : nullptr;
         int32_t pojemnosc = wPrzod ? (wp ? wp->Pojemnosc : 0) : 1;
         if (ws)
             pojemnosc = ws->Pojemnosc;
         suma = SaturatingAdd(suma, pojemnosc);
     }
     return suma;
+}
+
+int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
+{
+    const TSystemProdukcyjny* sp = SystemProdukcyjny();
+    if (!sp)
+        return PojemnoscGrupy(whgk, wPrzod, [](const QString&) -> const TStanowisko* { return nullptr; });
+    // Asked for every group at every obstacle search, mostly of workers who
+    // are no workstation: the workstations' index, checked once, answers
+    // them all.
+    const auto stanowiska = TIndeksId<TStanowisko>::Sprawdzony(sp->ListaStanowisk, [](const TStanowisko& s) {
+        return &s.Id;
+    });
+    return PojemnoscGrupy(whgk, wPrzod, [&](const QString& id) -> const TStanowisko* { return stanowiska.Znajdz(id); });
 }
 
 bool HRPlanowanie()

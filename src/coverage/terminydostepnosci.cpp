@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/listyzajetosci.h"
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
@@ -107,6 +108,25 @@ private:
         if (CzasDoliczany == 0)
             return true;
         return CzasDoliczany > 0 && int64_t{e.tZak} - e.tRozp >= int64_t{TjDoZuzycia_} + CzasDoliczany;
+    }
+    // The shortest interval DoscDlugi takes.
+    int64_t NajkrotszyDoscDlugi(int32_t CzasDoliczany) const
+    {
+        if (CzasDoliczany == 0)
+            return std::numeric_limits<int64_t>::min();
+        if (CzasDoliczany < 0)
+            return std::numeric_limits<int64_t>::max();
+        return int64_t{TjDoZuzycia_} + CzasDoliczany;
+    }
+    // Forward, the first position from i on where the walk can do anything:
+    // an interval that qualifies. While no run waits and the walk does not
+    // stop at its first interval, every interval before it is passed over
+    // without effect.
+    std::size_t Skok(std::size_t i, int32_t CzasDoliczany) const
+    {
+        if (Oczekuja() || Dosc())
+            return i;
+        return zajetosci_.NastepnyZMiejscem(i, int64_t{pojemnosc_} - doZajecia_, NajkrotszyDoscDlugi(CzasDoliczany));
     }
     bool Pokryte() const { return TpzDoZuzycia_ < 1 && TjDoZuzycia_ < 1; }
     bool Dosc() const { return Pokryte() && ix_ >= N_; }
@@ -276,11 +296,9 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
     // by `od` can neither qualify nor hold a waiting run.
     std::size_t i = 0;
     if (!Dosc())
-        i = static_cast<std::size_t>(
-            std::partition_point(zajetosci_.begin(), zajetosci_.end(), [&](const auto& e) { return e->tZak <= od_; })
-            - zajetosci_.begin());
+        i = PierwszyKonczacySiePo(zajetosci_, od_);
     int32_t ostatniKoniec = 0;
-    for (; i < zajetosci_.size(); ++i) {
+    for (; (i = Skok(i, CzasDoliczany)) < zajetosci_.size(); ++i) {
         THPole_B& e = *zajetosci_[i];
         // Past the window nothing qualifies; only a waiting run still waits
         // for the next interval taken by an operation.

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/obslugaT.h"
+#include "files/anonimizacja.h"
 #include "files/archiwumzip.h"
 #include "files/pisarz.h"
 #include "files/sladpracy.h"
@@ -116,12 +117,9 @@ void PrzeniesNaMiejsce(const QString& tymczasowy, const QString& cel)
 
 QString PlikModeluWManifescie(bool anonimowy)
 {
-    const QString plik = O_S ? O_S->NazwaBazyZeSciezka : QString();
-    if (!anonimowy || plik.isEmpty())
-        return plik;
-    const QString nazwa = QFileInfo(plik).fileName();
-    const qsizetype kropka = nazwa.lastIndexOf(u'.');
-    return QStringLiteral("<model>") + (kropka >= 0 ? nazwa.mid(kropka) : QString());
+    if (anonimowy)
+        return AnonymousModelName();
+    return O_S ? O_S->NazwaBazyZeSciezka : QString();
 }
 
 QString RodzajPakietu(const std::exception* wyjatek, bool rodzajModel)

@@ -33,14 +33,6 @@ bool TextToBool(const QString& text)
     return first == u't' || first == u'y' || first == u'1';
 }
 
-int32_t SaturatingAdd(int32_t a, int32_t b)
-{
-    const int64_t suma = static_cast<int64_t>(a) + b;
-    if (a > 0 && b > 0 && suma > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(static_cast<uint32_t>(suma));
-}
-
 int32_t CompareInt(int32_t a, int32_t b)
 {
     if (a == b)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -28,8 +29,15 @@ bool TextsEqual(const QString& a, const QString& b);
 bool TextToBool(const QString& text);
 
 // a + b with 32-bit wrap-around, except that a sum of two positive numbers
-// beyond the range sticks at the maximum.
-int32_t SaturatingAdd(int32_t a, int32_t b);
+// beyond the range sticks at the maximum. Inline: the merges of slot lists
+// add up capacities for every piece.
+inline int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t suma = static_cast<int64_t>(a) + b;
+    if (a > 0 && b > 0 && suma > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(static_cast<uint32_t>(suma));
+}
 
 // -1, 0 or 1.
 int32_t CompareInt(int32_t a, int32_t b);

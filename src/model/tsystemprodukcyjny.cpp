@@ -11,6 +11,7 @@
 #include "model/tkalendarz.h"
 #include "model/usuwanieobiektow.h"
 #include "platform/dialogservice.h"
+#include "platform/indeksid.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/resourcestrings.h"
@@ -201,9 +202,10 @@ void TSystemProdukcyjny::OdlaczZasob(const ZASOB* z)
 
 TStanowisko* TSystemProdukcyjny::StanowiskoById(const QString& IDentyfikator, bool InfoOBraku) const
 {
-    for (const auto& ws : ListaStanowisk)
-        if (ws->Id == IDentyfikator)
-            return ws.get();
+    // Placement asks this several times per field.
+    if (TStanowisko* ws = TIndeksId<TStanowisko>::Znajdz(ListaStanowisk, IDentyfikator,
+                                                         [](const TStanowisko& s) { return &s.Id; }))
+        return ws;
     if (InfoOBraku)
         ShowMessage(QStringLiteral("TSystemProdukcyjny.StanowiskoById - Resource ID: ") + IDentyfikator
                     + QStringLiteral(" = nil"));
@@ -212,9 +214,9 @@ TStanowisko* TSystemProdukcyjny::StanowiskoById(const QString& IDentyfikator, bo
 
 TPracownik* TSystemProdukcyjny::PracownikById(const QString& IDentyfikator, bool InfoOBraku) const
 {
-    for (const auto& wp : ListaPracownikow)
-        if (wp->Id == IDentyfikator)
-            return wp.get();
+    if (TPracownik* wp = TIndeksId<TPracownik>::Znajdz(ListaPracownikow, IDentyfikator,
+                                                       [](const TPracownik& p) { return &p.Id; }))
+        return wp;
     if (InfoOBraku)
         ShowMessage(QStringLiteral("TSystemProdukcyjny.PracownikById -  ID: ") + IDentyfikator
                     + QStringLiteral(" does not exist"));

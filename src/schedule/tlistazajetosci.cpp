@@ -1,6 +1,7 @@
 #include "schedule/tlistazajetosci.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "schedule/stempelzmian.h"
@@ -20,6 +21,16 @@ void Przepisz(THPole_B& cel, const THPole_B& wzor)
     cel.IloscWsaduLacznie = wzor.IloscWsaduLacznie;
     cel.ResumPossible = wzor.ResumPossible;
     cel.OdKalendarza = wzor.OdKalendarza;
+}
+
+int64_t Zajete(const THPole_B& e)
+{
+    return int64_t{e.LiczbaZajPrzezOp} + e.LiczbaZajPrzezKal;
+}
+
+int64_t Dlugosc(const THPole_B& e)
+{
+    return int64_t{e.tZak} - e.tRozp;
 }
 
 // Room for `ile` items, growing by doubling so that repeated small
@@ -51,6 +62,7 @@ TListaZajetosci::TListaZajetosci(TListaZajetosci&& inna) noexcept
     , zrodlo_(std::exchange(inna.zrodlo_, {}))
     , wersja_(std::exchange(inna.wersja_, 0))
     , zmiany_(std::exchange(inna.zmiany_, {}))
+    , epoka_(inna.epoka_)
 {
 }
 
@@ -66,6 +78,7 @@ TListaZajetosci& TListaZajetosci::operator=(TListaZajetosci&& inna) noexcept
     zrodlo_ = std::exchange(inna.zrodlo_, {});
     wersja_ = std::exchange(inna.wersja_, 0);
     zmiany_ = std::exchange(inna.zmiany_, {});
+    epoka_ = inna.epoka_;
     return *this;
 }
 
@@ -166,6 +179,7 @@ TListaZajetosci::TBlok TListaZajetosci::WezBlok()
         return NowyBlok();
     TBlok blok = std::move(wolneBloki_.back());
     wolneBloki_.pop_back();
+    blok.epoka = 0;
     return blok;
 }
 
@@ -209,8 +223,14 @@ TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
             poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
         aktualnePoczatki_ = bloki_.size();
     }
+    for (std::size_t blok = ostatniBlok_; blok < bloki_.size() && blok <= ostatniBlok_ + 1; ++blok)
+        if (i >= poczatki_[blok] && i - poczatki_[blok] < bloki_[blok].w.size()) {
+            ostatniBlok_ = blok;
+            return {blok, i - poczatki_[blok]};
+        }
     const auto koniec = poczatki_.begin() + static_cast<std::ptrdiff_t>(bloki_.size());
     const auto blok = static_cast<std::size_t>(std::upper_bound(poczatki_.begin(), koniec, i) - poczatki_.begin()) - 1;
+    ostatniBlok_ = blok;
     return {blok, i - poczatki_[blok]};
 }
 
@@ -264,9 +284,62 @@ std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
     return za == begin() ? 0 : static_cast<std::size_t>(za - begin()) - 1;
 }
 
+const TListaZajetosci::TBlok& TListaZajetosci::Podsumowany(std::size_t blok) const
+{
+    const TBlok& b = bloki_[blok];
+    if (b.epoka == epoka_)
+        return b;
+    int64_t najmniej = std::numeric_limits<int64_t>::max();
+    int64_t najwiecej = std::numeric_limits<int64_t>::min();
+    int64_t najdluzszy = std::numeric_limits<int64_t>::min();
+    for (const Wpis& wpis : b.w) {
+        const int64_t zajete = Zajete(*wpis);
+        najmniej = std::min(najmniej, zajete);
+        najwiecej = std::max(najwiecej, zajete);
+        najdluzszy = std::max(najdluzszy, Dlugosc(*wpis));
+    }
+    b.najmniejZajetych = najmniej;
+    b.najwiecejZajetych = najwiecej;
+    b.najdluzszy = najdluzszy;
+    b.epoka = epoka_;
+    return b;
+}
+
+template <class BlokMoze, class Pasuje>
+std::size_t TListaZajetosci::Nastepny(std::size_t i, BlokMoze&& blokMoze, Pasuje&& pasuje) const
+{
+    if (i >= rozmiar_)
+        return rozmiar_;
+    const TMiejsce m = MiejscePozycji(i);
+    for (std::size_t blok = m.blok; blok < bloki_.size(); ++blok) {
+        const TBlok& b = Podsumowany(blok);
+        if (!blokMoze(b))
+            continue;
+        for (std::size_t w = blok == m.blok ? m.w : 0; w < b.w.size(); ++w)
+            if (pasuje(*b.w[w]))
+                return poczatki_[blok] + w;
+    }
+    return rozmiar_;
+}
+
+std::size_t TListaZajetosci::NastepnyZMiejscem(std::size_t i, int64_t najwiecejZajetych, int64_t najkrotszy) const
+{
+    return Nastepny(
+        i, [&](const TBlok& b) { return b.najmniejZajetych <= najwiecejZajetych && b.najdluzszy >= najkrotszy; },
+        [&](const THPole_B& e) { return Zajete(e) <= najwiecejZajetych && Dlugosc(e) >= najkrotszy; });
+}
+
+std::size_t TListaZajetosci::NastepnyZajety(std::size_t i, int64_t ponadZajetych) const
+{
+    return Nastepny(
+        i, [&](const TBlok& b) { return b.najwiecejZajetych > ponadZajetych; },
+        [&](const THPole_B& e) { return Zajete(e) > ponadZajetych; });
+}
+
 void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
 {
     TBlok& blok = bloki_[m.blok];
+    blok.epoka = 0;
     blok.t.insert(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w), wpis->tRozp);
     blok.w.insert(blok.w.begin() + static_cast<std::ptrdiff_t>(m.w), std::move(wpis));
     ++rozmiar_;
@@ -277,6 +350,7 @@ void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
     TBlok druga = WezBlok();
     const std::size_t polowa = blok.w.size() / 2;
     const auto od = static_cast<std::ptrdiff_t>(polowa);
+    druga.epoka = 0;
     std::move(blok.t.begin() + od, blok.t.end(), std::back_inserter(druga.t));
     std::move(blok.w.begin() + od, blok.w.end(), std::back_inserter(druga.w));
     blok.t.resize(polowa);
@@ -304,6 +378,7 @@ void TListaZajetosci::Przetnij(int32_t chwila)
 void TListaZajetosci::Usun(TMiejsce m)
 {
     TBlok& blok = bloki_[m.blok];
+    blok.epoka = 0;
     zapas_.push_back(std::move(blok.w[m.w]));
     blok.w.erase(blok.w.begin() + static_cast<std::ptrdiff_t>(m.w));
     blok.t.erase(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w));
@@ -327,6 +402,7 @@ void TListaZajetosci::ZastapWpisy(std::size_t i, std::size_t j, const TListaZaje
     for (std::size_t k = 0; k < wspolne; ++k) {
         const TMiejsce m = MiejscePozycji(i + k);
         TBlok& blok = bloki_[m.blok];
+        blok.epoka = 0;
         Przepisz(*blok.w[m.w], *zrodlo[zi + k]);
         blok.t[m.w] = blok.w[m.w]->tRozp;
         pierwsze_[m.blok] = blok.t.front();

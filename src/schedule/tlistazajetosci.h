@@ -27,6 +27,13 @@
 // after a change, unique in the run and carried along when the list is
 // moved, so a copy that remembers it knows whether it still equals the
 // list.
+//
+// Each block also keeps, once asked, the fewest and the most units its
+// intervals have taken and the longest of them, so that a search for the
+// next interval with room for a field, or for the next one without,
+// passes over whole blocks where none is. A block's
+// figures go with every change of it through the list's methods, and all
+// of them with every hand-out of an interval that may be changed.
 #pragma once
 #include <algorithm>
 #include <compare>
@@ -213,6 +220,14 @@ public:
     // Binary search: the list must be in time order.
     std::size_t IndeksChwili(int32_t chwila) const;
 
+    // The first position from i on whose interval has at most
+    // najwiecejZajetych units taken (by operations and the calendar
+    // together) and lasts at least najkrotszy; size() when none has.
+    std::size_t NastepnyZMiejscem(std::size_t i, int64_t najwiecejZajetych, int64_t najkrotszy) const;
+    // The first position from i on whose interval has more than
+    // ponadZajetych units taken; size() when none has.
+    std::size_t NastepnyZajety(std::size_t i, int64_t ponadZajetych) const;
+
     // Cuts the interval that holds chwila strictly inside in two: it keeps
     // the part before chwila, a copy of it takes the rest.
     void Przetnij(int32_t chwila);
@@ -227,10 +242,15 @@ private:
         std::size_t blok = 0;
         std::size_t w = 0;
     };
-    // The intervals of a block and their starts, in step.
+    // The intervals of a block and their starts, in step, and the block's
+    // figures for NastepnyZMiejscem, right while `epoka` is the list's.
     struct TBlok {
         std::vector<int32_t> t;
         std::vector<Wpis> w;
+        mutable uint64_t epoka = 0;
+        mutable int64_t najmniejZajetych = 0;
+        mutable int64_t najwiecejZajetych = 0;
+        mutable int64_t najdluzszy = 0;
     };
 
     void Zmieniana()
@@ -238,7 +258,14 @@ private:
         zrodlo_ = {};
         wersja_ = 0;
         zmiany_.calosc = true;
+        ++epoka_;
     }
+    // The block's figures, brought up to date.
+    const TBlok& Podsumowany(std::size_t blok) const;
+    // The first position from i on whose interval passes `pasuje`, over the
+    // blocks that `blokMoze` does not rule out.
+    template <class BlokMoze, class Pasuje>
+    std::size_t Nastepny(std::size_t i, BlokMoze&& blokMoze, Pasuje&& pasuje) const;
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {
@@ -278,10 +305,15 @@ private:
     // aktualnePoczatki_.
     mutable std::vector<std::size_t> poczatki_;
     mutable std::size_t aktualnePoczatki_ = 0;
+    // The block the last read by position found: a walk by position stays
+    // in it or steps to the next without a search.
+    mutable std::size_t ostatniBlok_ = 0;
     TZrodlo zrodlo_;
     // 0 until a stamp is asked for after a change.
     mutable uint64_t wersja_ = 0;
     mutable TZmiany zmiany_;
+    // The blocks' figures taken before a change of the whole list are stale.
+    uint64_t epoka_ = 1;
 };
 
 template <class F>
@@ -293,11 +325,13 @@ void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
     TMiejsce m = MiejsceChwili(a);
     if (bloki_[m.blok].t[m.w] < a)
         ++m.w;
-    for (; m.blok < bloki_.size(); ++m.blok, m.w = 0)
+    for (; m.blok < bloki_.size(); ++m.blok, m.w = 0) {
+        bloki_[m.blok].epoka = 0;
         for (; m.w < bloki_[m.blok].w.size(); ++m.w) {
             THPole_B& wpis = *bloki_[m.blok].w[m.w];
             if (wpis.tZak > b)
                 return;
             f(wpis);
         }
+    }
 }

@@ -14,6 +14,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
+#include "platform/indeksid.h"
 #include "schedule/tharm_rs.h"
 
 namespace {
@@ -26,16 +27,6 @@ auto Pierwszy(const Lista& lista, Test test) -> decltype(&*lista.front())
         if (test(*element))
             return &*element;
     return nullptr;
-}
-
-// Equal Ids, compared inline: placement looks a workstation up by its Id
-// several times per field, and the Id looked for is most often the very
-// text the workstation holds.
-bool RowneId(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    return a.constData() == b.constData() || std::equal(a.cbegin(), a.cend(), b.cbegin());
 }
 
 // The first field, over the processes and their fields in list order.
@@ -172,14 +163,16 @@ THProces* HProcesByIdProcesuIZlecenia(const THarm_RS& wh, const QString& IdZlece
 
 THStanowisko* HStanowiskoByIDStanowiska(const THarm_RS& wh, const QString& IdStanowiska)
 {
-    return Pierwszy(wh.ListaHStanowisk,
-                    [&](const THStanowisko& s) { return s.wStanowiska && RowneId(s.wStanowiska->Id, IdStanowiska); });
+    return TIndeksId<THStanowisko>::Znajdz(wh.ListaHStanowisk, IdStanowiska, [](const THStanowisko& s) {
+        return s.wStanowiska ? &s.wStanowiska->Id : nullptr;
+    });
 }
 
 THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPracownika)
 {
-    return Pierwszy(wh.ListaHPracownikow,
-                    [&](const THPracownik& p) { return p.wPracownika && p.wPracownika->Id == IdPracownika; });
+    return TIndeksId<THPracownik>::Znajdz(wh.ListaHPracownikow, IdPracownika, [](const THPracownik& p) {
+        return p.wPracownika ? &p.wPracownika->Id : nullptr;
+    });
 }
 
 THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)

@@ -1,6 +1,8 @@
 #include "app/gui/programentry.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <memory>
 
 #include "app/gui/oknaprogramu.h"
@@ -14,7 +16,7 @@
 #include "app/postepgeneratora.h"
 #include "app/wykresocen.h"
 #include "app/unitsequence.h"
-#include "files/gui/obslugaraportu.h"
+#include "files/gui/raportproblemu.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
 #include "files/zapissiatkicsv.h"
@@ -75,11 +77,14 @@ void AddUnits(TUnitSequence& units)
 int RunMainWindow(TZorvApplication& app)
 {
     TForm5 window;
-    ZainstalujStosWyjatkow();
-    const TObslugaRaportu sladAkcji;
+    InstallProblemReport(window.findChild<QMenu*>(QStringLiteral("MenuG_Pomoc")),
+                         window.findChild<QAction*>(QStringLiteral("Informacje1")),
+                         window.findChild<QMenu*>(QStringLiteral("MenuG_Widok1")));
     new TSignalCloser(&window);
     window.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    UninstallProblemReport();
+    return exitCode;
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "app/gui/zorvapplication.h"
 
-#include <exception>
-
 #include "files/raportwyjatku.h"
 #include "platform/dialogservice.h"
 
@@ -12,11 +10,37 @@ TZorvApplication::TZorvApplication(int& argc, char** argv)
 
 bool TZorvApplication::notify(QObject* receiver, QEvent* event)
 {
+    return DeliverAtBoundary([&] { return QApplication::notify(receiver, event); });
+}
+
+std::function<void(const std::exception&)>& ApplicationExceptionHook()
+{
+    static std::function<void(const std::exception&)> hak;
+    return hak;
+}
+
+void ShowStandardFailure(const std::exception& wyjatek)
+{
+    MessageDlg(QString::fromUtf8(wyjatek.what()), TMsgDlgType::mtError, mbOK);
+}
+
+bool DeliverAtBoundary(const std::function<bool()>& delivery)
+{
     try {
-        return QApplication::notify(receiver, event);
+        return delivery();
     } catch (const std::exception& e) {
-        TraceException(e);
-        MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, mbOK);
+        // A copy: the hook may be replaced while it runs.
+        const auto hak = ApplicationExceptionHook();
+        if (hak) {
+            try {
+                hak(e);
+            } catch (...) {
+                ShowStandardFailure(e);
+            }
+        } else {
+            TraceException(e);
+            ShowStandardFailure(e);
+        }
     } catch (...) {
         MessageDlg(QStringLiteral("Nieznany wyjątek"), TMsgDlgType::mtError, mbOK);
     }

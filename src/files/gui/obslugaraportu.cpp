@@ -11,6 +11,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "app/gui/zorvapplication.h"
+#include "files/gui/oknoawarii.h"
+#include "files/raportwyjatku.h"
 #include "files/sladpracy.h"
 #include "files/sladzmianmodelu.h"
 
@@ -112,11 +115,46 @@ TObslugaRaportu::TObslugaRaportu()
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TObslugaRaportu::OnActiveFormChangeHook);
     for (QWidget* widget : QApplication::allWidgets())
         PodlaczMenu(widget);
+    FPoprzedniOnException = ApplicationExceptionHook();
+    ApplicationExceptionHook() = [this](const std::exception& wyjatek) { OnExceptionHook(wyjatek); };
 }
 
 TObslugaRaportu::~TObslugaRaportu()
 {
+    ApplicationExceptionHook() = FPoprzedniOnException;
     qApp->removeEventFilter(this);
+}
+
+void TObslugaRaportu::OnExceptionHook(const std::exception& wyjatek)
+{
+    TraceException(wyjatek);
+    if (FOknoOtwarte) {
+        ShowStandardFailure(wyjatek);
+        return;
+    }
+    FOknoOtwarte = true;
+    try {
+        ShowReportWindow(&wyjatek);
+    } catch (...) {
+        ShowStandardFailure(wyjatek);
+    }
+    FOknoOtwarte = false;
+    if (FPoprzedniOnException)
+        FPoprzedniOnException(wyjatek);
+}
+
+void TObslugaRaportu::ReportMenuClick()
+{
+    if (FOknoOtwarte)
+        return;
+    FOknoOtwarte = true;
+    try {
+        ShowReportWindow(nullptr);
+    } catch (...) {
+        FOknoOtwarte = false;
+        throw;
+    }
+    FOknoOtwarte = false;
 }
 
 bool TObslugaRaportu::eventFilter(QObject* obiekt, QEvent* zdarzenie)

@@ -13,6 +13,7 @@
 #include "app/obslugaT.h"
 #include "files/gui/obslugaraportu.h"
 #include "files/sladpracy.h"
+#include "oknoraportufixture.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -63,14 +64,7 @@ protected:
         return widget;
     }
 
-    // The traced texts without their time stamps.
-    static QStringList Slad()
-    {
-        QStringList linie;
-        for (const QString& linia : TraceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            linie << linia.mid(14);
-        return linie;
-    }
+    static QStringList Slad() { return zorv::test::SladBezCzasu(); }
 
     std::unique_ptr<QWidget> okno_;
     std::unique_ptr<TObslugaRaportu> obsluga_;

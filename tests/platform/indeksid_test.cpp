@@ -1,0 +1,158 @@
+#include "platform/indeksid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/random.h"
+
+namespace zorv::test {
+namespace {
+
+struct TRzecz {
+    QString Id;
+};
+using TRzeczy = std::vector<std::unique_ptr<TRzecz>>;
+
+TRzecz* Znajdz(const TRzeczy& lista, const QString& id)
+{
+    return TIndeksId<TRzecz>::Znajdz(lista, id, [](const TRzecz& r) { return &r.Id; });
+}
+
+TRzecz* ZeSprawdzonego(const TRzeczy& lista, const QString& id)
+{
+    return TIndeksId<TRzecz>::Sprawdzony(lista, [](const TRzecz& r) { return &r.Id; }).Znajdz(id);
+}
+
+TRzecz* PierwszaPoKolei(const TRzeczy& lista, const QString& id)
+{
+    for (const auto& r : lista)
+        if (r->Id == id)
+            return r.get();
+    return nullptr;
+}
+
+QString LosoweId(int32_t ile)
+{
+    return QStringLiteral("S%1").arg(Random(ile));
+}
+
+bool IdPowtarzaja(const TRzeczy& lista)
+{
+    std::vector<QString> id;
+    for (const auto& r : lista)
+        id.push_back(r->Id);
+    std::sort(id.begin(), id.end());
+    return std::adjacent_find(id.begin(), id.end()) != id.end();
+}
+
+TEST(IndeksId, AnswersAsTheScanThroughRenamesAndChangesOfTheList)
+{
+    RandSeed = 11;
+    TRzeczy lista;
+    for (int i = 0; i < 20; ++i)
+        lista.push_back(std::make_unique<TRzecz>(TRzecz{QStringLiteral("S%1").arg(i)}));
+    for (int krok = 0; krok < 500; ++krok) {
+        const auto rozmiar = static_cast<int32_t>(lista.size());
+        const auto gdzie = static_cast<std::ptrdiff_t>(Random(std::max(rozmiar, 1)));
+        switch (Random(6)) {
+        case 0:
+            // Renamed in place, the text itself changed.
+            if (!lista.empty())
+                lista[static_cast<std::size_t>(gdzie)]->Id = LosoweId(40);
+            break;
+        case 1:
+            if (!lista.empty())
+                lista.erase(lista.begin() + gdzie);
+            break;
+        case 2:
+            lista.insert(lista.begin() + std::min<std::ptrdiff_t>(gdzie, rozmiar),
+                         std::make_unique<TRzecz>(TRzecz{LosoweId(40)}));
+            break;
+        case 3:
+            // Replaced by another item under the same or another Id, which
+            // may take the freed item's address.
+            if (!lista.empty()) {
+                lista[static_cast<std::size_t>(gdzie)].reset();
+                lista[static_cast<std::size_t>(gdzie)] = std::make_unique<TRzecz>(TRzecz{LosoweId(40)});
+            }
+            break;
+        case 4:
+            if (lista.size() > 1)
+                std::swap(lista[static_cast<std::size_t>(gdzie)], lista[static_cast<std::size_t>(Random(rozmiar))]);
+            break;
+        default:
+            if (!lista.empty())
+                lista[static_cast<std::size_t>(gdzie)]->Id.append(QLatin1Char('x'));
+            break;
+        }
+        const bool powtarzaja = IdPowtarzaja(lista);
+        for (int pytanie = 0; pytanie < 8; ++pytanie) {
+            const QString id = pytanie == 0 && !lista.empty() ? lista[static_cast<std::size_t>(Random(
+                                                                     static_cast<int32_t>(lista.size())))]
+                                                                    ->Id
+                                                              : LosoweId(45);
+            TRzecz* znaleziona = Znajdz(lista, id);
+            TRzecz* pierwsza = PierwszaPoKolei(lista, id);
+            ASSERT_EQ(znaleziona == nullptr, pierwsza == nullptr) << "step " << krok << " Id " << id.toStdString();
+            if (!znaleziona)
+                continue;
+            // Never an item gone from the list or one under another Id.
+            ASSERT_EQ(znaleziona->Id, id);
+            ASSERT_NE(std::find_if(lista.begin(), lista.end(), [&](const auto& r) { return r.get() == znaleziona; }),
+                      lista.end());
+            if (!powtarzaja) {
+                ASSERT_EQ(znaleziona, pierwsza) << "step " << krok << " Id " << id.toStdString();
+            }
+        }
+        // The checked index answers as the scan, repeats or not.
+        for (int pytanie = 0; pytanie < 8; ++pytanie) {
+            const QString id = LosoweId(45);
+            ASSERT_EQ(ZeSprawdzonego(lista, id), PierwszaPoKolei(lista, id))
+                << "step " << krok << " Id " << id.toStdString();
+        }
+        for (const auto& r : lista)
+            ASSERT_EQ(ZeSprawdzonego(lista, r->Id), PierwszaPoKolei(lista, r->Id)) << "step " << krok;
+    }
+}
+
+TEST(IndeksId, AListWhoseIdsRepeatGivesTheFirstItem)
+{
+    TRzeczy lista;
+    for (const char* id : {"A", "B", "A", "C", "B"})
+        lista.push_back(std::make_unique<TRzecz>(TRzecz{QString::fromLatin1(id)}));
+    for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
+        EXPECT_EQ(Znajdz(lista, QStringLiteral("A")), lista[0].get());
+        EXPECT_EQ(Znajdz(lista, QStringLiteral("B")), lista[1].get());
+        EXPECT_EQ(Znajdz(lista, QStringLiteral("C")), lista[3].get());
+        EXPECT_EQ(Znajdz(lista, QStringLiteral("D")), nullptr);
+        EXPECT_EQ(Znajdz(lista, QString()), nullptr);
+        EXPECT_EQ(ZeSprawdzonego(lista, QStringLiteral("A")), lista[0].get());
+        EXPECT_EQ(ZeSprawdzonego(lista, QStringLiteral("B")), lista[1].get());
+        EXPECT_EQ(ZeSprawdzonego(lista, QStringLiteral("D")), nullptr);
+    }
+    // The repeat taken away: still the first item under each Id.
+    lista[2]->Id = QStringLiteral("E");
+    lista[4]->Id = QStringLiteral("F");
+    EXPECT_EQ(Znajdz(lista, QStringLiteral("B")), lista[1].get());
+    EXPECT_EQ(Znajdz(lista, QStringLiteral("F")), lista[4].get());
+    EXPECT_EQ(Znajdz(lista, QStringLiteral("E")), lista[2].get());
+}
+
+TEST(IndeksId, ListsAtTheSameAddressInTurnAreNotMistakenForEachOther)
+{
+    for (int runda = 0; runda < 3; ++runda) {
+        auto lista = std::make_unique<TRzeczy>();
+        for (int i = 0; i < 5; ++i)
+            lista->push_back(std::make_unique<TRzecz>(TRzecz{QStringLiteral("R%1-%2").arg(runda).arg(i)}));
+        EXPECT_EQ(Znajdz(*lista, QStringLiteral("R%1-3").arg(runda)), (*lista)[3].get());
+        EXPECT_EQ(Znajdz(*lista, QStringLiteral("R%1-3").arg(runda - 1)), nullptr);
+        EXPECT_EQ(ZeSprawdzonego(*lista, QStringLiteral("R%1-4").arg(runda)), (*lista)[4].get());
+        EXPECT_EQ(ZeSprawdzonego(*lista, QStringLiteral("R%1-4").arg(runda - 1)), nullptr);
+    }
+}
+
+} // namespace
+} // namespace zorv::test
