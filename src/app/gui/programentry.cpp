@@ -77,9 +77,6 @@ void AddUnits(TUnitSequence& units)
 int RunMainWindow(TZorvApplication& app)
 {
     TForm5 window;
-    InstallProblemReport(window.findChild<QMenu*>(QStringLiteral("MenuG_Pomoc")),
-                         window.findChild<QAction*>(QStringLiteral("Informacje1")),
-                         window.findChild<QMenu*>(QStringLiteral("MenuG_Widok1")));
     new TSignalCloser(&window);
     window.show();
     const int exitCode = app.exec();

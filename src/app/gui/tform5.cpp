@@ -36,6 +36,7 @@
 #include "app/wariantyharmonogramu.h"
 #include "app/zapisglowny.h"
 #include "files/gui/menupakietu.h"
+#include "files/gui/raportproblemu.h"
 #include "files/otwieraniedanych.h"
 #include "files/plikzorv.h"
 #include "files/pobierzdane2.h"
@@ -292,6 +293,8 @@ void TForm5::FormCreate(const QStringList& argumenty, const TCzytnikiStartu& czy
     const QString P = ArgumentModelu(argumenty);
     if (!P.isEmpty())
         OtworzModelZParametru(P, czytniki);
+    InstallProblemReport(findChild<QMenu*>(QStringLiteral("MenuG_Pomoc")), Akcja("Informacje1"),
+                         findChild<QMenu*>(QStringLiteral("MenuG_Widok1")));
     InstallPackageMenuItems(findChild<QMenu*>(QStringLiteral("MenuG_Pliki")),
                             findChild<QMenu*>(QStringLiteral("MenuPlik_Zapisz")), Akcja("BazSWSPP1"), &OpenDialog2());
     stan.Polski1Checked = CurrentInterfaceLanguage == QLatin1String("POL");

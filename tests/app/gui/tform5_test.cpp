@@ -28,6 +28,7 @@
 #include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "app/stanoknaglownego.h"
+#include "files/gui/raportproblemu.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/pump.h"
 #include "platform/random.h"
@@ -78,6 +79,7 @@ protected:
         for (const QPointer<QWidget>& w : okna)
             delete w.data();
         WyrejestrujOknaProgramu();
+        UninstallProblemReport();
         ZwolnijUIState();
         SetPumpHook(nullptr);
         PendingOpenPath.clear();
@@ -314,7 +316,9 @@ TEST_F(OknoGlowne, StartBezModelu)
             if (a->isVisible())
                 menu << a->text();
         }
-        EXPECT_EQ(menu, (QStringList{"&Plik", "&Pomoc"}));
+        // The tests menu stands right after the help menu in test mode.
+        const QStringList oczekiwane = testowy ? QStringList{"&Plik", "&Pomoc", "Testy"} : QStringList{"&Plik", "&Pomoc"};
+        EXPECT_EQ(menu, oczekiwane);
         EXPECT_TRUE(Kontrolka<QWidget>("ControlBar1")->isVisible());
         for (const char* pasek : {"ToolBar_Pliki", "ToolBar_widok", "ToolBar3"})
             EXPECT_FALSE(Kontrolka<QToolBar>(pasek)->isVisible()) << pasek;
@@ -323,7 +327,12 @@ TEST_F(OknoGlowne, StartBezModelu)
         EXPECT_EQ(okno->windowTitle(), "ZoRV");
         EXPECT_EQ(O_S->RozmiarListyH, 100);
         EXPECT_TRUE(dialogi->Records().isEmpty());
+        // A second installation changes nothing.
+        const int pozycje = static_cast<int>(okno->menuBar()->actions().size());
+        InstallProblemReport(Kontrolka<QMenu>("MenuG_Pomoc"), Akcja("Informacje1"), Kontrolka<QMenu>("MenuG_Widok1"));
+        EXPECT_EQ(okno->menuBar()->actions().size(), pozycje);
         delete okno;
+        UninstallProblemReport();
     }
 }
 
