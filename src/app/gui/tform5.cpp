@@ -93,9 +93,13 @@ TForm5::TForm5(const QStringList& argumenty, TCzytnikiStartu czytniki, QWidget* 
     ShowState();
 }
 
-// The hooks go before the central object, which outlives this window.
+// The hooks go before the central object, which outlives this window; the
+// problem report goes with the window that installed it, so no hooks stay
+// behind a window made and dropped.
 TForm5::~TForm5()
 {
+    if (raport_)
+        UninstallProblemReport();
     HakiInterfejsuPakietu() = {};
     StanOknaGlownego().ListBox_ScheduleList.SetOnChange(nullptr);
     StanOknaGlownego().OnChange = nullptr;
@@ -293,6 +297,7 @@ void TForm5::FormCreate(const QStringList& argumenty, const TCzytnikiStartu& czy
     const QString P = ArgumentModelu(argumenty);
     if (!P.isEmpty())
         OtworzModelZParametru(P, czytniki);
+    raport_ = !ObslugaRaportu();
     InstallProblemReport(findChild<QMenu*>(QStringLiteral("MenuG_Pomoc")), Akcja("Informacje1"),
                          findChild<QMenu*>(QStringLiteral("MenuG_Widok1")));
     InstallPackageMenuItems(findChild<QMenu*>(QStringLiteral("MenuG_Pliki")),

@@ -143,6 +143,8 @@ private:
     bool zmaksymalizowane_ = false;
     // The page the core last asked for; the planner may turn it meanwhile.
     int stronaPN_ = -1;
+    // This window installed the problem report.
+    bool raport_ = false;
     QPointer<QObject> filtrKlawiszy_;
 };
 
