@@ -20,6 +20,11 @@ TStanOknaGlownego::TStanOknaGlownego()
     SG_Disturbance.SetFixedRows(0);
     SG_Disturbance.SetFixedCols(1);
     SG_Disturbance.SetOptions(SG_Disturbance.Options() | goEditing | goTabs);
+    SaveDialog2.DefaultExt = QStringLiteral("mro");
+    SaveDialog2.Filter = QStringLiteral(
+        "*.mro (dane)|*.mro|*.zak (lista zakłóceń)|*.zak|*.har1(harmonogram)|*.har1|"
+        "*.exp (dane ekspertów)|*.exp|*. mch + *.job (Lekin(R) Scheduler)|*.mch|"
+        "*.seq (Lekin sequence)|*.seq|*.dbConf|*.dbConf|*.xml|*.xml");
 }
 
 TStanOknaGlownego& StanOknaGlownego()

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/stanykontrolek.h"
+#include "platform/dialogservice.h"
 #include "platform/tstringgrid.h"
 
 struct TStanOknaGlownego {
@@ -58,6 +59,9 @@ struct TStanOknaGlownego {
     // The page "Harmonogramy": the captions of the current list of
     // schedules, item i standing for schedule i.
     TStanListy ListBox_ScheduleList;
+    // The save dialog of the file commands; commands may change title,
+    // name, ending and filter. (The open dialog is the open dispatcher's.)
+    TFileDialogRequest SaveDialog2;
 
     TStanOknaGlownego();
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 
@@ -38,15 +39,15 @@ bool WaitUntilCatchesSigterm(qint64 pid, int timeoutMs)
     return false;
 }
 
-// The program starts on the offscreen platform, runs its message loop, closes
-// its main window when told to end, and ends cleanly.
-TEST(Program, StartsAndClosesItsMainWindowCleanly)
+// Starts the program with these arguments on the offscreen platform, lets it
+// reach its message loop, tells it to end and checks that it ended cleanly.
+void StartAndCloseCleanly(const QStringList& arguments)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(ZORV_EXE), {});
+    program.start(QStringLiteral(ZORV_EXE), arguments);
     ASSERT_TRUE(program.waitForStarted(10000));
     ASSERT_TRUE(WaitUntilCatchesSigterm(program.processId(), 60000));
     // Let it reach its message loop; a signal that comes earlier waits for it.
@@ -58,6 +59,25 @@ TEST(Program, StartsAndClosesItsMainWindowCleanly)
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
+}
+
+// The program starts, runs its message loop, closes its main window when
+// told to end, and ends cleanly.
+TEST(Program, StartsAndClosesItsMainWindowCleanly)
+{
+    StartAndCloseCleanly({});
+}
+
+// A model named on the command line is read at start and its interface
+// built on the first idle; the program still ends cleanly.
+TEST(Program, OpensAModelNamedOnTheCommandLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"wersja45.mro", "wersja45.mro!"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/") + QLatin1String(name),
+                                folder.filePath(QLatin1String(name))));
+    StartAndCloseCleanly({folder.filePath(QStringLiteral("wersja45.mro"))});
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 #include <QMenu>
 #include <memory>
 
+#include "app/gui/oknaprogramu.h"
 #include "app/gui/signalcloser.h"
 #include "app/gui/tform5.h"
+#include "app/gui/tuistate.h"
 #include "app/gui/zegaryprogramu.h"
 #include "app/gui/zorvapplication.h"
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
+#include "app/postepgeneratora.h"
+#include "app/wykresocen.h"
 #include "app/unitsequence.h"
 #include "files/gui/raportproblemu.h"
 #include "files/sladpracy.h"
@@ -39,8 +43,9 @@ void ZainstalujKlepsydre()
 
 // The program's units in the order they prepare their global state; they
 // are finalised in reverse order after the message loop. Units that later
-// join the program take their places: the UI state before the central
-// object, the problems-window and screenshot hooks after it.
+// join the program take their places: the problems-window and screenshot
+// hooks after the central object. The hooks are cleared before the central
+// object goes, and it outlives the main window.
 void AddUnits(TUnitSequence& units)
 {
     units.Add(QStringLiteral("dialogs"),
@@ -50,9 +55,14 @@ void AddUnits(TUnitSequence& units)
               InstallEventLoopPump,
               [] { SetPumpHook(nullptr); });
     units.Add(QStringLiteral("language"), SelectInterfaceLanguage, ReleaseInterfaceLanguage);
+    units.Add(QStringLiteral("ui state"), UtworzUIState, ZwolnijUIState);
     units.Add(QStringLiteral("work trace"), UtworzSladPracy, ZwolnijSladPracy);
     units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
+    units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, WyrejestrujOknaProgramu);
+    units.Add(QStringLiteral("ratings chart"),
+              [] { HakiPostepu().PokazWykres = PokazWykres; },
+              [] { HakiPostepu().PokazWykres = nullptr; });
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);
@@ -67,9 +77,6 @@ void AddUnits(TUnitSequence& units)
 int RunMainWindow(TZorvApplication& app)
 {
     TForm5 window;
-    InstallProblemReport(window.findChild<QMenu*>(QStringLiteral("MenuG_Pomoc")),
-                         window.findChild<QAction*>(QStringLiteral("Informacje1")),
-                         window.findChild<QMenu*>(QStringLiteral("MenuG_Widok1")));
     new TSignalCloser(&window);
     window.show();
     const int exitCode = app.exec();

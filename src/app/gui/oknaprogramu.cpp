@@ -1,0 +1,42 @@
+// The windows the program has, each registered with the window registry
+// in one line. Windows that are still to come register here as they join.
+#include "app/gui/oknaprogramu.h"
+
+#include "app/gui/rejestrokien.h"
+#include "app/obslugaT.h"
+#include "ui/tform_k3.h"
+#include "ui/tform_k6.h"
+#include "ui/tform_opcje.h"
+#include "ui/tform_testowy.h"
+#include "ui/tformreport.h"
+#include "ui/tformscheduledetails.h"
+#include "ui/tformzasoby.h"
+
+namespace {
+// The production-system window frees itself on close like its peers.
+QWidget* UtworzFormZasoby(QWidget* glowne)
+{
+    if (!SystemProdukcyjny())
+        return nullptr;
+    auto* okno = new TFormZasoby(*SystemProdukcyjny(), glowne);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    return okno;
+}
+} // namespace
+
+void ZarejestrujOknaProgramu()
+{
+    ZarejestrujOkno(2, UtworzFormZasoby);
+    ZarejestrujOkno(3, UtworzForm_k3);
+    ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
+    ZarejestrujOkno(7, UtworzFormScheduleDetails);
+    ZarejestrujOkno(8, UtworzFormOpcje);
+    ZarejestrujOkno(10, UtworzForm_k6);
+    ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
+}
+
+void WyrejestrujOknaProgramu()
+{
+    for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
+        ZarejestrujOkno(nr, nullptr);
+}

@@ -1,0 +1,9 @@
+// The creators of the program's windows, given to the window registry at
+// start-up.
+#pragma once
+
+// Registers every window the program has; the numbers of the others open
+// nothing.
+void ZarejestrujOknaProgramu();
+// Takes every creator back at shut-down.
+void WyrejestrujOknaProgramu();

@@ -1,0 +1,193 @@
+// The handlers of the main window's commands. Commands that change the
+// model stay out while work pumps messages (the busy guard).
+#include <QAction>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/gui/rejestrokien.h"
+#include "app/gui/tform5.h"
+#include "app/interfacelanguage.h"
+#include "app/obslugaT.h"
+#include "app/plikini.h"
+#include "app/przebieggeneracji.h"
+#include "app/stanoknaglownego.h"
+#include "app/zapisglowny.h"
+#include "files/otwieraniedanych.h"
+#include "files/plikzorv.h"
+#include "files/zapisdanych2.h"
+#include "files/zapismodelumro.h"
+#include "model/danelosowe.h"
+#include "platform/dialogservice.h"
+#include "platform/pump.h"
+#include "ui/tform_zleceniadoharm.h"
+
+namespace {
+const QString kRPX = QStringLiteral("RPX");
+} // namespace
+
+void TForm5::OknoPolecenia(uint16_t nr, bool pokaz)
+{
+    UtworzFormeJesliNieMa(nr, true);
+    QWidget* okno = FormaNr(nr);
+    if (pokaz && okno) {
+        okno->show();
+        okno->raise();
+    }
+}
+
+void TForm5::Okno12Pokaz()
+{
+    showMaximized();
+    OknoPolecenia(12, true);
+}
+
+void TForm5::PrzelaczOkno(const char* pozycja, uint16_t nr)
+{
+    QAction* a = Akcja(pozycja);
+    a->setChecked(!a->isChecked());
+    if (a->isChecked())
+        UtworzFormeJesliNieMa(nr, true);
+    else if (QWidget* okno = FormaNr(nr))
+        okno->close();
+}
+
+void TForm5::PrzelaczPasek(const char* menu, const char* popup, const char* pasek)
+{
+    const bool v = !Akcja(menu)->isChecked();
+    Akcja(menu)->setChecked(v);
+    Akcja(popup)->setChecked(v);
+    findChild<QToolBar*>(QString::fromLatin1(pasek))->setVisible(v);
+}
+
+void TForm5::Nowyharmonogramowaniewwarunkachzakloce1Click()
+{
+    if (JestZarejestrowane(9)) {
+        if (!UtworzFormeJesliNieMa(9, true)) {
+            FormaNr(9)->show();
+            FormaNr(9)->raise();
+        }
+        return;
+    }
+    // Until the generator window joins the program, its "Utwórz" with the
+    // counts as they stand.
+    RunIfIdle([] { O_S->WyborPakietu(kRPX); });
+}
+
+void TForm5::Nowy()
+{
+    if (MessageDlg(QStringLiteral("Czy utworzyć nowy system?"), TMsgDlgType::mtConfirmation, mbYesNo)
+        == TModalResult::mrYes)
+        Nowyharmonogramowaniewwarunkachzakloce1Click();
+}
+
+void TForm5::Zapisz()
+{
+    RunIfIdle([] { ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2}); });
+}
+
+// Open with filter n; the tool bar's open keeps the index the last open
+// left.
+void TForm5::OtworzZFiltrem(int n)
+{
+    RunIfIdle([n] {
+        if (n > 0)
+            OpenDialog2().FilterIndex = n;
+        OpenDataFile(OpenDialog2());
+    });
+}
+
+void TForm5::ZapiszJakoMro()
+{
+    RunIfIdle(SaveModelAsMro);
+}
+
+void TForm5::ZapiszIni()
+{
+    try {
+        if (O_S->INI_Save())
+            ShowMessage(QStringLiteral("Ustawienia zostały zapisane w pliku 'ZoRV.ini'."));
+        else
+            ShowMessage(QStringLiteral("Ustawienia nie zostały zapisane - w tej sesji obowiązują ustawienia z "
+                                       "wczytanych danych wejściowych."));
+    } catch (const EIniWriteError& e) {
+        MessageDlg(e.Message(), TMsgDlgType::mtError, mbOK);
+    }
+}
+
+void TForm5::Zamknij()
+{
+    RunIfIdle([] {
+        if (O_S->SymbolPakietu == kRPX)
+            O_S->RPX_Zamknij();
+        TStanOknaGlownego& stan = StanOknaGlownego();
+        stan.Zmaksymalizowane = false;
+        stan.Changed();
+    });
+}
+
+// A note that keeps a run from starting is told here; the run itself
+// would do nothing.
+void TForm5::Generuj()
+{
+    RunIfIdle([] {
+        if (!O_S->Uwagi.isEmpty()) {
+            ShowMessage(O_S->Uwagi);
+            return;
+        }
+        GenerujHarmonogramy();
+    });
+}
+
+void TForm5::DaneLosowe()
+{
+    if (MessageDlg(QStringLiteral("Wygenerować dane losowe? \r Wprowadzone dane zostaną nadpisane"),
+                   TMsgDlgType::mtConfirmation, mbOKCancel)
+        != TModalResult::mrOk)
+        return;
+    RunIfIdle([] {
+        if (SystemProdukcyjny() && ProgramProdukcji())
+            GenerateRandomModelData(*SystemProdukcyjny(), *ProgramProdukcji());
+    });
+}
+
+void TForm5::WidokOknoNawigacji()
+{
+    TStanOknaGlownego& stan = StanOknaGlownego();
+    stan.PanelNawigacjiVisible = !stan.PanelNawigacjiVisible;
+    stan.Changed();
+}
+
+void TForm5::PaskiStanu()
+{
+    QAction* a = Akcja("StatusbarsShowing");
+    statusBar()->setVisible(!a->isChecked());
+    a->setChecked(!a->isChecked());
+}
+
+void TForm5::Jezyk(const char* pozycja, const char* lng)
+{
+    if (!SaveInterfaceLanguage(QString::fromLatin1(lng)))
+        return;
+    TStanOknaGlownego& stan = StanOknaGlownego();
+    const QString nazwa = QString::fromLatin1(pozycja);
+    stan.Polski1Checked = nazwa == QLatin1String("Polski1");
+    stan.English1Checked = nazwa == QLatin1String("English1");
+    stan.Changed();
+}
+
+void TForm5::ZapiszJezyk()
+{
+    O_S->SaveLangINI();
+}
+
+void TForm5::ZleceniaDoHarm()
+{
+    if (ProgramProdukcji())
+        UtworzForm_ZleceniaDoHarm(*ProgramProdukcji());
+}
+
+void TForm5::MenuWidokOtwierane()
+{
+    for (const char* nazwa : {"test1", "Zleceniadoharm1", "testPokrycieModelu1"})
+        Akcja(nazwa)->setVisible(O_S->TrybTestowy);
+}

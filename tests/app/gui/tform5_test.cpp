@@ -1,0 +1,733 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+#include <set>
+
+#include "app/gui/oknaprogramu.h"
+#include "app/gui/rejestrokien.h"
+#include "app/gui/tform5.h"
+#include "app/gui/tuistate.h"
+#include "app/interfacelanguage.h"
+#include "app/obslugaT.h"
+#include "app/otwarciestartowe.h"
+#include "app/stanoknaglownego.h"
+#include "files/gui/raportproblemu.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "platform/pump.h"
+#include "platform/random.h"
+#include "platform/scripteddialogs.h"
+#include "schedule/thistoriars.h"
+#include "support/kontrolkiokna.h"
+#include "support/licznikigeneratora.h"
+#include "support/programfolder.h"
+#include "support/testenvironment.h"
+#include "ui/tform_k3.h"
+#include "ui/tform_k6.h"
+
+namespace {
+
+// A stand-in for a window of the registry that this program does not have
+// yet: a plain window, with a check box where the generator has one.
+QWidget* Zastepca(QWidget* glowne, const char* nazwa)
+{
+    auto* okno = new QWidget(glowne, Qt::Window);
+    okno->setObjectName(QString::fromLatin1(nazwa));
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->resize(200, 100);
+    if (QLatin1String(nazwa) == QLatin1String("Generator")) {
+        auto* kaskadowo = new QCheckBox(okno);
+        kaskadowo->setObjectName(QStringLiteral("CheckBox_OkienkaKaskadowo"));
+    }
+    return okno;
+}
+
+class OknoGlowne : public zorv::test::CentralObjectTest {
+protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        dialogi = &zorv::test::ScriptedDialogs();
+        UtworzUIState();
+        PendingOpenPath.clear();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override
+    {
+        delete okno;
+        QList<QPointer<QWidget>> okna;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowType() == Qt::Window)
+                okna.append(w);
+        }
+        for (const QPointer<QWidget>& w : okna)
+            delete w.data();
+        WyrejestrujOknaProgramu();
+        UninstallProblemReport();
+        ZwolnijUIState();
+        SetPumpHook(nullptr);
+        PendingOpenPath.clear();
+        CentralObjectTest::TearDown();
+    }
+
+    TForm5* Otworz(const QStringList& argumenty = {})
+    {
+        okno = new TForm5(argumenty, {nullptr, [](const QString&) { return true; }});
+        okno->show();
+        return okno;
+    }
+    void Zastepuj(uint16_t nr, const char* nazwa)
+    {
+        ZarejestrujOkno(nr, [nazwa](QWidget* glowne) { return Zastepca(glowne, nazwa); });
+    }
+    QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
+    template <class T>
+    T* Kontrolka(const char* nazwa) const
+    {
+        return zorv::test::Kontrolka<T>(okno, nazwa);
+    }
+    static void Usuniete() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QString Panel(int i) const
+    {
+        const auto* panel = okno->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+        return panel ? panel->text() : QStringLiteral("(brak)");
+    }
+
+    QPointer<TForm5> okno;
+    TScriptedDialogs* dialogi = nullptr;
+};
+
+// Every command as the window starts (the package items put in and the
+// open item retitled): component name, caption, visible, enabled, ticked.
+// Commands of work still to come stand disabled.
+struct Pozycja {
+    const char* nazwa;
+    const char* caption;
+    bool widoczna;
+    bool wlaczona;
+    bool zaznaczona;
+};
+
+const Pozycja kPozycje[] = {
+    {"MenuG_Pliki", "&Plik", true, true, false},
+    {"Nowyjq1", "&Nowy...", true, true, false},
+    {"Nowyharmonogramowaniewwarunkachzakloce1", "Harmonogramowanie produkcji", true, true, false},
+    {"MenuPlik_Otworz", "&Otwórz...", true, true, false},
+    {"jqfilessjqpjq1", "jq-data files (*.rjq, *.pjq)", false, false, false},
+    {"BazSWSPP1", "format ZoRV (*.zorv; *.mro + *.mro!)", true, true, false},
+    {"ZoRVXML1", "ZoRV XML (*.xml)", false, true, false},
+    {"ZuqaADO1", "Zuqa (ADO)", false, false, false},
+    {"BazMSAccess1", "Interfejs wymiany danych", true, false, false},
+    {"Lekinfiles1", "Lekin files (*.mch, *.job)", false, false, false},
+    {"KalVe_XML_Odczyt", "KalVetra XML", false, true, false},
+    {"WirtaLONXML1", "Wirtalon XML", false, true, false},
+    {"Zapisz1", "Zapi&sz", true, true, false},
+    {"MenuPlik_Zapisz", "&Zapisz jako", true, true, false},
+    {"mniZapiszJakoZorv", "Model ZoRV - pełny (*.zorv)...", true, true, false},
+    {"ZorvBasemro1", "Plik .mro (dla starszych wersji programu)...", true, true, false},
+    {"Zapisz_DaneDoLekina", "Data: Lekin files (*.mch; *.job)", false, true, false},
+    {"DataADOmdf1", "Dane: ADO (*.mdf)", false, false, false},
+    {"KalvetraXMLxml1", "Kalvetra - XML (*.xml)", false, false, false},
+    {"XMLfilexml1", "test XML file (*.xml)", false, false, false},
+    {"INIFileini1", "Ustawienia: plik INI (*.ini)", true, true, false},
+    {"WirtalonXML2", "Wirtalon XML (*.xml)", false, false, false},
+    {"ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", false, false, false},
+    {"Eksportuj1", "Eksportuj", true, true, false},
+    {"xlsFlexsim1", "xls Flexsim", true, false, false},
+    {"Wzorzecxls1", "Wzorzec xls", true, false, false},
+    {"MenuPlik_Zamknij", "Zamknij", true, true, false},
+    {"Zakocz1", "Wyjście", true, true, false},
+    {"MenuG_Widok1", "&Widok", false, true, false},
+    {"wygldklasyczny1", "Wygląd klasyczny", true, true, true},
+    {"Paskinarzedzi1", "Paski narzędzi", true, true, false},
+    {"NoweMM", "Nowy/Otwórz/Zapisz", true, true, true},
+    {"CzytajZapisz", "Polecenia", true, true, true},
+    {"Pomocniczy1", "Pomocniczy", true, true, true},
+    {"PanelNawigMM", "Panel nawigacji", true, true, false},
+    {"PanelPropertiesMM", "Panel parametrów", true, true, false},
+    {"StatusbarsShowing", "Paski stanu", true, true, true},
+    {"zakadkiwprowadzaniadanych1", "Dane wejściowe", true, false, false},
+    {"zakadkiharmonogramowania1", "Harmonogramy", true, false, false},
+    {"test1", "test - Procesy Z", false, true, false},
+    {"Zleceniadoharm1", "test - Zlecenia do harm", false, true, false},
+    {"testRysunek1", "test - Rysunek", true, false, false},
+    {"testAlgMrwkowy1", "test - Alg. Mrówkowy", true, false, false},
+    {"testPokrycieModelu1", "test - Pokrycie modelu (.zorv)", false, false, false},
+    {"MenuG_Schedule1", "&Harmonogramowanie", false, true, false},
+    {"Action11", "Ustawienia", true, false, false},
+    {"Generateschedules1", "Tworzenie harmonogramów", true, true, false},
+    {"MenuG_Narzedzia1", "&Narzędzia", false, true, false},
+    {"Opcje1", "Opcje wykresów", true, true, false},
+    {"RysujGantta1", "Rysowanie Gantta z pliku", true, false, false},
+    {"Language1", "Language", true, true, false},
+    {"Polski1", "Polski", true, true, false},
+    {"English1", "English", true, true, false},
+    {"saveLangfile1", "save Lang. file", false, true, false},
+    {"MenuG_Reports", "&Raporty", false, true, false},
+    {"Oknoraportu1", "Okno raportu", true, false, false},
+    {"Kalendarze1", "Kalendarze", true, false, false},
+    {"Resources1", "Zasoby", true, true, false},
+    {"Machines1", "Stanowiska", true, false, false},
+    {"groupsofcompetences1", "Grupy kompetencji", true, false, false},
+    {"Workers1", "Pracownicy", true, false, false},
+    {"kalendarzezzasobw1", "kalendarzez zasobów", true, false, false},
+    {"echnology1", "Technologia", true, false, false},
+    {"Orders1", "Zlecenia", true, true, false},
+    {"Wszystkie1", "Zlecenia i procesy", true, false, false},
+    {"Samezlecenia1", "Tylko zlecenia", true, false, false},
+    {"Kryteriaoceny1", "Kryteria oceny", true, true, false},
+    {"wgkryteriw1", "wg kryteriów", true, false, false},
+    {"wgekspertw1", "wg ekspertów", true, false, false},
+    {"Schedule1", "Harmonogram", true, true, false},
+    {"byMachines1", "wg Stanowisk - z przerwami", true, false, false},
+    {"wgStanowisksameoperacje1", "wg Stanowisk - same operacje", true, false, false},
+    {"byWorkers1", "wg Pracowników - z przerwami", true, false, false},
+    {"wgPracownikwsameoperacje1", "wg Pracowników - same operacje", true, false, false},
+    {"byOrders1", "wg Zleceń", true, false, false},
+    {"Kolejnooperacji1", "Kolejność operacji", true, false, false},
+    {"Kolejnoprocesw1", "Kolejność procesów", true, false, false},
+    {"Zleceniazgodnodat1", "Zlecenia - zgodność dat", true, false, false},
+    {"Stanowiskazgodnodat1", "Stanowiska - zgodność dat", true, false, false},
+    {"Szczegy1", "Parametry harmonogramu", true, false, false},
+    {"mniParametrylistyharmonogramow1", "Parametry listy harmonogramów", true, false, false},
+    {"Listaharmonogramw1", "Lista harmonogramów", true, false, false},
+    {"rappracown1", "Obciążenie grup kompetencji", true, false, false},
+    {"Obcieniestanowisk1", "Obciążenie stanowisk", true, false, false},
+    {"Listaocenharmonogramw1", "Lista ocen harmonogramów", true, false, false},
+    {"Zdarzenia1", "Zdarzenia", true, false, false},
+    {"Inne1", "Inne", true, false, false},
+    {"Infsystemowe1", "Inf. systemowe", true, false, false},
+    {"MenuG_Okna", "&Okna", false, true, false},
+    {"MenuOkna_StanowiskaKalendarze", "Stanowiska, kalendarze", true, true, false},
+    {"MenuOkna_ProcesyZlecenia", "Procesy, zlecenia", true, false, false},
+    {"Scheduling1", "Harmonogramy", true, false, false},
+    {"Evaluation1", "Ocena wielokryterialna", true, false, false},
+    {"MenuOkna_Cascade", "Kaskadowo", true, true, false},
+    {"MenuOkna_sasiadujaco", "Sąsiadująco", true, true, false},
+    {"N2W1", "2W - Procesy/Zlecenia i Harmonogramy", true, true, false},
+    {"N3W1", "3W - System produkcyjny, Procesy/Zlecenia i Kryteria oceny", true, true, false},
+    {"N4W1", "4W - System produkcyjny, Procesy/Zlecenia, Kryteria oceny, Harmonogramy", true, true, false},
+    {"MenuG_Pomoc", "&Pomoc", true, true, false},
+    {"POL1", "POL", false, false, false},
+    {"Pomoc2", "ZoRV Help", true, false, false},
+    {"Informacje1", "O programie", true, true, false},
+    {"Paskinarzdzi1", "Paski narzędzi", true, true, false},
+    {"czytajzapisz1", "Nowy/Otwórz/Zapisz", true, true, true},
+    {"nowe1", "Polecenia", true, true, true},
+    {"csv1", "csv", true, true, false},
+    {"Panelnawigacji1", "Panel nawigacji", true, true, false},
+    {"PanelDolny1", "Panel podpowiedzi", true, false, true},
+    {"ToolButton16", "Nowy", true, true, false},
+    {"ToolButton1", "Otwórz", true, true, false},
+    {"ToolButton3", "Zapisz", true, true, false},
+    {"ToolButton8", "Naw.", true, true, false},
+    {"ToolButton9", "DB", true, false, false},
+    {"ToolButton10", "gantt", true, false, false},
+    {"ToolButton11", "3 Okna (S,P,K) sąsiadująco", true, true, false},
+    {"ToolButton18", "4 Okna (S,P,K,H) sąsiadująco", true, true, false},
+    {"ToolButton13", "Okna kaskadowo", true, true, false},
+    {"ToolButton15", "Okna sąsiadująco", true, true, false},
+    {"ToolButton12", "Aktualizacja wprowadzonych danych", true, false, false},
+    {"ToolButton6", "Generator danych losowych", true, true, false},
+    {"ToolButton19", "Ustawienia harmonogramowania", true, false, false},
+    {"ToolButton14", "Start harmonogramowania", true, true, false},
+    {"ToolButton_ShowRaport", "Okno raportu", true, false, false},
+    {"ToolButton4", "Opcje", true, true, false},
+    {"ToolButton2", "Pomoc", true, true, false},
+    {"Action_WidokOknoNawigacji", "Wyswietlanie okna nawigacji", true, true, false},
+    {"Action_LekinOdczytMch", "Action_LekinOdczytMch", true, true, false},
+    {"Action_LekinOdczytJob", "Action_LekinOdczytJob", true, true, false},
+    {"Action_Zapis", "Action_Zapis", true, true, false},
+    {"Action_PanelProperties", "Action_PanelProperties", true, true, false},
+};
+
+// Commands that start a new model, a run or the end of the program are
+// tried in their own tests; the package save item is the package unit's.
+const std::set<QString> kNieWywolywane = {
+    "mniZapiszJakoZorv", "Zakocz1", "ToolButton16", "Nowyharmonogramowaniewwarunkachzakloce1", "Generateschedules1", "ToolButton14",
+    "ToolButton6"};
+
+TEST_F(OknoGlowne, PolecenieWStaniePoczatkowym)
+{
+    ZarejestrujOkno(2, [](QWidget* g) { return Zastepca(g, "Zasoby"); });
+    ZarejestrujOkno(8, [](QWidget* g) { return Zastepca(g, "Opcje"); });
+    ZarejestrujOkno(10, [](QWidget* g) { return Zastepca(g, "Info"); });
+    ZarejestrujOkno(16, [](QWidget* g) { return Zastepca(g, "Testowy"); });
+    Otworz();
+    // A hidden command counts as disabled while hidden: whether it is
+    // enabled shows once it is shown.
+    const auto wlaczona = [](QAction* a) {
+        const bool widoczna = a->isVisible();
+        a->setVisible(true);
+        const bool wynik = a->isEnabled();
+        a->setVisible(widoczna);
+        return wynik;
+    };
+    for (const Pozycja& p : kPozycje) {
+        SCOPED_TRACE(p.nazwa);
+        QAction* a = Akcja(p.nazwa);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(p.caption));
+        EXPECT_EQ(a->isVisible(), p.widoczna);
+        EXPECT_EQ(wlaczona(a), p.wlaczona);
+        EXPECT_EQ(a->isChecked(), p.zaznaczona);
+    }
+    QSignalSpy polecenia(okno.data(), &TForm5::Polecenie);
+    for (const Pozycja& p : kPozycje) {
+        QAction* a = Akcja(p.nazwa);
+        if (a->menu() || kNieWywolywane.count(QString::fromLatin1(p.nazwa)))
+            continue;
+        SCOPED_TRACE(p.nazwa);
+        polecenia.clear();
+        a->setVisible(true);
+        a->trigger();
+        // A disabled command reaches no handler.
+        EXPECT_EQ(polecenia.size(), p.wlaczona ? 1 : 0);
+        if (!polecenia.isEmpty()) {
+            EXPECT_EQ(polecenia.front().front().toString(), QString::fromLatin1(p.nazwa));
+        }
+    }
+}
+
+TEST_F(OknoGlowne, StartBezModelu)
+{
+    for (const bool testowy : {false, true}) {
+        SCOPED_TRACE(testowy);
+        WriteIni(testowy ? "[Main]\r\nTest=1\r\n" : "[Main]\r\nTest=0\r\n");
+        Otworz();
+        QStringList menu;
+        for (QAction* a : okno->menuBar()->actions()) {
+            if (a->isVisible())
+                menu << a->text();
+        }
+        // The tests menu stands right after the help menu in test mode.
+        const QStringList oczekiwane = testowy ? QStringList{"&Plik", "&Pomoc", "Testy"} : QStringList{"&Plik", "&Pomoc"};
+        EXPECT_EQ(menu, oczekiwane);
+        EXPECT_TRUE(Kontrolka<QWidget>("ControlBar1")->isVisible());
+        for (const char* pasek : {"ToolBar_Pliki", "ToolBar_widok", "ToolBar3"})
+            EXPECT_FALSE(Kontrolka<QToolBar>(pasek)->isVisible()) << pasek;
+        EXPECT_FALSE(Kontrolka<QWidget>("PanelNawigacji")->isVisible());
+        EXPECT_EQ(Panel(0), testowy ? "TT" : "Info");
+        EXPECT_EQ(okno->windowTitle(), "ZoRV");
+        EXPECT_EQ(O_S->RozmiarListyH, 100);
+        EXPECT_TRUE(dialogi->Records().isEmpty());
+        // A second installation changes nothing.
+        const int pozycje = static_cast<int>(okno->menuBar()->actions().size());
+        InstallProblemReport(Kontrolka<QMenu>("MenuG_Pomoc"), Akcja("Informacje1"), Kontrolka<QMenu>("MenuG_Widok1"));
+        EXPECT_EQ(okno->menuBar()->actions().size(), pozycje);
+        delete okno;
+        UninstallProblemReport();
+    }
+}
+
+TEST_F(OknoGlowne, InterfejsPakietuWlaczanyIWylaczany)
+{
+    Otworz();
+    for (int i = 1; i <= 5; ++i)
+        SetMainStatusText(i, QStringLiteral("x"));
+    O_S->RPX_ObslugaGui(false);
+    QStringList menu;
+    for (QAction* a : okno->menuBar()->actions()) {
+        if (a->isVisible())
+            menu << a->text();
+    }
+    EXPECT_EQ(menu, (QStringList{"&Plik", "&Widok", "&Harmonogramowanie", "&Narzędzia", "&Raporty", "&Okna",
+                                 "&Pomoc"}));
+    for (const char* pasek : {"ToolBar_Pliki", "ToolBar_widok", "ToolBar3"})
+        EXPECT_TRUE(Kontrolka<QToolBar>(pasek)->isVisible()) << pasek;
+    EXPECT_TRUE(Kontrolka<QWidget>("PanelNawigacji")->isVisible());
+    EXPECT_TRUE(Akcja("PanelNawigMM")->isChecked());
+    EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    StanOknaGlownego().ZuqaADO1Visible = true;
+    O_S->RPX_LikwidacjaGui();
+    for (const char* nazwa : {"MenuG_Widok1", "MenuG_Schedule1", "MenuG_Narzedzia1", "MenuG_Reports", "MenuG_Okna",
+                              "ZuqaADO1"})
+        EXPECT_FALSE(Akcja(nazwa)->isVisible()) << nazwa;
+    EXPECT_FALSE(Kontrolka<QWidget>("PanelNawigacji")->isVisible());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(Panel(i), QString()) << i;
+}
+
+TEST_F(OknoGlowne, OtwarcieZParametruUkladaOknaPrzyPierwszejBezczynnosci)
+{
+    Zastepuj(2, "Zasoby");
+    Otworz({QStringLiteral("/testy"), FolderPath("m.mro")});
+    // Read during creation; nothing arranged yet.
+    EXPECT_EQ(PendingOpenPath, FolderPath("m.mro"));
+    EXPECT_EQ(okno->windowTitle(), "m.mro - ZoRV");
+    EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
+    okno->AppIdle();
+    EXPECT_TRUE(PendingOpenPath.isEmpty());
+    EXPECT_TRUE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
+    EXPECT_TRUE(Akcja("MenuG_Okna")->isVisible());
+    EXPECT_TRUE(dialogi->Records().isEmpty());
+}
+
+TEST_F(OknoGlowne, KaskadaZGeneratoraOtwieraOkna321)
+{
+    Zastepuj(1, "Procesy");
+    Zastepuj(2, "Zasoby");
+    Zastepuj(3, "Harmonogram");
+    Zastepuj(9, "Generator");
+    Otworz();
+    ASSERT_TRUE(UtworzFormeJesliNieMa(9, true));
+    FormaNr(9)->findChild<QCheckBox*>(QStringLiteral("CheckBox_OkienkaKaskadowo"))->setChecked(true);
+    O_S->RPX_ObslugaGui(false);
+    std::set<std::pair<int, int>> miejsca;
+    for (uint16_t nr : {1, 2, 3, 9}) {
+        ASSERT_NE(FormaNr(nr), nullptr) << nr;
+        miejsca.insert({FormaNr(nr)->x(), FormaNr(nr)->y()});
+    }
+    // Four windows a step of 30 apart, starting right of the panel.
+    ASSERT_EQ(miejsca.size(), 4u);
+    const auto [x0, y0] = *miejsca.begin();
+    int k = 0;
+    for (const auto& [x, y] : miejsca) {
+        EXPECT_EQ(x, x0 + 30 * k);
+        EXPECT_EQ(y, y0 + 30 * k);
+        ++k;
+    }
+    EXPECT_EQ(FormaNr(4), nullptr);
+}
+
+TEST_F(OknoGlowne, Rejestr)
+{
+    Zastepuj(4, "Ocena");
+    Otworz();
+    // The first request makes and shows the window, the second leaves it.
+    ASSERT_TRUE(UtworzFormeJesliNieMa(4, true));
+    QWidget* ocena = FormaNr(4);
+    EXPECT_TRUE(ocena->isVisible());
+    EXPECT_EQ(ocena->pos(), QPoint(20, 60));
+    EXPECT_TRUE(Akcja("Evaluation1")->isChecked());
+    ocena->hide();
+    EXPECT_FALSE(UtworzFormeJesliNieMa(4, true));
+    EXPECT_FALSE(ocena->isVisible());
+    for (uint16_t nr : {0, 17, 13})
+        EXPECT_FALSE(UtworzFormeJesliNieMa(nr, true)) << nr;
+    EXPECT_FALSE(Akcja("Action11")->isEnabled());
+    EXPECT_FALSE(Akcja("ToolButton19")->isEnabled());
+    EXPECT_TRUE(Akcja("Evaluation1")->isEnabled());
+}
+
+TEST_F(OknoGlowne, OknaProgramuPoKlasach)
+{
+    ZarejestrujOknaProgramu();
+    Otworz();
+    for (uint16_t nr : {2, 3, 6, 7, 8, 10, 16}) {
+        SCOPED_TRACE(nr);
+        ASSERT_TRUE(UtworzFormeJesliNieMa(nr, true));
+        EXPECT_TRUE(FormaNr(nr)->isVisible());
+        EXPECT_EQ(QLatin1String(FormaNr(nr)->metaObject()->className()), KlasaOkna(nr));
+    }
+    // The class name matches exactly.
+    EXPECT_TRUE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
+    EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("tformzasoby")));
+    // Closed windows go, and the next request makes them again.
+    FormaNr(2)->close();
+    Usuniete();
+    EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
+    EXPECT_TRUE(UtworzFormeJesliNieMa(2, true));
+}
+
+TEST_F(OknoGlowne, LikwidacjaOkienZostawiaGeneratorIPostep)
+{
+    Zastepuj(2, "Zasoby");
+    Zastepuj(9, "Generator");
+    Zastepuj(11, "Postep");
+    Otworz();
+    for (uint16_t nr : {2, 9, 11})
+        ASSERT_TRUE(UtworzFormeJesliNieMa(nr, true));
+    O_S->RPX_OknaLikwidacja();
+    Usuniete();
+    EXPECT_EQ(FormaNr(2), nullptr);
+    EXPECT_NE(FormaNr(9), nullptr);
+    EXPECT_NE(FormaNr(11), nullptr);
+    EXPECT_TRUE(okno->isVisible());
+}
+
+TEST_F(OknoGlowne, KaskadyMenuIPaska)
+{
+    Otworz();
+    QWidget* widoczne = Zastepca(okno, "A");
+    QWidget* ukryte = Zastepca(okno, "B");
+    widoczne->move(500, 500);
+    ukryte->move(600, 600);
+    widoczne->show();
+    okno->CascadeWindows();
+    EXPECT_EQ(ukryte->pos(), QPoint(600, 600));
+    EXPECT_NE(widoczne->pos(), QPoint(500, 500));
+    const int dolPaskow = Kontrolka<QWidget>("ControlBar1")->mapToGlobal(QPoint(0, 0)).y()
+                          + Kontrolka<QWidget>("ControlBar1")->height();
+    EXPECT_EQ(widoczne->y(), dolPaskow + 10);
+    okno->ToolButton13Click();
+    const std::set<std::pair<int, int>> miejsca{{widoczne->x(), widoczne->y()}, {ukryte->x(), ukryte->y()}};
+    EXPECT_EQ(miejsca, (std::set<std::pair<int, int>>{{20, 50}, {50, 80}}));
+}
+
+TEST_F(OknoGlowne, DwaOknaNaSzerokoscKlienta)
+{
+    Zastepuj(1, "Procesy");
+    Zastepuj(3, "Harmonogram");
+    Zastepuj(4, "Ocena");
+    Otworz();
+    ASSERT_TRUE(UtworzFormeJesliNieMa(4, true));
+    okno->N2W1Click();
+    Usuniete();
+    ASSERT_NE(FormaNr(1), nullptr);
+    ASSERT_NE(FormaNr(3), nullptr);
+    EXPECT_EQ(FormaNr(4), nullptr);
+    EXPECT_EQ(FormaNr(1)->width(), okno->width() - 4);
+    EXPECT_EQ(FormaNr(3)->width(), okno->width() - 4);
+    EXPECT_EQ(FormaNr(3)->y(), FormaNr(1)->height());
+}
+
+TEST_F(OknoGlowne, EscZatrzymujePraceAPoleceniaModeluCzekaja)
+{
+    Otworz();
+    O_S->RPX_ObslugaGui(false);
+    O_S->SetNazwaBazy(QStringLiteral("m"));
+    QWidget* kontrolka = Kontrolka<QWidget>("PanelGlownyAlClient");
+    int pompy = 0;
+    SetPumpHook([&] {
+        if (++pompy == 1) {
+            // A planner tries to close, renew or fill the model meanwhile.
+            dialogi->AnswerButton(TModalResult::mrYes);
+            for (const char* nazwa : {"MenuPlik_Zamknij", "ToolButton16", "ToolButton6", "Zapisz1"})
+                Akcja(nazwa)->trigger();
+            QTest::keyClick(kontrolka, Qt::Key_Escape);
+        }
+    });
+    O_S->Stop = false;
+    {
+        const TBusyGuard praca;
+        while (!O_S->Stop && pompy < 100)
+            ProcessMessages();
+    }
+    EXPECT_TRUE(O_S->Stop);
+    EXPECT_EQ(pompy, 1);
+    EXPECT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(O_S->NazwaBazy(), "m");
+}
+
+TEST_F(OknoGlowne, CtrlKropkaKlawiaturyNumerycznejNowyModel)
+{
+    Zastepuj(9, "Generator");
+    Otworz();
+    for (const char* nazwa : {"PanelGlownyAlClient", "ControlBar1", "StatusBar1"}) {
+        SCOPED_TRACE(nazwa);
+        QTest::keyClick(Kontrolka<QWidget>(nazwa), Qt::Key_Period, Qt::ControlModifier);
+        EXPECT_EQ(FormaNr(9), nullptr);
+        QTest::keyClick(Kontrolka<QWidget>(nazwa), Qt::Key_Period, Qt::ControlModifier | Qt::KeypadModifier);
+        ASSERT_NE(FormaNr(9), nullptr);
+        delete FormaNr(9);
+    }
+}
+
+TEST_F(OknoGlowne, ZamkniecieZapisujeIniTylkoZModelem)
+{
+    for (const bool zModelem : {false, true}) {
+        SCOPED_TRACE(zModelem);
+        QFile::remove(IniPath());
+        Otworz();
+        if (zModelem)
+            O_S->SymbolPakietu = QStringLiteral("RPX");
+        O_S->Stop = false;
+        okno->close();
+        EXPECT_TRUE(O_S->Stop);
+        EXPECT_TRUE(O_S->Zamykamy);
+        EXPECT_EQ(QFile::exists(IniPath()), zModelem);
+        delete okno;
+        O_S->SymbolPakietu.clear();
+    }
+}
+
+TEST_F(OknoGlowne, PrzelacznikiPaskowWParach)
+{
+    Otworz();
+    O_S->RPX_ObslugaGui(false);
+    struct Para {
+        const char* menu;
+        const char* popup;
+        const char* pasek;
+    };
+    for (const Para& p : {Para{"NoweMM", "czytajzapisz1", "ToolBar_Pliki"}, Para{"CzytajZapisz", "nowe1", "ToolBar3"}}) {
+        SCOPED_TRACE(p.pasek);
+        Akcja(p.menu)->trigger();
+        EXPECT_FALSE(Akcja(p.menu)->isChecked());
+        EXPECT_FALSE(Akcja(p.popup)->isChecked());
+        EXPECT_FALSE(Kontrolka<QToolBar>(p.pasek)->isVisible());
+        Akcja(p.popup)->trigger();
+        EXPECT_TRUE(Akcja(p.menu)->isChecked());
+        EXPECT_TRUE(Akcja(p.popup)->isChecked());
+        EXPECT_TRUE(Kontrolka<QToolBar>(p.pasek)->isVisible());
+    }
+    for (const char* przelacznik : {"ToolButton8", "Panelnawigacji1", "Action_WidokOknoNawigacji"}) {
+        SCOPED_TRACE(przelacznik);
+        const bool przed = Kontrolka<QWidget>("PanelNawigacji")->isVisible();
+        Akcja(przelacznik)->trigger();
+        EXPECT_NE(Kontrolka<QWidget>("PanelNawigacji")->isVisible(), przed);
+        EXPECT_EQ(Akcja("Panelnawigacji1")->isChecked(), !przed);
+        EXPECT_EQ(Akcja("PanelNawigMM")->isChecked(), !przed);
+    }
+    Akcja("StatusbarsShowing")->trigger();
+    EXPECT_FALSE(okno->statusBar()->isVisible());
+    EXPECT_FALSE(Akcja("StatusbarsShowing")->isChecked());
+    // A command that does nothing keeps its tick.
+    Akcja("wygldklasyczny1")->trigger();
+    EXPECT_TRUE(Akcja("wygldklasyczny1")->isChecked());
+}
+
+TEST_F(OknoGlowne, JezykZaznaczanyTylkoPoZapisie)
+{
+    Otworz();
+    Akcja("Polski1")->trigger();
+    EXPECT_TRUE(Akcja("Polski1")->isChecked());
+    EXPECT_FALSE(Akcja("English1")->isChecked());
+    // Without the English module the choice fails and nothing changes.
+    dialogi->Clear();
+    Akcja("English1")->trigger();
+    EXPECT_TRUE(Akcja("Polski1")->isChecked());
+    EXPECT_FALSE(Akcja("English1")->isChecked());
+    EXPECT_EQ(dialogi->Records().size(), 1);
+}
+
+TEST_F(OknoGlowne, JezykZaznaczonyPrzyStarcie)
+{
+    for (const char* jezyk : {"POL", "ENG", ""}) {
+        SCOPED_TRACE(jezyk);
+        CurrentInterfaceLanguage = QString::fromLatin1(jezyk);
+        Otworz();
+        EXPECT_EQ(Akcja("Polski1")->isChecked(), QLatin1String(jezyk) == QLatin1String("POL"));
+        EXPECT_EQ(Akcja("English1")->isChecked(), QLatin1String(jezyk) == QLatin1String("ENG"));
+        delete okno;
+    }
+    CurrentInterfaceLanguage.clear();
+}
+
+TEST_F(OknoGlowne, ZapisUstawienMowiCoSieStalo)
+{
+    Otworz();
+    for (const bool nadpisane : {false, true}) {
+        SCOPED_TRACE(nadpisane);
+        O_S->UstawieniaNadpisaneZDanychWejsciowych = nadpisane;
+        dialogi->Clear();
+        Akcja("INIFileini1")->trigger();
+        EXPECT_EQ(dialogi->Texts(),
+                  QStringList{nadpisane ? QStringLiteral("Ustawienia nie zostały zapisane - w tej sesji obowiązują "
+                                                         "ustawienia z wczytanych danych wejściowych.")
+                                        : QStringLiteral("Ustawienia zostały zapisane w pliku 'ZoRV.ini'.")});
+    }
+}
+
+TEST_F(OknoGlowne, OknoInformacji)
+{
+    ZarejestrujOkno(10, UtworzForm_k6);
+    Otworz();
+    auto* timer2 = okno->findChild<QTimer*>(QStringLiteral("Timer2"));
+    timer2->start(100000);
+    Akcja("Informacje1")->trigger();
+    QPointer<QWidget> info = FormaNr(10);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->size(), QSize(462, 234));
+    QTest::mouseClick(info->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+    Usuniete();
+    EXPECT_TRUE(info.isNull());
+    EXPECT_FALSE(timer2->isActive());
+    // Losing activation closes it too.
+    Akcja("Informacje1")->trigger();
+    info = FormaNr(10);
+    ASSERT_NE(info, nullptr);
+    info->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(info));
+    okno->activateWindow();
+    for (int i = 0; i < 100 && info; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(info.isNull());
+}
+
+// The planner's road so far: a new random model from the keypad's key
+// (no generator window yet), a run of every rule from the tool bar, the
+// list of schedules in the navigation panel, a save of the native pair
+// and the model closed.
+TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
+{
+    ZainstalujReHarmonogramowanie();
+    ZarejestrujOkno(3, UtworzForm_k3);
+    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
+    for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
+                              "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD",
+                              "Algorithm_LPT", "Algorithm_SPT", "Algorithm_Gupta", "Algorithm_Palmer"})
+        ini += QByteArray(klucz) + "=1\r\n";
+    // The searches run until stopped unless told otherwise: left out.
+    ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+    WriteIni(ini);
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
+                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
+    Otworz();
+    RandSeed = 4711u;
+    QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+    ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    Akcja("ToolButton14")->trigger();
+    const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
+    EXPECT_GT(lista->count(), 0);
+    ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
+    // A schedule picked in the list (a click does what a double click does)
+    // becomes the displayed one.
+    ASSERT_GE(lista->count(), 2);
+    Kontrolka<QTabWidget>("PageControl_PN")->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+    EXPECT_EQ(HistoriaRS()->WyswietlanyHarmonogram, HistoriaRS()->BiezacaListaHarmonogramow()[1].get());
+    // The schedule window shows it: its variant list at the position after
+    // the last accepted schedule.
+    ASSERT_NE(FormaNr(3), nullptr);
+    const auto* warianty = FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
+    ASSERT_NE(warianty, nullptr);
+    EXPECT_EQ(warianty->currentIndex(), 2);
+    EXPECT_TRUE(warianty->isEnabled());
+    QFile(FolderPath("X.MRO")).open(QIODevice::WriteOnly);
+    O_S->NazwaBazyZeSciezka = FolderPath("X.MRO");
+    dialogi->Clear();
+    Akcja("Zapisz1")->trigger();
+    EXPECT_TRUE(QFile::exists(FolderPath("X.MRO!")));
+    EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
+    Akcja("MenuPlik_Zamknij")->trigger();
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
+    EXPECT_EQ(okno->windowTitle(), " - ZoRV");
+    EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(Akcja("MenuG_Okna")->isVisible());
+    UsunReHarmonogramowanie();
+}
+
+TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
+{
+    Otworz();
+    EXPECT_TRUE(static_cast<bool>(HakiInterfejsuPakietu().UlozOknaModelu));
+    delete okno;
+    EXPECT_FALSE(static_cast<bool>(HakiInterfejsuPakietu().UlozOknaModelu));
+    EXPECT_FALSE(static_cast<bool>(HakiInterfejsuPakietu().ZamknijOkna));
+    EXPECT_NE(O_S, nullptr);
+    // The core goes on without the window.
+    O_S->RPX_ObslugaGui(false);
+    O_S->RPX_Zamknij();
+}
+
+} // namespace
