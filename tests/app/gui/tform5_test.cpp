@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -29,10 +30,13 @@
 #include "app/otwarciestartowe.h"
 #include "app/stanoknaglownego.h"
 #include "files/gui/raportproblemu.h"
+#include "files/pisarz.h"
+#include "files/plikzorv.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
@@ -662,11 +666,29 @@ TEST_F(OknoGlowne, OknoInformacji)
     EXPECT_TRUE(info.isNull());
 }
 
-// The planner's road so far: a new random model from the keypad's key
-// (no generator window yet), a run of every rule from the tool bar, the
-// list of schedules in the navigation panel, a save of the native pair
-// and the model closed.
-TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
+QByteArray JsonModelu()
+{
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    QString statystyka;
+    EXPECT_TRUE(WriteModelJson(bufor, statystyka));
+    return bufor.data();
+}
+
+QStringList Odciski()
+{
+    QStringList odciski;
+    for (const auto& wh : HistoriaRS()->BiezacaListaHarmonogramow())
+        odciski << wh->MD5str;
+    return odciski;
+}
+
+// The planner's road: a new random model from the keypad's key (no
+// generator window yet), a run of every rule from the tool bar, a schedule
+// picked in the navigation panel shown in the schedule window, the model
+// saved as a package and closed, opened again equal to what was saved and
+// run again to the same schedules; then a save of the native pair.
+TEST_F(OknoGlowne, DrogaPlanisty)
 {
     ZainstalujReHarmonogramowanie();
     ZarejestrujOkno(3, UtworzForm_k3);
@@ -685,9 +707,12 @@ TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
     QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    RandSeed = 99u;
     Akcja("ToolButton14")->trigger();
+    const QStringList odciski = Odciski();
+    ASSERT_GE(odciski.size(), 2);
+    EXPECT_FALSE(odciski.front().isEmpty());
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
-    EXPECT_GT(lista->count(), 0);
     ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
     // A schedule picked in the list (a click does what a double click does)
     // becomes the displayed one.
@@ -703,17 +728,40 @@ TEST_F(OknoGlowne, NowyModelHarmonogramyZapisIZamkniecie)
     ASSERT_NE(warianty, nullptr);
     EXPECT_EQ(warianty->currentIndex(), 2);
     EXPECT_TRUE(warianty->isEnabled());
+
+    // The package's own windows stand aside: the dialog service answers.
+    OknaPlikuZorv() = {};
+    // A model without a name is saved as a new package.
+    const QString pakiet = FolderPath("plan.zorv");
+    TDialogAnswer nazwa;
+    nazwa.Files = {pakiet};
+    dialogi->Answer(nazwa);
+    Akcja("Zapisz1")->trigger();
+    ASSERT_TRUE(QFile::exists(pakiet));
+    const QByteArray zapisany = JsonModelu();
+    Akcja("MenuPlik_Zamknij")->trigger();
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
+    EXPECT_EQ(okno->windowTitle(), " - ZoRV");
+    EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(Akcja("MenuG_Okna")->isVisible());
+
+    TDialogAnswer otwierany;
+    otwierany.Files = {pakiet};
+    otwierany.FilterIndex = 1;
+    dialogi->Answer(otwierany);
+    Akcja("BazSWSPP1")->trigger();
+    ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(JsonModelu(), zapisany);
+    RandSeed = 99u;
+    Akcja("ToolButton14")->trigger();
+    EXPECT_EQ(Odciski(), odciski);
+
     QFile(FolderPath("X.MRO")).open(QIODevice::WriteOnly);
     O_S->NazwaBazyZeSciezka = FolderPath("X.MRO");
     dialogi->Clear();
     Akcja("Zapisz1")->trigger();
     EXPECT_TRUE(QFile::exists(FolderPath("X.MRO!")));
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
-    Akcja("MenuPlik_Zamknij")->trigger();
-    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
-    EXPECT_EQ(okno->windowTitle(), " - ZoRV");
-    EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(Akcja("MenuG_Okna")->isVisible());
     UsunReHarmonogramowanie();
 }
 
