@@ -23,9 +23,13 @@ bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vecto
     for (std::size_t i = 0; i < wptg.ListaPTZasobow.size(); ++i) {
         TListaTerminow& lista = przyciete[i];
         L::KopiowanieListy_Od_Do(wptg.ListaPTZasobow[i]->ListaPokryciaTerminow, od, ddo, lista);
-        // Disjoint slots join the same way in any order.
-        if (!PoczatkiRosnace(lista))
-            std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
+        if (RozlaczneDodatnie(lista))
+            continue;
+        // Disjoint slots join the same way in any order (a backward
+        // computation reserves from the end).
+        if (PoczatkiRosnace(lista))
+            return false;
+        std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
         if (!RozlaczneDodatnie(lista))
             return false;
     }

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "coverage/tptgrupy.h"
 #include "coverage/tptzasobu.h"
 #include "platform/random.h"
 
+#include "dokladnyopislisty.h"
+
 namespace zorv::test {
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-// Every field of every slot, the real used time to the last bit.
-QString Dokladnie(const TListaTerminow& lista)
-{
-    QString s;
-    for (const TTermin& wt : lista)
-        s += wt.OpisFull() + QString::number(wt.tjZuzytyR, 'g', 17) + (wt.Flaga ? u'+' : u'-');
-    return s;
-}
 
 int32_t Pojemnosc(int proba)
 {
