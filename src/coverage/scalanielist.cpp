@@ -295,32 +295,33 @@ void DolaczWszystkiePrzebiegiem(const std::vector<const TListaTerminow*>& listy,
     for (std::size_t i = 0; i < listy.size(); ++i)
         if (!listy[i]->empty())
             stany[i].granica = listy[i]->front().Trozp;
+    int64_t punkt = TStanListy::kKoniec;
+    for (const TStanListy& s : stany)
+        punkt = std::min(punkt, s.granica);
     TPokrywajace pokrywajace;
     int32_t od = 0;
-    for (;;) {
-        int64_t punkt = TStanListy::kKoniec;
-        for (const TStanListy& s : stany)
-            punkt = std::min(punkt, s.granica);
-        if (punkt == TStanListy::kKoniec)
-            break;
+    while (punkt != TStanListy::kKoniec) {
         const auto p = static_cast<int32_t>(punkt);
         if (p > od && !pokrywajace.Puste())
             pokrywajace.Dodaj(stany, wynik, od, p);
         od = p;
+        int64_t nastepny = TStanListy::kKoniec;
         for (std::size_t i = 0; i < stany.size(); ++i) {
             TStanListy& s = stany[i];
-            if (s.granica != punkt)
-                continue;
-            const TListaTerminow& lista = *listy[i];
-            if (s.slot != nullptr) {
-                pokrywajace.Wyjdz(s);
-                s.granica = ++s.pozycja < lista.size() ? lista[s.pozycja].Trozp : TStanListy::kKoniec;
-            }
-            // A slot may start where the one before ends.
             if (s.granica == punkt) {
-                pokrywajace.Wejdz(s, lista[s.pozycja]);
-                s.granica = lista[s.pozycja].Tzak;
+                const TListaTerminow& lista = *listy[i];
+                if (s.slot != nullptr) {
+                    pokrywajace.Wyjdz(s);
+                    s.granica = ++s.pozycja < lista.size() ? lista[s.pozycja].Trozp : TStanListy::kKoniec;
+                }
+                // A slot may start where the one before ends.
+                if (s.granica == punkt) {
+                    pokrywajace.Wejdz(s, lista[s.pozycja]);
+                    s.granica = lista[s.pozycja].Tzak;
+                }
             }
+            nastepny = std::min(nastepny, s.granica);
         }
+        punkt = nastepny;
     }
 }
