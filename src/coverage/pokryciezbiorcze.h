@@ -10,6 +10,9 @@ class TPTGrupy;
 // Rebuilds the group's working list as the join of its candidates' working
 // lists over [od, ddo), in candidate order.
 void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t ddo);
+// The same joined member by member, as the general list operation does;
+// serves members whose slots overlap, and tests hold the one pass to it.
+void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo);
 // The group no longer limits anything in [a, b): capacity 2147483647, type 0.
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b);
 // Every group's merged coverage over the whole time axis.

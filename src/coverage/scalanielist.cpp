@@ -1,6 +1,7 @@
 #include "coverage/scalanielist.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/procedury.h"
 #include "platform/rounding.h"
@@ -206,4 +207,121 @@ void DolaczPrzebiegiem(const TListaTerminow& L, const TListaTerminow& baza, TLis
         DodajKawalek(wynik, baza[i], bs, baza[i].Tzak);
     for (; j < L.size(); nastepnyNowy())
         DodajKawalek(wynik, L[j], ls, L[j].Tzak);
+}
+
+namespace {
+
+// Where the sweep of all lists stands in one list: the slot it is in (or
+// nullptr between slots), the next slot's position, and its next bound,
+// past every point once the list is done.
+struct TStanListy {
+    static constexpr int64_t kKoniec = std::numeric_limits<int64_t>::max();
+    const TTermin* slot = nullptr;
+    std::size_t pozycja = 0;
+    int64_t granica = kKoniec;
+};
+
+// What the slots covering the current stretch add up to.
+class TPokrywajace {
+public:
+    void Wejdz(TStanListy& s, const TTermin& t)
+    {
+        s.slot = &t;
+        Licz(t, 1);
+    }
+    void Wyjdz(TStanListy& s)
+    {
+        Licz(*s.slot, -1);
+        s.slot = nullptr;
+    }
+    bool Puste() const { return ile_ == 0; }
+
+    // The piece [od, ddo) as the one-by-one joins leave it: the fields of
+    // the earliest covering list, capacities added in list order.
+    void Dodaj(const std::vector<TStanListy>& stany, TListaTerminow& wynik, int32_t od, int32_t ddo) const
+    {
+        std::size_t pierwsza = 0;
+        while (stany[pierwsza].slot == nullptr)
+            ++pierwsza;
+        DodajKawalek(wynik, *stany[pierwsza].slot, od, ddo);
+        TTermin& k = wynik.back();
+        if (ujemne_ == 0) {
+            // Adding counts of 0 or more sticks at the maximum once it is
+            // passed, whatever the order.
+            k.Pojemnosc = DoMaksimum(sumy_[0]);
+            k.Poj_Wolna = DoMaksimum(sumy_[1]);
+            k.Poj_Zajeta = DoMaksimum(sumy_[2]);
+        } else {
+            for (std::size_t i = pierwsza + 1; i < stany.size(); ++i)
+                if (stany[i].slot != nullptr)
+                    Scal(k, *stany[i].slot);
+        }
+        if (typ0_ > 0)
+            k.Typ = 0;
+    }
+
+private:
+    static int32_t DoMaksimum(int64_t suma)
+    {
+        return static_cast<int32_t>(std::min<int64_t>(suma, std::numeric_limits<int32_t>::max()));
+    }
+    void Licz(const TTermin& t, int znak)
+    {
+        ile_ += znak;
+        sumy_[0] += znak * int64_t{t.Pojemnosc};
+        sumy_[1] += znak * int64_t{t.Poj_Wolna};
+        sumy_[2] += znak * int64_t{t.Poj_Zajeta};
+        if (t.Pojemnosc < 0 || t.Poj_Wolna < 0 || t.Poj_Zajeta < 0)
+            ujemne_ += znak;
+        if (t.Typ == 0)
+            typ0_ += znak;
+    }
+
+    int ile_ = 0;
+    int ujemne_ = 0;
+    int typ0_ = 0;
+    int64_t sumy_[3] = {0, 0, 0};
+};
+
+} // namespace
+
+void DolaczWszystkiePrzebiegiem(const std::vector<const TListaTerminow*>& listy, TListaTerminow& wynik)
+{
+    // Every stretch between two bounds in a row that some list covers is
+    // one piece, as the one-by-one joins cut at every bound. The lists of a
+    // group are few, so the next bound is the least of theirs.
+    thread_local std::vector<TStanListy> stany;
+    stany.assign(listy.size(), TStanListy{});
+    for (std::size_t i = 0; i < listy.size(); ++i)
+        if (!listy[i]->empty())
+            stany[i].granica = listy[i]->front().Trozp;
+    int64_t punkt = TStanListy::kKoniec;
+    for (const TStanListy& s : stany)
+        punkt = std::min(punkt, s.granica);
+    TPokrywajace pokrywajace;
+    int32_t od = 0;
+    while (punkt != TStanListy::kKoniec) {
+        const auto p = static_cast<int32_t>(punkt);
+        if (p > od && !pokrywajace.Puste())
+            pokrywajace.Dodaj(stany, wynik, od, p);
+        od = p;
+        int64_t nastepny = TStanListy::kKoniec;
+        for (std::size_t i = 0; i < stany.size(); ++i) {
+            TStanListy& s = stany[i];
+            if (s.granica == punkt) {
+                const TListaTerminow& lista = *listy[i];
+                if (s.slot != nullptr) {
+                    pokrywajace.Wyjdz(s);
+                    s.granica = ++s.pozycja < lista.size() ? lista[s.pozycja].Trozp : TStanListy::kKoniec;
+                }
+                // A slot may start where the one before ends.
+                if (s.granica == punkt) {
+                    pokrywajace.Wejdz(s, lista[s.pozycja]);
+                    s.granica = lista[s.pozycja].Tzak;
+                }
+            }
+            nastepny = std::min(nastepny, s.granica);
+        }
+        punkt = nastepny;
+    }
 }

@@ -6,6 +6,7 @@
 // stay public so that tests can hold the sweeps to them.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "coverage/telementlistypokrycia.h"
 
@@ -34,3 +35,8 @@ void DolaczParami(TListaTerminow& L, TListaTerminow& baza);
 // The joined list of L and baza into wynik, for lists that are both
 // disjoint with slots longer than 0.
 void DolaczPrzebiegiem(const TListaTerminow& L, const TListaTerminow& baza, TListaTerminow& wynik);
+// The join of all lists at once, into wynik, for lists that are each
+// disjoint with slots longer than 0: the same slots as joining them one by
+// one in their order into an empty list with DolaczPrzebiegiem, at the cost
+// of one pass over all their bounds.
+void DolaczWszystkiePrzebiegiem(const std::vector<const TListaTerminow*>& listy, TListaTerminow& wynik);

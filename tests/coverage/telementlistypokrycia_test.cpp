@@ -8,6 +8,7 @@
 #include "coverage/tptzasobu.h"
 #include "platform/random.h"
 
+#include "dokladnyopislisty.h"
 #include "support/mapafixture.h"
 
 namespace zorv::test {
@@ -255,15 +256,6 @@ TEST(AlgebraTerminow, CopiesClippedToAnInterval)
     TListaTerminow wynik = Terminy("1-2");
     E::KopiowanieListy_Od_Do(TListaTerminow{Slot(0, 10, 10), Slot(12, 14), Slot(20, 30)}, 5, 13, wynik);
     EXPECT_EQ(Pelny(wynik), "[5-10,5/10/R10,Nn,Id0q0w0z0][12-13,1/0/R0,Nn,Id0q0w0z0]");
-}
-
-// Every field, the real used time to the last bit.
-QString Dokladnie(const TListaTerminow& lista)
-{
-    QString s;
-    for (const TTermin& wt : lista)
-        s += wt.OpisFull() + QString::number(wt.tjZuzytyR, 'g', 17) + (wt.Flaga ? u'+' : u'-');
-    return s;
 }
 
 // A random list in start order: disjoint slots longer than 0, or with
