@@ -177,15 +177,18 @@ std::vector<TAxisLabel> TChart::PlainAxisLabels(const TChartAxis& axis, double l
             t.replace(QLatin1Char(' '), QLatin1Char('\n'));
         return t;
     };
+    const int labelSize = axis.Horizontal() ? TextWidth(text(hi), axis.LabelsFontSize) + 8
+                                            : 2 * FontHeight(axis.LabelsFontSize);
+    const double count = std::max(2.0, static_cast<double>(pixels) / std::max(1, labelSize));
     double step = axis.Increment;
-    if (!(step > 0) || (hi - lo) / step > kMaxLabels) {
-        const int labelSize = axis.Horizontal() ? TextWidth(text(hi), axis.LabelsFontSize) + 8
-                                                : 2 * FontHeight(axis.LabelsFontSize);
-        const double count = std::max(2.0, static_cast<double>(pixels) / std::max(1, labelSize));
-        step = std::max(NiceStep((hi - lo) / count), step > 0 ? step : 0.0);
-        if ((hi - lo) / step > kMaxLabels)
-            step = NiceStep((hi - lo) / kMaxLabels);
-    }
+    if (!(step > 0))
+        step = NiceStep((hi - lo) / count);
+    else if ((hi - lo) / step > count)
+        // The increment is the least step: labels that would overlap are
+        // thinned to a multiple of it.
+        step *= NiceStep((hi - lo) / count / step);
+    if ((hi - lo) / step > kMaxLabels)
+        step = NiceStep((hi - lo) / kMaxLabels);
     const double first = std::ceil(lo / step - 1e-9);
     for (double k = first;; ++k) {
         const double v = k * step;

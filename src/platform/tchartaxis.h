@@ -53,8 +53,9 @@ public:
     int IEndPos() const;
 
     // The labels shown: the labels of LabelsSource's points on the axis
-    // when set, else values every Increment (chosen when 0) formatted as
-    // dates or numbers.
+    // when set, else values at least Increment apart (a multiple of it
+    // where the labels would overlap; chosen when 0) formatted as dates or
+    // numbers.
     std::vector<TAxisLabel> Labels() const;
 
     // What the labels and title look like; set freely, then repaint.

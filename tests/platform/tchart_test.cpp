@@ -2,6 +2,8 @@
 // its history, pan, pages, repaint hold, labels and the after-paint hook.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/tchart.h"
 
 namespace {
@@ -364,6 +366,21 @@ TEST(TChart, AxisLabelsComeFromASeriesOrFromTheIncrement)
     x.SetMinMax(0, 1);
     x.Increment = 0.25;
     EXPECT_EQ(x.Labels()[1].Text, QStringLiteral("0,25"));
+    // An increment too small for the axis's width is the least step: the
+    // labels are thinned to a multiple of it instead of overlapping.
+    x.SetMinMax(0, 250);
+    x.Increment = 1;
+    const auto rzadkie = x.Labels();
+    ASSERT_GE(rzadkie.size(), 3u);
+    EXPECT_LT(rzadkie.size(), 40u) << "400 pixels hold no 251 labels side by side";
+    const double krok = rzadkie[1].Value - rzadkie[0].Value;
+    EXPECT_GT(krok, 1);
+    EXPECT_EQ(krok, std::round(krok));
+    for (std::size_t i = 1; i < rzadkie.size(); ++i) {
+        EXPECT_EQ(rzadkie[i].Value - rzadkie[i - 1].Value, krok);
+        EXPECT_GT(x.CalcPosValue(rzadkie[i].Value) - x.CalcPosValue(rzadkie[i - 1].Value),
+                  rzadkie[i].Text.size() * 4);
+    }
     // An increment far too small for the range is not followed.
     x.SetMinMax(0, 1e9);
     x.Increment = 1;
