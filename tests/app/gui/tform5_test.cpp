@@ -38,12 +38,17 @@
 #include "platform/scripteddialogs.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
+#include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
+#include "views/ganttharmonogramu.h"
 
 namespace {
 
@@ -690,6 +695,8 @@ QStringList Odciski()
 // run again to the same schedules; then a save of the native pair.
 TEST_F(OknoGlowne, DrogaPlanisty)
 {
+    // The program draws charts through the unit its start-up installs.
+    ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
     ZarejestrujOkno(3, UtworzForm_k3);
     QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
@@ -728,6 +735,10 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ASSERT_NE(warianty, nullptr);
     EXPECT_EQ(warianty->currentIndex(), 2);
     EXPECT_TRUE(warianty->isEnabled());
+    // and its chart holds the schedule's bars.
+    const THPole& pole =
+        *HistoriaRS()->WyswietlanyHarmonogram->ListaHZlecen.front()->ListaHProcesow.front()->ListaHPol.front();
+    EXPECT_GE(pole.ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->IdNaGancie, 0);
 
     // The package's own windows stand aside: the dialog service answers.
     OknaPlikuZorv() = {};
@@ -762,6 +773,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     Akcja("Zapisz1")->trigger();
     EXPECT_TRUE(QFile::exists(FolderPath("X.MRO!")));
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
+    OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
 }
 
