@@ -122,14 +122,10 @@ INTERFEJS::INTERFEJS()
             QString::fromLatin1(e.TabSheetA), QString::fromLatin1(e.TabSheetB), e.Kontrola, e.Okno, k));
         ++k;
     }
-    HakKontrolaWszystkichDanych() = [this](bool tak) { KontrolaWszystkichDanych(tak); };
-    HakDezaktualizacjaElementuNawigacji() = [this] { DezaktualizacjaBiezacegoElementu(); };
 }
 
 INTERFEJS::~INTERFEJS()
 {
-    HakDezaktualizacjaElementuNawigacji() = nullptr;
-    HakKontrolaWszystkichDanych() = nullptr;
     while (!Drzewo.empty())
         Drzewo.pop_back();
     wezly_.clear();
@@ -365,6 +361,18 @@ void INTERFEJS::TreeView1Change(int32_t k)
         return;
     RPX_PokazOdpowiedniTabSheet(k);
     SetMainStatusText(4, QStringLiteral("Wybr.: %1, i: %2").arg(wezly_[static_cast<size_t>(k)].Caption).arg(k));
+}
+
+void PodlaczHakiDanychNawigacji()
+{
+    HakKontrolaWszystkichDanych() = [](bool tak) {
+        if (O_S && O_S->GUI)
+            O_S->GUI->KontrolaWszystkichDanych(tak);
+    };
+    HakDezaktualizacjaElementuNawigacji() = [] {
+        if (O_S && O_S->GUI)
+            O_S->GUI->DezaktualizacjaBiezacegoElementu();
+    };
 }
 
 void AktualizacjaDanychZeSG(TStringGrid& Sender, uint16_t Key, bool ctrl, bool alt)

@@ -66,8 +66,7 @@ THakiNawigacji& HakiNawigacji();
 
 class INTERFEJS {
 public:
-    // The 30 elements, in node order; the data-state hooks of the open
-    // readers and the data grids point at this object while it lives.
+    // The 30 elements, in node order.
     INTERFEJS();
     ~INTERFEJS();
     INTERFEJS(const INTERFEJS&) = delete;
@@ -131,3 +130,8 @@ private:
 // without Alt, applies the data of the current element, any other key marks
 // them changed; the grid's columns are then fitted.
 void AktualizacjaDanychZeSG(TStringGrid& Sender, uint16_t Key, bool ctrl, bool alt);
+
+// The check of all data after a model is read, and a change in a data
+// grid, reach the navigation object of the central object when there is
+// one.
+void PodlaczHakiDanychNawigacji();

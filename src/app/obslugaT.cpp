@@ -108,6 +108,7 @@ TO_S::TO_S()
     wRysunekGrafu = rysunekGrafu_.get();
     UstawienieParametrowGeneratoraDanych(true);
     AlgMrowkowySetDefalutValues();
+    PodlaczHakiDanychNawigacji();
 }
 
 // Frees the singletons in the order F_K, event table, buffer, reaction base,

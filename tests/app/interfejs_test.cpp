@@ -324,8 +324,9 @@ TEST_F(Nawigacja, ThePackageInterfaceOwnsTheNavigationAndOpensOnTheOrders)
     O_S->RPX_LikwidacjaGui();
     EXPECT_EQ(O_S->GUI, nullptr);
     EXPECT_FALSE(StanOknaGlownego().PanelNawigacjiVisible);
-    EXPECT_FALSE(HakKontrolaWszystkichDanych()) << "no hook into a freed tree";
-    EXPECT_FALSE(HakDezaktualizacjaElementuNawigacji());
+    HakKontrolaWszystkichDanych()(true);
+    RPX_DezaktualizacjaDanychZeSG();
+    EXPECT_EQ(O_S->GUI, nullptr) << "the hooks reach no freed tree";
 }
 
 } // namespace
