@@ -35,6 +35,12 @@ bool JestAktywnaStrona(const QWidget* okno, const char* zakladki, const QWidget*
     return pc && strona && pc->currentWidget() == strona;
 }
 
+void KlawiszWSiatce(const TStringGridView& widok, uint16_t klawisz)
+{
+    if (const auto siatka = widok.GridModel()->Grid())
+        AktualizacjaDanychZeSG(*siatka, klawisz, false, false);
+}
+
 // The window becomes the one the program works in.
 void Aktywuj(QWidget* okno)
 {
@@ -146,4 +152,12 @@ void SledzStronyOkna(QWidget* okno)
                     O_S->GUI->RPX_PokazOdpowiedniTreeNode();
             });
     }
+}
+
+void PodlaczSiatkeDanych(TStringGridView& widok)
+{
+    constexpr uint16_t kEnter = 13;
+    constexpr uint16_t kInny = 0;
+    widok.OnZmiana = [&widok] { KlawiszWSiatce(widok, kInny); };
+    widok.OnZastosuj = [&widok] { KlawiszWSiatce(widok, kEnter); };
 }

@@ -27,3 +27,8 @@ bool PasujeDoAktywnegoOkna(const ELEMENT_I& e);
 
 // A page change in the window's page controls sends the tree after it.
 void SledzStronyOkna(QWidget* okno);
+
+// A data grid of the programme window: any key marks the current
+// element's data changed, Enter or Ctrl+S applies them; the columns are
+// fitted after each.
+void PodlaczSiatkeDanych(TStringGridView& widok);

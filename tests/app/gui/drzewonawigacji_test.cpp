@@ -12,6 +12,7 @@
 
 #include "app/dezaktualizacjadanych.h"
 #include "app/gui/drzewonawigacji.h"
+#include "app/gui/oknanawigacji.h"
 #include "app/gui/oknaprogramu.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
@@ -23,7 +24,9 @@
 #include "platform/gui/tstringgridview.h"
 #include "platform/pump.h"
 #include "platform/scripteddialogs.h"
+#include "views/rysunekgrafu.h"
 #include "support/kontrolkiokna.h"
+#include "support/modelbuilder.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -64,7 +67,9 @@ private:
                 uklad->addWidget(Zakladki(strona, "PageControl2", s.wewnetrzne));
             if (s.siatka) {
                 siatki.push_back(std::make_shared<TStringGrid>(QString::fromLatin1(s.siatka)));
-                uklad->addWidget(new TStringGridView(siatki.back(), strona));
+                auto* widok = new TStringGridView(siatki.back(), strona);
+                PodlaczSiatkeDanych(*widok);
+                uklad->addWidget(widok);
             }
             zakladki->addTab(strona, QString::fromLatin1(s.nazwa));
         }
@@ -211,10 +216,14 @@ TEST_F(DrzewoNawigacji, SelectingANodeOpensItsWindowOnItsPagesAndNamesItInTheSta
     EXPECT_EQ(AktywnaStrona(1, "PageControl2"), QStringLiteral("TabSheet_tpz"));
     EXPECT_EQ(Panel4(), QStringLiteral("Wybr.: Tpz-ty, i: 11"));
 
+    TProcesTech* proces = zorv::test::DodajProces(*ProgramProdukcji(), {1}, nullptr);
+    ProgramProdukcji()->DodajZlecenieP(proces, nullptr, true);
+    O_S->wRysunekGrafu->iZlecenia = 0;
     UtworzFormeJesliNieMa(14, true);
     Zakladki(14, "PageControl1")->setCurrentIndex(1);
     Kliknij(16);
     EXPECT_EQ(Zakladki(14, "PageControl1")->currentIndex(), 0) << "the graph window opens on its first page";
+    EXPECT_NE(O_S->wRysunekGrafu->wRysZlecenia, nullptr) << "with the chosen order's graph drawn";
 
     UtworzFormeJesliNieMa(13, true);
     Zakladki(13, "PageControl1")->setCurrentIndex(2);
@@ -301,6 +310,29 @@ TEST_F(DrzewoNawigacji, AChangeInADataGridRepaintsTheNodeAndItsGroups)
     EXPECT_GT(PikseleObrazka(1, kObrazekZmienione), 100);
     EXPECT_GT(PikseleObrazka(0, kObrazekZmienione), 100);
     EXPECT_GT(PikseleObrazka(6, kObrazekZastosowane), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrzewoNawigacji, KeysInAProgrammeGridMarkAndApplyItsNode)
+{
+    O_S->GUI->KontrolaWszystkichDanych(false);
+    Kliknij(15);
+    auto* siatka = FormaNr(1)->findChild<TStringGridView*>(QStringLiteral("SG_ZleceniaP"));
+    ASSERT_NE(siatka, nullptr);
+    siatka->setFocus();
+    QTest::keyClick(siatka, Qt::Key_Down);
+    EXPECT_GT(PikseleObrazka(15, kObrazekZmienione), 100);
+    EXPECT_GT(PikseleObrazka(0, kObrazekZmienione), 100);
+    QTest::keyClick(siatka, Qt::Key_Return);
+    EXPECT_GT(PikseleObrazka(15, kObrazekZastosowane), 100);
+    EXPECT_GT(PikseleObrazka(0, kObrazekZastosowane), 100);
+    QTest::keyClick(siatka, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_GT(PikseleObrazka(15, kObrazekZmienione), 100) << "Ctrl+Alt+S is no apply key";
+    QTest::keyClick(siatka, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_GT(PikseleObrazka(15, kObrazekZastosowane), 100);
 }
 
 } // namespace
