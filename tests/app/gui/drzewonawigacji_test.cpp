@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,6 +25,7 @@
 #include "platform/scripteddialogs.h"
 #include "views/rysunekgrafu.h"
 #include "support/kontrolkiokna.h"
+#include "support/oknaprogramutestu.h"
 #include "support/modelbuilder.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -115,16 +115,7 @@ protected:
     {
         O_S->UsunGUI();
         delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
+        zorv::test::ZamknijOknaProgramuTestu();
         CentralObjectTest::TearDown();
     }
 
