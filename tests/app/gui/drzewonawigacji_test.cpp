@@ -252,8 +252,8 @@ TEST_F(DrzewoNawigacji, ANodeOfAWindowNotRegisteredOpensNothingAndSaysNothing)
 
 TEST_F(DrzewoNawigacji, TheTreeFollowsTheActiveWindowAndPage)
 {
-    UtworzFormeJesliNieMa(1, true);
-    UtworzFormeJesliNieMa(2, true);
+    for (uint16_t nr : {1, 2, 3})
+        UtworzFormeJesliNieMa(nr, true);
     struct Przypadek {
         uint16_t okno;
         const char* zakladki;
@@ -268,6 +268,9 @@ TEST_F(DrzewoNawigacji, TheTreeFollowsTheActiveWindowAndPage)
         {1, "PageControl2", "TabSheet_t", 10},
         {1, "PageControl1", "TabSheet_Orders", 15},
         {1, "PageControl1", "TabSheet_ProcessesStructure", 8},
+        {3, "PageControl1", "TabSheet_ScheduleObjectives", 19},
+        {3, "PageControl1", "TabScheet_szczegolyGrupZlecen", 22},
+        {3, "PageControl1", "TabSheet_GanttChart", 18},
     };
     for (const Przypadek& p : przypadki) {
         Pracuj(p.okno, p.zakladki, p.strona);
@@ -280,7 +283,7 @@ TEST_F(DrzewoNawigacji, TheTreeFollowsTheActiveWindowAndPage)
 
     UIState()->UpdateFrom(drzewo);
     EXPECT_EQ(O_S->GUI->RPX_PokazOdpowiedniTreeNode(), -1) << "the main window stands for no node";
-    EXPECT_EQ(drzewo->currentItem(), drzewo->Wezel(8)) << "the selection stays";
+    EXPECT_EQ(drzewo->currentItem(), drzewo->Wezel(18)) << "the selection stays";
 }
 
 TEST_F(DrzewoNawigacji, TurningAPageOfAWindowSelectsItsNode)
