@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
+#include "app/stanformzasoby.h"
 #include "app/stanoknaglownego.h"
 #include "files/plikzorv.h"
 #include "generation/tbaza_kryteriow.h"
@@ -15,6 +17,7 @@
 #include "support/procesyfixture.h"
 #include "support/testenvironment.h"
 #include "views/sg_procesy.h"
+#include "views/sg_systemprodukcyjny.h"
 #include "views/sg_zlecenia.h"
 
 namespace {
@@ -200,6 +203,43 @@ TEST_F(Nawigacja, EnterOrCtrlSAppliesTheCurrentElementAnyOtherKeyMarksItChanged)
         EXPECT_EQ(nawigacja().Drzewo[3]->ZaktualizowaneDane, k.obrazek == 1);
     }
     EXPECT_FALSE(BazaKryteriow()->OcenyWyznaczone) << "a change asks for the ratings again";
+}
+
+// The column of the grid headed by that text.
+int32_t Kolumna(const TStringGrid& sg, const char* naglowek)
+{
+    for (int32_t c = 0; c < sg.ColCount(); ++c)
+        if (sg.Cells(c, 0) == QLatin1String(naglowek))
+            return c;
+    ADD_FAILURE() << "no column " << naglowek << " in " << sg.Name().toStdString();
+    return 0;
+}
+
+TEST_F(Nawigacja, EachCheckTakesItsGroupsGridIntoTheModel)
+{
+    TStanFormZasoby& zasoby = OtworzOkno<TStanFormZasoby>();
+    DaneDoSG(System());
+    ZleceniaDoSG(Program());
+    ProcesyDoSG(Program());
+    struct Przypadek {
+        uint16_t nr;
+        TStringGrid* siatka;
+        int32_t wiersz;
+        std::function<QString()> nazwa;
+    };
+    const Przypadek przypadki[] = {
+        {1, &zasoby.SG_Stanowiska, 1, [this] { return m1->Nazwa; }},
+        {2, &okno->SG_ZleceniaP, 1, [this] { return zlecenie->Nazwa; }},
+        {3, &okno->SG_ProcesyT, 1, [this] { return p1->Nazwa; }},
+        {6, &okno->SG_ProcesyT, 2, [this] { return p2->Nazwa; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        const QString nowa = QStringLiteral("Nowa %1").arg(p.nr);
+        p.siatka->SetCells(Kolumna(*p.siatka, "Nazwa"), p.wiersz, nowa);
+        EXPECT_TRUE(nawigacja().KontrolaDanych(p.nr)) << p.nr;
+        EXPECT_EQ(p.nazwa(), nowa) << p.nr;
+    }
+    EXPECT_TRUE(nawigacja().KontrolaDanych(7)) << "a number without a check applies nothing";
 }
 
 TEST_F(Nawigacja, CheckFiveWithTheOrdersHeadingRowAppliesNothing)
