@@ -202,6 +202,13 @@ TEST_F(DrzewoNawigacji, SelectingANodeOpensItsWindowOnItsPagesAndNamesItInTheSta
     EXPECT_EQ(AktywnaStrona(2, "PageControl1"), QStringLiteral("TabSheet_Kalendarze"));
     EXPECT_EQ(Panel4(), QStringLiteral("Wybr.: Kalendarze, i: 2"));
 
+    UIState()->UpdateFrom(drzewo);
+    Zakladki(2, "PageControl1")->setCurrentIndex(0);
+    ASSERT_EQ(O_S->GUI->Zaznaczony(), 2);
+    Kliknij(2);
+    EXPECT_EQ(AktywnaStrona(2, "PageControl1"), QStringLiteral("TabSheet_Kalendarze"))
+        << "a click on the selected node opens it again";
+
     Kliknij(11);
     EXPECT_EQ(AktywnaStrona(1, "PageControl1"), QStringLiteral("TabSheet_Operations"));
     EXPECT_EQ(AktywnaStrona(1, "PageControl2"), QStringLiteral("TabSheet_tpz"));
