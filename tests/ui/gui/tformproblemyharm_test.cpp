@@ -268,11 +268,22 @@ TEST_F(OknoProblemow, SavedAndCopiedTextHoldsTheVisibleEntriesOneALine)
     ScriptedDialogs().AnswerCancel();
     QTest::mouseClick(W<QPushButton>("btnZapisz"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(plik));
+
+    // A save that cannot be written says so.
+    ScriptedDialogs().Clear();
+    odpowiedz.Files = {FolderPath("brak/problemy.txt")};
+    ScriptedDialogs().Answer(odpowiedz);
+    QTest::mouseClick(W<QPushButton>("btnZapisz"), Qt::LeftButton);
+    ASSERT_EQ(ScriptedDialogs().Records().size(), 2);
+    EXPECT_EQ(ScriptedDialogs().Records()[1].Kind, TDialogKind::Message);
+    EXPECT_FALSE(ScriptedDialogs().Records()[1].Text.isEmpty());
 }
 
 TEST_F(OknoProblemow, EscHidesTheWindowAndNoScheduleEmptiesIt)
 {
     OnScheduleProblems(&Harmonogram({1, 2}));
+    QTest::mouseClick(Panel(), Qt::RightButton, {}, QPoint(20, 5));
+    EXPECT_FALSE(Okno()->isVisible());
     KliknijPanel();
     ASSERT_TRUE(Okno()->isVisible());
     QTest::keyClick(Okno(), Qt::Key_Escape);
@@ -312,9 +323,15 @@ TEST_F(OknoProblemow, TheEndOfTheProgramClearsTheHooksAndRemovesThePanel)
     EXPECT_FALSE(static_cast<bool>(OnAfterGeneration));
     EXPECT_EQ(Okno(), nullptr);
     EXPECT_EQ(Panel(), nullptr);
-    // A main window that went first leaves nothing to remove.
+    // A main window that went first takes its panel along; the next one
+    // gets a panel of its own.
     ZainstalujProblemyHarmonogramu();
     OnScheduleProblems(&Harmonogram({2}));
+    delete glowne_;
+    glowne_ = new TForm5(QStringList{}, {nullptr, [](const QString&) { return true; }});
+    OnScheduleProblems(&Harmonogram({2}));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Okno()->Stan().TekstPanelu(), "Problemy: 1");
     delete glowne_;
     OdinstalujProblemyHarmonogramu();
     EXPECT_EQ(Okno(), nullptr);
