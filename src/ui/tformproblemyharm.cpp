@@ -20,6 +20,7 @@
 #include "app/obslugaT.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/chartpainter.h"
+#include "platform/resourcestrings.h"
 #include "platform/safewrite.h"
 #include "schedule/thistoriars.h"
 
@@ -83,15 +84,15 @@ T* Kontrolka(T* w, const char* nazwa, QRect miejsce)
 
 QCheckBox* Pole(QWidget* rodzic, const char* nazwa, const char* napis, QRect miejsce, bool zaznaczone)
 {
-    auto* pole = Kontrolka(new QCheckBox(QString::fromUtf8(napis), rodzic), nazwa, miejsce);
+    auto* pole = Kontrolka(new QCheckBox(ResStr(napis), rodzic), nazwa, miejsce);
     pole->setChecked(zaznaczone);
     return pole;
 }
 
 QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* napis, const char* podpowiedz, QRect miejsce)
 {
-    auto* przycisk = Kontrolka(new QPushButton(QString::fromUtf8(napis), rodzic), nazwa, miejsce);
-    przycisk->setToolTip(QString::fromUtf8(podpowiedz));
+    auto* przycisk = Kontrolka(new QPushButton(ResStr(napis), rodzic), nazwa, miejsce);
+    przycisk->setToolTip(ResStr(podpowiedz));
     return przycisk;
 }
 
@@ -142,7 +143,7 @@ void TFormProblemyHarm::ZbudujPanelGora()
     btnZapisz = Przycisk(PanelGora, "btnZapisz", "Zapisz...", "Zapisz widoczne wpisy do pliku tekstowego",
                          {386, 5, 80, 25});
     cbAuto = Pole(PanelGora, "cbAuto", "Otwieraj po generowaniu", {482, 9, 210, 17}, true);
-    cbAuto->setToolTip(QStringLiteral("Otwórz to okno samo po generowaniu, gdy wyświetlany harmonogram ma błędy"));
+    cbAuto->setToolTip(ResStr("Otwórz to okno samo po generowaniu, gdy wyświetlany harmonogram ma błędy"));
     lblSuma = Kontrolka(new QLabel(PanelGora), "lblSuma", {700, 10, 260, 15});
     for (QCheckBox* filtr : {cbBledy, cbOstrzezenia, cbInformacje})
         connect(filtr, &QCheckBox::clicked, this, &TFormProblemyHarm::Filtry);
@@ -163,8 +164,8 @@ void TFormProblemyHarm::ZbudujListe()
     lvLista->setSelectionMode(QAbstractItemView::SingleSelection);
     lvLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvLista->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
-    lvLista->setHeaderLabels({QStringLiteral("Waga"), QStringLiteral("Zlecenie"), QStringLiteral("Operacja"),
-                              QStringLiteral("Stanowisko"), QStringLiteral("Kiedy"), QStringLiteral("Opis")});
+    lvLista->setHeaderLabels({ResStr("Waga"), ResStr("Zlecenie"), ResStr("Operacja"), ResStr("Stanowisko"),
+                              ResStr("Kiedy"), ResStr("Opis")});
     const int szerokosci[] = {90, 90, 170, 90, 110, 400};
     for (int i = 0; i < 6; ++i)
         lvLista->setColumnWidth(i, szerokosci[i]);

@@ -140,6 +140,43 @@ TEST_F(OknoProblemow, ADrawnScheduleShowsItsCountDotListAndDetail)
     EXPECT_EQ(glowne_->statusBar()->findChildren<QWidget*>(QStringLiteral("StatusPanel6")).size(), 1);
 }
 
+TEST_F(OknoProblemow, TheWindowIsBuiltWithItsFiltersButtonsAndColumns)
+{
+    OnScheduleProblems(&Harmonogram({}));
+    EXPECT_EQ(Okno()->size(), QSize(980, 400));
+    const struct {
+        const char* nazwa;
+        const char* napis;
+        QRect miejsce;
+        bool zaznaczone;
+    } pola[] = {
+        {"cbBledy", "Błędy", {8, 9, 70, 17}, true},
+        {"cbOstrzezenia", "Ostrzeżenia", {82, 9, 100, 17}, true},
+        {"cbInformacje", "Informacje", {186, 9, 100, 17}, false},
+        {"cbAuto", "Otwieraj po generowaniu", {482, 9, 210, 17}, true},
+    };
+    for (const auto& p : pola) {
+        SCOPED_TRACE(p.nazwa);
+        const auto* pole = W<QCheckBox>(p.nazwa);
+        ASSERT_NE(pole, nullptr);
+        EXPECT_EQ(pole->text(), QString::fromUtf8(p.napis));
+        EXPECT_EQ(pole->geometry(), p.miejsce);
+        EXPECT_EQ(pole->isChecked(), p.zaznaczone);
+    }
+    EXPECT_EQ(W<QPushButton>("btnKopiuj")->geometry(), QRect(300, 5, 80, 25));
+    EXPECT_EQ(W<QPushButton>("btnZapisz")->text(), "Zapisz...");
+    EXPECT_EQ(W<QPushButton>("btnZapisz")->toolTip(), "Zapisz widoczne wpisy do pliku tekstowego");
+    EXPECT_EQ(W<QWidget>("PanelGora")->height(), 34);
+    EXPECT_TRUE(W<QPlainTextEdit>("mmOpis")->isReadOnly());
+    const QStringList kolumny{"Waga", "Zlecenie", "Operacja", "Stanowisko", "Kiedy", "Opis"};
+    const int szerokosci[] = {90, 90, 170, 90, 110, 400};
+    ASSERT_EQ(Lista()->columnCount(), 6);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Lista()->headerItem()->text(k), kolumny[k]);
+        EXPECT_EQ(Lista()->columnWidth(k), szerokosci[k]);
+    }
+}
+
 TEST_F(OknoProblemow, RowsCarryWeightOrderOperationMomentAndColour)
 {
     THarm_RS& wh = Harmonogram({1, 2, 3});
