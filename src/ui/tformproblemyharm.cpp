@@ -107,6 +107,9 @@ TFormProblemyHarm::TFormProblemyHarm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormProblemyHarm"));
+    // Left open, it must not keep the program running once the main window
+    // has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(stan_.Caption());
     resize(980, 400);
     if (Form5)

@@ -144,6 +144,8 @@ TEST_F(OknoProblemow, TheWindowIsBuiltWithItsFiltersButtonsAndColumns)
 {
     OnScheduleProblems(&Harmonogram({}));
     EXPECT_EQ(Okno()->size(), QSize(980, 400));
+    EXPECT_EQ(Okno()->parentWidget(), nullptr);
+    EXPECT_FALSE(Okno()->testAttribute(Qt::WA_QuitOnClose));
     const struct {
         const char* nazwa;
         const char* napis;
