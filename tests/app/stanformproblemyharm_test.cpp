@@ -15,7 +15,6 @@
 #include "schedule/thpole.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/tuzupelnieniehpola.h"
-#include "schedule/uzupelnieniahpola.h"
 #include "support/ganttharmonogramufixture.h"
 #include "support/harmonogramfixture.h"
 #include "support/programfolder.h"

@@ -15,8 +15,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "app/gui/oknaprogramu.h"
 #include "app/gui/tform5.h"
