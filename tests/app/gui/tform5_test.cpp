@@ -43,6 +43,7 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
+#include "support/oknaprogramutestu.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -81,17 +82,7 @@ protected:
     void TearDown() override
     {
         delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
+        zorv::test::ZamknijOknaProgramuTestu();
         PendingOpenPath.clear();
         CentralObjectTest::TearDown();
     }
