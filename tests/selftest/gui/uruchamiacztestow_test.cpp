@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include "model/tprogramprodukcji.h"
 #include "platform/programpaths.h"
 #include "platform/pump.h"
+#include "schedule/thistoriars.h"
+#include "selftest/runtests.h"
 #include "selftest/gui/uruchamiacztestow.h"
 #include "support/modeltestowfixture.h"
 #include "support/testenvironment.h"
@@ -177,6 +180,33 @@ TEST_F(UruchamiaczTestowOkno, ASecondStartWhileARunGoesIsRefused)
     EXPECT_EQ(teksty[1], "Testy juz trwaja - poczekaj na ich koniec.");
     EXPECT_TRUE(teksty[2].startsWith(QStringLiteral("Testy zakonczone.\n\nPODSUMOWANIE;testow=2;")));
     EXPECT_EQ(Katalogi().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// With the scheduling-settings window open, the tests generate through its
+// generate button, which also takes the programme window's pending edits.
+TEST_F(UruchamiaczTestowOkno, GenerationGoesThroughTheSettingsWindowsButtonWhileItIsOpen)
+{
+    Zainstaluj(true);
+    QWidget ustawienia;
+    ustawienia.setProperty("KlasaOkna", QStringLiteral("TForm_UstawieniaHarm"));
+    auto* przycisk = new QPushButton(QStringLiteral("Harmonogramowanie"), &ustawienia);
+    przycisk->setObjectName(QStringLiteral("BitBtn_GenerateSchedules"));
+    int klikniecia = 0;
+    QObject::connect(przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
+    ustawienia.show();
+    RunTests(QStringLiteral("9"));
+    EXPECT_EQ(klikniecia, 1);
+    EXPECT_TRUE(HistoriaRS()->BiezacaListaHarmonogramow().empty()) << "the central run was not called";
+
+    ustawienia.hide();
+    ustawienia.setProperty("KlasaOkna", QStringLiteral("TForm_Inne"));
+    RunTests(QStringLiteral("9"));
+    EXPECT_EQ(klikniecia, 1);
+    EXPECT_FALSE(HistoriaRS()->BiezacaListaHarmonogramow().empty());
 }
 
 } // namespace
