@@ -56,6 +56,8 @@ protected:
         }
         p.Kod = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
         p.Bledy = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_FALSE(p.Bledy.contains(QLatin1String("Sanitizer"))) << p.Bledy.toStdString();
+        EXPECT_FALSE(p.Bledy.contains(QLatin1String("runtime error"))) << p.Bledy.toStdString();
         return p;
     }
 
@@ -97,7 +99,6 @@ TEST_F(PrzebiegBezNadzoru, AllElevenTestsRunOnThePackageAndTheProcessEndsWithNoF
     ZapiszPakiet();
     const TPrzebieg p = Uruchom({Pakiet(), QStringLiteral("/testy"), QStringLiteral("/zamknij")});
     ASSERT_TRUE(p.Zakonczony) << "the run did not end";
-    EXPECT_FALSE(p.Bledy.contains(QLatin1String("Sanitizer"))) << p.Bledy.toStdString();
     const QStringList linie = Wyniki();
     EXPECT_EQ(p.Kod, 0) << linie.join('\n').toStdString();
     ASSERT_EQ(linie.size(), 15) << linie.join('\n').toStdString();
@@ -170,7 +171,7 @@ TEST_F(PrzebiegBezNadzoru, AResultFileThatCannotBeWrittenEndsTheProcessWithAFail
                                   + QStringLiteral("wyniki.txt")));
     const TPrzebieg p = Uruchom({Pakiet(), QStringLiteral("/testy=1"), QStringLiteral("/zamknij")});
     ASSERT_TRUE(p.Zakonczony) << "the process kept running";
-    EXPECT_NE(p.Kod, 0);
+    EXPECT_EQ(p.Kod, 1) << p.Bledy.toStdString();
 }
 
 TEST_F(PrzebiegBezNadzoru, AModelWithoutOrdersSkipsTheGenerationTestsWithAWarning)
