@@ -15,6 +15,7 @@
 #include "platform/econverterror.h"
 #include "platform/einouterror.h"
 #include "platform/programpaths.h"
+#include "platform/pump.h"
 #include "selftest/limitgenerowania.h"
 #include "selftest/listatestow.h"
 #include "selftest/runtests.h"
@@ -96,6 +97,24 @@ TEST_F(Testy, TheResultFileHoldsTheHeaderALinePerTestInOrderAndTheSummary)
     EXPECT_TRUE(slad.contains(QStringLiteral("TESTY start: 3,2,1,12,4")));
     EXPECT_TRUE(slad.contains(QStringLiteral("TEST 3 OK")));
     EXPECT_TRUE(slad.contains(QStringLiteral("TESTY koniec: ") + wynik.Podsumowanie));
+}
+
+// The run pumps messages before and after every test: what the file holds
+// then shows it is complete up to the last finished test.
+TEST_F(Testy, TheResultFileIsRewrittenAfterEveryTest)
+{
+    QList<int> linieTestow;
+    SetPumpHook([&] {
+        const QDir raporty(DocumentsFolder() + QStringLiteral("/ZoRV/Raporty"));
+        const QStringList katalogi = raporty.entryList({QStringLiteral("testy_*")}, QDir::Dirs);
+        QFile plik(raporty.filePath(katalogi.value(0) + QStringLiteral("/wyniki.txt")));
+        linieTestow << (katalogi.size() == 1 && plik.open(QIODevice::ReadOnly)
+                            ? static_cast<int>(plik.readAll().count("\r\nTEST;"))
+                            : -1);
+    });
+    RunTests(QStringLiteral("1,2"));
+    SetPumpHook(nullptr);
+    EXPECT_EQ(linieTestow, (QList<int>{-1, 1, 1, 2}));
 }
 
 TEST_F(Testy, AListThatSelectsNothingStillWritesTheHeaderAndAZeroSummary)

@@ -121,8 +121,12 @@ void TUruchamiaczTestow::RunnerTimerTick()
         Form5->DokonczOtwarcieZParametru();
     else
         DokonczOtwarcieZParametru(FinishModelOpen);
-    if (FTrwa)
+    if (FTrwa) {
+        // A run from the menu goes on: this one waits for it to end.
+        if (FTimer)
+            FTimer->start();
         return;
+    }
     const TTrwa trwa(FTrwa);
     TWynikTestow wynik;
     const bool zamknij = FZamknij;

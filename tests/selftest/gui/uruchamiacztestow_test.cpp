@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/obslugaT.h"
+#include "app/otwarciestartowe.h"
 #include "files/gui/raportproblemu.h"
 #include "files/pakietzorv.h"
 #include "model/tprogramprodukcji.h"
@@ -207,6 +208,28 @@ TEST_F(UruchamiaczTestowOkno, GenerationGoesThroughTheSettingsWindowsButtonWhile
     RunTests(QStringLiteral("9"));
     EXPECT_EQ(klikniecia, 1);
     EXPECT_FALSE(HistoriaRS()->BiezacaListaHarmonogramow().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The command-line run sees the model named on the command line: its open
+// is finished before the tests.
+TEST_F(UruchamiaczTestowOkno, TheCommandLineRunFinishesThePendingOpenFirst)
+{
+    Zainstaluj(false);
+    const QString zLinii = FolderPath(QStringLiteral("z_linii.zorv"));
+    PendingOpenPath = zLinii;
+    UruchamiaczTestow()->FLista = QStringLiteral("0");
+    UruchamiaczTestow()->RunnerTimerTick();
+    EXPECT_TRUE(PendingOpenPath.isEmpty());
+    ASSERT_EQ(Katalogi().size(), 1);
+    EXPECT_TRUE(Katalogi()[0].endsWith(QStringLiteral("_z_linii")));
+    QFile wyniki(DocumentsFolder() + QStringLiteral("/ZoRV/Raporty/") + Katalogi()[0] + QStringLiteral("/wyniki.txt"));
+    ASSERT_TRUE(wyniki.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(wyniki.readAll().contains("\r\nMODEL;" + zLinii.toUtf8() + "\r\n"));
+    EXPECT_TRUE(ScriptedDialogs().Records().isEmpty()) << "an unattended run asks nothing";
 }
 
 } // namespace
