@@ -44,13 +44,13 @@ QString JednaLinia(QString opis)
     return opis;
 }
 
-bool SaZlecenia()
+} // namespace
+
+bool ModelMaZlecenia()
 {
     const TProgramProdukcji* pp = ProgramProdukcji();
     return pp && !pp->ListaZlecenP.empty();
 }
-
-} // namespace
 
 THakiTestow& HakiTestow()
 {
@@ -294,7 +294,7 @@ TWerdykt TTesty::TestStosu(TRodzajTestuStosu rodzaj)
 bool TTesty::GenerateUnderLimit(QString& opis)
 {
     FZatrzymaneLimitem = false;
-    if (!SaZlecenia()) {
+    if (!ModelMaZlecenia()) {
         opis = QStringLiteral("brak zlecen w modelu - pominiete");
         return false;
     }

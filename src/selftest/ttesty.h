@@ -89,3 +89,5 @@ private:
 
 // The model JSON of the open model, as the model writer gives it.
 QByteArray ModelJsonBytes();
+// The open model has a production programme with orders.
+bool ModelMaZlecenia();

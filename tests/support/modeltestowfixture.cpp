@@ -48,12 +48,10 @@ void ModelTestowTest::TylkoReguly()
 {
     Ustawienia_INI& u = O_S->UstawieniaINI;
     for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-        u.*p = false;
-    u.Algorithm_Random = false;
-    u.Algorithm_Mrowkowy = false;
+        u.*p = p == &Ustawienia_INI::Algorithm_List || p == &Ustawienia_INI::Algorithm_SPT;
+    // No search: nothing random, nothing that runs until stopped.
+    u.Algorithm_Random = u.Algorithm_Mrowkowy = false;
     O_S->UstawieniaINI_YV.Algorithm_YV = false;
-    u.Algorithm_List = true;
-    u.Algorithm_SPT = true;
 }
 
 } // namespace zorv::test

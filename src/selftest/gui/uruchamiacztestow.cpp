@@ -17,7 +17,6 @@
 #include "files/gui/zrzutokna.h"
 #include "files/otwieraniedanych.h"
 #include "files/plikzorv.h"
-#include "model/tprogramprodukcji.h"
 #include "platform/dialogservice.h"
 #include "selftest/listatestow.h"
 #include "selftest/runtests.h"
@@ -31,12 +30,6 @@ std::unique_ptr<TUruchamiaczTestow>& Uruchamiacz()
 {
     static std::unique_ptr<TUruchamiaczTestow> uruchamiacz;
     return uruchamiacz;
-}
-
-bool SaZlecenia()
-{
-    const TProgramProdukcji* pp = ProgramProdukcji();
-    return pp && !pp->ListaZlecenP.empty();
 }
 
 // The scheduling-settings window's generate button while that window is
@@ -84,7 +77,7 @@ private:
 // declines or nothing was opened.
 bool ModelDoTestow()
 {
-    if (SaZlecenia())
+    if (ModelMaZlecenia())
         return true;
     if (MessageDlg(QStringLiteral("Brak otwartego modelu (albo model bez zlecen).\nTesty dzialaja na modelu otwartym w "
                                   "programie - otworzyc model z pliku (.zorv / .mro)?"),
@@ -94,7 +87,7 @@ bool ModelDoTestow()
     OpenDialog2().FilterIndex = 1;
     if (!OpenDataFile(OpenDialog2()))
         return false;
-    if (!SaZlecenia())
+    if (!ModelMaZlecenia())
         MessageDlg(QStringLiteral("Model nie ma zlecen - testy generowania (9-11) zostana pominiete."),
                    TMsgDlgType::mtInformation, mbOK);
     return true;
