@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -52,6 +53,9 @@ protected:
         PendingOpenPath.clear();
         QApplication::setQuitOnLastWindowClosed(false);
         ZarejestrujOknaProgramu();
+    }
+    void Otworz()
+    {
         okno = new TForm5(QStringList{}, {nullptr, [](const QString&) { return true; }});
         okno->show();
     }
@@ -78,6 +82,7 @@ protected:
     // A generated model with its schedules, the schedule window open.
     void ModelZHarmonogramami()
     {
+        Otworz();
         ZainstalujRysowanieGantta();
         ZainstalujReHarmonogramowanie();
         zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 3, .procesy = 1, .operacjeMin = 2,
@@ -165,6 +170,7 @@ TEST_F(PoleceniaRaportow, AReportThatNeedsAChosenScheduleSaysSoAndOpensNothing)
 
 TEST_F(PoleceniaRaportow, AGanttFromAFileOpensTheScheduleWindowWithItsBars)
 {
+    Otworz();
     const QString plik = FolderPath(QStringLiteral("plan.har1"));
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -189,6 +195,7 @@ TEST_F(PoleceniaRaportow, AGanttFromAFileOpensTheScheduleWindowWithItsBars)
 
 TEST_F(PoleceniaRaportow, TheDataUpdateButtonRunsTheFullCheck)
 {
+    Otworz();
     QList<bool> wywolania;
     HakKontrolaWszystkichDanych() = [&wywolania](bool dane) { wywolania << dane; };
     Akcja("ToolButton12")->setVisible(true);
@@ -200,9 +207,15 @@ TEST_F(PoleceniaRaportow, TheDataUpdateButtonRunsTheFullCheck)
     EXPECT_TRUE(dialogi->Records().isEmpty());
 }
 
+// In test mode the item stands in the tests menu.
 TEST_F(PoleceniaRaportow, TheCoverageReportTellsWhereItWasSaved)
 {
+    WriteIni("[Main]\r\nTest=1\r\n");
+    Otworz();
     QAction* a = Akcja("testPokrycieModelu1");
+    auto* testy = okno->findChild<QMenu*>(QStringLiteral("MenuG_Testy"));
+    ASSERT_NE(testy, nullptr);
+    EXPECT_TRUE(testy->actions().contains(a));
     a->setVisible(true);
     a->trigger();
     const QStringList teksty = dialogi->Texts();
@@ -216,6 +229,7 @@ TEST_F(PoleceniaRaportow, TheCoverageReportTellsWhereItWasSaved)
 
 TEST_F(PoleceniaRaportow, TheReportWindowCommandsShowIt)
 {
+    Otworz();
     for (const char* nazwa : {"Oknoraportu1", "ToolButton_ShowRaport"}) {
         SCOPED_TRACE(nazwa);
         if (QWidget* raport = FormaNr(6))
