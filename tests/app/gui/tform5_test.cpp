@@ -22,6 +22,7 @@
 #include <set>
 
 #include "app/gui/oknaprogramu.h"
+#include "support/oknoglownefixture.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/gui/tuistate.h"
@@ -67,49 +68,11 @@ QWidget* Zastepca(QWidget* glowne, const char* nazwa)
     return okno;
 }
 
-class OknoGlowne : public zorv::test::CentralObjectTest {
+class OknoGlowne : public zorv::test::OknoGlowneTest {
 protected:
-    void SetUp() override
-    {
-        CentralObjectTest::SetUp();
-        dialogi = &zorv::test::ScriptedDialogs();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override
-    {
-        delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
-        PendingOpenPath.clear();
-        CentralObjectTest::TearDown();
-    }
-
-    TForm5* Otworz(const QStringList& argumenty = {})
-    {
-        okno = new TForm5(argumenty, {nullptr, [](const QString&) { return true; }});
-        okno->show();
-        return okno;
-    }
     void Zastepuj(uint16_t nr, const char* nazwa)
     {
         ZarejestrujOkno(nr, [nazwa](QWidget* glowne) { return Zastepca(glowne, nazwa); });
-    }
-    QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
-    template <class T>
-    T* Kontrolka(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(okno, nazwa);
     }
     static void Usuniete() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QString Panel(int i) const
@@ -117,9 +80,6 @@ protected:
         const auto* panel = okno->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
         return panel ? panel->text() : QStringLiteral("(brak)");
     }
-
-    QPointer<TForm5> okno;
-    TScriptedDialogs* dialogi = nullptr;
 };
 
 // Every command as the window starts (the package items put in and the

@@ -6,30 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/gui/oknaprogramu.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
-#include "app/gui/tuistate.h"
 #include "app/obslugaT.h"
-#include "app/otwarciestartowe.h"
 #include "app/stanform_k3.h"
 #include "app/stanformreport.h"
-#include "files/gui/raportproblemu.h"
 #include "files/otwieraniedanych.h"
 #include "files/plikzorv.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "model/tzlecenieprod.h"
-#include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "schedule/tharm_rs.h"
@@ -37,48 +30,27 @@
 #include "schedule/thzlecenie.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
-#include "support/programfolder.h"
+#include "support/oknoglownefixture.h"
 #include "support/testenvironment.h"
 #include "views/ganttharmonogramu.h"
 
 namespace {
 
-class PoleceniaRaportow : public zorv::test::CentralObjectTest {
+class PoleceniaRaportow : public zorv::test::OknoGlowneTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
-        dialogi = &zorv::test::ScriptedDialogs();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
+        OknoGlowneTest::SetUp();
         ZarejestrujOknaProgramu();
-    }
-    void Otworz()
-    {
-        okno = new TForm5(QStringList{}, {nullptr, [](const QString&) { return true; }});
-        okno->show();
     }
     void TearDown() override
     {
-        delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
         HakKontrolaWszystkichDanych() = nullptr;
         OdinstalujRysowanieGantta();
         UsunReHarmonogramowanie();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
-        CentralObjectTest::TearDown();
+        OknoGlowneTest::TearDown();
     }
 
-    QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
     // A generated model with its schedules, the schedule window open.
     void ModelZHarmonogramami()
     {
@@ -119,9 +91,6 @@ protected:
         if (TStanFormReport* raport = Okno<TStanFormReport>())
             raport->Memo1.Clear();
     }
-
-    QPointer<TForm5> okno;
-    TScriptedDialogs* dialogi = nullptr;
 };
 
 TEST_F(PoleceniaRaportow, TheParameterReportFollowsTheVariantListAndTheDecimalPlaces)
