@@ -4,6 +4,7 @@
 #pragma once
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QPointer>
 #include <QStringList>
 
@@ -47,6 +48,19 @@ protected:
         okno = new TForm5(argumenty, {nullptr, [](const QString&) { return true; }});
         okno->show();
         return okno;
+    }
+    // The INI of a quick generation run: every priority rule on, the
+    // searches (which run until stopped) off, one parallel run of 100.
+    void IniSzybkiejGeneracji() const
+    {
+        QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
+        for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
+                                  "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD",
+                                  "Algorithm_LRD", "Algorithm_LPT", "Algorithm_SPT", "Algorithm_Gupta",
+                                  "Algorithm_Palmer"})
+            ini += QByteArray(klucz) + "=1\r\n";
+        ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+        WriteIni(ini);
     }
     QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
     template <class T>

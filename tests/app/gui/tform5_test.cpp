@@ -659,14 +659,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
     ZarejestrujOkno(3, UtworzForm_k3);
-    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
-    for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
-                              "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD",
-                              "Algorithm_LPT", "Algorithm_SPT", "Algorithm_Gupta", "Algorithm_Palmer"})
-        ini += QByteArray(klucz) + "=1\r\n";
-    // The searches run until stopped unless told otherwise: left out.
-    ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
-    WriteIni(ini);
+    IniSzybkiejGeneracji();
     zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
                                          .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
     Otworz();

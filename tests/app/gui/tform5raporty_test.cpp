@@ -54,6 +54,7 @@ protected:
     // A generated model with its schedules, the schedule window open.
     void ModelZHarmonogramami()
     {
+        IniSzybkiejGeneracji();
         Otworz();
         ZainstalujRysowanieGantta();
         ZainstalujReHarmonogramowanie();
