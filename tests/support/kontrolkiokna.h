@@ -1,5 +1,6 @@
-// Finding a window's controls by their object names in window tests; a
-// missing control fails the test that asked for it.
+// Finding a window's controls by their object names in window tests (a
+// missing control fails the test that asked for it), and clearing away the
+// windows a test left.
 #pragma once
 #include <QApplication>
 #include <QList>
