@@ -24,6 +24,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "ui/tform9.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
 #include "views/odswiezanieokien.h"
@@ -63,6 +64,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("ratings chart"),
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });
+    units.Add(QStringLiteral("progress window"), ZainstalujOknoPostepu, UsunOknoPostepu);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);
