@@ -24,7 +24,9 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "selftest/gui/uruchamiacztestow.h"
 #include "ui/tform9.h"
+#include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
 #include "views/odswiezanieokien.h"
@@ -61,6 +63,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, WyrejestrujOknaProgramu);
+    units.Add(QStringLiteral("schedule problems"), ZainstalujProblemyHarmonogramu, OdinstalujProblemyHarmonogramu);
     units.Add(QStringLiteral("ratings chart"),
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });
@@ -71,6 +74,12 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
     units.Add(QStringLiteral("busy cursor"), ZainstalujKlepsydre, [] { HakKursoraKlepsydry() = nullptr; });
+    units.Add(QStringLiteral("test runner"),
+              [] { TestRunnerInstallHook() = InstallTestRunner; },
+              [] {
+                  TestRunnerInstallHook() = nullptr;
+                  UninstallTestRunner();
+              });
 }
 
 // The program body: the main window, then the message loop until it closes;

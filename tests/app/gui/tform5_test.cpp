@@ -46,11 +46,13 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
+#include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 #include "ui/tform_generator.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
+#include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 
 namespace {
@@ -83,17 +85,7 @@ protected:
     void TearDown() override
     {
         delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
+        zorv::test::ZamknijOknaProgramuTestu();
         PendingOpenPath.clear();
         CentralObjectTest::TearDown();
     }
@@ -719,6 +711,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     // The program draws charts through the unit its start-up installs.
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
+    ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
     QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
     for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
@@ -751,6 +744,18 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
+    // The status bar counts the problems of the schedule on view.
+    ASSERT_NE(FormProblemyHarm, nullptr);
+    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
+                                   ? HistoriaRS()->WyswietlanyHarmonogram
+                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
+    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
+    if (naWidoku->ListaProblemow.empty())
+        EXPECT_EQ(problemy, "Problemy: brak");
+    else
+        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
+            << problemy.toStdString();
+    EXPECT_NE(okno->statusBar()->findChild<QWidget*>(QStringLiteral("StatusPanel6")), nullptr);
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
     ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
     // A schedule picked in the list (a click does what a double click does)
@@ -807,6 +812,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
     OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
+    OdinstalujProblemyHarmonogramu();
 }
 
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
