@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
@@ -34,6 +36,7 @@
 #include "files/pisarz.h"
 #include "files/plikzorv.h"
 #include "generation/przebiegreharmonogramowania.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -45,9 +48,9 @@
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknaprogramutestu.h"
-#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform_generator.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tformproblemyharm.h"
@@ -511,6 +514,24 @@ TEST_F(OknoGlowne, CtrlKropkaKlawiaturyNumerycznejNowyModel)
     }
 }
 
+TEST_F(OknoGlowne, NowyOtwieraOknoGeneratoraPoPotwierdzeniu)
+{
+    ZarejestrujOkno(9, UtworzForm_generator);
+    Otworz();
+    dialogi->AnswerButton(TModalResult::mrNo);
+    Akcja("ToolButton16")->trigger();
+    EXPECT_EQ(FormaNr(9), nullptr);
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty()) << "no model is built before Utwórz";
+    for (int i = 0; i < 2; ++i) {
+        dialogi->AnswerButton(TModalResult::mrYes);
+        Akcja("ToolButton16")->trigger();
+        ASSERT_NE(qobject_cast<TForm_generator*>(FormaNr(9)), nullptr);
+        EXPECT_TRUE(FormaNr(9)->isVisible());
+        FormaNr(9)->hide();
+    }
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
+}
+
 TEST_F(OknoGlowne, ZamkniecieZapisujeIniTylkoZModelem)
 {
     for (const bool zModelem : {false, true}) {
@@ -650,8 +671,8 @@ QStringList Odciski()
     return odciski;
 }
 
-// The planner's road: a new random model from the keypad's key (no
-// generator window yet), a run of every rule from the tool bar, a schedule
+// The planner's road: a new random model from the keypad's key through the
+// generator window, a run of every rule from the tool bar, a schedule
 // picked in the navigation panel shown in the schedule window, the model
 // saved as a package and closed, opened again equal to what was saved and
 // run again to the same schedules; then a save of the native pair.
@@ -663,12 +684,23 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
     IniSzybkiejGeneracji();
-    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
-                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
+    ZarejestrujOkno(9, UtworzForm_generator);
     Otworz();
     RandSeed = 4711u;
     QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+    QWidget* generator = FormaNr(9);
+    ASSERT_NE(generator, nullptr);
+    for (const auto& [edit, tekst] : {std::pair{"Edit_LStanowisk", "3"}, std::pair{"Edit_LZlecen", "4"},
+                                      std::pair{"Edit_LProcesow", "2"}, std::pair{"Edit_LOperacjiMin", "2"},
+                                      std::pair{"Edit_LOperacji", "3"}, std::pair{"Edit_LGrupPracownikow", "1"},
+                                      std::pair{"Edit_LPracownikow", "2"}})
+        zorv::test::Kontrolka<QLineEdit>(generator, edit)->setText(QString::fromLatin1(tekst));
+    QTest::mouseClick(zorv::test::Kontrolka<QPushButton>(generator, "Button1"), Qt::LeftButton);
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u);
+    EXPECT_FALSE(generator->isVisible());
+    // "Utwórz" switches the random search on, which runs until stopped.
+    O_S->UstawieniaINI.Algorithm_Random = false;
     EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
     RandSeed = 99u;
     Akcja("ToolButton14")->trigger();
