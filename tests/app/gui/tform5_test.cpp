@@ -721,6 +721,9 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     // The searches run until stopped unless told otherwise: left out.
     ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
     WriteIni(ini);
+    // As the program starts: the settings read, so that "Utwórz" saves
+    // them back as they stand.
+    O_S->INI_Open();
     ZarejestrujOkno(9, UtworzForm_generator);
     Otworz();
     RandSeed = 4711u;
