@@ -684,6 +684,9 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
     IniSzybkiejGeneracji();
+    // As the program starts: the settings read, so that "Utwórz" saves
+    // them back as they stand.
+    O_S->INI_Open();
     ZarejestrujOkno(9, UtworzForm_generator);
     Otworz();
     RandSeed = 4711u;

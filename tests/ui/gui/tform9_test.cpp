@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -170,6 +172,21 @@ TEST_F(OknoPostepu, ClosingOnlyHides)
     ASSERT_FALSE(okno.isNull());
     EXPECT_FALSE(okno->isVisible());
     EXPECT_NE(Okno<TStanForm9>(), nullptr);
+}
+
+TEST_F(OknoPostepu, TheOperationPanelLocksItsGridAndOkHides)
+{
+    O_S->SetShowForm9_Wersja(QStringLiteral("OknoParametrowHPola"));
+    auto* blokada = Kontrolka9<QCheckBox>("CheckBox1");
+    auto* siatka = Kontrolka9<QTableWidget>("SG_HPoleParameters");
+    EXPECT_EQ(blokada->text(), "block process up to this operation");
+    blokada->click();
+    EXPECT_FALSE(siatka->isEnabled());
+    EXPECT_TRUE(Okno<TStanForm9>()->CheckBox1.Checked());
+    blokada->click();
+    EXPECT_TRUE(siatka->isEnabled());
+    QTest::mouseClick(Kontrolka9<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_FALSE(Okno9()->isVisible());
 }
 
 // The ratings chart of a kept list of two and a random list of six: blue
