@@ -131,7 +131,6 @@ private:
     void Wyjscie() { close(); }
 
     std::array<QLabel*, 6> statusPanels_{};
-    std::shared_ptr<TStringGrid> sgCechy_;
     QWidget* ControlBar1 = nullptr;
     QWidget* PanelNawigacji = nullptr;
     QListWidget* ListBox_ScheduleList = nullptr;
