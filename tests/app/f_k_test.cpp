@@ -29,12 +29,9 @@ protected:
     {
         HarmonogramTest::SetUp();
         ws_ = zorv::test::DodajStanowiska(System(), 1).front();
-        TZlecenieProd* z = ZlecenieP({3}, ws_);
-        auto wh = std::make_unique<THarm_RS>();
-        wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
-        pole_ = zorv::test::DodajHZlecenie(*wh, z, 5)->ListaHProcesow.front()->ListaHPol.front().get();
-        zorv::test::Umiesc(*wh->ListaHStanowisk.front(), *pole_, 10, 25);
-        zaakceptowany_ = std::move(wh);
+        auto h = zorv::test::HarmonogramJednejOperacji({ws_}, ZlecenieP({3}, ws_), 5, 10, 25);
+        pole_ = h.pole;
+        zaakceptowany_ = std::move(h.wh);
     }
 
     void Zaakceptuj() { HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(zaakceptowany_)); }

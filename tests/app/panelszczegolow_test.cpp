@@ -38,13 +38,10 @@ protected:
         TProcesTech* proces = zorv::test::DodajProces(Program(), {3}, stanowiska[0]);
         proces->ListaOperacjiTechnol.front()->DodajUsunWariant(stanowiska[1], true);
         TZlecenieProd* z = Program().DodajZlecenieP(proces, nullptr, true);
-        auto wh = std::make_unique<THarm_RS>();
-        for (TStanowisko* ws : stanowiska)
-            wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws));
-        pole_ = zorv::test::DodajHZlecenie(*wh, z, 5)->ListaHProcesow.front()->ListaHPol.front().get();
-        zorv::test::Umiesc(*wh->ListaHStanowisk.front(), *pole_, 10, 25);
-        wh_ = wh.get();
-        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(wh));
+        auto h = zorv::test::HarmonogramJednejOperacji(stanowiska, z, 5, 10, 25);
+        pole_ = h.pole;
+        wh_ = h.wh.get();
+        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(h.wh));
         HistoriaRS()->WyswietlanyHarmonogram = wh_;
         wh_->HPoleZmieniane = pole_;
         TWhpoWuzTermin whut;

@@ -33,14 +33,11 @@ protected:
     {
         HarmonogramTest::SetUp();
         ws_ = zorv::test::DodajStanowiska(System(), 1).front();
-        TZlecenieProd* z = ZlecenieP({3}, ws_);
-        auto wh = std::make_unique<THarm_RS>();
-        wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
-        pole_ = zorv::test::DodajHZlecenie(*wh, z, 5)->ListaHProcesow.front()->ListaHPol.front().get();
-        zorv::test::Umiesc(*wh->ListaHStanowisk.front(), *pole_, 10, 25);
+        auto h = zorv::test::HarmonogramJednejOperacji({ws_}, ZlecenieP({3}, ws_), 5, 10, 25);
+        pole_ = h.pole;
         pole_->IdNaGancie = 7;
-        wh_ = wh.get();
-        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(wh));
+        wh_ = h.wh.get();
+        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(h.wh));
         HistoriaRS()->WyswietlanyHarmonogram = wh_;
         SGDisturbance_Opisz();
     }

@@ -112,4 +112,15 @@ void Umiesc(THStanowisko& hs, THPole& pole, int32_t start, int32_t koniec)
     hs.DodajUzupelnienie(&pole, nullptr);
 }
 
+TJednaOperacja HarmonogramJednejOperacji(const std::vector<TStanowisko*>& stanowiska, TZlecenieProd* z,
+                                         int32_t LiczbaSztuk, int32_t start, int32_t koniec)
+{
+    TJednaOperacja h{std::make_unique<THarm_RS>()};
+    for (TStanowisko* ws : stanowiska)
+        h.wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws));
+    h.pole = DodajHZlecenie(*h.wh, z, LiczbaSztuk)->ListaHProcesow.front()->ListaHPol.front().get();
+    Umiesc(*h.wh->ListaHStanowisk.front(), *h.pole, start, koniec);
+    return h;
+}
+
 } // namespace zorv::test

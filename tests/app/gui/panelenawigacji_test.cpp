@@ -40,6 +40,7 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/walidacjaharmonogramu.h"
+#include "app/gui/oknatestu.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
@@ -95,18 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
+        zorv::test::ZamknijOknaTestu(okno);
         OdinstalujRysowanieGantta();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();

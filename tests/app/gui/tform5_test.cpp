@@ -42,6 +42,7 @@
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
+#include "app/gui/oknatestu.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
@@ -79,18 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
+        zorv::test::ZamknijOknaTestu(okno);
         PendingOpenPath.clear();
         CentralObjectTest::TearDown();
     }
