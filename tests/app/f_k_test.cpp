@@ -23,28 +23,13 @@ using zorv::test::ZaklocenieOperacji;
 
 // The last accepted schedule runs one operation on the first workstation
 // from 10 to 25.
-class KontrolaZaklocenia : public zorv::test::HarmonogramTest {
+class KontrolaZaklocenia : public zorv::test::JednaOperacjaTest {
 protected:
-    void SetUp() override
-    {
-        HarmonogramTest::SetUp();
-        ws_ = zorv::test::DodajStanowiska(System(), 1).front();
-        auto h = zorv::test::HarmonogramJednejOperacji({ws_}, ZlecenieP({3}, ws_), 5, 10, 25);
-        pole_ = h.pole;
-        zaakceptowany_ = std::move(h.wh);
-    }
-
-    void Zaakceptuj() { HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(zaakceptowany_)); }
-
     bool Sprawdz(const TZaklocenieSG& z)
     {
         zorv::test::Wpisz(StanOknaGlownego().SG_Disturbance, z);
         return F_K()->KontrolaZaklocenia();
     }
-
-    TStanowisko* ws_ = nullptr;
-    THPole* pole_ = nullptr;
-    std::unique_ptr<THarm_RS> zaakceptowany_;
 };
 
 TEST_F(KontrolaZaklocenia, IncompleteOrWrongDataAreRefusedWithTheReason)

@@ -27,17 +27,13 @@ namespace W = WierszZaklocenia;
 // One operation of order Z on workstation M1 from 10 to 25 in a schedule
 // that is both the last accepted and the displayed one; the panel's row
 // captions written.
-class PanelZaklocen : public zorv::test::HarmonogramTest {
+class PanelZaklocen : public zorv::test::JednaOperacjaTest {
 protected:
     void SetUp() override
     {
-        HarmonogramTest::SetUp();
-        ws_ = zorv::test::DodajStanowiska(System(), 1).front();
-        auto h = zorv::test::HarmonogramJednejOperacji({ws_}, ZlecenieP({3}, ws_), 5, 10, 25);
-        pole_ = h.pole;
+        JednaOperacjaTest::SetUp();
         pole_->IdNaGancie = 7;
-        wh_ = h.wh.get();
-        HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(h.wh));
+        wh_ = Zaakceptuj();
         HistoriaRS()->WyswietlanyHarmonogram = wh_;
         SGDisturbance_Opisz();
     }
@@ -46,8 +42,6 @@ protected:
     static void Typ(const QString& typ) { Siatka().SetCells(1, W::Typ, typ); }
     static TStanListy& Lista() { return StanOknaGlownego().ComboBox_Disturbances; }
 
-    TStanowisko* ws_ = nullptr;
-    THPole* pole_ = nullptr;
     THarm_RS* wh_ = nullptr;
 };
 

@@ -74,4 +74,17 @@ struct TJednaOperacja {
 TJednaOperacja HarmonogramJednejOperacji(const std::vector<TStanowisko*>& stanowiska, TZlecenieProd* z,
                                          int32_t LiczbaSztuk, int32_t start, int32_t koniec);
 
+// One operation of 3 time units on workstation M1, its order of 5 pieces
+// in a schedule that places it from 10 to 25; Zaakceptuj makes that
+// schedule the last accepted one.
+class JednaOperacjaTest : public HarmonogramTest {
+protected:
+    void SetUp() override;
+    THarm_RS* Zaakceptuj();
+
+    TStanowisko* ws_ = nullptr;
+    THPole* pole_ = nullptr;
+    std::unique_ptr<THarm_RS> zaakceptowany_;
+};
+
 } // namespace zorv::test
