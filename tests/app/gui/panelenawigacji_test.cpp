@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -356,6 +359,19 @@ TEST_F(PaneleNawigacji, TheIntegerTimeRedrawsTheChartTheDateTimeDoesNot)
     EXPECT_EQ(TablicaZdarzen()->Czas(), 30);
     ASSERT_EQ(ScriptedDialogs().Texts().size(), 1);
     EXPECT_TRUE(ScriptedDialogs().Texts().front().contains("wczoraj"));
+}
+
+TEST_F(PaneleNawigacji, ReschedulingTheDisplayedScheduleListsNewVariants)
+{
+    std::vector<const THarm_RS*> przed;
+    for (const auto& wh : HistoriaRS()->BiezacaListaHarmonogramow())
+        przed.push_back(wh.get());
+    QTest::mouseClick(Kontrolka<QPushButton>("Button_Reschedule"), Qt::LeftButton);
+    const auto& po = HistoriaRS()->BiezacaListaHarmonogramow();
+    ASSERT_FALSE(po.empty());
+    for (const auto& wh : po)
+        EXPECT_EQ(std::find(przed.begin(), przed.end(), wh.get()), przed.end());
+    EXPECT_EQ(static_cast<size_t>(Kontrolka<QListWidget>("ListBox_ScheduleList")->count()), po.size());
 }
 
 // A grid's picture written to a file and read back, as a planner would
