@@ -43,8 +43,8 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/ttablicazdarzen.h"
 #include "schedule/walidacjaharmonogramu.h"
-#include "app/gui/oknatestu.h"
 #include "support/kontrolkiokna.h"
+#include "support/oknoglownefixture.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -57,26 +57,21 @@ namespace {
 constexpr int kStanowisko = 1;
 constexpr int kStart = 21;
 
-// The main window with a generated model, scheduled by two rules; the
-// first schedule of the list displayed in the schedule window and the
-// lower part of the navigation panel shown.
-class PaneleNawigacji : public zorv::test::CentralObjectTest {
+// The main window with a generated model scheduled by the priority rules;
+// the first schedule of the list accepted and displayed in the schedule
+// window, and the lower part of the navigation panel shown.
+class PaneleNawigacji : public zorv::test::OknoGlowneTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
+        OknoGlowneTest::SetUp();
         ZainstalujRysowanieGantta();
         ZainstalujReHarmonogramowanie();
         ZarejestrujOkno(3, UtworzForm_k3);
-        WriteIni("[Algorithms]\r\nAlgorithm_EDD=1\r\nAlgorithm_SPT=1\r\n"
-                 "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n");
+        IniSzybkiejGeneracji();
         zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
                                              .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
-        okno = new TForm5(QStringList{}, {nullptr, [](const QString&) { return true; }});
-        okno->show();
+        Otworz();
         RandSeed = 4711u;
         QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
         RandSeed = 99u;
@@ -99,17 +94,11 @@ protected:
     }
     void TearDown() override
     {
-        zorv::test::ZamknijOknaTestu(okno);
         OdinstalujRysowanieGantta();
         UsunReHarmonogramowanie();
-        CentralObjectTest::TearDown();
+        OknoGlowneTest::TearDown();
     }
 
-    template <class T>
-    T* Kontrolka(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(okno, nazwa);
-    }
     static TScriptedDialogs& ScriptedDialogs() { return zorv::test::ScriptedDialogs(); }
     static THarm_RS& Wyswietlany() { return *HistoriaRS()->WyswietlanyHarmonogram; }
 
@@ -168,8 +157,6 @@ protected:
             QTest::keyClick(&lista, lista.currentIndex() < cel ? Qt::Key_Down : Qt::Key_Up);
     }
     static bool Poprawny(THarm_RS& wh) { return SprawdzPoprawnoscRozstawieniaHPol(wh) && !wh.Komentarz.contains("ERR"); }
-
-    QPointer<TForm5> okno;
 };
 
 TEST_F(PaneleNawigacji, DetailsOfAWaitingFieldOfferTheirListsAndEditing)
