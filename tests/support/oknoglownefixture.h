@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 #include "app/gui/oknaprogramu.h"
 #include "app/gui/tform5.h"
@@ -14,8 +15,10 @@
 #include "app/otwarciestartowe.h"
 #include "files/gui/raportproblemu.h"
 #include "platform/pump.h"
+#include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "support/kontrolkiokna.h"
+#include "support/licznikigeneratora.h"
 #include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -58,6 +61,20 @@ protected:
             ini += QByteArray(klucz) + "=1\r\n";
         ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
         WriteIni(ini);
+    }
+    // The planner's start: a new random model of three workstations and
+    // four orders from the keypad's key (seed 4711), scheduled by the quick
+    // run's rules from the tool bar (seed 99).
+    void NowyModelZaplanowany()
+    {
+        IniSzybkiejGeneracji();
+        UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2, .operacjeMax = 3,
+                                 .grupyPracownikow = 1, .pracownicy = 2});
+        Otworz();
+        RandSeed = 4711u;
+        QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+        RandSeed = 99u;
+        Akcja("ToolButton14")->trigger();
     }
     QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
     template <class T>

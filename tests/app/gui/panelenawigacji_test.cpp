@@ -68,14 +68,7 @@ protected:
         ZainstalujRysowanieGantta();
         ZainstalujReHarmonogramowanie();
         ZarejestrujOkno(3, UtworzForm_k3);
-        IniSzybkiejGeneracji();
-        zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
-                                             .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
-        Otworz();
-        RandSeed = 4711u;
-        QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
-        RandSeed = 99u;
-        okno->findChild<QAction*>(QStringLiteral("ToolButton14"))->trigger();
+        NowyModelZaplanowany();
         auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
         lista->setCurrentRow(0);
         okno->ListBox_ScheduleListDblClick();

@@ -662,16 +662,9 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
-    IniSzybkiejGeneracji();
-    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
-                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
-    Otworz();
-    RandSeed = 4711u;
-    QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+    NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
-    RandSeed = 99u;
-    Akcja("ToolButton14")->trigger();
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
