@@ -683,30 +683,12 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
-    IniSzybkiejGeneracji();
-    // As the program starts: the settings read, so that "Utwórz" saves
-    // them back as they stand.
-    O_S->INI_Open();
-    ZarejestrujOkno(9, UtworzForm_generator);
-    Otworz();
-    RandSeed = 4711u;
-    QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
-    QWidget* generator = FormaNr(9);
-    ASSERT_NE(generator, nullptr);
-    for (const auto& [edit, tekst] : {std::pair{"Edit_LStanowisk", "3"}, std::pair{"Edit_LZlecen", "4"},
-                                      std::pair{"Edit_LProcesow", "2"}, std::pair{"Edit_LOperacjiMin", "2"},
-                                      std::pair{"Edit_LOperacji", "3"}, std::pair{"Edit_LGrupPracownikow", "1"},
-                                      std::pair{"Edit_LPracownikow", "2"}})
-        zorv::test::Kontrolka<QLineEdit>(generator, edit)->setText(QString::fromLatin1(tekst));
-    QTest::mouseClick(zorv::test::Kontrolka<QPushButton>(generator, "Button1"), Qt::LeftButton);
+    NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u);
-    EXPECT_FALSE(generator->isVisible());
-    // "Utwórz" switches the random search on, which runs until stopped.
-    O_S->UstawieniaINI.Algorithm_Random = false;
+    ASSERT_NE(FormaNr(9), nullptr);
+    EXPECT_FALSE(FormaNr(9)->isVisible());
     EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
-    RandSeed = 99u;
-    Akcja("ToolButton14")->trigger();
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
