@@ -1,6 +1,10 @@
 #include "coverage/pokryciezbiorcze.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -34,6 +38,62 @@ bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vecto
             return false;
     }
     return true;
+}
+
+bool RowneTerminy(const TTermin& a, const TTermin& b)
+{
+    return a.Trozp == b.Trozp && a.Tzak == b.Tzak && a.tjZuzyty == b.tjZuzyty && a.IdNaGancie == b.IdNaGancie
+           && a.Pojemnosc == b.Pojemnosc && a.Poj_Wolna == b.Poj_Wolna && a.Poj_Zajeta == b.Poj_Zajeta
+           && std::bit_cast<uint64_t>(a.tjZuzytyR) == std::bit_cast<uint64_t>(b.tjZuzytyR) && a.Typ == b.Typ
+           && a.HPoleB_ZListyZaj == b.HPoleB_ZListyZaj && a.Flaga == b.Flaga;
+}
+
+// A join of three or more member lists, kept with the clipped lists it was
+// made from: a placement joins a group again and again (after candidates
+// without slots leave, over the whole time axis, in every pass) from the
+// same lists. Told apart by content alone, so a group or a list changed in
+// any way is joined anew; the group is only where to look first.
+struct TZapamietaneZlaczenie {
+    const TPTGrupy* grupa = nullptr;
+    std::vector<TListaTerminow> listy;
+    TListaTerminow wynik;
+
+    bool Z(const std::vector<const TListaTerminow*>& inne) const
+    {
+        return listy.size() == inne.size()
+               && std::equal(listy.begin(), listy.end(), inne.begin(), [](const TListaTerminow& a, const TListaTerminow* b) {
+                      return std::equal(a.begin(), a.end(), b->begin(), b->end(), RowneTerminy);
+                  });
+    }
+};
+
+// The joins of the last few groups (a map has a few), reused in turn.
+TZapamietaneZlaczenie& ZapamietaneZlaczenie(const TPTGrupy& wptg)
+{
+    thread_local std::array<TZapamietaneZlaczenie, 8> zlaczenia;
+    thread_local std::size_t nastepne = 0;
+    for (TZapamietaneZlaczenie& z : zlaczenia)
+        if (z.grupa == &wptg)
+            return z;
+    TZapamietaneZlaczenie& z = zlaczenia[nastepne];
+    nastepne = (nastepne + 1) % zlaczenia.size();
+    z.grupa = &wptg;
+    z.listy.clear();
+    return z;
+}
+
+void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TListaTerminow*>& listy,
+                              TListaTerminow& wynik)
+{
+    TZapamietaneZlaczenie& z = ZapamietaneZlaczenie(wptg);
+    if (!z.Z(listy)) {
+        z.listy.resize(listy.size());
+        for (std::size_t i = 0; i < listy.size(); ++i)
+            z.listy[i].assign(listy[i]->begin(), listy[i]->end());
+        z.wynik.clear();
+        DolaczWszystkiePrzebiegiem(listy, z.wynik);
+    }
+    wynik.assign(z.wynik.begin(), z.wynik.end());
 }
 
 } // namespace
@@ -70,7 +130,7 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
     else if (listy.size() == 2)
         DolaczPrzebiegiem(*listy[1], *listy[0], wynik);
     else if (listy.size() > 2)
-        DolaczWszystkiePrzebiegiem(listy, wynik);
+        DolaczWszystkieZPamiecia(wptg, listy, wynik);
 }
 
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
