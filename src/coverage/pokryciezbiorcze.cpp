@@ -48,16 +48,13 @@ bool RowneTerminy(const TTermin& a, const TTermin& b)
            && a.HPoleB_ZListyZaj == b.HPoleB_ZListyZaj && a.Flaga == b.Flaga;
 }
 
-// A list worked out from a few others, kept with copies of them: a
-// placement joins a group's member lists, and intersects the groups' lists
-// into the map's, again and again (after candidates without slots leave,
-// over the whole time axis, in every pass) from the same lists. Told apart
-// by content alone, so a list changed in any way gives a new result; the
-// owner (a group or a map, and what is worked out of it) is only where to
-// look first.
-struct TWynikZList {
-    const void* wlasciciel = nullptr;
-    int rodzaj = 0;
+// A join of three or more member lists, kept with the clipped lists it was
+// made from: a placement joins a group again and again (after candidates
+// without slots leave, over the whole time axis, in every pass) from the
+// same lists. Told apart by content alone, so a group or a list changed in
+// any way is joined anew; the group is only where to look first.
+struct TZapamietaneZlaczenie {
+    const TPTGrupy* grupa = nullptr;
     std::vector<TListaTerminow> listy;
     TListaTerminow wynik;
 
@@ -68,68 +65,35 @@ struct TWynikZList {
                       return std::equal(a.begin(), a.end(), b->begin(), b->end(), RowneTerminy);
                   });
     }
-
-    // The result for these lists: the one kept when they are equal to the
-    // kept copies, else policz's, kept with copies of them.
-    template <class Policz>
-    const TListaTerminow& Dla(const std::vector<const TListaTerminow*>& inne, Policz&& policz)
-    {
-        if (!Z(inne)) {
-            listy.resize(inne.size());
-            for (std::size_t i = 0; i < inne.size(); ++i)
-                listy[i].assign(inne[i]->begin(), inne[i]->end());
-            wynik.clear();
-            policz(wynik);
-        }
-        return wynik;
-    }
 };
 
-// The results of the last few owners (a map has a few groups), reused in
-// turn.
-TWynikZList& WynikWlasciciela(const void* wlasciciel, int rodzaj)
+// The joins of the last few groups (a map has a few), reused in turn.
+TZapamietaneZlaczenie& ZapamietaneZlaczenie(const TPTGrupy& wptg)
 {
-    thread_local std::array<TWynikZList, 8> wyniki;
-    thread_local std::size_t nastepny = 0;
-    for (TWynikZList& w : wyniki)
-        if (w.wlasciciel == wlasciciel && w.rodzaj == rodzaj)
-            return w;
-    TWynikZList& w = wyniki[nastepny];
-    nastepny = (nastepny + 1) % wyniki.size();
-    w.wlasciciel = wlasciciel;
-    w.rodzaj = rodzaj;
-    w.listy.clear();
-    return w;
+    thread_local std::array<TZapamietaneZlaczenie, 8> zlaczenia;
+    thread_local std::size_t nastepne = 0;
+    for (TZapamietaneZlaczenie& z : zlaczenia)
+        if (z.grupa == &wptg)
+            return z;
+    TZapamietaneZlaczenie& z = zlaczenia[nastepne];
+    nastepne = (nastepne + 1) % zlaczenia.size();
+    z.grupa = &wptg;
+    z.listy.clear();
+    return z;
 }
-
-enum TRodzajWyniku { kZlaczenieGrupy, kIloczynMapy, kIloczynMapyNOK };
 
 void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TListaTerminow*>& listy,
                               TListaTerminow& wynik)
 {
-    const TListaTerminow& z = WynikWlasciciela(&wptg, kZlaczenieGrupy).Dla(listy, [&](TListaTerminow& w) {
-        DolaczWszystkiePrzebiegiem(listy, w);
-    });
-    wynik.assign(z.begin(), z.end());
-}
-
-// The map's working list: the first of the lists intersected with each
-// later one in turn; its total length.
-int32_t IloczynListMapy(TMapaTerminow& mapa, TRodzajWyniku rodzaj, const std::vector<const TListaTerminow*>& listy)
-{
-    TListaTerminow& wspolna = mapa.ListaPokryciaTerminow;
-    L::CzyszczenieListyUsuwanieTerminow(wspolna);
-    if (listy.size() == 1)
-        L::KopiowanieListy(*listy.front(), wspolna);
-    else if (listy.size() > 1) {
-        const TListaTerminow& z = WynikWlasciciela(&mapa, rodzaj).Dla(listy, [&](TListaTerminow& w) {
-            L::KopiowanieListy(*listy.front(), w);
-            for (std::size_t i = 1; i < listy.size(); ++i)
-                L::IloczynList(w, listy[i]);
-        });
-        wspolna.assign(z.begin(), z.end());
+    TZapamietaneZlaczenie& z = ZapamietaneZlaczenie(wptg);
+    if (!z.Z(listy)) {
+        z.listy.resize(listy.size());
+        for (std::size_t i = 0; i < listy.size(); ++i)
+            z.listy[i].assign(listy[i]->begin(), listy[i]->end());
+        z.wynik.clear();
+        DolaczWszystkiePrzebiegiem(listy, z.wynik);
     }
-    return L::WartoscListy(wspolna);
+    wynik.assign(z.wynik.begin(), z.wynik.end());
 }
 
 } // namespace
@@ -190,21 +154,31 @@ void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa)
 
 int32_t WyznaczZbiorczaMapePokryciaTerminow(TMapaTerminow& mapa)
 {
-    thread_local std::vector<const TListaTerminow*> listy;
-    listy.clear();
+    TListaTerminow& wspolna = mapa.ListaPokryciaTerminow;
+    L::CzyszczenieListyUsuwanieTerminow(wspolna);
     const auto& grupy = mapa.ListaPTGrup;
-    for (std::size_t i = 0; i < grupy.size(); ++i)
-        if (i == 0 || !grupy[i]->Zalezna)
-            listy.push_back(&grupy[i]->ListaPokryciaTerminow);
-    return IloczynListMapy(mapa, kIloczynMapy, listy);
+    if (!grupy.empty()) {
+        L::KopiowanieListy(grupy.front()->ListaPokryciaTerminow, wspolna);
+        for (auto g = grupy.begin() + 1; g != grupy.end(); ++g)
+            if (!(*g)->Zalezna)
+                L::IloczynList(wspolna, &(*g)->ListaPokryciaTerminow);
+    }
+    return L::WartoscListy(wspolna);
 }
 
 int32_t WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(TMapaTerminow& mapa)
 {
-    thread_local std::vector<const TListaTerminow*> listy;
-    listy.clear();
-    for (const auto& g : mapa.ListaPTGrup)
-        if (!g->OK)
-            listy.push_back(&g->ListaPokryciaTerminow);
-    return IloczynListMapy(mapa, kIloczynMapyNOK, listy);
+    TListaTerminow& wspolna = mapa.ListaPokryciaTerminow;
+    L::CzyszczenieListyUsuwanieTerminow(wspolna);
+    bool pierwsza = true;
+    for (const auto& g : mapa.ListaPTGrup) {
+        if (g->OK)
+            continue;
+        if (pierwsza)
+            L::KopiowanieListy(g->ListaPokryciaTerminow, wspolna);
+        else
+            L::IloczynList(wspolna, &g->ListaPokryciaTerminow);
+        pierwsza = false;
+    }
+    return L::WartoscListy(wspolna);
 }

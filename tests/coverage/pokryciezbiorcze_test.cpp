@@ -6,7 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include "coverage/tmapaterminow.h"
 #include "coverage/tptgrupy.h"
 #include "coverage/tptzasobu.h"
 #include "platform/random.h"
@@ -158,66 +157,6 @@ TEST(PokrycieZbiorcze, RepeatedJoinsFollowEveryChangeOfTheMembers)
             const QString wPrzebiegu = ZOdnosnikami(g.ListaPokryciaTerminow);
             WyznaczZbiorczaListePokryciaTerminowPoKolei(g, od, ddo);
             ASSERT_EQ(wPrzebiegu, ZOdnosnikami(g.ListaPokryciaTerminow)) << "try " << proba << ", step " << krok;
-        }
-    }
-    RandSeed = ziarno;
-}
-
-// The map's working list, worked out again and again as a placement does,
-// with the groups' lists, their dependence and their state changed in
-// between: each time the first group's list intersected in turn with every
-// later independent group's (or every group's not OK), and its length.
-TEST(PokrycieZbiorcze, TheMapsListFollowsEveryChangeOfTheGroups)
-{
-    const uint32_t ziarno = RandSeed;
-    RandSeed = 20261216;
-    for (int proba = 0; proba < 60; ++proba) {
-        TMapaTerminow mapa;
-        for (int32_t n = 1 + Random(4); n > 0; --n) {
-            mapa.ListaPTGrup.push_back(NowyWpisMapy<TPTGrupy>());
-            mapa.ListaPTGrup.back()->ListaPokryciaTerminow = Czlonek(proba, false);
-            mapa.ListaPTGrup.back()->OK = Random(3) == 0;
-        }
-        for (int krok = 0; krok < 30; ++krok) {
-            TPTGrupy& g = *mapa.ListaPTGrup[static_cast<std::size_t>(Random(static_cast<int32_t>(mapa.ListaPTGrup.size())))];
-            switch (Random(7)) {
-            case 0:
-                if (!g.ListaPokryciaTerminow.empty())
-                    ++g.ListaPokryciaTerminow.back().Poj_Wolna;
-                break;
-            case 1:
-                g.ListaPokryciaTerminow = Czlonek(proba, false);
-                break;
-            case 2:
-                g.Zalezna = !g.Zalezna;
-                break;
-            case 3:
-                g.OK = !g.OK;
-                break;
-            case 4:
-                mapa.ListaPokryciaTerminow.clear();
-                break;
-            default:
-                break;
-            }
-            const bool nok = Random(3) == 0;
-            const int32_t dlugosc =
-                nok ? WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa) : WyznaczZbiorczaMapePokryciaTerminow(mapa);
-            const QString wyznaczona = ZOdnosnikami(mapa.ListaPokryciaTerminow);
-            TListaTerminow oczekiwana;
-            bool pierwsza = true;
-            for (std::size_t i = 0; i < mapa.ListaPTGrup.size(); ++i) {
-                const TPTGrupy& h = *mapa.ListaPTGrup[i];
-                if (nok ? h.OK : i > 0 && h.Zalezna)
-                    continue;
-                if (pierwsza)
-                    oczekiwana = h.ListaPokryciaTerminow;
-                else
-                    TElementListyPokrycia::IloczynList(oczekiwana, &h.ListaPokryciaTerminow);
-                pierwsza = false;
-            }
-            ASSERT_EQ(wyznaczona, ZOdnosnikami(oczekiwana)) << "try " << proba << ", step " << krok;
-            EXPECT_EQ(dlugosc, TElementListyPokrycia::WartoscListy(oczekiwana));
         }
     }
     RandSeed = ziarno;
