@@ -17,25 +17,38 @@ constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 using L = TElementListyPokrycia;
 
-// Each member's slots clipped to [od, ddo) into przyciete (which keeps its
-// storage), in order of start; false when some member's are not disjoint
-// slots longer than 0.
-bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vector<TListaTerminow>& przyciete)
+// Each member's slots clipped to [od, ddo), in order of start, into
+// przyciete (which keeps its storage) or, when the clip leaves the member's
+// own list as it is (disjoint slots longer than 0, in order, all inside),
+// that list itself: listy names the lists with slots, in member order.
+// False when some member's are not disjoint slots longer than 0.
+bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vector<TListaTerminow>& przyciete,
+                       std::vector<const TListaTerminow*>& listy)
 {
+    listy.clear();
     if (przyciete.size() < wptg.ListaPTZasobow.size())
         przyciete.resize(wptg.ListaPTZasobow.size());
     for (std::size_t i = 0; i < wptg.ListaPTZasobow.size(); ++i) {
-        TListaTerminow& lista = przyciete[i];
-        L::KopiowanieListy_Od_Do(wptg.ListaPTZasobow[i]->ListaPokryciaTerminow, od, ddo, lista);
-        if (RozlaczneDodatnie(lista))
+        const TListaTerminow& wlasna = wptg.ListaPTZasobow[i]->ListaPokryciaTerminow;
+        if (wlasna.empty())
             continue;
-        // Disjoint slots join the same way in any order (a backward
-        // computation reserves from the end).
-        if (PoczatkiRosnace(lista))
-            return false;
-        std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
-        if (!RozlaczneDodatnie(lista))
-            return false;
+        if (wlasna.front().Trozp >= od && wlasna.back().Tzak <= ddo && RozlaczneDodatnie(wlasna)) {
+            listy.push_back(&wlasna);
+            continue;
+        }
+        TListaTerminow& lista = przyciete[i];
+        L::KopiowanieListy_Od_Do(wlasna, od, ddo, lista);
+        if (!RozlaczneDodatnie(lista)) {
+            // Disjoint slots join the same way in any order (a backward
+            // computation reserves from the end).
+            if (PoczatkiRosnace(lista))
+                return false;
+            std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
+            if (!RozlaczneDodatnie(lista))
+                return false;
+        }
+        if (!lista.empty())
+            listy.push_back(&lista);
     }
     return true;
 }
@@ -112,22 +125,21 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
     // member with slots in the range, whose clipped list is the join.
     thread_local std::vector<TListaTerminow> przyciete;
     thread_local std::vector<const TListaTerminow*> listy;
-    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete)) {
+    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy)) {
         WyznaczZbiorczaListePokryciaTerminowPoKolei(wptg, od, ddo);
         return;
     }
-    listy.clear();
-    std::size_t jedyna = 0;
-    for (std::size_t i = 0; i < wptg.ListaPTZasobow.size(); ++i)
-        if (!przyciete[i].empty()) {
-            listy.push_back(&przyciete[i]);
-            jedyna = i;
-        }
     TListaTerminow& wynik = wptg.ListaPokryciaTerminow;
     L::CzyszczenieListyUsuwanieTerminow(wynik);
-    if (listy.size() == 1)
-        wynik.swap(przyciete[jedyna]);
-    else if (listy.size() == 2)
+    if (listy.size() == 1) {
+        // A clipped copy is handed over; a member's own list is copied.
+        const auto kopia = std::find_if(przyciete.begin(), przyciete.end(),
+                                        [&](const TListaTerminow& p) { return &p == listy.front(); });
+        if (kopia != przyciete.end())
+            wynik.swap(*kopia);
+        else
+            wynik.assign(listy.front()->begin(), listy.front()->end());
+    } else if (listy.size() == 2)
         DolaczPrzebiegiem(*listy[1], *listy[0], wynik);
     else if (listy.size() > 2)
         DolaczWszystkieZPamiecia(wptg, listy, wynik);
