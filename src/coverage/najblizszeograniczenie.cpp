@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
@@ -140,7 +141,7 @@ int64_t PojemnoscGrupy(const THGrupaKompetencji& whgk, bool wPrzod, Stanowisko&&
     return suma;
 }
 
-int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
+int64_t PoliczPojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
 {
     const TSystemProdukcyjny* sp = SystemProdukcyjny();
     if (!sp)
@@ -152,6 +153,43 @@ int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
         return &s.Id;
     });
     return PojemnoscGrupy(whgk, wPrzod, [&](const QString& id) -> const TStanowisko* { return stanowiska.Znajdz(id); });
+}
+
+// What a scope of TPamiecPojemnosciGrup remembers of one group: the group
+// and its worker list as they were, the direction and the answer.
+struct TPojemnoscZapamietana {
+    const THGrupaKompetencji* grupa;
+    const void* pracownicy;
+    std::size_t liczbaPracownikow;
+    bool wPrzod;
+    int64_t pojemnosc;
+};
+
+struct TPamiecPojemnosci {
+    int zakresow = 0;
+    std::vector<TPojemnoscZapamietana> zapamietane;
+};
+
+TPamiecPojemnosci& Pamiec()
+{
+    thread_local TPamiecPojemnosci pamiec;
+    return pamiec;
+}
+
+int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
+{
+    TPamiecPojemnosci& pamiec = Pamiec();
+    if (pamiec.zakresow == 0)
+        return PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
+    const void* pracownicy = whgk.ListaHPracownikow.data();
+    const std::size_t liczba = whgk.ListaHPracownikow.size();
+    // A placement meets a few groups: a short list is searched fastest.
+    for (const TPojemnoscZapamietana& z : pamiec.zapamietane)
+        if (z.grupa == &whgk && z.wPrzod == wPrzod && z.pracownicy == pracownicy && z.liczbaPracownikow == liczba)
+            return z.pojemnosc;
+    const int64_t pojemnosc = PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
+    pamiec.zapamietane.push_back({&whgk, pracownicy, liczba, wPrzod, pojemnosc});
+    return pojemnosc;
 }
 
 bool HRPlanowanie()
@@ -215,6 +253,18 @@ TWynik OgraniczenieDlaHPola(const THStanowisko& whs, SzukajStanowisk&& stanowisk
 }
 
 } // namespace
+
+TPamiecPojemnosciGrup::TPamiecPojemnosciGrup()
+{
+    ++Pamiec().zakresow;
+}
+
+TPamiecPojemnosciGrup::~TPamiecPojemnosciGrup()
+{
+    TPamiecPojemnosci& pamiec = Pamiec();
+    if (--pamiec.zakresow == 0)
+        pamiec.zapamietane.clear();
+}
 
 int32_t WyznaczZbiorczaPojemnoscGrupyHStanowisk(THarm_RS& wh)
 {

@@ -64,6 +64,20 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompete
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompetencji& whgk, const THPole& whpo,
                                                                    const TKompetencja& wk, int32_t przed);
 
+// While one lives on the thread, a competence group's capacity is worked
+// out once and then remembered: placing a field asks for it at every
+// obstacle search, and nothing a placement does changes the workers, the
+// workstations or their capacities (commands that change the model stay
+// out while work runs). A group whose list of workers changes is worked out
+// again. Scopes nest; the outermost forgets what was remembered.
+class TPamiecPojemnosciGrup {
+public:
+    TPamiecPojemnosciGrup();
+    ~TPamiecPojemnosciGrup();
+    TPamiecPojemnosciGrup(const TPamiecPojemnosciGrup&) = delete;
+    TPamiecPojemnosciGrup& operator=(const TPamiecPojemnosciGrup&) = delete;
+};
+
 // The workstation group's obstacle combined, with human-resource
 // planning, with those of the chosen competences' groups: forward the
 // earliest wins, backward the latest-ending; whs names the schedule.

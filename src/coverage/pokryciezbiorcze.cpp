@@ -1,6 +1,10 @@
 #include "coverage/pokryciezbiorcze.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -13,27 +17,96 @@ constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 using L = TElementListyPokrycia;
 
-// Each member's slots clipped to [od, ddo) into przyciete (which keeps its
-// storage), in order of start; false when some member's are not disjoint
-// slots longer than 0.
-bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vector<TListaTerminow>& przyciete)
+// Each member's slots clipped to [od, ddo), in order of start, into
+// przyciete (which keeps its storage) or, when the clip leaves the member's
+// own list as it is (disjoint slots longer than 0, in order, all inside),
+// that list itself: listy names the lists with slots, in member order.
+// False when some member's are not disjoint slots longer than 0.
+bool PrzytnijRozlaczne(const TPTGrupy& wptg, int32_t od, int32_t ddo, std::vector<TListaTerminow>& przyciete,
+                       std::vector<const TListaTerminow*>& listy)
 {
+    listy.clear();
     if (przyciete.size() < wptg.ListaPTZasobow.size())
         przyciete.resize(wptg.ListaPTZasobow.size());
     for (std::size_t i = 0; i < wptg.ListaPTZasobow.size(); ++i) {
-        TListaTerminow& lista = przyciete[i];
-        L::KopiowanieListy_Od_Do(wptg.ListaPTZasobow[i]->ListaPokryciaTerminow, od, ddo, lista);
-        if (RozlaczneDodatnie(lista))
+        const TListaTerminow& wlasna = wptg.ListaPTZasobow[i]->ListaPokryciaTerminow;
+        if (wlasna.empty())
             continue;
-        // Disjoint slots join the same way in any order (a backward
-        // computation reserves from the end).
-        if (PoczatkiRosnace(lista))
-            return false;
-        std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
-        if (!RozlaczneDodatnie(lista))
-            return false;
+        if (wlasna.front().Trozp >= od && wlasna.back().Tzak <= ddo && RozlaczneDodatnie(wlasna)) {
+            listy.push_back(&wlasna);
+            continue;
+        }
+        TListaTerminow& lista = przyciete[i];
+        L::KopiowanieListy_Od_Do(wlasna, od, ddo, lista);
+        if (!RozlaczneDodatnie(lista)) {
+            // Disjoint slots join the same way in any order (a backward
+            // computation reserves from the end).
+            if (PoczatkiRosnace(lista))
+                return false;
+            std::sort(lista.begin(), lista.end(), [](const TTermin& a, const TTermin& b) { return a.Trozp < b.Trozp; });
+            if (!RozlaczneDodatnie(lista))
+                return false;
+        }
+        if (!lista.empty())
+            listy.push_back(&lista);
     }
     return true;
+}
+
+bool RowneTerminy(const TTermin& a, const TTermin& b)
+{
+    return a.Trozp == b.Trozp && a.Tzak == b.Tzak && a.tjZuzyty == b.tjZuzyty && a.IdNaGancie == b.IdNaGancie
+           && a.Pojemnosc == b.Pojemnosc && a.Poj_Wolna == b.Poj_Wolna && a.Poj_Zajeta == b.Poj_Zajeta
+           && std::bit_cast<uint64_t>(a.tjZuzytyR) == std::bit_cast<uint64_t>(b.tjZuzytyR) && a.Typ == b.Typ
+           && a.HPoleB_ZListyZaj == b.HPoleB_ZListyZaj && a.Flaga == b.Flaga;
+}
+
+// A join of three or more member lists, kept with the clipped lists it was
+// made from: a placement joins a group again and again (after candidates
+// without slots leave, over the whole time axis, in every pass) from the
+// same lists. Told apart by content alone, so a group or a list changed in
+// any way is joined anew; the group is only where to look first.
+struct TZapamietaneZlaczenie {
+    const TPTGrupy* grupa = nullptr;
+    std::vector<TListaTerminow> listy;
+    TListaTerminow wynik;
+
+    bool Z(const std::vector<const TListaTerminow*>& inne) const
+    {
+        return listy.size() == inne.size()
+               && std::equal(listy.begin(), listy.end(), inne.begin(), [](const TListaTerminow& a, const TListaTerminow* b) {
+                      return std::equal(a.begin(), a.end(), b->begin(), b->end(), RowneTerminy);
+                  });
+    }
+};
+
+// The joins of the last few groups (a map has a few), reused in turn.
+TZapamietaneZlaczenie& ZapamietaneZlaczenie(const TPTGrupy& wptg)
+{
+    thread_local std::array<TZapamietaneZlaczenie, 8> zlaczenia;
+    thread_local std::size_t nastepne = 0;
+    for (TZapamietaneZlaczenie& z : zlaczenia)
+        if (z.grupa == &wptg)
+            return z;
+    TZapamietaneZlaczenie& z = zlaczenia[nastepne];
+    nastepne = (nastepne + 1) % zlaczenia.size();
+    z.grupa = &wptg;
+    z.listy.clear();
+    return z;
+}
+
+void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TListaTerminow*>& listy,
+                              TListaTerminow& wynik)
+{
+    TZapamietaneZlaczenie& z = ZapamietaneZlaczenie(wptg);
+    if (!z.Z(listy)) {
+        z.listy.resize(listy.size());
+        for (std::size_t i = 0; i < listy.size(); ++i)
+            z.listy[i].assign(listy[i]->begin(), listy[i]->end());
+        z.wynik.clear();
+        DolaczWszystkiePrzebiegiem(listy, z.wynik);
+    }
+    wynik.assign(z.wynik.begin(), z.wynik.end());
 }
 
 } // namespace
@@ -52,25 +125,24 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
     // member with slots in the range, whose clipped list is the join.
     thread_local std::vector<TListaTerminow> przyciete;
     thread_local std::vector<const TListaTerminow*> listy;
-    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete)) {
+    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy)) {
         WyznaczZbiorczaListePokryciaTerminowPoKolei(wptg, od, ddo);
         return;
     }
-    listy.clear();
-    std::size_t jedyna = 0;
-    for (std::size_t i = 0; i < wptg.ListaPTZasobow.size(); ++i)
-        if (!przyciete[i].empty()) {
-            listy.push_back(&przyciete[i]);
-            jedyna = i;
-        }
     TListaTerminow& wynik = wptg.ListaPokryciaTerminow;
     L::CzyszczenieListyUsuwanieTerminow(wynik);
-    if (listy.size() == 1)
-        wynik.swap(przyciete[jedyna]);
-    else if (listy.size() == 2)
+    if (listy.size() == 1) {
+        // A clipped copy is handed over; a member's own list is copied.
+        const auto kopia = std::find_if(przyciete.begin(), przyciete.end(),
+                                        [&](const TListaTerminow& p) { return &p == listy.front(); });
+        if (kopia != przyciete.end())
+            wynik.swap(*kopia);
+        else
+            wynik.assign(listy.front()->begin(), listy.front()->end());
+    } else if (listy.size() == 2)
         DolaczPrzebiegiem(*listy[1], *listy[0], wynik);
     else if (listy.size() > 2)
-        DolaczWszystkiePrzebiegiem(listy, wynik);
+        DolaczWszystkieZPamiecia(wptg, listy, wynik);
 }
 
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)

@@ -1,11 +1,13 @@
 #include "generation/reharmonogramowanieoperacji.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "app/obslugaT.h"
 #include "generation/listykandydatow.h"
 #include "generation/metodaharm.h"
+#include "generation/porzadekkandydatow.h"
 #include "generation/przesuwaniewstecz.h"
 #include "generation/sortowaniababelkowe.h"
 #include "generation/wstawianiehpola.h"
@@ -67,7 +69,10 @@ public:
     explicit TPobrane(THarm_RS& wh) : lista_(wh) {}
     bool Pierwszy(THPole* f)
     {
-        if (std::find(lista_.pola.begin(), lista_.pola.end(), f) != lista_.pola.end())
+        // Every field ever taken is in the set; the list loses those the
+        // schedule lets go of, so only a field in the set needs the list.
+        if (!widziane_.insert(f).second
+            && std::find(lista_.pola.begin(), lista_.pola.end(), f) != lista_.pola.end())
             return false;
         lista_.pola.push_back(f);
         return true;
@@ -75,6 +80,7 @@ public:
 
 private:
     TLista lista_;
+    std::unordered_set<const THPole*> widziane_;
 };
 
 void Sortuj(TListaKandydatow& lista, const TAlgorytm& algorytm, bool wprzod)
@@ -134,10 +140,11 @@ template <class Wstaw>
 THZlecenie* PrzejdzListeWprzod(THarm_RS& wh, const TAlgorytm& algorytm, TLista& F, bool doStopu, Wstaw&& wstaw)
 {
     TPobrane pobrane(wh);
+    TPorzadekKandydatow porzadek(algorytm);
     THZlecenie* ostatnie = nullptr;
     while (!F.pola.empty() && !(doStopu && Zatrzymano())) {
-        Sortuj(F.pola, algorytm, true);
-        THPole* f = F.Zdejmij();
+        porzadek.Uporzadkuj(F.pola);
+        THPole* f = porzadek.ZdejmijPierwszy(F.pola);
         THZlecenie* whz = HZlecenieHPola(*f);
         const bool pierwszy = pobrane.Pierwszy(f);
         if (!whz)

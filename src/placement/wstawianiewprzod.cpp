@@ -516,5 +516,6 @@ DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_
         wynik.CzasyOK = false;
         return wynik;
     }
+    const TPamiecPojemnosciGrup pojemnosciGrup;
     return TWstawianieWPrzod(wh, whpo, minTRozp, minTZak).Wykonaj();
 }

@@ -492,5 +492,6 @@ DWIE_LICZBY WstawHPoleWsteczDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_
         wynik.CzasyOK = false;
         return wynik;
     }
+    const TPamiecPojemnosciGrup pojemnosciGrup;
     return TWstawianieWstecz(wh, whpo, maxTZak, wynik).Wykonaj();
 }

@@ -10,6 +10,7 @@
 #include "platform/rounding.h"
 #include "schedule/czasytrwania.h"
 #include "schedule/czasytrwaniawydajnosc.h"
+#include "schedule/dziennikzmianhpol.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/zazebienie.h"
@@ -76,6 +77,8 @@ void THPole::SettRozp(int32_t v)
 {
     if (!JestPrzerwa() && skorygowanyTRozp != 0)
         v = skorygowanyTRozp;
+    if (v != ustalonyTRozp)
+        TDziennikZmianHPol::Zanotuj(this);
     ustalonyTRozp = v;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schedule/dziennikzmianhpol.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/usuwanienieustawionych.h"
 
@@ -24,6 +25,7 @@ void ZapomnijHPole(THarm_RS& wh, const THPole* pole)
             *w = nullptr;
     for (std::vector<THPole*>* lista : wh.ZgloszoneListyHPol)
         std::erase(*lista, pole);
+    TDziennikZmianHPol::Zanotuj(pole);
 }
 
 TZgloszenieListyHPol::TZgloszenieListyHPol(THarm_RS& wh, std::vector<THPole*>& lista) : wh_(wh), lista_(lista)

@@ -240,6 +240,33 @@ TEST_F(NajblizszeOgraniczenieTest, BackwardEveryOtherWorkerCountsAsOne)
     EXPECT_EQ(Wstecz(15), "0-10 nRes") << "2 units, 1 taken";
 }
 
+// A placement asks for a group's capacity at every search and remembers it
+// while it runs; the next placement sees a capacity changed in between, and
+// one that drops a worker of the group sees it at once.
+TEST_F(NajblizszeOgraniczenieTest, AGroupsCapacityIsRememberedOnlyWhileAPlacementRuns)
+{
+    Zbuduj(10, 0, 1, 10);
+    Stanowisk("0-*");
+    Kompetencji("0-10 10-20:2 20-*");
+    Wymaganie().LiczbaLubPriorytetMin = 1;
+    std::vector<THPracownik*>& pracownicy = grupa_->ListaHPracownikow;
+    {
+        const TPamiecPojemnosciGrup placowanie;
+        EXPECT_EQ(Naprzod(5), "10-20 nRes") << "two workers of capacity 1, two units taken";
+    }
+    pracownicy.front()->wPracownika->Pojemnosc = 2;
+    {
+        const TPamiecPojemnosciGrup placowanie;
+        EXPECT_EQ(Naprzod(5), "none") << "3 units, two taken";
+        const TPamiecPojemnosciGrup zagniezdzone;
+        THPracownik* drugi = pracownicy.back();
+        pracownicy.pop_back();
+        EXPECT_EQ(Naprzod(5), "10-20 nRes") << "2 units of the one worker left, two taken";
+        pracownicy.push_back(drugi);
+    }
+    EXPECT_EQ(Naprzod(5), "none");
+}
+
 TEST_F(NajblizszeOgraniczenieTest, TheFieldsOccupancyMapIsOnlyEmptied)
 {
     Zbuduj(10);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "coverage/tptgrupy.h"
 #include "coverage/tptzasobu.h"
@@ -73,6 +74,90 @@ TEST(PokrycieZbiorcze, OnePassJoinsAsMemberByMember)
         g.ListaPokryciaTerminow.assign(3, TTermin{});
         WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
         ASSERT_EQ(Dokladnie(g.ListaPokryciaTerminow), poKolei) << "try " << proba;
+    }
+    RandSeed = ziarno;
+}
+
+// Every field of every slot, the busy interval it came from included.
+QString ZOdnosnikami(const TListaTerminow& lista)
+{
+    QString s = Dokladnie(lista);
+    for (const TTermin& t : lista)
+        s += QString::number(reinterpret_cast<quintptr>(t.HPoleB_ZListyZaj), 16) + u' ';
+    return s;
+}
+
+// A placement joins the same group many times, mostly from the same lists.
+// Between joins: nothing, one field of one slot changed (each field in
+// turn), a slot dropped or added, a member dropped or emptied, another
+// window, the joined list itself changed, another group joined in between.
+// Each join gives what joining member by member gives then.
+TEST(PokrycieZbiorcze, RepeatedJoinsFollowEveryChangeOfTheMembers)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261215;
+    const std::vector<void (*)(TTermin&)> zmianyPola = {
+        [](TTermin& t) { ++t.Tzak; },
+        [](TTermin& t) { ++t.tjZuzyty; },
+        [](TTermin& t) { ++t.IdNaGancie; },
+        [](TTermin& t) { ++t.Pojemnosc; },
+        [](TTermin& t) { --t.Poj_Wolna; },
+        [](TTermin& t) { ++t.Poj_Zajeta; },
+        [](TTermin& t) { t.tjZuzytyR += 0.25; },
+        [](TTermin& t) { t.Typ = static_cast<uint16_t>(t.Typ == 0 ? 1 : 0); },
+        [](TTermin& t) { t.HPoleB_ZListyZaj = reinterpret_cast<THPole_B*>(&t); },
+        [](TTermin& t) { t.Flaga = !t.Flaga; },
+    };
+    for (int proba = 0; proba < 60; ++proba) {
+        TPTGrupy g;
+        TPTGrupy inna;
+        for (int32_t n = 3 + Random(3); n > 0; --n)
+            g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, false);
+        inna.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, false);
+        int32_t od = 0;
+        int32_t ddo = kMax;
+        for (int krok = 0; krok < 40; ++krok) {
+            auto& czlonkowie = g.ListaPTZasobow;
+            TListaTerminow& lista = czlonkowie[static_cast<std::size_t>(Random(static_cast<int32_t>(czlonkowie.size())))]
+                                        ->ListaPokryciaTerminow;
+            switch (Random(9)) {
+            case 0:
+                if (!lista.empty())
+                    zmianyPola[static_cast<std::size_t>(krok) % zmianyPola.size()](
+                        lista[static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())))]);
+                break;
+            case 1:
+                if (!lista.empty())
+                    lista.pop_back();
+                break;
+            case 2:
+                lista = Czlonek(proba, false);
+                break;
+            case 3:
+                if (czlonkowie.size() > 1) {
+                    TPTZasobu* z = czlonkowie.back().get();
+                    g.UsunPTzasob(z);
+                }
+                break;
+            case 4:
+                od = Random(2) == 0 ? 0 : Random(10);
+                ddo = Random(2) == 0 ? kMax : od + Random(25);
+                break;
+            case 5:
+                if (!g.ListaPokryciaTerminow.empty())
+                    g.ListaPokryciaTerminow.front().Poj_Wolna = -7;
+                break;
+            case 6:
+                WyznaczZbiorczaListePokryciaTerminow(inna, 0, kMax);
+                break;
+            default:
+                break;
+            }
+            WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
+            const QString wPrzebiegu = ZOdnosnikami(g.ListaPokryciaTerminow);
+            WyznaczZbiorczaListePokryciaTerminowPoKolei(g, od, ddo);
+            ASSERT_EQ(wPrzebiegu, ZOdnosnikami(g.ListaPokryciaTerminow)) << "try " << proba << ", step " << krok;
+        }
     }
     RandSeed = ziarno;
 }
