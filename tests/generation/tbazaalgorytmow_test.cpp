@@ -219,15 +219,17 @@ TEST_F(BazaAlgorytmow_, EachAlgorithmBuildsFromAFreshScheduleAndTheResultsAreLis
 TEST_F(BazaAlgorytmow_, AFailingAlgorithmIsToldByItsStageAndTheRunGoesOn)
 {
     THarm_RS* zwrocony = nullptr;
-    THarm_RS* porzucony = nullptr;
+    // The abandoned base schedule is told by a mark, not by its address: a
+    // later schedule may be given the freed address.
+    const QString znak = QStringLiteral("abandoned base schedule");
     Dodaj(QStringLiteral("A1"));
     Dodaj(QStringLiteral("A2"), [&](std::unique_ptr<THarm_RS>& wh, TListaHarmonogramow& tl) {
         // One schedule returned, then the base schedule finished and listed
         // among the deterministic results before the failure.
         tl.push_back(Historia().UtworzHarmonogramRS(wh.get()));
         zwrocony = tl.back().get();
-        porzucony = wh.get();
         Baza().Algorytm(QStringLiteral("A2"))->WspolnaProcedura(*wh);
+        wh->NazwaAlgorytmu = znak;
         throw std::runtime_error("placement failed");
     });
     Dodaj(QStringLiteral("A3"));
@@ -238,9 +240,9 @@ TEST_F(BazaAlgorytmow_, AFailingAlgorithmIsToldByItsStageAndTheRunGoesOn)
     EXPECT_EQ(przebieg_, (QStringList{"A1", "A3"}));
     ASSERT_EQ(Biezaca().size(), 3u);
     EXPECT_EQ(Biezaca()[1].get(), zwrocony) << "what it returned stays";
-    const auto& deterministyczne = Historia().ListaHarmonogramowTymczasowa2;
-    EXPECT_EQ(std::count(deterministyczne.begin(), deterministyczne.end(), porzucony), 0)
-        << "the freed base schedule is no longer referred to";
+    // A dangling entry would be read here: the sanitizers report it.
+    for (const THarm_RS* wh : Historia().ListaHarmonogramowTymczasowa2)
+        EXPECT_NE(wh->NazwaAlgorytmu, znak) << "the freed base schedule is no longer referred to";
 }
 
 TEST_F(BazaAlgorytmow_, TheRunEndsAfterTheAlgorithmDuringWhichStopWasSet)
