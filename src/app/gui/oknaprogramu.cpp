@@ -8,6 +8,7 @@
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
 #include "ui/tform_testowy.h"
+#include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
 #include "ui/tformscheduledetails.h"
 #include "ui/tformzasoby.h"
@@ -32,6 +33,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(7, UtworzFormScheduleDetails);
     ZarejestrujOkno(8, UtworzFormOpcje);
     ZarejestrujOkno(10, UtworzForm_k6);
+    ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }
 

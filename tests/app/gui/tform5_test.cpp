@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -453,6 +454,33 @@ TEST_F(OknoGlowne, OknaProgramuPoKlasach)
     Usuniete();
     EXPECT_FALSE(JestFormaNaEkranie(QStringLiteral("TFormZasoby")));
     EXPECT_TRUE(UtworzFormeJesliNieMa(2, true));
+}
+
+// Both commands of a run and the settings window's button go through one
+// entry: a note that keeps the run from starting is shown once per press.
+TEST_F(OknoGlowne, UstawieniaHarmonogramowaniaIStartPrzezJednoWejscie)
+{
+    ZarejestrujOknaProgramu();
+    Otworz();
+    ASSERT_TRUE(Akcja("ToolButton19")->isEnabled());
+    Akcja("ToolButton19")->trigger();
+    QWidget* ustawienia = FormaNr(13);
+    ASSERT_NE(ustawienia, nullptr);
+    EXPECT_TRUE(ustawienia->isVisible());
+    EXPECT_EQ(ustawienia->windowTitle(), "Ustawienia harmonogramowania");
+
+    O_S->Uwagi = QStringLiteral("Ustawienia harmonogramowania przyjęte z pliku.");
+    O_S->Log_Rejestracja = true;
+    QStringList oczekiwane;
+    for (const char* nazwa : {"ToolButton14", "Generateschedules1"}) {
+        Akcja(nazwa)->trigger();
+        oczekiwane << O_S->Uwagi;
+        EXPECT_EQ(dialogi->Texts(), oczekiwane) << nazwa;
+    }
+    zorv::test::Kontrolka<QAbstractButton>(ustawienia, "BitBtn_GenerateSchedules")->click();
+    oczekiwane << O_S->Uwagi;
+    EXPECT_EQ(dialogi->Texts(), oczekiwane);
+    EXPECT_FALSE(O_S->Log.join(QLatin1Char('\n')).contains(QStringLiteral("Start Generatora"))) << "no run started";
 }
 
 TEST_F(OknoGlowne, LikwidacjaOkienZostawiaGeneratorIPostep)
