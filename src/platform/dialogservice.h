@@ -89,6 +89,8 @@ public:
     // The printer set-up dialog, or the print dialog when drukuj; False when
     // cancelled. What was chosen is not kept: nothing prints yet.
     virtual bool PrinterDialog(bool drukuj) = 0;
+    // The system's sound for a message of that type, where nothing is asked.
+    virtual void MessageBeep(TMsgDlgType type) = 0;
 };
 
 // The service in force. Until one is installed it is a scripted service with

@@ -54,6 +54,11 @@ bool TScriptedDialogs::ChooseFolder(const QString& caption, QString& folder)
     return true;
 }
 
+void TScriptedDialogs::MessageBeep(TMsgDlgType type)
+{
+    records_.append({TDialogKind::Beep, QString(), QString(), type, 0});
+}
+
 bool TScriptedDialogs::PrinterDialog(bool drukuj)
 {
     records_.append({TDialogKind::Printer, drukuj ? QStringLiteral("Print") : QStringLiteral("Printer setup"),

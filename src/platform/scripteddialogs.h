@@ -7,7 +7,7 @@
 
 #include "platform/dialogservice.h"
 
-enum class TDialogKind { Message, MessageDlg, InputQuery, OpenFile, SaveFile, Colour, Folder, Printer };
+enum class TDialogKind { Message, MessageDlg, InputQuery, OpenFile, SaveFile, Colour, Folder, Printer, Beep };
 
 struct TDialogRecord {
     TDialogKind Kind = TDialogKind::Message;
@@ -36,6 +36,8 @@ public:
     bool ChooseColour(TColor& colour, bool fullOpen) override;
     bool ChooseFolder(const QString& caption, QString& folder) override;
     bool PrinterDialog(bool drukuj) override;
+    // Recorded with its type; it takes no answer from the script.
+    void MessageBeep(TMsgDlgType type) override;
 
     // Queues the answer to the next question.
     void Answer(const TDialogAnswer& answer) { script_.push_back(answer); }

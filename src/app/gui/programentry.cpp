@@ -24,6 +24,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
 #include "views/odswiezanieokien.h"
@@ -60,6 +61,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("problem report lock"), UtworzBlokadeRaportu, ZwolnijBlokadeRaportu);
     units.Add(QStringLiteral("central object"), UtworzO_S, ZwolnijO_S);
     units.Add(QStringLiteral("windows"), ZarejestrujOknaProgramu, WyrejestrujOknaProgramu);
+    units.Add(QStringLiteral("schedule problems"), ZainstalujProblemyHarmonogramu, OdinstalujProblemyHarmonogramu);
     units.Add(QStringLiteral("ratings chart"),
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });

@@ -179,3 +179,8 @@ bool TQtDialogService::PrinterDialog(bool drukuj)
     QPageSetupDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
 }
+
+void TQtDialogService::MessageBeep(TMsgDlgType /*type*/)
+{
+    QApplication::beep();
+}

@@ -12,6 +12,7 @@ public:
     bool ChooseColour(TColor& colour, bool fullOpen) override;
     bool ChooseFolder(const QString& caption, QString& folder) override;
     bool PrinterDialog(bool drukuj) override;
+    void MessageBeep(TMsgDlgType type) override;
 
 private:
     static TFileDialogResult RunFileDialog(const TFileDialogRequest& request, bool save);

@@ -49,6 +49,7 @@
 #include "support/testenvironment.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
+#include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 
 namespace {
@@ -726,6 +727,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     // The program draws charts through the unit its start-up installs.
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
+    ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
     QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
     for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
@@ -747,6 +749,18 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
+    // The status bar counts the problems of the schedule on view.
+    ASSERT_NE(FormProblemyHarm, nullptr);
+    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
+                                   ? HistoriaRS()->WyswietlanyHarmonogram
+                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
+    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
+    if (naWidoku->ListaProblemow.empty())
+        EXPECT_EQ(problemy, "Problemy: brak");
+    else
+        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
+            << problemy.toStdString();
+    EXPECT_NE(okno->statusBar()->findChild<QWidget*>(QStringLiteral("StatusPanel6")), nullptr);
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
     ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
     // A schedule picked in the list (a click does what a double click does)
@@ -803,6 +817,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
     OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
+    OdinstalujProblemyHarmonogramu();
 }
 
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
