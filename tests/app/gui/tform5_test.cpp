@@ -820,6 +820,69 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     OdinstalujProblemyHarmonogramu();
 }
 
+// A run set up and started in the scheduling settings window: the rules
+// ticked there are the ones that run, the schedule window lists the run's
+// schedules and the status bar counts the problems.
+TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
+{
+    ZainstalujRysowanieGantta();
+    ZainstalujReHarmonogramowanie();
+    ZainstalujProblemyHarmonogramu();
+    ZarejestrujOknaProgramu();
+    // A bounded random search, should its box fail to clear it.
+    WriteIni("[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\nAlgorithm_YV=0\r\n"
+             "Algorithm_Random Liczba iteracji=5\r\n");
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 5, .procesy = 2, .operacjeMin = 2,
+                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
+    Otworz();
+    RandSeed = 4711u;
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+    ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    Akcja("ToolButton19")->trigger();
+    QWidget* ustawienia = FormaNr(13);
+    ASSERT_NE(ustawienia, nullptr);
+    const auto pole = [ustawienia](const char* nazwa) {
+        return zorv::test::Kontrolka<QAbstractButton>(ustawienia, nazwa);
+    };
+    // Every rule but the two cleared and the random search, which would run
+    // until stopped; no ant colony.
+    pole("CheckBox10")->click();
+    for (const char* nazwa : {"CheckBox_Alg_Random", "CheckBox_Alg_LPT", "CheckBox_Alg_SPT"})
+        pole(nazwa)->click();
+    if (pole("CheckBox_Alg_Mrowkowy")->isChecked())
+        pole("CheckBox_Alg_Mrowkowy")->click();
+
+    RandSeed = 99u;
+    pole("BitBtn_GenerateSchedules")->click();
+
+    const auto& lista = HistoriaRS()->BiezacaListaHarmonogramow();
+    ASSERT_EQ(lista.size(), 11u) << "thirteen rules less the two cleared";
+    QStringList nazwy;
+    for (const auto& wh : lista)
+        nazwy << wh->NazwaAlgorytmu;
+    EXPECT_FALSE(nazwy.contains(QStringLiteral("LPT")));
+    EXPECT_FALSE(nazwy.contains(QStringLiteral("SPT")));
+    ASSERT_NE(FormaNr(3), nullptr);
+    EXPECT_TRUE(FormaNr(3)->isVisible());
+    const auto* warianty = FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
+    ASSERT_NE(warianty, nullptr);
+    EXPECT_EQ(static_cast<size_t>(warianty->count()), lista.size() + 1) << "the run's schedules are its variants";
+    // The problems are those of the schedule on view, else of the first one
+    // listed.
+    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram ? HistoriaRS()->WyswietlanyHarmonogram
+                                                                     : lista.front().get();
+    ASSERT_NE(FormProblemyHarm, nullptr);
+    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
+    if (naWidoku->ListaProblemow.empty())
+        EXPECT_EQ(problemy, "Problemy: brak");
+    else
+        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
+            << problemy.toStdString();
+    OdinstalujRysowanieGantta();
+    UsunReHarmonogramowanie();
+    OdinstalujProblemyHarmonogramu();
+}
+
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
 {
     Otworz();
