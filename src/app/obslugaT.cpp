@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/f_k.h"
+#include "app/interfejs.h"
 #include "app/listyharmonogramow.h"
 #include "app/oknopostepu.h"
 #include "app/plikini.h"
@@ -107,6 +108,7 @@ TO_S::TO_S()
     wRysunekGrafu = rysunekGrafu_.get();
     UstawienieParametrowGeneratoraDanych(true);
     AlgMrowkowySetDefalutValues();
+    PodlaczHakiDanychNawigacji();
 }
 
 // Frees the singletons in the order F_K, event table, buffer, reaction base,
@@ -121,6 +123,7 @@ TO_S::~TO_S()
     tablicaZdarzen_.reset();
     bufor_.reset();
     bazaReakcji_.reset();
+    UsunGUI();
     bazaKryteriow_.reset();
     bazaAlgorytmow_.reset();
     historiaRS_.reset();
@@ -129,6 +132,12 @@ TO_S::~TO_S()
     bazaKalendarzy_.reset();
     wRysunekGrafu = nullptr;
     rysunekGrafu_.reset();
+}
+
+void TO_S::UsunGUI()
+{
+    const std::unique_ptr<INTERFEJS> stary(GUI);
+    GUI = nullptr;
 }
 
 // Creates the singletons in the order calendar base, production system,

@@ -172,6 +172,8 @@ public:
     // ZIni; its windows go through HakiInterfejsuPakietu.
     void RPX_ObslugaGui(bool ZIni);
     void RPX_LikwidacjaGui();
+    // Frees the navigation object; the tree sees no object while it goes.
+    void UsunGUI();
     // Closes the model: no model name, no package interface, the model
     // singletons emptied.
     void RPX_Zamknij();

@@ -4,6 +4,7 @@
 // records, so all of it runs headless.
 #include <QStringList>
 
+#include "app/interfejs.h"
 #include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
 #include "app/oknopostepu.h"
@@ -23,6 +24,8 @@
 namespace {
 
 const QString kRPX = QStringLiteral("RPX");
+// "Zlecenia produkcyjne": a new model opens on its orders.
+constexpr int32_t kWezelZlecen = 15;
 
 TKalendarz* PierwszyKalendarz(const TBazaKalendarzy& baza)
 {
@@ -159,10 +162,11 @@ void TO_S::RPX_ObslugaGui(bool ZIni)
     RPX_Menu(SymbolPakietu);
     F9ProgressBarPosition(40, QStringLiteral("PaskiNarzedzi"));
     RPX_PaskiNarzedzi(SymbolPakietu);
-    // The navigation object and its tree are built at these two steps once
-    // they exist; until then the panel shows its pages without a tree.
     F9ProgressBarPosition(45, QStringLiteral("Struktura"));
+    UsunGUI();
+    GUI = new INTERFEJS();
     F9ProgressBarPosition(50, QStringLiteral("Drzewo"));
+    GUI->RPX_DrzewoCreate();
     F9ProgressBarPosition(60, QStringLiteral("Okienka"));
     // A model named on the command line is arranged when its open finishes.
     if (!TrybOtwieraniaZParametrem) {
@@ -171,6 +175,8 @@ void TO_S::RPX_ObslugaGui(bool ZIni)
         UkryjOknoPostepu();
     }
     RPX_PanelZaklocenia(false);
+    if (GUI)
+        GUI->Zaznacz(kWezelZlecen);
     okno.PageControl_PN_ActivePageIndex = TStanOknaGlownego::kTabSheet1;
     okno.Changed();
 }
@@ -180,8 +186,11 @@ void TO_S::RPX_LikwidacjaGui()
     SymbolPakietu.clear();
     RPX_OknaLikwidacja();
     TStanOknaGlownego& okno = StanOknaGlownego();
+    if (GUI)
+        GUI->RPX_PanelNawigacjiHide();
     okno.PanelNawigacjiVisible = false;
     RPX_PanelZaklocenia(false);
+    UsunGUI();
     RPX_PaskiNarzedzi(SymbolPakietu);
     RPX_Menu(SymbolPakietu);
     for (int panel = 1; panel <= 5; ++panel)

@@ -61,7 +61,8 @@ public:
     // The page "Wskaźniki oceny": the indicators of the schedules listed,
     // numbers with SpinEdit_MiejscPoPrzec decimals (0 to 10).
     TStringGrid SG_WskaznikiOcenyH{QStringLiteral("SG_WskaznikiOcenyH")};
-    int32_t SpinEdit_MiejscPoPrzec = 2;
+    static constexpr int32_t kMiejscPoPrzecDomyslnie = 2;
+    int32_t SpinEdit_MiejscPoPrzec = kMiejscPoPrzecDomyslnie;
 
 private:
     void UtworzSerieWykresu();

@@ -24,25 +24,25 @@ TFormZasoby::TFormZasoby(TSystemProdukcyjny& system, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     uklad->addWidget(PageControl1);
 
-    QVBoxLayout* strona = DodajStrone(ResStr("Stanowiska"));
+    QVBoxLayout* strona = DodajStrone(ResStr("Stanowiska"), "TabSheet_Stanowiska");
     DodajEtykiete(strona, stan.Label_Resources, QStringLiteral("Label_Resources"));
     DodajSiatke(strona, stan.SG_Stanowiska);
     DodajSiatke(strona, stan.SG_ResourceBreaks);
 
-    strona = DodajStrone(ResStr("Pracownicy"));
+    strona = DodajStrone(ResStr("Pracownicy"), "TabSheet_Pracownicy");
     DodajEtykiete(strona, stan.Label_Pracownicy, QStringLiteral("Label_Pracownicy"));
     DodajSiatke(strona, stan.SG_Pracownicy);
     DodajEtykiete(strona, stan.Label_PracownikKompetencje, QStringLiteral("Label_PracownikKompetencje"));
     DodajSiatke(strona, stan.SG_PracownikKompetencje);
     DodajSiatke(strona, stan.sg_PracownikPrzerwyNadgodziny);
 
-    strona = DodajStrone(ResStr("Grupy pracowników"));
+    strona = DodajStrone(ResStr("Grupy pracowników"), "TabSheet_GrupyPracownikow");
     DodajEtykiete(strona, stan.Label_GrupyPracownikow, QStringLiteral("Label_GrupyPracownikow"));
     DodajSiatke(strona, stan.SG_GrupyKompetencji);
     DodajEtykiete(strona, stan.Label_PracownicyWGrupie, QStringLiteral("Label_PracownicyWGrupie"));
     DodajSiatke(strona, stan.SG_PracownicyWGrupie);
 
-    strona = DodajStrone(ResStr("Kalendarze"));
+    strona = DodajStrone(ResStr("Kalendarze"), "TabSheet_Kalendarze");
     DodajEtykiete(strona, stan.Label_Calendars, QStringLiteral("Label_Calendars"));
     DodajEtykiete(strona, stan.Edit_LiczbaTygodni, QStringLiteral("Edit_LiczbaTygodni"));
     DodajSiatke(strona, stan.SG_BazaKalendarzy);
@@ -80,9 +80,10 @@ void TFormZasoby::Wypelnij()
     DaneDoSG(system_);
 }
 
-QVBoxLayout* TFormZasoby::DodajStrone(const QString& tytul)
+QVBoxLayout* TFormZasoby::DodajStrone(const QString& tytul, const char* nazwa)
 {
     auto* strona = new QWidget(PageControl1);
+    strona->setObjectName(QString::fromLatin1(nazwa));
     PageControl1->addTab(strona, tytul);
     return new QVBoxLayout(strona);
 }

@@ -25,7 +25,7 @@ public:
     void Zastosuj();
 
 private:
-    QVBoxLayout* DodajStrone(const QString& tytul);
+    QVBoxLayout* DodajStrone(const QString& tytul, const char* nazwa);
     void DodajSiatke(QVBoxLayout* strona, TStringGrid& siatka);
     void DodajEtykiete(QVBoxLayout* strona, TStanTekstu& tekst, const QString& nazwa);
     void Wypelnij();

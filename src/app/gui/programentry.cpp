@@ -24,6 +24,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "selftest/gui/uruchamiacztestow.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
@@ -71,6 +72,12 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("rescheduling driver"), ZainstalujReHarmonogramowanie, UsunReHarmonogramowanie);
     units.Add(QStringLiteral("timers"), ZainstalujZegaryProgramu, UsunZegaryProgramu);
     units.Add(QStringLiteral("busy cursor"), ZainstalujKlepsydre, [] { HakKursoraKlepsydry() = nullptr; });
+    units.Add(QStringLiteral("test runner"),
+              [] { TestRunnerInstallHook() = InstallTestRunner; },
+              [] {
+                  TestRunnerInstallHook() = nullptr;
+                  UninstallTestRunner();
+              });
 }
 
 // The program body: the main window, then the message loop until it closes;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/gui/oknanawigacji.h"
 #include "app/gui/tform5.h"
 #include "app/obslugaT.h"
 #include "generation/tbazaalgorytmow.h"
@@ -51,11 +52,12 @@ bool NumerOkna(uint16_t nr)
     return nr >= 1 && nr <= kLiczbaOkien;
 }
 
-// The schedule window lists the current schedules; window 4 ticks the
-// main window's item however it was opened; the generator window comes to
-// the front.
+// The navigation tree follows the window's pages; the schedule window lists
+// the current schedules; window 4 ticks the main window's item however it
+// was opened; the generator window comes to the front.
 void PoUtworzeniu(uint16_t nr, QWidget* okno)
 {
+    SledzStronyOkna(okno);
     if (nr == 4 && Form5) {
         if (auto* item = Form5->findChild<QAction*>(QStringLiteral("Evaluation1")))
             item->setChecked(true);

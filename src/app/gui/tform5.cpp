@@ -20,9 +20,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/gui/drzewonawigacji.h"
 #include "app/gui/klawiszeglownego.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tuistate.h"
@@ -156,10 +156,7 @@ void TForm5::ZbudujPanelNawigacji(QSplitter* splitter)
     PageControl_PN = new QTabWidget(PanelNawigacji);
     Nazwany(PageControl_PN, "PageControl_PN");
     uklad->addWidget(PageControl_PN, 1);
-    auto* drzewo = new QTreeWidget(Strona(PageControl_PN, "TabSheet1", QStringLiteral("Nawigator")));
-    Nazwany(drzewo, "TreeView1");
-    drzewo->setHeaderHidden(true);
-    drzewo->setIndentation(19);
+    auto* drzewo = new TDrzewoNawigacji(Strona(PageControl_PN, "TabSheet1", QStringLiteral("Nawigator")));
     (new QVBoxLayout(drzewo->parentWidget()))->addWidget(drzewo);
     ListBox_ScheduleList = new QListWidget(Strona(PageControl_PN, "TabSheet2", QStringLiteral("Harmonogramy")));
     Nazwany(ListBox_ScheduleList, "ListBox_ScheduleList");

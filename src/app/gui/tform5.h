@@ -114,6 +114,7 @@ private:
     void Okno3Pokaz() { OknoPolecenia(3, true); }
     void Okno8Pokaz() { OknoPolecenia(8, true); }
     void Okno8() { OknoPolecenia(8, false); }
+    void Okno6Pokaz() { OknoPolecenia(6, true); }
     void Okno10Pokaz() { OknoPolecenia(10, true); }
     void Okno12Pokaz();
     void Okno13Pokaz() { OknoPolecenia(13, true); }
@@ -129,6 +130,14 @@ private:
     void Polski() { Jezyk("Polski1", "POL"); }
     void English() { Jezyk("English1", "ENG"); }
     void Wyjscie() { close(); }
+    // The report commands of app/raportyglowne.h; what they write shows in
+    // the report window.
+    void DoRaportu(void (*polecenie)());
+    template <void (*Komenda)()>
+    void Raport() { DoRaportu(Komenda); }
+    void RysujGanttaZPliku();
+    void PokrycieModelu();
+    void AktualizacjaDanych();
 
     std::array<QLabel*, 6> statusPanels_{};
     std::shared_ptr<TStringGrid> sgCechy_;

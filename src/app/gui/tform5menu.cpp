@@ -1,5 +1,6 @@
 // The commands of the main window in their design state, in menu order.
 #include "app/gui/tform5.h"
+#include "app/raportyglowne.h"
 
 namespace {
 using P = TPozycjaForm5;
@@ -15,9 +16,9 @@ constexpr unsigned T = P::Przelacznik;
 const std::vector<TPozycjaForm5>& TForm5::Pozycje()
 {
     // Commands without a handler wait for the subsystems whose work they
-    // start: the writers of other formats, the reports, the external data
-    // and the coverage report. The open commands are there; the dispatcher
-    // refuses a kind whose reader has not joined yet.
+    // start: the writers of other formats and the external data. The open
+    // commands are there; the dispatcher refuses a kind whose reader has not
+    // joined yet.
     static const std::vector<TPozycjaForm5> pozycje = {
         {"MainMenu1", "MenuG_Pliki", "&Plik", M, 0, nullptr},
         {"MenuG_Pliki", "Nowyjq1", "&Nowy...", M, 0, nullptr},
@@ -67,7 +68,7 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"MenuG_Widok1", "Zleceniadoharm1", "test - Zlecenia do harm", U, 0, &TForm5::ZleceniaDoHarm},
         {"MenuG_Widok1", "testRysunek1", "test - Rysunek", 0, 14, &TForm5::Okno14},
         {"MenuG_Widok1", "testAlgMrwkowy1", "test - Alg. Mrówkowy", 0, 15, &TForm5::Okno15},
-        {"MenuG_Widok1", "testPokrycieModelu1", "test - Pokrycie modelu (.zorv)", U, 0, nullptr},
+        {"MenuG_Widok1", "testPokrycieModelu1", "test - Pokrycie modelu (.zorv)", U, 0, &TForm5::PokrycieModelu},
 
         {"MainMenu1", "MenuG_Schedule1", "&Harmonogramowanie", M | U, 0, nullptr},
         {"MenuG_Schedule1", "Action11", "Ustawienia", 0, 13, &TForm5::Okno13Pokaz},
@@ -75,50 +76,55 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
 
         {"MainMenu1", "MenuG_Narzedzia1", "&Narzędzia", M | U, 0, nullptr},
         {"MenuG_Narzedzia1", "Opcje1", "Opcje wykresów", 0, 8, &TForm5::Okno8Pokaz},
-        {"MenuG_Narzedzia1", "RysujGantta1", "Rysowanie Gantta z pliku", 0, 0, nullptr},
+        {"MenuG_Narzedzia1", "RysujGantta1", "Rysowanie Gantta z pliku", 0, 0, &TForm5::RysujGanttaZPliku},
         {"MenuG_Narzedzia1", "Language1", "Language", M, 0, nullptr},
         {"Language1", "Polski1", "Polski", R, 0, &TForm5::Polski},
         {"Language1", "English1", "English", R, 0, &TForm5::English},
         {"Language1", "saveLangfile1", "save Lang. file", U, 0, &TForm5::ZapiszJezyk},
 
         {"MainMenu1", "MenuG_Reports", "&Raporty", M | U, 0, nullptr},
-        {"MenuG_Reports", "Oknoraportu1", "Okno raportu", 0, 0, nullptr},
+        {"MenuG_Reports", "Oknoraportu1", "Okno raportu", 0, 6, &TForm5::Okno6Pokaz},
         {"MenuG_Reports", "N7", "-", S, 0, nullptr},
-        {"MenuG_Reports", "Kalendarze1", "Kalendarze", 0, 0, nullptr},
+        {"MenuG_Reports", "Kalendarze1", "Kalendarze", 0, 0, &TForm5::Raport<&Kalendarze1Click>},
         {"MenuG_Reports", "Resources1", "Zasoby", M, 0, nullptr},
-        {"Resources1", "Machines1", "Stanowiska", 0, 0, nullptr},
-        {"Resources1", "groupsofcompetences1", "Grupy kompetencji", 0, 0, nullptr},
-        {"Resources1", "Workers1", "Pracownicy", 0, 0, nullptr},
-        {"Resources1", "kalendarzezzasobw1", "kalendarzez zasobów", 0, 0, nullptr},
-        {"MenuG_Reports", "echnology1", "Technologia", 0, 0, nullptr},
+        {"Resources1", "Machines1", "Stanowiska", 0, 0, &TForm5::Nic},
+        {"Resources1", "groupsofcompetences1", "Grupy kompetencji", 0, 0, &TForm5::Nic},
+        {"Resources1", "Workers1", "Pracownicy", 0, 0, &TForm5::Nic},
+        {"Resources1", "kalendarzezzasobw1", "kalendarzez zasobów", 0, 0, &TForm5::Raport<&kalendarzezzasobw1Click>},
+        {"MenuG_Reports", "echnology1", "Technologia", 0, 0, &TForm5::Nic},
         {"MenuG_Reports", "Orders1", "Zlecenia", M, 0, nullptr},
-        {"Orders1", "Wszystkie1", "Zlecenia i procesy", 0, 0, nullptr},
-        {"Orders1", "Samezlecenia1", "Tylko zlecenia", 0, 0, nullptr},
+        {"Orders1", "Wszystkie1", "Zlecenia i procesy", 0, 0, &TForm5::Raport<&Wszystkie1Click>},
+        {"Orders1", "Samezlecenia1", "Tylko zlecenia", 0, 0, &TForm5::Raport<&Samezlecenia1Click>},
         {"MenuG_Reports", "Kryteriaoceny1", "Kryteria oceny", M, 0, nullptr},
-        {"Kryteriaoceny1", "wgkryteriw1", "wg kryteriów", 0, 0, nullptr},
-        {"Kryteriaoceny1", "wgekspertw1", "wg ekspertów", 0, 0, nullptr},
+        {"Kryteriaoceny1", "wgkryteriw1", "wg kryteriów", 0, 0, &TForm5::Raport<&wgkryteriw1Click>},
+        {"Kryteriaoceny1", "wgekspertw1", "wg ekspertów", 0, 0, &TForm5::Raport<&wgekspertw1Click>},
         {"MenuG_Reports", "Schedule1", "Harmonogram", M, 0, nullptr},
-        {"Schedule1", "byMachines1", "wg Stanowisk - z przerwami", 0, 0, nullptr},
-        {"Schedule1", "wgStanowisksameoperacje1", "wg Stanowisk - same operacje", 0, 0, nullptr},
-        {"Schedule1", "byWorkers1", "wg Pracowników - z przerwami", 0, 0, nullptr},
-        {"Schedule1", "wgPracownikwsameoperacje1", "wg Pracowników - same operacje", 0, 0, nullptr},
-        {"Schedule1", "byOrders1", "wg Zleceń", 0, 0, nullptr},
-        {"Schedule1", "Kolejnooperacji1", "Kolejność operacji", 0, 0, nullptr},
-        {"Schedule1", "Kolejnoprocesw1", "Kolejność procesów", 0, 0, nullptr},
+        {"Schedule1", "byMachines1", "wg Stanowisk - z przerwami", 0, 0, &TForm5::Raport<&byMachines1Click>},
+        {"Schedule1", "wgStanowisksameoperacje1", "wg Stanowisk - same operacje", 0, 0,
+         &TForm5::Raport<&wgStanowisksameoperacje1Click>},
+        {"Schedule1", "byWorkers1", "wg Pracowników - z przerwami", 0, 0, &TForm5::Raport<&byWorkers1Click>},
+        {"Schedule1", "wgPracownikwsameoperacje1", "wg Pracowników - same operacje", 0, 0,
+         &TForm5::Raport<&wgPracownikwsameoperacje1Click>},
+        {"Schedule1", "byOrders1", "wg Zleceń", 0, 0, &TForm5::Raport<&byOrders1Click>},
+        {"Schedule1", "Kolejnooperacji1", "Kolejność operacji", 0, 0, &TForm5::Raport<&Kolejnooperacji1Click>},
+        {"Schedule1", "Kolejnoprocesw1", "Kolejność procesów", 0, 0, &TForm5::Raport<&Kolejnoprocesw1Click>},
         {"Schedule1", "N9", "-", S, 0, nullptr},
-        {"Schedule1", "Zleceniazgodnodat1", "Zlecenia - zgodność dat", 0, 0, nullptr},
-        {"Schedule1", "Stanowiskazgodnodat1", "Stanowiska - zgodność dat", 0, 0, nullptr},
+        {"Schedule1", "Zleceniazgodnodat1", "Zlecenia - zgodność dat", 0, 0, &TForm5::Raport<&Zleceniazgodnodat1Click>},
+        {"Schedule1", "Stanowiskazgodnodat1", "Stanowiska - zgodność dat", 0, 0,
+         &TForm5::Raport<&Stanowiskazgodnodat1Click>},
         {"Schedule1", "N8", "-", S, 0, nullptr},
-        {"Schedule1", "Szczegy1", "Parametry harmonogramu", 0, 0, nullptr},
-        {"Schedule1", "mniParametrylistyharmonogramow1", "Parametry listy harmonogramów", 0, 0, nullptr},
-        {"Schedule1", "Listaharmonogramw1", "Lista harmonogramów", 0, 0, nullptr},
-        {"Schedule1", "rappracown1", "Obciążenie grup kompetencji", 0, 0, nullptr},
-        {"Schedule1", "Obcieniestanowisk1", "Obciążenie stanowisk", 0, 0, nullptr},
-        {"Schedule1", "Listaocenharmonogramw1", "Lista ocen harmonogramów", 0, 0, nullptr},
-        {"MenuG_Reports", "Zdarzenia1", "Zdarzenia", 0, 0, nullptr},
-        {"MenuG_Reports", "Inne1", "Inne", 0, 0, nullptr},
+        {"Schedule1", "Szczegy1", "Parametry harmonogramu", 0, 0, &TForm5::Raport<&Szczegy1Click>},
+        {"Schedule1", "mniParametrylistyharmonogramow1", "Parametry listy harmonogramów", 0, 0,
+         &TForm5::Raport<&mniParametrylistyharmonogramow1Click>},
+        {"Schedule1", "Listaharmonogramw1", "Lista harmonogramów", 0, 0, &TForm5::Raport<&Listaharmonogramw1Click>},
+        {"Schedule1", "rappracown1", "Obciążenie grup kompetencji", 0, 0, &TForm5::Raport<&rappracown1Click>},
+        {"Schedule1", "Obcieniestanowisk1", "Obciążenie stanowisk", 0, 0, &TForm5::Raport<&Obcieniestanowisk1Click>},
+        {"Schedule1", "Listaocenharmonogramw1", "Lista ocen harmonogramów", 0, 0,
+         &TForm5::Raport<&Listaocenharmonogramw1Click>},
+        {"MenuG_Reports", "Zdarzenia1", "Zdarzenia", 0, 0, &TForm5::Nic},
+        {"MenuG_Reports", "Inne1", "Inne", 0, 0, &TForm5::Raport<&Inne1Click>},
         {"MenuG_Reports", "N6", "-", S, 0, nullptr},
-        {"MenuG_Reports", "Infsystemowe1", "Inf. systemowe", 0, 0, nullptr},
+        {"MenuG_Reports", "Infsystemowe1", "Inf. systemowe", 0, 0, &TForm5::Raport<&Infsystemowe1Click>},
 
         {"MainMenu1", "MenuG_Okna", "&Okna", M | U, 0, nullptr},
         {"MenuG_Okna", "MenuOkna_StanowiskaKalendarze", "Stanowiska, kalendarze", T, 2, &TForm5::Toggle2},
@@ -160,13 +166,13 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"ToolBar_widok", "ToolButton18", "4 Okna (S,P,K,H) sąsiadująco", 0, 0, &TForm5::N4W1Click},
         {"ToolBar_widok", "ToolButton13", "Okna kaskadowo", 0, 0, &TForm5::ToolButton13Click},
         {"ToolBar_widok", "ToolButton15", "Okna sąsiadująco", 0, 0, &TForm5::Nic},
-        {"ToolBar3", "ToolButton12", "Aktualizacja wprowadzonych danych", 0, 0, nullptr},
+        {"ToolBar3", "ToolButton12", "Aktualizacja wprowadzonych danych", 0, 0, &TForm5::AktualizacjaDanych},
         {"ToolBar3", "ToolButton6", "Generator danych losowych", 0, 0, &TForm5::DaneLosowe},
         {"ToolBar3", "ToolButton19", "Ustawienia harmonogramowania", 0, 13, &TForm5::Okno13Pokaz},
         {"ToolBar3", "ToolButton7", "-", S, 0, nullptr},
         {"ToolBar3", "ToolButton14", "Start harmonogramowania", 0, 0, &TForm5::Generuj},
         {"ToolBar3", "ToolButton5", "-", S, 0, nullptr},
-        {"ToolBar3", "ToolButton_ShowRaport", "Okno raportu", 0, 0, nullptr},
+        {"ToolBar3", "ToolButton_ShowRaport", "Okno raportu", 0, 6, &TForm5::Okno6Pokaz},
         {"ToolBar3", "ToolButton4", "Opcje", 0, 8, &TForm5::Okno8},
         {"ToolBar3", "ToolButton2", "Pomoc", 0, 0, &TForm5::Nic},
 

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "app/gui/oknaprogramu.h"
+#include "support/oknoglownefixture.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/gui/tuistate.h"
@@ -44,6 +45,7 @@
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
+#include "support/oknaprogramutestu.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -69,49 +71,11 @@ QWidget* Zastepca(QWidget* glowne, const char* nazwa)
     return okno;
 }
 
-class OknoGlowne : public zorv::test::CentralObjectTest {
+class OknoGlowne : public zorv::test::OknoGlowneTest {
 protected:
-    void SetUp() override
-    {
-        CentralObjectTest::SetUp();
-        dialogi = &zorv::test::ScriptedDialogs();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override
-    {
-        delete okno;
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowType() == Qt::Window)
-                okna.append(w);
-        }
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        WyrejestrujOknaProgramu();
-        UninstallProblemReport();
-        ZwolnijUIState();
-        SetPumpHook(nullptr);
-        PendingOpenPath.clear();
-        CentralObjectTest::TearDown();
-    }
-
-    TForm5* Otworz(const QStringList& argumenty = {})
-    {
-        okno = new TForm5(argumenty, {nullptr, [](const QString&) { return true; }});
-        okno->show();
-        return okno;
-    }
     void Zastepuj(uint16_t nr, const char* nazwa)
     {
         ZarejestrujOkno(nr, [nazwa](QWidget* glowne) { return Zastepca(glowne, nazwa); });
-    }
-    QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
-    template <class T>
-    T* Kontrolka(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(okno, nazwa);
     }
     static void Usuniete() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QString Panel(int i) const
@@ -119,9 +83,6 @@ protected:
         const auto* panel = okno->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
         return panel ? panel->text() : QStringLiteral("(brak)");
     }
-
-    QPointer<TForm5> okno;
-    TScriptedDialogs* dialogi = nullptr;
 };
 
 // Every command as the window starts (the package items put in and the
@@ -179,51 +140,51 @@ const Pozycja kPozycje[] = {
     {"Zleceniadoharm1", "test - Zlecenia do harm", false, true, false},
     {"testRysunek1", "test - Rysunek", true, false, false},
     {"testAlgMrwkowy1", "test - Alg. Mrówkowy", true, false, false},
-    {"testPokrycieModelu1", "test - Pokrycie modelu (.zorv)", false, false, false},
+    {"testPokrycieModelu1", "test - Pokrycie modelu (.zorv)", false, true, false},
     {"MenuG_Schedule1", "&Harmonogramowanie", false, true, false},
     {"Action11", "Ustawienia", true, false, false},
     {"Generateschedules1", "Tworzenie harmonogramów", true, true, false},
     {"MenuG_Narzedzia1", "&Narzędzia", false, true, false},
     {"Opcje1", "Opcje wykresów", true, true, false},
-    {"RysujGantta1", "Rysowanie Gantta z pliku", true, false, false},
+    {"RysujGantta1", "Rysowanie Gantta z pliku", true, true, false},
     {"Language1", "Language", true, true, false},
     {"Polski1", "Polski", true, true, false},
     {"English1", "English", true, true, false},
     {"saveLangfile1", "save Lang. file", false, true, false},
     {"MenuG_Reports", "&Raporty", false, true, false},
     {"Oknoraportu1", "Okno raportu", true, false, false},
-    {"Kalendarze1", "Kalendarze", true, false, false},
+    {"Kalendarze1", "Kalendarze", true, true, false},
     {"Resources1", "Zasoby", true, true, false},
-    {"Machines1", "Stanowiska", true, false, false},
-    {"groupsofcompetences1", "Grupy kompetencji", true, false, false},
-    {"Workers1", "Pracownicy", true, false, false},
-    {"kalendarzezzasobw1", "kalendarzez zasobów", true, false, false},
-    {"echnology1", "Technologia", true, false, false},
+    {"Machines1", "Stanowiska", true, true, false},
+    {"groupsofcompetences1", "Grupy kompetencji", true, true, false},
+    {"Workers1", "Pracownicy", true, true, false},
+    {"kalendarzezzasobw1", "kalendarzez zasobów", true, true, false},
+    {"echnology1", "Technologia", true, true, false},
     {"Orders1", "Zlecenia", true, true, false},
-    {"Wszystkie1", "Zlecenia i procesy", true, false, false},
-    {"Samezlecenia1", "Tylko zlecenia", true, false, false},
+    {"Wszystkie1", "Zlecenia i procesy", true, true, false},
+    {"Samezlecenia1", "Tylko zlecenia", true, true, false},
     {"Kryteriaoceny1", "Kryteria oceny", true, true, false},
-    {"wgkryteriw1", "wg kryteriów", true, false, false},
-    {"wgekspertw1", "wg ekspertów", true, false, false},
+    {"wgkryteriw1", "wg kryteriów", true, true, false},
+    {"wgekspertw1", "wg ekspertów", true, true, false},
     {"Schedule1", "Harmonogram", true, true, false},
-    {"byMachines1", "wg Stanowisk - z przerwami", true, false, false},
-    {"wgStanowisksameoperacje1", "wg Stanowisk - same operacje", true, false, false},
-    {"byWorkers1", "wg Pracowników - z przerwami", true, false, false},
-    {"wgPracownikwsameoperacje1", "wg Pracowników - same operacje", true, false, false},
-    {"byOrders1", "wg Zleceń", true, false, false},
-    {"Kolejnooperacji1", "Kolejność operacji", true, false, false},
-    {"Kolejnoprocesw1", "Kolejność procesów", true, false, false},
-    {"Zleceniazgodnodat1", "Zlecenia - zgodność dat", true, false, false},
-    {"Stanowiskazgodnodat1", "Stanowiska - zgodność dat", true, false, false},
-    {"Szczegy1", "Parametry harmonogramu", true, false, false},
-    {"mniParametrylistyharmonogramow1", "Parametry listy harmonogramów", true, false, false},
-    {"Listaharmonogramw1", "Lista harmonogramów", true, false, false},
-    {"rappracown1", "Obciążenie grup kompetencji", true, false, false},
-    {"Obcieniestanowisk1", "Obciążenie stanowisk", true, false, false},
-    {"Listaocenharmonogramw1", "Lista ocen harmonogramów", true, false, false},
-    {"Zdarzenia1", "Zdarzenia", true, false, false},
-    {"Inne1", "Inne", true, false, false},
-    {"Infsystemowe1", "Inf. systemowe", true, false, false},
+    {"byMachines1", "wg Stanowisk - z przerwami", true, true, false},
+    {"wgStanowisksameoperacje1", "wg Stanowisk - same operacje", true, true, false},
+    {"byWorkers1", "wg Pracowników - z przerwami", true, true, false},
+    {"wgPracownikwsameoperacje1", "wg Pracowników - same operacje", true, true, false},
+    {"byOrders1", "wg Zleceń", true, true, false},
+    {"Kolejnooperacji1", "Kolejność operacji", true, true, false},
+    {"Kolejnoprocesw1", "Kolejność procesów", true, true, false},
+    {"Zleceniazgodnodat1", "Zlecenia - zgodność dat", true, true, false},
+    {"Stanowiskazgodnodat1", "Stanowiska - zgodność dat", true, true, false},
+    {"Szczegy1", "Parametry harmonogramu", true, true, false},
+    {"mniParametrylistyharmonogramow1", "Parametry listy harmonogramów", true, true, false},
+    {"Listaharmonogramw1", "Lista harmonogramów", true, true, false},
+    {"rappracown1", "Obciążenie grup kompetencji", true, true, false},
+    {"Obcieniestanowisk1", "Obciążenie stanowisk", true, true, false},
+    {"Listaocenharmonogramw1", "Lista ocen harmonogramów", true, true, false},
+    {"Zdarzenia1", "Zdarzenia", true, true, false},
+    {"Inne1", "Inne", true, true, false},
+    {"Infsystemowe1", "Inf. systemowe", true, true, false},
     {"MenuG_Okna", "&Okna", false, true, false},
     {"MenuOkna_StanowiskaKalendarze", "Stanowiska, kalendarze", true, true, false},
     {"MenuOkna_ProcesyZlecenia", "Procesy, zlecenia", true, false, false},
@@ -254,7 +215,7 @@ const Pozycja kPozycje[] = {
     {"ToolButton18", "4 Okna (S,P,K,H) sąsiadująco", true, true, false},
     {"ToolButton13", "Okna kaskadowo", true, true, false},
     {"ToolButton15", "Okna sąsiadująco", true, true, false},
-    {"ToolButton12", "Aktualizacja wprowadzonych danych", true, false, false},
+    {"ToolButton12", "Aktualizacja wprowadzonych danych", true, true, false},
     {"ToolButton6", "Generator danych losowych", true, true, false},
     {"ToolButton19", "Ustawienia harmonogramowania", true, false, false},
     {"ToolButton14", "Start harmonogramowania", true, true, false},
@@ -729,14 +690,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
-    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\n";
-    for (const char* klucz : {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR",
-                              "Algorithm_maxPR", "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD",
-                              "Algorithm_LPT", "Algorithm_SPT", "Algorithm_Gupta", "Algorithm_Palmer"})
-        ini += QByteArray(klucz) + "=1\r\n";
-    // The searches run until stopped unless told otherwise: left out.
-    ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
-    WriteIni(ini);
+    IniSzybkiejGeneracji();
     zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
                                          .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
     Otworz();
