@@ -37,8 +37,11 @@ TForm_UstawieniaHarm::TForm_UstawieniaHarm(QWidget* parent) : QWidget(parent, Qt
     setAttribute(Qt::WA_DeleteOnClose);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(PanelNarzedzi());
-    auto* kolumny = new QHBoxLayout;
-    uklad->addLayout(kolumny);
+    // The page the navigation tree's "Harmonogramowanie" element shows.
+    auto* strona = new QWidget(this);
+    strona->setObjectName(QStringLiteral("TabSheet_SchedulingParameters"));
+    uklad->addWidget(strona);
+    auto* kolumny = new QHBoxLayout(strona);
     auto* lewa = new QVBoxLayout;
     lewa->addWidget(GrupaRegul());
     lewa->addWidget(GrupaLosowego());
