@@ -678,6 +678,22 @@ QStringList Odciski()
     return odciski;
 }
 
+// The status bar counts the problems of the schedule on view, else of the
+// first one listed.
+void SprawdzPanelProblemow()
+{
+    ASSERT_NE(FormProblemyHarm, nullptr);
+    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
+                                   ? HistoriaRS()->WyswietlanyHarmonogram
+                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
+    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
+    if (naWidoku->ListaProblemow.empty())
+        EXPECT_EQ(problemy, "Problemy: brak");
+    else
+        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
+            << problemy.toStdString();
+}
+
 // The planner's road: a new random model from the keypad's key (no
 // generator window yet), a run of every rule from the tool bar, a schedule
 // picked in the navigation panel shown in the schedule window, the model
@@ -703,17 +719,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
-    // The status bar counts the problems of the schedule on view.
-    ASSERT_NE(FormProblemyHarm, nullptr);
-    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
-                                   ? HistoriaRS()->WyswietlanyHarmonogram
-                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
-    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
-    if (naWidoku->ListaProblemow.empty())
-        EXPECT_EQ(problemy, "Problemy: brak");
-    else
-        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
-            << problemy.toStdString();
+    SprawdzPanelProblemow();
     EXPECT_NE(okno->statusBar()->findChild<QWidget*>(QStringLiteral("StatusPanel6")), nullptr);
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
     ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
@@ -821,17 +827,7 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     const auto* warianty = FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
     ASSERT_NE(warianty, nullptr);
     EXPECT_EQ(static_cast<size_t>(warianty->count()), lista.size() + 1) << "the run's schedules are its variants";
-    // The problems are those of the schedule on view, else of the first one
-    // listed.
-    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram ? HistoriaRS()->WyswietlanyHarmonogram
-                                                                     : lista.front().get();
-    ASSERT_NE(FormProblemyHarm, nullptr);
-    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
-    if (naWidoku->ListaProblemow.empty())
-        EXPECT_EQ(problemy, "Problemy: brak");
-    else
-        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
-            << problemy.toStdString();
+    SprawdzPanelProblemow();
     OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
     OdinstalujProblemyHarmonogramu();
