@@ -3,6 +3,7 @@
 #include "app/obslugaT.h"
 #include "app/postepgeneratora.h"
 #include "app/stanform9.h"
+#include "app/stanform_db.h"
 #include "platform/pump.h"
 
 namespace {
@@ -63,8 +64,11 @@ void StopOknaPostepu()
         return;
     O_S->Stop = true;
     ProcessMessages();
-    if (!O_S->Next)
-        GeneratorEnd();
+    if (O_S->Next)
+        return;
+    if (TStanForm_db* db = Okno<TStanForm_db>(); db && db->RozlaczPolaczenie)
+        db->RozlaczPolaczenie();
+    GeneratorEnd();
 }
 
 void EscOknaPostepu()

@@ -20,8 +20,9 @@ void F9GaugePosition(uint16_t poz, const QString& opis);
 
 // The Stop buttons: O_S.Stop set and pending messages processed, so that
 // every running loop sees it. While another algorithm follows (O_S.Next)
-// that is all; otherwise the progress display ends (GeneratorEnd, which
-// hides the window).
+// that is all; otherwise the external-data window lets go of its database
+// connection and the progress display ends (GeneratorEnd, which hides the
+// window).
 void StopOknaPostepu();
 // Esc: O_S.Stop only; the window and the timer are left to the run's own
 // end.

@@ -2,6 +2,8 @@
 // texts of the ledger settings that the central object shows in it, and the
 // shift length the client-firm reports read.
 #pragma once
+#include <functional>
+
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
 
@@ -21,4 +23,8 @@ public:
     TStanTekstu Label_BC_T2max;
     // "Liczba minut na zmianę": minutes of a shift.
     TStanTekstu LabeledEdit3;
+    // Disconnects the window's database connection when it is connected;
+    // the window fills it while it lives. A stopped computation lets go of
+    // the database through it.
+    std::function<void()> RozlaczPolaczenie;
 };

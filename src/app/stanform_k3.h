@@ -36,6 +36,7 @@ public:
     bool Wybranyharmonogram1Visible = true;
     bool N1Visible = true;
     // The page shown by PageControl1; page 0 holds the variant list.
+    static constexpr int32_t kTabSheet_Disturbances = 1;
     int32_t PageControl1_ActivePageIndex = 0;
     // The variant list: "Wybierz harmonogram" (after a disturbance "the
     // schedule before the disturbance"), then one caption per schedule

@@ -12,6 +12,7 @@ TStanOknaGlownego::TStanOknaGlownego()
     Edit_DateTimeInt.SetText(QStringLiteral("0"));
     Label5.SetText(QStringLiteral("Bieżący czas: 0"));
     Label1.SetText(QStringLiteral("Zaklócenia"));
+    Label2.SetText(QStringLiteral("  ustaw czas zakłócenia po: 0"));
     SG_Disturbance.SetColCount(2);
     SG_Disturbance.SetRowCount(9);
     SG_Disturbance.SetColWidths(0, 60);

@@ -46,6 +46,11 @@ struct TStanOknaGlownego {
     // the grid.
     bool PanelZakloceniaVisible = false;
     bool ComboBox_DisturbancesVisible = false;
+    // The drop-down lists laid over the cell being edited: their items are
+    // refilled for that cell; hidden until a cell offers one.
+    TStanListy ComboBox_HPole_Cechy;
+    bool ComboBox_HPole_CechyVisible = false;
+    TStanListy ComboBox_Disturbances;
     // The disturbance panel: the current time entered and shown, the count
     // of disturbances, and the grid a disturbance is described in (its
     // values in column 1, one row each).

@@ -83,14 +83,26 @@ bool MacierzLiczbowa(const TStringGrid& sg)
 
 } // namespace
 
-void AutoFitGridColumns(TStringGrid& sg)
+namespace {
+void FitColumns(TStringGrid& sg, int32_t margin)
 {
     for (int32_t c = 0; c < sg.ColCount(); ++c) {
         int32_t w = 0;
         for (int32_t r = 0; r < sg.RowCount(); ++r)
             w = std::max(w, GridTextWidth(sg.Cells(c, r)));
-        sg.SetColWidths(c, static_cast<uint16_t>(w + 10));
+        sg.SetColWidths(c, static_cast<uint16_t>(w + margin));
     }
+}
+} // namespace
+
+void AutoFitGridColumns(TStringGrid& sg)
+{
+    FitColumns(sg, 10);
+}
+
+void AutoFitStringGridColumns(TStringGrid& sg)
+{
+    FitColumns(sg, 8);
 }
 
 void ClearGridFrom(TStringGrid& sg, uint16_t r0, uint16_t c0)

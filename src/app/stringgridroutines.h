@@ -13,6 +13,8 @@
 // Every column gets the width of its widest text (rows 0 .. RowCount - 1)
 // + 10, as a 16-bit width.
 void AutoFitGridColumns(TStringGrid& sg);
+// The same with + 8.
+void AutoFitStringGridColumns(TStringGrid& sg);
 // Empties every cell from row r0 and column c0 on; the sizes stay.
 void ClearGridFrom(TStringGrid& sg, uint16_t r0, uint16_t c0);
 // Data cells (rows and columns from 1) that are not a non-negative integer

@@ -42,6 +42,7 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clHighlight = clSystemColor | 13;
 constexpr TColor clHighlightText = clSystemColor | 14;
+constexpr TColor clGradientActiveCaption = clSystemColor | 27;
 
 // Resolves a system colour to its plain value (the classic desktop scheme);
 // a plain colour is returned with its high byte cleared.

@@ -23,31 +23,13 @@ using zorv::test::ZaklocenieOperacji;
 
 // The last accepted schedule runs one operation on the first workstation
 // from 10 to 25.
-class KontrolaZaklocenia : public zorv::test::HarmonogramTest {
+class KontrolaZaklocenia : public zorv::test::JednaOperacjaTest {
 protected:
-    void SetUp() override
-    {
-        HarmonogramTest::SetUp();
-        ws_ = zorv::test::DodajStanowiska(System(), 1).front();
-        TZlecenieProd* z = ZlecenieP({3}, ws_);
-        auto wh = std::make_unique<THarm_RS>();
-        wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
-        pole_ = zorv::test::DodajHZlecenie(*wh, z, 5)->ListaHProcesow.front()->ListaHPol.front().get();
-        zorv::test::Umiesc(*wh->ListaHStanowisk.front(), *pole_, 10, 25);
-        zaakceptowany_ = std::move(wh);
-    }
-
-    void Zaakceptuj() { HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(zaakceptowany_)); }
-
     bool Sprawdz(const TZaklocenieSG& z)
     {
         zorv::test::Wpisz(StanOknaGlownego().SG_Disturbance, z);
         return F_K()->KontrolaZaklocenia();
     }
-
-    TStanowisko* ws_ = nullptr;
-    THPole* pole_ = nullptr;
-    std::unique_ptr<THarm_RS> zaakceptowany_;
 };
 
 TEST_F(KontrolaZaklocenia, IncompleteOrWrongDataAreRefusedWithTheReason)

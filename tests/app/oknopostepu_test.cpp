@@ -6,6 +6,7 @@
 #include "app/oknopostepu.h"
 #include "app/postepgeneratora.h"
 #include "app/stanform9.h"
+#include "app/stanform_db.h"
 #include "app/zegaryobliczen.h"
 #include "platform/pump.h"
 #include "support/programfolder.h"
@@ -93,9 +94,15 @@ TEST_F(OknoPostepu, TheBarAndTheGaugeShowTheirPositionAndText)
 
 TEST_F(OknoPostepu, StopEndsTheDisplayOnlyWhenNoOtherAlgorithmFollows)
 {
+    int rozlaczenia = 0;
+    OtworzOkno<TStanForm_db>().RozlaczPolaczenie = [&] {
+        EXPECT_EQ(konce_, 0) << "the connection goes before the display ends";
+        ++rozlaczenia;
+    };
     for (const bool next : {true, false}) {
         konce_ = 0;
         pompowania_ = 0;
+        rozlaczenia = 0;
         O_S->Stop = false;
         O_S->Next = next;
         ZegaryDataModule1().Timer1.SetEnabled(true);
@@ -103,8 +110,13 @@ TEST_F(OknoPostepu, StopEndsTheDisplayOnlyWhenNoOtherAlgorithmFollows)
         EXPECT_TRUE(O_S->Stop) << next;
         EXPECT_EQ(pompowania_, 1) << next;
         EXPECT_EQ(konce_, next ? 0 : 1) << next;
+        EXPECT_EQ(rozlaczenia, next ? 0 : 1) << next;
         EXPECT_EQ(ZegaryDataModule1().Timer1.Enabled(), next) << next;
     }
+    ZamknijOkno<TStanForm_db>();
+    O_S->Next = false;
+    StopOknaPostepu();
+    EXPECT_EQ(rozlaczenia, 1) << "without the external-data window nothing is disconnected";
 }
 
 TEST_F(OknoPostepu, EscOnlyStops)

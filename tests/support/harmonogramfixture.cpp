@@ -7,6 +7,7 @@
 #include "model/tstanowisko.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
+#include "schedule/thistoriars.h"
 
 namespace zorv::test {
 
@@ -110,6 +111,33 @@ void Umiesc(THStanowisko& hs, THPole& pole, int32_t start, int32_t koniec)
     pole.wHStanowiska = &hs;
     hs.ListaHPol.push_back(&pole);
     hs.DodajUzupelnienie(&pole, nullptr);
+}
+
+TJednaOperacja HarmonogramJednejOperacji(const std::vector<TStanowisko*>& stanowiska, TZlecenieProd* z,
+                                         int32_t LiczbaSztuk, int32_t start, int32_t koniec)
+{
+    TJednaOperacja h{std::make_unique<THarm_RS>()};
+    for (TStanowisko* ws : stanowiska)
+        h.wh->ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws));
+    h.pole = DodajHZlecenie(*h.wh, z, LiczbaSztuk)->ListaHProcesow.front()->ListaHPol.front().get();
+    Umiesc(*h.wh->ListaHStanowisk.front(), *h.pole, start, koniec);
+    return h;
+}
+
+void JednaOperacjaTest::SetUp()
+{
+    HarmonogramTest::SetUp();
+    ws_ = DodajStanowiska(System(), 1).front();
+    auto h = HarmonogramJednejOperacji({ws_}, ZlecenieP({3}, ws_), 5, 10, 25);
+    pole_ = h.pole;
+    zaakceptowany_ = std::move(h.wh);
+}
+
+THarm_RS* JednaOperacjaTest::Zaakceptuj()
+{
+    THarm_RS* wh = zaakceptowany_.get();
+    HistoriaRS()->HistoriaZmianHarmonogramu.push_back(std::move(zaakceptowany_));
+    return wh;
 }
 
 } // namespace zorv::test

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "schedule/tharm_rs.h"
 #include "support/modelbuilder.h"
@@ -62,5 +63,28 @@ TUzupelnienieHPola* DodajUzupelnienie(THZasob& z, THPole& pole,
 // Places pole on hs from start to koniec as placement does: start, end,
 // set, listed on the workstation with a complement over the span.
 void Umiesc(THStanowisko& hs, THPole& pole, int32_t start, int32_t koniec);
+
+// A schedule of the workstations' twins and one scheduled order of z
+// (LiczbaSztuk pieces), its first field placed on the first workstation
+// from start to koniec.
+struct TJednaOperacja {
+    std::unique_ptr<THarm_RS> wh;
+    THPole* pole = nullptr;
+};
+TJednaOperacja HarmonogramJednejOperacji(const std::vector<TStanowisko*>& stanowiska, TZlecenieProd* z,
+                                         int32_t LiczbaSztuk, int32_t start, int32_t koniec);
+
+// One operation of 3 time units on workstation M1, its order of 5 pieces
+// in a schedule that places it from 10 to 25; Zaakceptuj makes that
+// schedule the last accepted one.
+class JednaOperacjaTest : public HarmonogramTest {
+protected:
+    void SetUp() override;
+    THarm_RS* Zaakceptuj();
+
+    TStanowisko* ws_ = nullptr;
+    THPole* pole_ = nullptr;
+    std::unique_ptr<THarm_RS> zaakceptowany_;
+};
 
 } // namespace zorv::test

@@ -5,20 +5,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 #include "app/gui/oknaprogramu.h"
+#include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/gui/tuistate.h"
 #include "app/otwarciestartowe.h"
 #include "files/gui/raportproblemu.h"
 #include "platform/pump.h"
+#include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform_generator.h"
 
 namespace zorv::test {
 
@@ -58,6 +64,34 @@ protected:
             ini += QByteArray(klucz) + "=1\r\n";
         ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
         WriteIni(ini);
+    }
+    // The planner's start: a new random model of three workstations and
+    // four orders from the keypad's key (seed 4711), scheduled by the quick
+    // run's rules from the tool bar (seed 99).
+    // A new model made in the generator window (3 workstations, 4 orders)
+    // and scheduled by every rule from the tool bar, as a planner does it.
+    void NowyModelZaplanowany()
+    {
+        IniSzybkiejGeneracji();
+        // As the program starts: the settings read, so that "Utwórz" saves
+        // them back as they stand.
+        O_S->INI_Open();
+        ZarejestrujOkno(9, UtworzForm_generator);
+        Otworz();
+        RandSeed = 4711u;
+        QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+        QWidget* generator = FormaNr(9);
+        ASSERT_NE(generator, nullptr);
+        for (const auto& [edit, tekst] : {std::pair{"Edit_LStanowisk", "3"}, std::pair{"Edit_LZlecen", "4"},
+                                          std::pair{"Edit_LProcesow", "2"}, std::pair{"Edit_LOperacjiMin", "2"},
+                                          std::pair{"Edit_LOperacji", "3"}, std::pair{"Edit_LGrupPracownikow", "1"},
+                                          std::pair{"Edit_LPracownikow", "2"}})
+            zorv::test::Kontrolka<QLineEdit>(generator, edit)->setText(QString::fromLatin1(tekst));
+        QTest::mouseClick(zorv::test::Kontrolka<QPushButton>(generator, "Button1"), Qt::LeftButton);
+        // "Utwórz" switches the random search on, which runs until stopped.
+        O_S->UstawieniaINI.Algorithm_Random = false;
+        RandSeed = 99u;
+        Akcja("ToolButton14")->trigger();
     }
     QAction* Akcja(const char* nazwa) const { return zorv::test::Kontrolka<QAction>(okno, nazwa); }
     template <class T>

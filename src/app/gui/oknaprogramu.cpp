@@ -4,12 +4,15 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "ui/tform9.h"
+#include "ui/tform_generator.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
 #include "ui/tform_testowy.h"
 #include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
+#include "ui/tformmrowki.h"
 #include "ui/tformscheduledetails.h"
 #include "ui/tformzasoby.h"
 
@@ -32,8 +35,11 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
     ZarejestrujOkno(7, UtworzFormScheduleDetails);
     ZarejestrujOkno(8, UtworzFormOpcje);
+    ZarejestrujOkno(9, UtworzForm_generator);
     ZarejestrujOkno(10, UtworzForm_k6);
+    ZarejestrujOkno(11, UtworzForm9);
     ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
+    ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }
 

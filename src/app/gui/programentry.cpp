@@ -25,6 +25,7 @@
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
 #include "selftest/gui/uruchamiacztestow.h"
+#include "ui/tform9.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
@@ -66,6 +67,7 @@ void AddUnits(TUnitSequence& units)
     units.Add(QStringLiteral("ratings chart"),
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });
+    units.Add(QStringLiteral("progress window"), ZainstalujOknoPostepu, UsunOknoPostepu);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);

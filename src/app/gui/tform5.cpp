@@ -26,6 +26,8 @@
 #include "app/gui/klawiszeglownego.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tuistate.h"
+#include "app/gui/widoksg_cechy.h"
+#include "app/gui/widokzaklocen.h"
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
@@ -171,14 +173,14 @@ void TForm5::ZbudujPanelNawigacji(QSplitter* splitter)
     gruba.setBold(true);
     tytul->setFont(gruba);
     kolumna->addWidget(tytul);
-    sgCechy_ = std::shared_ptr<TStringGrid>(&StanOknaGlownego().SG_Cechy, [](TStringGrid*) {});
-    kolumna->addWidget(new TStringGridView(sgCechy_, szczegoly), 1);
+    kolumna->addWidget(UtworzSG_Cechy(szczegoly), 1);
     auto* dolny = Nazwany(new QWidget(PanelNawigacji), "PanelN_Dolny");
     dolny->setFixedHeight(312);
     auto* zakladki = new QTabWidget(dolny);
     Nazwany(zakladki, "PageControl1");
     (new QVBoxLayout(dolny))->addWidget(zakladki);
-    Nazwany(new QWidget(Strona(zakladki, "TabSheet_zaklocenia", QStringLiteral("Zakłócenia"))), "PanelZaklocenia");
+    QWidget* zaklocenia = Strona(zakladki, "TabSheet_zaklocenia", QStringLiteral("Zakłócenia"));
+    (new QVBoxLayout(zaklocenia))->addWidget(UtworzPanelZaklocenia(zaklocenia));
     Strona(zakladki, "TabSheet4", QString());
     dolny->hide();
     uklad->addWidget(dolny);
@@ -361,6 +363,7 @@ void TForm5::ShowState()
         statusPanels_[i]->setText(stan.StatusPanels[i]);
     UstawWidocznoscPakietu(stan.MenuPakietuVisible, stan.PaskiNarzedziVisible);
     PanelNawigacji->setVisible(stan.PanelNawigacjiVisible);
+    Kontrolka("PanelZaklocenia")->setVisible(stan.PanelZakloceniaVisible);
     Akcja("Panelnawigacji1")->setChecked(stan.PanelNawigacjiVisible);
     Akcja("PanelNawigMM")->setChecked(stan.PanelNawigacjiVisible);
     Akcja("ZuqaADO1")->setVisible(stan.ZuqaADO1Visible);

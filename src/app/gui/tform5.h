@@ -140,7 +140,6 @@ private:
     void AktualizacjaDanych();
 
     std::array<QLabel*, 6> statusPanels_{};
-    std::shared_ptr<TStringGrid> sgCechy_;
     QWidget* ControlBar1 = nullptr;
     QWidget* PanelNawigacji = nullptr;
     QListWidget* ListBox_ScheduleList = nullptr;

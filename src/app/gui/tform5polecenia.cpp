@@ -61,16 +61,12 @@ void TForm5::PrzelaczPasek(const char* menu, const char* popup, const char* pase
 
 void TForm5::Nowyharmonogramowaniewwarunkachzakloce1Click()
 {
-    if (JestZarejestrowane(9)) {
-        if (!UtworzFormeJesliNieMa(9, true)) {
-            FormaNr(9)->show();
-            FormaNr(9)->raise();
-        }
+    if (UtworzFormeJesliNieMa(9, true))
         return;
+    if (QWidget* generator = FormaNr(9)) {
+        generator->show();
+        generator->raise();
     }
-    // Until the generator window joins the program, its "Utwórz" with the
-    // counts as they stand.
-    RunIfIdle([] { O_S->WyborPakietu(kRPX); });
 }
 
 void TForm5::Nowy()

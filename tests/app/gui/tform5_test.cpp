@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
@@ -35,6 +37,7 @@
 #include "files/pisarz.h"
 #include "files/plikzorv.h"
 #include "generation/przebiegreharmonogramowania.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -46,9 +49,9 @@
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknaprogramutestu.h"
-#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform_generator.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tformproblemyharm.h"
@@ -539,6 +542,24 @@ TEST_F(OknoGlowne, CtrlKropkaKlawiaturyNumerycznejNowyModel)
     }
 }
 
+TEST_F(OknoGlowne, NowyOtwieraOknoGeneratoraPoPotwierdzeniu)
+{
+    ZarejestrujOkno(9, UtworzForm_generator);
+    Otworz();
+    dialogi->AnswerButton(TModalResult::mrNo);
+    Akcja("ToolButton16")->trigger();
+    EXPECT_EQ(FormaNr(9), nullptr);
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty()) << "no model is built before Utwórz";
+    for (int i = 0; i < 2; ++i) {
+        dialogi->AnswerButton(TModalResult::mrYes);
+        Akcja("ToolButton16")->trigger();
+        ASSERT_NE(qobject_cast<TForm_generator*>(FormaNr(9)), nullptr);
+        EXPECT_TRUE(FormaNr(9)->isVisible());
+        FormaNr(9)->hide();
+    }
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
+}
+
 TEST_F(OknoGlowne, ZamkniecieZapisujeIniTylkoZModelem)
 {
     for (const bool zModelem : {false, true}) {
@@ -694,8 +715,8 @@ void SprawdzPanelProblemow()
             << problemy.toStdString();
 }
 
-// The planner's road: a new random model from the keypad's key (no
-// generator window yet), a run of every rule from the tool bar, a schedule
+// The planner's road: a new random model from the keypad's key through the
+// generator window, a run of every rule from the tool bar, a schedule
 // picked in the navigation panel shown in the schedule window, the model
 // saved as a package and closed, opened again equal to what was saved and
 // run again to the same schedules; then a save of the native pair.
@@ -706,16 +727,12 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOkno(3, UtworzForm_k3);
-    IniSzybkiejGeneracji();
-    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2,
-                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
-    Otworz();
-    RandSeed = 4711u;
-    QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
+    NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u);
+    ASSERT_NE(FormaNr(9), nullptr);
+    EXPECT_FALSE(FormaNr(9)->isVisible());
     EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
-    RandSeed = 99u;
-    Akcja("ToolButton14")->trigger();
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
@@ -780,8 +797,9 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     OdinstalujProblemyHarmonogramu();
 }
 
-// A run set up and started in the scheduling settings window: the rules
-// ticked there are the ones that run, the schedule window lists the run's
+// A model from the generator window, then a run set up and started in the
+// scheduling settings window: the rules ticked there are the ones that run,
+// the progress window shows it, the schedule window lists the run's
 // schedules and the status bar counts the problems.
 TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
 {
@@ -789,15 +807,9 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
     ZarejestrujOknaProgramu();
-    // A bounded random search, should its box fail to clear it.
-    WriteIni("[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\n[Algorithms]\r\nAlgorithm_YV=0\r\n"
-             "Algorithm_Random Liczba iteracji=5\r\n");
-    zorv::test::UstawLicznikiGeneratora({.zasoby = 3, .zlecenia = 5, .procesy = 2, .operacjeMin = 2,
-                                         .operacjeMax = 3, .grupyPracownikow = 1, .pracownicy = 2});
-    Otworz();
-    RandSeed = 4711u;
-    O_S->WyborPakietu(QStringLiteral("RPX"));
+    NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u) << "the model of the generator window";
     Akcja("ToolButton19")->trigger();
     QWidget* ustawienia = FormaNr(13);
     ASSERT_NE(ustawienia, nullptr);
@@ -815,6 +827,10 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     RandSeed = 99u;
     pole("BitBtn_GenerateSchedules")->click();
 
+    // The run showed its progress in the generator layout, hidden at its end.
+    ASSERT_NE(FormaNr(11), nullptr);
+    EXPECT_EQ(FormaNr(11)->windowTitle(), "Generowanie harmonogramów");
+    EXPECT_FALSE(FormaNr(11)->isVisible());
     const auto& lista = HistoriaRS()->BiezacaListaHarmonogramow();
     ASSERT_EQ(lista.size(), 11u) << "thirteen rules less the two cleared";
     QStringList nazwy;
