@@ -15,6 +15,7 @@
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/gui/tuistate.h"
+#include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "files/gui/raportproblemu.h"
 #include "platform/pump.h"

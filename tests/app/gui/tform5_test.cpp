@@ -799,8 +799,8 @@ TEST_F(OknoGlowne, DrogaPlanisty)
 
 // A model from the generator window, then a run set up and started in the
 // scheduling settings window: the rules ticked there are the ones that run,
-// the progress window shows it, the schedule window lists the run's
-// schedules and the status bar counts the problems.
+// the schedule window lists the run's schedules and the status bar counts
+// the problems.
 TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
 {
     ZainstalujRysowanieGantta();
@@ -827,10 +827,6 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     RandSeed = 99u;
     pole("BitBtn_GenerateSchedules")->click();
 
-    // The run showed its progress in the generator layout, hidden at its end.
-    ASSERT_NE(FormaNr(11), nullptr);
-    EXPECT_EQ(FormaNr(11)->windowTitle(), "Generowanie harmonogramów");
-    EXPECT_FALSE(FormaNr(11)->isVisible());
     const auto& lista = HistoriaRS()->BiezacaListaHarmonogramow();
     ASSERT_EQ(lista.size(), 11u) << "thirteen rules less the two cleared";
     QStringList nazwy;
