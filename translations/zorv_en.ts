@@ -392,6 +392,222 @@
         <translation>Due (time)</translation>
     </message>
     <message>
+        <source>Ustawienia harmonogramowania</source>
+        <translation>Scheduling settings</translation>
+    </message>
+    <message>
+        <source>Harmonogramowanie</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Algorytmy</source>
+        <translation>Algorithms</translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>List - wg listy zleceń</source>
+        <translation>List - by the order list</translation>
+    </message>
+    <message>
+        <source>Op - równoległy, wg dostępnych operacji</source>
+        <translation>Op - parallel, by available operations</translation>
+    </message>
+    <message>
+        <source>RevList - wg listy zleceń od końca</source>
+        <translation>RevList - by the order list from the end</translation>
+    </message>
+    <message>
+        <source>minPrior - min. priorytetu</source>
+        <translation>minPrior - min. priority</translation>
+    </message>
+    <message>
+        <source>maxPrior - maks. priorytetu</source>
+        <translation>maxPrior - max. priority</translation>
+    </message>
+    <message>
+        <source>EDD - najwcz. termin dyrektywny</source>
+        <translation>EDD - earliest due date</translation>
+    </message>
+    <message>
+        <source>LDD - najpóźń. termin dyrektywny</source>
+        <translation>LDD - latest due date</translation>
+    </message>
+    <message>
+        <source>ERD - najwcz. termin rozpoczęcia</source>
+        <translation>ERD - earliest release date</translation>
+    </message>
+    <message>
+        <source>LRD - najpóźn. termin rozpoczęcia</source>
+        <translation>LRD - latest release date</translation>
+    </message>
+    <message>
+        <source>LPT - najdłuższy czas trwania</source>
+        <translation>LPT - longest processing time</translation>
+    </message>
+    <message>
+        <source>SPT - najkrótszy czas trwania</source>
+        <translation>SPT - shortest processing time</translation>
+    </message>
+    <message>
+        <source>Gupta - reguła Gupty</source>
+        <translation>Gupta - Gupta's rule</translation>
+    </message>
+    <message>
+        <source>Palmer - regula Palmera</source>
+        <translation>Palmer - Palmer's rule</translation>
+    </message>
+    <message>
+        <source>Random - szeregowanie losowe</source>
+        <translation>Random - random sequencing</translation>
+    </message>
+    <message>
+        <source>A_11 - algorytm Johnsona (2M)</source>
+        <translation>A_11 - Johnson's algorithm (2M)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>liczba iteracji:</source>
+        <translation>iterations:</translation>
+    </message>
+    <message>
+        <source>usuwanie identycznych rozwiązań</source>
+        <translation>remove identical solutions</translation>
+    </message>
+    <message>
+        <source>na poziomie operacji (harm. w przód)</source>
+        <translation>at operation level (forward scheduling)</translation>
+    </message>
+    <message>
+        <source>ANT Mrówkowy</source>
+        <translation>ANT colony</translation>
+    </message>
+    <message>
+        <source>Wybór wariantu</source>
+        <translation>Variant choice</translation>
+    </message>
+    <message>
+        <source> Wybór zasobu z równoległych </source>
+        <translation> Choice of resource among parallel ones </translation>
+    </message>
+    <message>
+        <source>wg przew. czasu rozp./zakończ., min. wskaźnika (W)</source>
+        <translation>by expected start/end time, min. indicator (W)</translation>
+    </message>
+    <message>
+        <source>wg min. wskaźnika (W), przew. czasu rozp./zakończ.</source>
+        <translation>by min. indicator (W), expected start/end time</translation>
+    </message>
+    <message>
+        <source>losowy</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>równomierne obciążenie</source>
+        <translation>even load</translation>
+    </message>
+    <message>
+        <source>min. liczba zasobów, wg listy globalnej</source>
+        <translation>min. number of resources, by the global list</translation>
+    </message>
+    <message>
+        <source>pozycja rankingowa w grupie</source>
+        <translation>ranking position in the group</translation>
+    </message>
+    <message>
+        <source>Normalizacja</source>
+        <translation>Normalisation</translation>
+    </message>
+    <message>
+        <source>Parametr operacji</source>
+        <translation>Operation parameter</translation>
+    </message>
+    <message>
+        <source>Waga</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Czas jednostkowy (t)</source>
+        <translation>Unit time (t)</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Priorytet kontynuacji zlecenia na zasobie</source>
+        <translation>Priority of continuing an order on a resource</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>dowolna operacja</source>
+        <translation>any operation</translation>
+    </message>
+    <message>
+        <source>bezpośredni poprzednik/następnik</source>
+        <translation>direct predecessor/successor</translation>
+    </message>
+    <message>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Planowanie z tpz</source>
+        <translation>Planning with set-up times</translation>
+    </message>
+    <message>
+        <source>Planowanie zasobów ludzkich</source>
+        <translation>Planning human resources</translation>
+    </message>
+    <message>
+        <source>Planowanie z kalendarzem</source>
+        <translation>Planning with calendars</translation>
+    </message>
+    <message>
+        <source>Korekta terminów operacji z relacją typu 1</source>
+        <translation>Correction of dates of operations with a type-1 relation</translation>
+    </message>
+    <message>
+        <source>Min. liczba zasobów = liczba różnych zasobów</source>
+        <translation>Min. number of resources = number of different resources</translation>
+    </message>
+    <message>
+        <source>Zasób o pojemności &gt; 1 nie zastępuje drugiego zasobu</source>
+        <translation>A resource of capacity &gt; 1 does not replace a second resource</translation>
+    </message>
+    <message>
+        <source> Kolejność procesów równoległych </source>
+        <translation> Order of parallel processes </translation>
+    </message>
+    <message>
+        <source>wg przyjętej reguły</source>
+        <translation>by the rule in use</translation>
+    </message>
+    <message>
+        <source>wg min. czasu pierwszej/ostatniej operacji</source>
+        <translation>by min. time of the first/last operation</translation>
+    </message>
+    <message>
+        <source>losowo</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>priorytet operacji</source>
+        <translation>operation priority</translation>
+    </message>
+    <message>
+        <source>luz CPM</source>
+        <translation>CPM slack</translation>
+    </message>
+    <message>
         <source>Kara</source>
         <translation>Penalty</translation>
     </message>

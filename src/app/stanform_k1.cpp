@@ -8,6 +8,7 @@ TStanForm_k1::TStanForm_k1() : TStanOkna(QString::fromLatin1(kKlasa))
                  &SG_OpisProcesow_OpoznienieNastepnejOp, &SG_NoAlternatives});
     for (TStringGrid* sg : Siatki())
         sg->SetOptions(sg->Options() | goEditing);
+    CheckBox1.SetChecked(true);
 }
 
 void TStanForm_k1::ListBox_ProcesyTClick(int32_t liczbaProcesow,

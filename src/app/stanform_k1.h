@@ -38,6 +38,9 @@ public:
     TStanListy ListBox_ProcesyT;
     // How the list box names processes: 0 Id, 1 name, 2 symbol.
     int32_t RadioGroup_ProcesyWListBox = 0;
+    // "Aut. aktualizacja (reset czasów rozp.)" of the orders page: while
+    // ticked, a generation first rebuilds the orders' process instances.
+    TStanPolaWyboru CheckBox1;
 
     // The list box's click: with processes and list items, the process of
     // the selected index is shown in the operation grids (ProcesDoSG_A,

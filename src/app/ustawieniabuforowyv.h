@@ -1,15 +1,13 @@
 // The settings of the buffer-lane search as the controls that set them
-// hold them: the YV page of the external-data window and the scheduling-
-// settings window's "usuwanie identycznych rozwiązań" box. The windows fill
-// the record while they are open; until then it holds the controls'
-// initial states. Texts stay texts: the search reads them as numbers with
+// hold them: the YV page of the external-data window. The window fills the
+// record while it is open; until then it holds the controls' initial
+// states. Texts stay texts: the search reads them as numbers with
 // the program's formats and falls back on its own values where a text is
 // not a number. Not stored in the INI file or a package.
 #pragma once
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 struct Ustawienia_BuforyYV {
     // Lane kind: 0 "ustalone" (eight lanes of their own capacities),
@@ -29,8 +27,4 @@ struct Ustawienia_BuforyYV {
     QString Edit_YV_klasyf_MeanW = QStringLiteral("0.4");
     // Iterations; 0 or less (or no number) runs until stopped.
     QString Edit_RandomLiczbaIteracji_YV;
-    // The scheduling-settings window's box while that window is open; before
-    // that the search drops twins as the other searches do
-    // (RandomUsunIdentyczneRozwiazania).
-    std::optional<bool> CheckBox_RemoveIdentical;
 };

@@ -94,7 +94,7 @@ void A_YV::Ulozenie(THarm_RS& kopia)
 
 bool A_YV::UsunIdentyczne() const
 {
-    return O_S ? UsunIdentyczneYV(O_S->UstawieniaBuforowYV, O_S->UstawieniaINI) : true;
+    return O_S ? UsunIdentyczneYV(O_S->UstawieniaINI) : true;
 }
 
 bool A_YV::Harmonogramowanie(std::unique_ptr<THarm_RS>& wh, TListaHarmonogramow& tl)

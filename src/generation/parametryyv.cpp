@@ -56,7 +56,7 @@ int32_t LiczbaIteracjiYV(const Ustawienia_BuforyYV& u)
     return std::max(0, StrToIntDef(u.Edit_RandomLiczbaIteracji_YV, 0));
 }
 
-bool UsunIdentyczneYV(const Ustawienia_BuforyYV& u, const Ustawienia_INI& ini)
+bool UsunIdentyczneYV(const Ustawienia_INI& ini)
 {
-    return u.CheckBox_RemoveIdentical.value_or(ini.RandomUsunIdentyczneRozwiazania);
+    return ini.RandomUsunIdentyczneRozwiazania;
 }

@@ -32,6 +32,6 @@ bool PrzydzialWgKlas(const Ustawienia_BuforyYV& u);
 TWagiOcenyYV WagiOcenyYV(const Ustawienia_BuforyYV& u);
 // Iterations; 0 (not a number, or 0 or less) runs until stopped.
 int32_t LiczbaIteracjiYV(const Ustawienia_BuforyYV& u);
-// The scheduling-settings window's box while it has been set, else the
-// setting of the other searches.
-bool UsunIdentyczneYV(const Ustawienia_BuforyYV& u, const Ustawienia_INI& ini);
+// Twins are dropped as in the other searches: the scheduling settings'
+// "usuwanie identycznych rozwiązań", whether its window is open or not.
+bool UsunIdentyczneYV(const Ustawienia_INI& ini);

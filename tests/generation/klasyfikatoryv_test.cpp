@@ -81,17 +81,13 @@ TEST(ParametryYV, CapacitiesWeightsAndIterationsFallBackOnTheirOwnValues)
     EXPECT_EQ(LiczbaIteracjiYV(u), 0);
 }
 
-TEST(ParametryYV, TwinsFollowTheOtherSearchesUntilTheBoxIsSet)
+TEST(ParametryYV, TwinsFollowTheOtherSearches)
 {
-    Ustawienia_BuforyYV u;
     Ustawienia_INI ini;
-    ini.RandomUsunIdentyczneRozwiazania = true;
-    EXPECT_TRUE(UsunIdentyczneYV(u, ini));
-    u.CheckBox_RemoveIdentical = false;
-    EXPECT_FALSE(UsunIdentyczneYV(u, ini));
-    ini.RandomUsunIdentyczneRozwiazania = false;
-    u.CheckBox_RemoveIdentical = true;
-    EXPECT_TRUE(UsunIdentyczneYV(u, ini));
+    for (const bool usun : {true, false}) {
+        ini.RandomUsunIdentyczneRozwiazania = usun;
+        EXPECT_EQ(UsunIdentyczneYV(ini), usun);
+    }
 }
 
 TEST(ParametryYV, ClassLanesOnlyWithRuleR1AndFixedLanes)

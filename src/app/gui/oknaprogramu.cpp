@@ -10,6 +10,7 @@
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
 #include "ui/tform_testowy.h"
+#include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
 #include "ui/tformmrowki.h"
 #include "ui/tformscheduledetails.h"
@@ -37,6 +38,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(9, UtworzForm_generator);
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(11, UtworzForm9);
+    ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
     ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }

@@ -9,7 +9,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
-#include "app/przebieggeneracji.h"
+#include "app/runschedulegeneration.h"
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
 #include "files/otwieraniedanych.h"
@@ -121,17 +121,9 @@ void TForm5::Zamknij()
     });
 }
 
-// A note that keeps a run from starting is told here; the run itself
-// would do nothing.
 void TForm5::Generuj()
 {
-    RunIfIdle([] {
-        if (!O_S->Uwagi.isEmpty()) {
-            ShowMessage(O_S->Uwagi);
-            return;
-        }
-        GenerujHarmonogramy();
-    });
+    RunScheduleGeneration();
 }
 
 void TForm5::DaneLosowe()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -420,6 +421,33 @@ TEST_F(OknoGlowne, OknaProgramuPoKlasach)
     EXPECT_TRUE(UtworzFormeJesliNieMa(2, true));
 }
 
+// Both commands of a run and the settings window's button go through one
+// entry: a note that keeps the run from starting is shown once per press.
+TEST_F(OknoGlowne, UstawieniaHarmonogramowaniaIStartPrzezJednoWejscie)
+{
+    ZarejestrujOknaProgramu();
+    Otworz();
+    ASSERT_TRUE(Akcja("ToolButton19")->isEnabled());
+    Akcja("ToolButton19")->trigger();
+    QWidget* ustawienia = FormaNr(13);
+    ASSERT_NE(ustawienia, nullptr);
+    EXPECT_TRUE(ustawienia->isVisible());
+    EXPECT_EQ(ustawienia->windowTitle(), "Ustawienia harmonogramowania");
+
+    O_S->Uwagi = QStringLiteral("Ustawienia harmonogramowania przyjęte z pliku.");
+    O_S->Log_Rejestracja = true;
+    QStringList oczekiwane;
+    for (const char* nazwa : {"ToolButton14", "Generateschedules1"}) {
+        Akcja(nazwa)->trigger();
+        oczekiwane << O_S->Uwagi;
+        EXPECT_EQ(dialogi->Texts(), oczekiwane) << nazwa;
+    }
+    zorv::test::Kontrolka<QAbstractButton>(ustawienia, "BitBtn_GenerateSchedules")->click();
+    oczekiwane << O_S->Uwagi;
+    EXPECT_EQ(dialogi->Texts(), oczekiwane);
+    EXPECT_FALSE(O_S->Log.join(QLatin1Char('\n')).contains(QStringLiteral("Start Generatora"))) << "no run started";
+}
+
 TEST_F(OknoGlowne, LikwidacjaOkienZostawiaGeneratorIPostep)
 {
     Zastepuj(2, "Zasoby");
@@ -671,6 +699,22 @@ QStringList Odciski()
     return odciski;
 }
 
+// The status bar counts the problems of the schedule on view, else of the
+// first one listed.
+void SprawdzPanelProblemow()
+{
+    ASSERT_NE(FormProblemyHarm, nullptr);
+    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
+                                   ? HistoriaRS()->WyswietlanyHarmonogram
+                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
+    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
+    if (naWidoku->ListaProblemow.empty())
+        EXPECT_EQ(problemy, "Problemy: brak");
+    else
+        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
+            << problemy.toStdString();
+}
+
 // The planner's road: a new random model from the keypad's key through the
 // generator window, a run of every rule from the tool bar, a schedule
 // picked in the navigation panel shown in the schedule window, the model
@@ -692,17 +736,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     const QStringList odciski = Odciski();
     ASSERT_GE(odciski.size(), 2);
     EXPECT_FALSE(odciski.front().isEmpty());
-    // The status bar counts the problems of the schedule on view.
-    ASSERT_NE(FormProblemyHarm, nullptr);
-    const THarm_RS* naWidoku = HistoriaRS()->WyswietlanyHarmonogram
-                                   ? HistoriaRS()->WyswietlanyHarmonogram
-                                   : HistoriaRS()->BiezacaListaHarmonogramow().front().get();
-    const QString problemy = FormProblemyHarm->Stan().TekstPanelu();
-    if (naWidoku->ListaProblemow.empty())
-        EXPECT_EQ(problemy, "Problemy: brak");
-    else
-        EXPECT_TRUE(problemy.startsWith(QStringLiteral("Problemy: %1").arg(naWidoku->ListaProblemow.size())))
-            << problemy.toStdString();
+    SprawdzPanelProblemow();
     EXPECT_NE(okno->statusBar()->findChild<QWidget*>(QStringLiteral("StatusPanel6")), nullptr);
     const auto* lista = Kontrolka<QListWidget>("ListBox_ScheduleList");
     ASSERT_EQ(static_cast<size_t>(lista->count()), HistoriaRS()->BiezacaListaHarmonogramow().size());
@@ -758,6 +792,54 @@ TEST_F(OknoGlowne, DrogaPlanisty)
     Akcja("Zapisz1")->trigger();
     EXPECT_TRUE(QFile::exists(FolderPath("X.MRO!")));
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Zapisano: \n") + FolderPath("X.MRO")});
+    OdinstalujRysowanieGantta();
+    UsunReHarmonogramowanie();
+    OdinstalujProblemyHarmonogramu();
+}
+
+// A model from the generator window, then a run set up and started in the
+// scheduling settings window: the rules ticked there are the ones that run,
+// the schedule window lists the run's schedules and the status bar counts
+// the problems.
+TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
+{
+    ZainstalujRysowanieGantta();
+    ZainstalujReHarmonogramowanie();
+    ZainstalujProblemyHarmonogramu();
+    ZarejestrujOknaProgramu();
+    NowyModelZaplanowany();
+    ASSERT_EQ(O_S->SymbolPakietu, "RPX");
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u) << "the model of the generator window";
+    Akcja("ToolButton19")->trigger();
+    QWidget* ustawienia = FormaNr(13);
+    ASSERT_NE(ustawienia, nullptr);
+    const auto pole = [ustawienia](const char* nazwa) {
+        return zorv::test::Kontrolka<QAbstractButton>(ustawienia, nazwa);
+    };
+    // Every rule but the two cleared and the random search, which would run
+    // until stopped; no ant colony.
+    pole("CheckBox10")->click();
+    for (const char* nazwa : {"CheckBox_Alg_Random", "CheckBox_Alg_LPT", "CheckBox_Alg_SPT"})
+        pole(nazwa)->click();
+    if (pole("CheckBox_Alg_Mrowkowy")->isChecked())
+        pole("CheckBox_Alg_Mrowkowy")->click();
+
+    RandSeed = 99u;
+    pole("BitBtn_GenerateSchedules")->click();
+
+    const auto& lista = HistoriaRS()->BiezacaListaHarmonogramow();
+    ASSERT_EQ(lista.size(), 11u) << "thirteen rules less the two cleared";
+    QStringList nazwy;
+    for (const auto& wh : lista)
+        nazwy << wh->NazwaAlgorytmu;
+    EXPECT_FALSE(nazwy.contains(QStringLiteral("LPT")));
+    EXPECT_FALSE(nazwy.contains(QStringLiteral("SPT")));
+    ASSERT_NE(FormaNr(3), nullptr);
+    EXPECT_TRUE(FormaNr(3)->isVisible());
+    const auto* warianty = FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
+    ASSERT_NE(warianty, nullptr);
+    EXPECT_EQ(static_cast<size_t>(warianty->count()), lista.size() + 1) << "the run's schedules are its variants";
+    SprawdzPanelProblemow();
     OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
     OdinstalujProblemyHarmonogramu();
