@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "support/kontrolkiokna.h"
+#include "support/licznikigeneratora.h"
 #include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -66,12 +67,9 @@ protected:
         ini += "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
         WriteIni(ini);
     }
-    // The planner's start: a new random model of three workstations and
-    // four orders from the keypad's key (seed 4711), scheduled by the quick
-    // run's rules from the tool bar (seed 99).
-    // A new model made in the generator window (3 workstations, 4 orders)
-    // and scheduled by every rule from the tool bar, as a planner does it.
-    void NowyModelZaplanowany()
+    // A new model made in the generator window from the counts given (seed
+    // 4711), opened as a planner opens it, by the keypad's key.
+    void NowyModelZGeneratora(const LicznikiGeneratora& l)
     {
         IniSzybkiejGeneracji();
         // As the program starts: the settings read, so that "Utwórz" saves
@@ -83,14 +81,23 @@ protected:
         QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
         QWidget* generator = FormaNr(9);
         ASSERT_NE(generator, nullptr);
-        for (const auto& [edit, tekst] : {std::pair{"Edit_LStanowisk", "3"}, std::pair{"Edit_LZlecen", "4"},
-                                          std::pair{"Edit_LProcesow", "2"}, std::pair{"Edit_LOperacjiMin", "2"},
-                                          std::pair{"Edit_LOperacji", "3"}, std::pair{"Edit_LGrupPracownikow", "1"},
-                                          std::pair{"Edit_LPracownikow", "2"}})
-            zorv::test::Kontrolka<QLineEdit>(generator, edit)->setText(QString::fromLatin1(tekst));
+        const std::pair<const char*, uint16_t> pola[] = {
+            {"Edit_LStanowisk", l.zasoby},         {"Edit_LZlecen", l.zlecenia},
+            {"Edit_LProcesow", l.procesy},         {"Edit_LOperacjiMin", l.operacjeMin},
+            {"Edit_LOperacji", l.operacjeMax},     {"Edit_LGrupPracownikow", l.grupyPracownikow},
+            {"Edit_LPracownikow", l.pracownicy}};
+        for (const auto& [edit, liczba] : pola)
+            zorv::test::Kontrolka<QLineEdit>(generator, edit)->setText(QString::number(liczba));
         QTest::mouseClick(zorv::test::Kontrolka<QPushButton>(generator, "Button1"), Qt::LeftButton);
         // "Utwórz" switches the random search on, which runs until stopped.
         O_S->UstawieniaINI.Algorithm_Random = false;
+    }
+    // The planner's start: three workstations and four orders, scheduled by
+    // the quick run's rules from the tool bar (seed 99).
+    void NowyModelZaplanowany()
+    {
+        NowyModelZGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2, .operacjeMax = 3,
+                              .grupyPracownikow = 1, .pracownicy = 2});
         RandSeed = 99u;
         Akcja("ToolButton14")->trigger();
     }

@@ -29,7 +29,6 @@
 #include "schedule/thistoriars.h"
 #include "schedule/thzlecenie.h"
 #include "support/kontrolkiokna.h"
-#include "support/licznikigeneratora.h"
 #include "support/oknoglownefixture.h"
 #include "support/testenvironment.h"
 #include "views/ganttharmonogramu.h"
@@ -54,14 +53,10 @@ protected:
     // A generated model with its schedules, the schedule window open.
     void ModelZHarmonogramami()
     {
-        IniSzybkiejGeneracji();
-        Otworz();
+        NowyModelZGeneratora({.zasoby = 2, .zlecenia = 3, .procesy = 1, .operacjeMin = 2, .operacjeMax = 2,
+                              .grupyPracownikow = 1, .pracownicy = 1});
         ZainstalujRysowanieGantta();
         ZainstalujReHarmonogramowanie();
-        zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 3, .procesy = 1, .operacjeMin = 2,
-                                             .operacjeMax = 2, .grupyPracownikow = 1, .pracownicy = 1});
-        RandSeed = 4711u;
-        QTest::keyClick(okno, Qt::Key_Comma, Qt::ControlModifier | Qt::KeypadModifier);
         ASSERT_EQ(O_S->SymbolPakietu, "RPX");
         Akcja("ToolButton14")->trigger();
         ASSERT_GE(HistoriaRS()->BiezacaListaHarmonogramow().size(), 2u);
