@@ -51,6 +51,7 @@
 #include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform9.h"
 #include "ui/tform_generator.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
@@ -806,6 +807,7 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
+    ZainstalujOknoPostepu();
     ZarejestrujOknaProgramu();
     NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
@@ -840,9 +842,17 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     ASSERT_NE(warianty, nullptr);
     EXPECT_EQ(static_cast<size_t>(warianty->count()), lista.size() + 1) << "the run's schedules are its variants";
     SprawdzPanelProblemow();
+    // The progress window followed the run in the generator's layout and
+    // was hidden at its end (its labels follow the 100 ms timer, which a run
+    // this short may not reach: the progress window's own tests drive it).
+    QWidget* postep = FormaNr(11);
+    ASSERT_NE(postep, nullptr);
+    EXPECT_FALSE(postep->isVisible());
+    EXPECT_EQ(postep->windowTitle(), QStringLiteral("Generowanie harmonogramów"));
     OdinstalujRysowanieGantta();
     UsunReHarmonogramowanie();
     OdinstalujProblemyHarmonogramu();
+    UsunOknoPostepu();
 }
 
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)
