@@ -126,6 +126,8 @@ QGroupBox* TForm_UstawieniaHarm::GrupaLosowego()
     Edit_RandomLiczbaIteracji = new QLineEdit(grupa);
     Edit_RandomLiczbaIteracji->setObjectName(QStringLiteral("Edit_RandomLiczbaIteracji"));
     uklad->addWidget(Edit_RandomLiczbaIteracji);
+    // The label and its edit stay together at the top of a tall group.
+    uklad->addStretch();
     connect(Edit_RandomLiczbaIteracji, &QLineEdit::textChanged, this, [this](const QString& tekst) {
         if (!O_S)
             return;
