@@ -169,6 +169,9 @@ QWidget* TForm9::UtworzPanel1()
     auto* uklad = new QVBoxLayout(panel);
     // PanelProgressBar lies over the bottom of this panel.
     uklad->setContentsMargins(6, 6, 6, kWysokoscPaska + 4);
+    // The texts, both charts, the legend and Stop share the panel's height:
+    // tight spacing keeps them from lying over one another.
+    uklad->setSpacing(2);
     QWidget* panel5 = Panel(panel, "Panel5", 150);
     auto* teksty = new QVBoxLayout(panel5);
     teksty->setContentsMargins(0, 0, 0, 0);
@@ -185,7 +188,7 @@ QWidget* TForm9::UtworzPanel1()
     wyniki_.BottomAxis().LabelsVisible = false;
     Chart_wyniki = new TChartWidget(panel);
     Chart_wyniki->setObjectName(QStringLiteral("Chart_wyniki"));
-    Chart_wyniki->setMinimumHeight(150);
+    Chart_wyniki->setMinimumHeight(105);
     Chart_wyniki->AllowZoom = false;
     Chart_wyniki->SetChart(&wyniki_);
     Chart_wyniki->OnClickSeries = [this](TChartSeries&, int index, Qt::MouseButton, QPoint) {
@@ -207,6 +210,7 @@ QWidget* TForm9::UtworzLegende(QWidget* rodzic)
     legenda->setObjectName(QStringLiteral("Panel10"));
     auto* siatka = new QGridLayout(legenda);
     siatka->setContentsMargins(0, 0, 0, 0);
+    siatka->setVerticalSpacing(0);
     int wiersz = 0;
     for (const TPozycjaLegendy& p : kLegenda) {
         auto* probka = new QLabel(legenda);
@@ -259,7 +263,7 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     slupki->attachAxis(osYSlupkow_);
     auto* widok = new QChartView(wykres, rodzic);
     widok->setObjectName(QStringLiteral("Chart_wyniki2"));
-    widok->setMinimumHeight(170);
+    widok->setMinimumHeight(165);
     rodzic->layout()->addWidget(widok);
     for (TStanSerii* s : {&stan_->Series2, &stan_->Series3, &stan_->Series4})
         s->SetOnChange([this] { PokazZbieznosc(); });
