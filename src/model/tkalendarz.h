@@ -83,7 +83,8 @@ public:
     // the first build after they were added; every build starts from them.
     // Emptied when a build finds no period of the previous build in the
     // list (the list was replaced or read since); periods of such a list
-    // that the build gives again exactly count as its copies, not as data.
+    // that lie inside a copy the build makes, with its name, kind and
+    // efficiency, count as the saved copies, not as data.
     const TListaOkresow& OkresyWydajnosciZDanych() const { return okresyWydajnosciZDanych_; }
 
     static const TFieldTable<TKalendarz>& Pola();
