@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
+
+#include <QHash>
 
 #include "app/obslugaT.h"
 #include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
+#include "platform/currency.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
@@ -411,11 +415,13 @@ bool TKalendarz::TworzenieListyOkresowPozytywnych_Wydajnosci(int32_t LiczbaTygod
     }
 }
 
-void TKalendarz::PrzejmijOkresyZDanych()
+void TKalendarz::PrzejmijOkresyZDanych(int32_t LiczbaTygodni)
 {
     TListaOkresow& lista = ListaOkresowPozytywnych_Wydajnosci;
-    if (std::none_of(lista.begin(), lista.end(), [](const auto& okres) { return okres->KopiaZBudowy; }))
+    if (std::none_of(lista.begin(), lista.end(), [](const auto& okres) { return okres->KopiaZBudowy; })) {
         okresyWydajnosciZDanych_.clear();
+        PominZapisaneKopieZBudowy(LiczbaTygodni);
+    }
     for (auto& okres : lista) {
         if (!okres->KopiaZBudowy)
             okresyWydajnosciZDanych_.push_back(std::move(okres));
@@ -427,12 +433,58 @@ void TKalendarz::PrzejmijOkresyZDanych()
     }
 }
 
+void TKalendarz::PominZapisaneKopieZBudowy(int32_t LiczbaTygodni)
+{
+    // A model file holds the list as the last build left it, without the
+    // mark of its copies. Keeping those copies as reader periods would pile
+    // up and renumber the list at every save, open and build, so a period
+    // that lies inside a copy this calendar's build makes, with the same
+    // name, kind and efficiency (a merge only cuts copies into pieces), is
+    // taken for such a copy.
+    TListaOkresow& lista = ListaOkresowPozytywnych_Wydajnosci;
+    if (lista.empty())
+        return;
+    TListaOkresow proba;
+    TNumeracja numeracja(proba);
+    DodajKopieZBudowy(LiczbaTygodni, proba, numeracja);
+    const auto klucz = [](const TOkres& okres) {
+        return okres.Nazwa + QChar(0x1f) + YesNoText(okres.Pozytywny) + YesNoText(okres.Cykliczny)
+               + CurrToStr(okres.Wydajnosc);
+    };
+    // Per key: the copies' spans by start, each end raised to the largest
+    // end so far, so one search tells whether a span lies inside a copy.
+    QHash<QString, std::vector<std::pair<int32_t, int32_t>>> kopie;
+    for (const auto& okres : proba)
+        kopie[klucz(*okres)].emplace_back(okres->PoczatekInt(), okres->KoniecInt());
+    for (auto& przedzialy : kopie) {
+        std::sort(przedzialy.begin(), przedzialy.end());
+        for (std::size_t i = 1; i < przedzialy.size(); ++i)
+            przedzialy[i].second = std::max(przedzialy[i].second, przedzialy[i - 1].second);
+    }
+    std::erase_if(lista, [&](const auto& okres) {
+        const auto it = kopie.constFind(klucz(*okres));
+        if (it == kopie.cend())
+            return false;
+        const auto za = std::upper_bound(it->begin(), it->end(), okres->PoczatekInt(),
+                                         [](int32_t p, const auto& przedzial) { return p < przedzial.first; });
+        return za != it->begin() && std::prev(za)->second >= okres->KoniecInt();
+    });
+}
+
 void TKalendarz::BudujListeOkresowPozytywnych(int32_t LiczbaTygodni)
 {
     TListaOkresow& lista = ListaOkresowPozytywnych_Wydajnosci;
     Status(QStringLiteral(" Baza Kalendarzy: Tworzenie Listy wydajności ") + Nazwa);
-    PrzejmijOkresyZDanych();
+    PrzejmijOkresyZDanych(LiczbaTygodni);
     TNumeracja numeracja(lista);
+    DodajKopieZBudowy(LiczbaTygodni, lista, numeracja);
+    SumowanieOkresowWydajnosc(lista);
+    for (auto& okres : lista)
+        okres->KopiaZBudowy = true;
+}
+
+void TKalendarz::DodajKopieZBudowy(int32_t LiczbaTygodni, TListaOkresow& lista, TNumeracja& numeracja)
+{
     const TOkres* ostatniaKopia = nullptr;
     for (std::size_t i = 0; i < ListaOkresowCyklicznych.size(); ++i) {
         O_S->_count = static_cast<int32_t>(i);
@@ -453,9 +505,6 @@ void TKalendarz::BudujListeOkresowPozytywnych(int32_t LiczbaTygodni)
         if (okres->Pozytywny)
             DodajKopie(*okres, lista, numeracja);
     }
-    SumowanieOkresowWydajnosc(lista);
-    for (auto& okres : lista)
-        okres->KopiaZBudowy = true;
 }
 
 bool TKalendarz::SumowanieOkresow(TListaOkresow& ListaOkr, const QString& separator)

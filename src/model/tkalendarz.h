@@ -82,7 +82,9 @@ public:
     // The periods readers put into the efficiency list, as they were before
     // the first build after they were added; every build starts from them.
     // Emptied when a build finds no period of the previous build in the
-    // list (the list was replaced since).
+    // list (the list was replaced or read since); periods of such a list
+    // that lie inside a copy the build makes, with its name, kind and
+    // efficiency, count as the saved copies, not as data.
     const TListaOkresow& OkresyWydajnosciZDanych() const { return okresyWydajnosciZDanych_; }
 
     static const TFieldTable<TKalendarz>& Pola();
@@ -111,7 +113,9 @@ private:
     void BudujListeOkresowNegatywnych(int32_t LiczbaTygodni);
     void WytnijOkresPozytywny(const TOkres& P, TNumeracja& numeracja);
     void BudujListeOkresowPozytywnych(int32_t LiczbaTygodni);
-    void PrzejmijOkresyZDanych();
+    void DodajKopieZBudowy(int32_t LiczbaTygodni, TListaOkresow& lista, TNumeracja& numeracja);
+    void PrzejmijOkresyZDanych(int32_t LiczbaTygodni);
+    void PominZapisaneKopieZBudowy(int32_t LiczbaTygodni);
 
     TListaOkresow okresyWydajnosciZDanych_;
 };

@@ -3,6 +3,7 @@
 #include "support/nazwypol.h"
 
 #include <limits>
+#include <memory>
 
 #include "app/obslugaT.h"
 #include "model/tkalendarz.h"
@@ -28,11 +29,28 @@ protected:
     {
         return kal.DodajNowyOkres(QString(), pozytywny, poczatek, koniec, kal.ListaOkresowNiecykl);
     }
-    void Buduj(int32_t tygodnie)
+    void Buduj(int32_t tygodnie) { Buduj(kal, tygodnie); }
+    static void Buduj(TKalendarz& k, int32_t tygodnie)
     {
-        ASSERT_TRUE(kal.TworzenieTygodniaRoboczegoZCyklicznych());
-        ASSERT_TRUE(kal.TworzenieListyOkresowNegatywnych(tygodnie));
-        ASSERT_TRUE(kal.TworzenieListyOkresowPozytywnych_Wydajnosci(tygodnie));
+        ASSERT_TRUE(k.TworzenieTygodniaRoboczegoZCyklicznych());
+        ASSERT_TRUE(k.TworzenieListyOkresowNegatywnych(tygodnie));
+        ASSERT_TRUE(k.TworzenieListyOkresowPozytywnych_Wydajnosci(tygodnie));
+    }
+    // The calendar as a model file gives it back: the stored lists as they
+    // were saved, without the marks a build leaves on its copies.
+    static void Odczytaj(const TKalendarz& z, TKalendarz& k)
+    {
+        const auto przepisz = [](const TListaOkresow& zLista, TListaOkresow& doListy) {
+            doListy.clear();
+            for (const auto& okres : zLista) {
+                doListy.push_back(std::make_unique<TOkres>());
+                doListy.back()->KlonujZ(*okres);
+                doListy.back()->KopiaZBudowy = false;
+            }
+        };
+        przepisz(z.ListaOkresowNiecykl, k.ListaOkresowNiecykl);
+        przepisz(z.ListaOkresowCyklicznych, k.ListaOkresowCyklicznych);
+        przepisz(z.ListaOkresowPozytywnych_Wydajnosci, k.ListaOkresowPozytywnych_Wydajnosci);
     }
 
     TKalendarz kal;
@@ -469,6 +487,51 @@ TEST_F(TKalendarzTest, ReaderPeriodsAddedAfterABuildJoinTheKeptOnes)
     kal.ListaOkresowPozytywnych_Wydajnosci.push_back(Okres(4000, 4100, QStringLiteral("ERP3")));
     Buduj(1);
     EXPECT_EQ(Przedzialy(kal.ListaOkresowPozytywnych_Wydajnosci), (std::vector<P>{{480, 960}, {4000, 4100}}));
+}
+
+TEST_F(TKalendarzTest, BuildAfterSavingAndReopeningGivesTheSameList)
+{
+    // Two shifts a day, a dated overtime and a period of the ERP's own
+    // efficiency overlapping a shift; the merge splits the shift around it.
+    Cykliczny(480, 960);
+    Cykliczny(1440 + 480, 1440 + 960);
+    Cykliczny(3000, 3100, false);
+    Niecykliczny(5000, 5200, true)->Wydajnosc = 80;
+    auto erp = Okres(1440 + 600, 1440 + 700, QStringLiteral("ERP"), false, 70);
+    erp->Id = QStringLiteral("E7");
+    kal.ListaOkresowPozytywnych_Wydajnosci.push_back(std::move(erp));
+    Buduj(2);
+    const QStringList poBudowie = Opisy(kal.ListaOkresowPozytywnych_Wydajnosci);
+    Buduj(2);
+    ASSERT_EQ(Opisy(kal.ListaOkresowPozytywnych_Wydajnosci), poBudowie);
+
+    // Each cycle of saving, reopening and building must give the list of
+    // the session that saved it: same count, Ids, names, times, efficiencies.
+    const TKalendarz* zapisany = &kal;
+    std::unique_ptr<TKalendarz> otwarty;
+    for (int cykl = 1; cykl <= 2; ++cykl) {
+        auto nowy = std::make_unique<TKalendarz>();
+        Odczytaj(*zapisany, *nowy);
+        Buduj(*nowy, 2);
+        EXPECT_EQ(Opisy(nowy->ListaOkresowPozytywnych_Wydajnosci), poBudowie) << "cycle " << cykl;
+        ASSERT_EQ(nowy->OkresyWydajnosciZDanych().size(), 1u) << "cycle " << cykl;
+        EXPECT_EQ(nowy->OkresyWydajnosciZDanych().front()->Id, QStringLiteral("E7"));
+        otwarty = std::move(nowy);
+        zapisany = otwarty.get();
+    }
+}
+
+TEST_F(TKalendarzTest, ReopenedListKeepsPeriodsTheBuildDoesNotGive)
+{
+    // A saved list whose periods no longer match the calendar's build (the
+    // shift was moved after the save) keeps them as data: nothing is lost.
+    Cykliczny(480, 960);
+    Buduj(1);
+    TKalendarz otwarty;
+    Odczytaj(kal, otwarty);
+    otwarty.ListaOkresowCyklicznych.front()->SetPoczatekInt(500);
+    Buduj(otwarty, 1);
+    EXPECT_EQ(Przedzialy(otwarty.OkresyWydajnosciZDanych()), (std::vector<P>{{480, 960}}));
 }
 
 TEST_F(TKalendarzTest, WorkAfterTheHorizonWhenAsked)

@@ -215,13 +215,13 @@ TEST_F(Testy, RuleGenerationsRepeatOnTheReopenedPackage)
     }
     EXPECT_TRUE(Test(linie, 9)[4].contains(QRegularExpression(QStringLiteral(" \\| wydajnosci: wczytanie=-1, gen1=\\d+$"))))
         << Test(linie, 9)[4].toStdString();
-    // The copy's calendars number their efficiency periods on from the
-    // package's, so the model after generating may differ: a warning.
+    // The reopened copy's calendars rebuild their efficiency periods as the
+    // original's did, so generating gives the same model.
     const QStringList t11 = Test(linie, 11);
     EXPECT_NE(t11[3], "BLAD") << t11[4].toStdString();
     EXPECT_TRUE(t11[4].startsWith(QStringLiteral("harmonogramy bez algorytmow losowych identyczne, RandSeed=20261021, det: harmonogramow=")))
         << t11[4].toStdString();
-    EXPECT_TRUE(t11[4].contains(QStringLiteral(", odczyt w EXE: model.json identyczny z paczka, model po generowaniu ")))
+    EXPECT_TRUE(t11[4].contains(QStringLiteral(", odczyt w EXE: model.json identyczny z paczka, model po generowaniu identyczny")))
         << t11[4].toStdString();
     EXPECT_TRUE(t11[4].endsWith(QStringLiteral(", algorytmow losowych w ustawieniach brak"))) << t11[4].toStdString();
     for (const char* plik : {"test11.zorv", "t11_zapis.txt", "t11_odczyt.txt", "t11_harm_det_oryginal.txt",
