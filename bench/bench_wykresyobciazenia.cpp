@@ -36,6 +36,7 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/wyszukiwanie.h"
+#include "warsztatzajetosci.h"
 
 namespace {
 
@@ -52,34 +53,7 @@ void System(TSystemProdukcyjny& sp)
     TKalendarz* kal = BazaKalendarzy()->DodajKalendarz(nullptr);
     for (int32_t s = 0; s < kStanowisk; ++s)
         sp.DodajStanowisko(nullptr, kal);
-    for (int32_t g = 0; g < kGrup; ++g) {
-        TGrupaKompetencji* grupa = sp.DodajGrupeKompetencji(nullptr);
-        for (int32_t p = 0; p < kPracownikowGrupy; ++p) {
-            TPracownik* pracownik = sp.DodajPracownika(nullptr, kal, true);
-            grupa->ListaKompetencji.push_back(pracownik->DodajKompetencje(pracownik, grupa, 1));
-        }
-    }
-}
-
-// Orders of one piece over processes whose operations each run on a drawn
-// workstation with a worker of a drawn group.
-void Program(TProgramProdukcji& pp, const TSystemProdukcyjny& sp, int32_t pol)
-{
-    pp.Czyszczenie();
-    for (int32_t p = 0; p < kProcesow; ++p) {
-        TProcesTech* proces = pp.DodajProcesT(nullptr, true, false, true, -1);
-        for (int32_t o = 0; o < kOperacjiProcesu; ++o) {
-            TOperacjaTech* op = proces->DodajOperacje(true);
-            const auto ws = static_cast<std::size_t>(Random(kStanowisk));
-            op->DodajUsunWariant(sp.ListaStanowisk[ws].get(), true)->t = 5 + Random(30);
-            const auto g = static_cast<std::size_t>(Random(kGrup));
-            op->DodajKompetencje(nullptr, sp.ListaGrupKompetencji[g].get(), 1, 1, -1, -1, 0);
-        }
-    }
-    for (int32_t z = 0; z < pol / kOperacjiProcesu; ++z) {
-        TProcesTech* proces = pp.ListaProcesowT[static_cast<std::size_t>(Random(kProcesow))].get();
-        pp.DodajZlecenieP(proces, nullptr, true)->LiczbaSztuk_wZleceniu = 1;
-    }
+    warsztat_zajetosci::DodajGrupy(sp, kal, kGrup, kPracownikowGrupy);
 }
 
 // Every field placed after the previous one on its workstation, with a gap
@@ -123,7 +97,8 @@ std::size_t ZajetePrzedzialy(const THarm_RS& wh)
 
 TWynik Zmierz(int32_t skala)
 {
-    Program(*ProgramProdukcji(), *SystemProdukcyjny(), kPol * skala);
+    warsztat_zajetosci::ZbudujProgram(*ProgramProdukcji(), *SystemProdukcyjny(), kProcesow, kOperacjiProcesu,
+                                      kPol * skala, [] { return 5 + Random(30); });
     TWynik w{1e300, 0};
     for (int32_t runda = 0; runda < kRund; ++runda) {
         std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
