@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/gui/rejestrokien.h"
@@ -356,6 +359,26 @@ TEST_F(OknoOceny, TheGroupsGridPaintsTakPaleGreen)
     EXPECT_EQ(piksel(3, 2), QColor(152, 251, 152));
     EXPECT_EQ(piksel(3, 1), ToQColor(clBtnFace));
     EXPECT_EQ(piksel(1, 3), ToQColor(clWindow));
+}
+
+TEST_F(OknoOceny, EachGridsMenuSavesThatGridAsCsv)
+{
+    Otworz();
+    Strona(TStanForm4::kTabSh_Eksperci);
+    QTemporaryDir katalog;
+    TDialogAnswer plik;
+    plik.Files = QStringList{katalog.filePath(QStringLiteral("eksperci"))};
+    zorv::test::ScriptedDialogs().Answer(plik);
+    emit Widok("SG_Eksperci")->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = Kontrolka<QMenu>(okno_, "PopupMenu1");
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), "Zapisz do *.csv");
+    menu->actions().front()->trigger();
+    menu->close();
+    QFile csv(katalog.filePath(QStringLiteral("eksperci.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray naglowek = csv.readLine();
+    EXPECT_TRUE(naglowek.startsWith("Id;Ekspert;\"Znaczenie opinii\"")) << naglowek.toStdString();
 }
 
 class PorownanieKryteriow : public OknoOceny {
