@@ -16,6 +16,7 @@
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
+#include "model/gui/menutonacji.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 #include "platform/scripteddialogs.h"
@@ -41,6 +42,12 @@ protected:
         ASSERT_NE(Otworz(), nullptr);
         zlecen = Widok("SG_ZleceniaP");
         podprocesow = Widok("SG_ZleceniaPodprocesy");
+    }
+    // The program's one tone menu goes with the test that showed it.
+    void TearDown() override
+    {
+        FreeToneMenu();
+        OknoProgramuTest::TearDown();
     }
 
     QStringList Nazwy() const
@@ -361,6 +368,33 @@ TEST_F(StronaZlecen, TheInCellListRebuildsTheOrdersInstancesEvenForTheSameProces
     PodwojnyKlik(5, 3);
     emit lista->activated(lista->findText(QStringLiteral("Backward")));
     EXPECT_EQ(zlecenia[2]->StrategiaHarm, QStringLiteral("Backward"));
+}
+
+TEST_F(StronaZlecen, NewColoursComeFromTheToneMenuAndGreyScaleFromItsButton)
+{
+    Klik("Button2");
+    for (const auto& z : Program().ListaZlecenP) {
+        const TColor k = z->KolorNaGancie;
+        EXPECT_TRUE((k & 0xFF) == ((k >> 8) & 0xFF) && (k & 0xFF) == ((k >> 16) & 0xFF)) << std::hex << k;
+    }
+    EXPECT_EQ(Stan().SG_ZleceniaP.Cells(17, 1), ColorToString(zlecenia[0]->KolorNaGancie));
+
+    Klik("BitBtn3");
+    QMenu* menu = MenuTonacji().Menu.get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const QList<QAction*> pozycje = menu->actions();
+    ASSERT_GT(pozycje.size(), 2);
+    pozycje[1]->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    int szare = 0;
+    for (const auto& z : Program().ListaZlecenP) {
+        const TColor k = z->KolorNaGancie;
+        szare += (k & 0xFF) == ((k >> 8) & 0xFF) && (k & 0xFF) == ((k >> 16) & 0xFF);
+    }
+    EXPECT_LT(szare, 4);
+    EXPECT_EQ(Stan().SG_ZleceniaP.Cells(17, 4), ColorToString(zlecenia[3]->KolorNaGancie));
 }
 
 TEST_F(StronaZlecen, TheColourDialogRecoloursTheOrderOfTheRow)
