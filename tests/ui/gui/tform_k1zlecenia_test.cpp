@@ -22,6 +22,7 @@
 #include "platform/scripteddialogs.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknoprogramufixture.h"
@@ -499,8 +500,11 @@ TEST_F(StronaZlecen, OtherKeysLeaveTheOrdersElementAloneAndEnterAppliesIt)
 
 TEST_F(StronaZlecen, FillingAndApplyingWithoutAnEditLeavesModelAndHistoryAlone)
 {
+    THistoriaRS& historia = *HistoriaRS();
+    historia.HistoriaZmianHarmonogramu.push_back(historia.UtworzHarmonogramRS(nullptr));
+    const THarm_RS* harmonogram = historia.HistoriaZmianHarmonogramu.back().get();
+    const std::size_t biezacych = historia.BiezacaListaHarmonogramow().size();
     const QStringList przed = zorv::test::ZrzutModelu();
-    const std::size_t historia = HistoriaRS() ? HistoriaRS()->HistoriaZmianHarmonogramu.size() : 0;
     for (int i = 0; i < 2; ++i) {
         okno->Wypelnij();
         O_S->GUI->KontrolaDanych(2);
@@ -508,7 +512,10 @@ TEST_F(StronaZlecen, FillingAndApplyingWithoutAnEditLeavesModelAndHistoryAlone)
         QTest::keyClick(podprocesow, Qt::Key_Return);
     }
     EXPECT_EQ(zorv::test::RoznicaZrzutow(przed, zorv::test::ZrzutModelu()), QString());
-    EXPECT_EQ(HistoriaRS() ? HistoriaRS()->HistoriaZmianHarmonogramu.size() : 0, historia);
+    ASSERT_EQ(historia.HistoriaZmianHarmonogramu.size(), 1u);
+    EXPECT_EQ(historia.HistoriaZmianHarmonogramu.back().get(), harmonogram);
+    EXPECT_EQ(historia.BiezacaListaHarmonogramow().size(), biezacych);
+    historia.Czyszczenie();
 }
 
 } // namespace
