@@ -200,6 +200,23 @@ TEST_F(StronaZlecen, CopyGoesAfterTheCurrentRowAndRemovalKeepsTheLastOrder)
     Program().Harmonogramy.UsunZlecenieZHarmonogramu = nullptr;
 }
 
+TEST_F(StronaZlecen, RemovingAStartedOrderAsksAndKeepsIt)
+{
+    THistoriaRS& historia = *HistoriaRS();
+    historia.HistoriaZmianHarmonogramu.push_back(historia.UtworzHarmonogramRS(nullptr));
+    // Every field of the schedule lies before the event-table time.
+    const auto czas = Program().Harmonogramy.CzasTablicyZdarzen;
+    Program().Harmonogramy.CzasTablicyZdarzen = [] { return 1000000; };
+    Stan().SG_ZleceniaP.SetRow(2);
+    Klik("Button_Z_Remove");
+    Program().Harmonogramy.CzasTablicyZdarzen = czas;
+    ASSERT_EQ(ScriptedDialogs().Records().size(), 1);
+    EXPECT_EQ(ScriptedDialogs().Records().front().Text,
+              QStringLiteral("Zlecenie zostało już rozpoczęte\r- zostaną usunięte tylko zaplanowane operacje"));
+    EXPECT_EQ(Nazwy(), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    historia.Czyszczenie();
+}
+
 TEST_F(StronaZlecen, TheSpinButtonsMoveTheSelectedOrder)
 {
     Stan().SG_ZleceniaP.SetRow(2);
