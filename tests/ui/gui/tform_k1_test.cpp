@@ -406,4 +406,29 @@ TEST_F(OknoProgramu, ClearAndTestDataActOnTheGridOfTheSelectedElement)
     EXPECT_EQ(p2->Nazwa, QStringLiteral("Proces 2"));
 }
 
+TEST_F(OknoProgramu, TurningAPageSelectsItsNodeInTheTree)
+{
+    ASSERT_NE(Otworz(), nullptr);
+    PokazStrone("PageControl1", "TabSheet_Operations");
+    struct TPrzypadek {
+        const char* pageControl;
+        const char* strona;
+        const char* wezel;
+    };
+    const TPrzypadek przypadki[] = {
+        {"PageControl2", "TabSheet_tpz", "Tpz-ty"},
+        {"PageControl2", "TabSheet_OpCost", "Koszty operacji"},
+        {"PageControl1", "TabSheet_ProcessesStructure", "Struktury procesów"},
+        {"PageControl1", "TabSheet_Orders", "Zlecenia produkcyjne"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        QTabWidget* pc = Zakladki(p.pageControl);
+        pc->setCurrentWidget(pc->findChild<QWidget*>(QString::fromLatin1(p.strona)));
+        QApplication::processEvents();
+        const int32_t k = O_S->GUI->Zaznaczony();
+        ASSERT_GE(k, 0) << p.strona;
+        EXPECT_EQ(O_S->GUI->Wezly()[static_cast<std::size_t>(k)].Caption, QString::fromUtf8(p.wezel)) << p.strona;
+    }
+}
+
 } // namespace
