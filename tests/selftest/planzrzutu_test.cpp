@@ -214,8 +214,9 @@ TEST(PlanZrzutu, ChartParametersAndTheirSizeLimits)
         QString blad;
         const QString tekst = QString::fromUtf8(r.tekst);
         EXPECT_EQ(SprawdzRozmiarWykresu(ParseChartParameters(tekst), tekst, blad), r.ok) << r.tekst;
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(blad, "wykres: rozmiar \"" + tekst + "\" - oczekiwane <szer>x<wys> (100..8000)");
+        }
     }
 }
 

@@ -13,7 +13,12 @@
 #include "platform/gui/tchartwidget.h"
 #include "platform/rounding.h"
 #include "platform/safewrite.h"
+#include "model/tpracownik.h"
+#include "model/ttermin.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
+#include "schedule/thpracownik.h"
+#include "schedule/tuzupelnieniehpola.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/wyszukiwanie.h"
 #include "selftest/gui/oknazrzutow.h"
@@ -141,7 +146,43 @@ void UstawZakresy(TChart& c, const TParametryWykresu& p)
     }
 }
 
-QStringList Zrzut(TChart& c, const TParametryWykresu& p, const QString& plik)
+// "PRACOWNIK;id;operations;breaks;held;complements;slots;kinds" of one
+// scheduled worker.
+QString LiniaPracownika(const THPracownik& pr)
+{
+    int operacje = 0;
+    int przerwy = 0;
+    int wstrzymane = 0;
+    for (const THPole* pole : pr.ListaHPol) {
+        if (pole->JestPrzerwa()) {
+            ++przerwy;
+            continue;
+        }
+        ++operacje;
+        wstrzymane += pole->Wstrzymane;
+    }
+    int terminy = 0;
+    QString typy;
+    for (const auto& uz : pr.ListaUzupelnienHPol) {
+        if (!uz->whPole || uz->whPole->JestPrzerwa())
+            continue;
+        for (const TTermin* t : uz->ListaZajmowanychTerminow) {
+            ++terminy;
+            if (typy.size() < 60)
+                typy += QString::number(t->Typ) + QLatin1Char(' ');
+        }
+    }
+    return QStringLiteral("PRACOWNIK;%1;%2;%3;%4;%5;%6;%7")
+        .arg(pr.wPracownika ? pr.wPracownika->Id : pr.Id)
+        .arg(operacje)
+        .arg(przerwy)
+        .arg(wstrzymane)
+        .arg(pr.ListaUzupelnienHPol.size())
+        .arg(terminy)
+        .arg(typy);
+}
+
+QStringList Zrzut(TChart& c, const THarm_RS& wh, const TParametryWykresu& p, const QString& plik)
 {
     const QRect plot = c.PlotRect();
     const TChartAxis& dolna = c.BottomAxis();
@@ -173,6 +214,8 @@ QStringList Zrzut(TChart& c, const TParametryWykresu& p, const QString& plik)
             linie << QStringLiteral("SERIA;%1;punktow %2 (nizej tylko widoczne na obrazie)").arg(s).arg(c.Series(s).Count());
     }
     linie << QStringLiteral("PRACOWNIK;Id;operacje;przerwy;wstrzymane;uzupelnien;terminow;typy terminow operacji");
+    for (const auto& pr : wh.ListaHPracownikow)
+        linie << LiniaPracownika(*pr);
     linie << QStringLiteral("PASEK;seria;indeks;x1;x2;y;wysokosc;zlecenie;przygaszony;opis");
     for (int s : kSerieZlecen) {
         if (s >= c.SeriesCount())
@@ -229,7 +272,7 @@ bool Renderuj(TChart& c, THarm_RS& wh, const TParametryWykresu& p, const QString
     UstawZakresy(c, p);
     const QSize przed = c.ClientSize();
     c.SetClientSize(QSize(p.Szer, p.Wys));
-    const QStringList zrzut = Zrzut(c, p, plik);
+    const QStringList zrzut = Zrzut(c, wh, p, plik);
     const QImage obraz = RenderChart(c, QSize(p.Szer, p.Wys));
     c.SetClientSize(przed);
     if (!ZapiszObraz(obraz, katalog + plik, opis))

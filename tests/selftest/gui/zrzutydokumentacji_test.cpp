@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/ganttseries.h"
+#include "app/stanoknaglownego.h"
 #include "app/gui/oknaprogramu.h"
 #include "app/gui/rejestrokien.h"
 #include "files/gui/raportproblemu.h"
@@ -169,13 +171,14 @@ TEST_F(ZrzutyDokumentacji, AListOfWindowsMenusAndListsGivesItsPicturesAndLog)
     Model();
     auto* dialogi = new TKomunikatyNaEkranie;
     const auto poprzednie = SetDialogService(std::unique_ptr<TDialogService>(dialogi));
+    const QString tytul = StanOknaGlownego().Caption;
     Rozpocznij(Lista(QStringLiteral("zrzuty_okna.txt")), {}, dialogi);
     Czekaj();
     const TLog log = CzytajLog();
     ASSERT_GE(log.Linie.size(), 2);
     EXPECT_TRUE(log.Linie.first().startsWith("ZRZUTY;ZoRV;")) << log.Linie.first().toStdString();
     EXPECT_TRUE(log.Linie.first().contains(";model_listy=;rozmiar=1024x700;filtr=")) << log.Linie.first().toStdString();
-    EXPECT_EQ(log.Pozycje.size(), 16u) << log.Linie.join('\n').toStdString();
+    EXPECT_EQ(log.Pozycje.size(), 18u) << log.Linie.join('\n').toStdString();
 
     EXPECT_EQ(log.Werdykt("okno2.png"), "OK") << log.Opis("okno2.png").toStdString();
     // The log keeps its fields apart: the detail's ";" become ",".
@@ -257,13 +260,22 @@ TEST_F(ZrzutyDokumentacji, AListOfWindowsMenusAndListsGivesItsPicturesAndLog)
     EXPECT_EQ(log.Werdykt("popup_siatki.png"), "OK") << log.Opis("popup_siatki.png").toStdString();
     EXPECT_TRUE(log.Opis("popup_siatki.png").contains(", menu: okna 1, klawisze 0"))
         << log.Opis("popup_siatki.png").toStdString();
+    EXPECT_EQ(log.Werdykt("os_dolna.png"), "OK") << log.Opis("os_dolna.png").toStdString();
+    EXPECT_TRUE(log.Opis("os_dolna.png").contains(", menu: okna 1, klawisze 0")) << log.Opis("os_dolna.png").toStdString();
+    EXPECT_EQ(log.Werdykt("wybor.png"), "OK") << log.Opis("wybor.png").toStdString();
+    EXPECT_EQ(FormaNr(3)->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"))->currentIndex(), 2);
     EXPECT_TRUE(WidoczneMenu().isEmpty());
     EXPECT_TRUE(WidoczneListyRozwiniete().isEmpty());
 
-    EXPECT_EQ(log.Linie.last(), "PODSUMOWANIE;zrzuty=9;braki=0;pominiete=3;bledy=4");
-    EXPECT_TRUE(dialogi->Texts().last().startsWith("Zrzuty do dokumentacji zakonczone.\n\nzrzuty: 9, braki: 0, "
+    EXPECT_EQ(log.Linie.last(), "PODSUMOWANIE;zrzuty=11;braki=0;pominiete=3;bledy=4");
+    EXPECT_TRUE(dialogi->Texts().last().startsWith("Zrzuty do dokumentacji zakonczone.\n\nzrzuty: 11, braki: 0, "
                                                    "pominiete: 3, bledy: 4\n\n"));
     EXPECT_TRUE(QFile::exists(Automat()->Katalog() + "zrzuty_uzyte.txt"));
+    // The main window's picture hid the tests menu and the other windows for
+    // a moment only.
+    EXPECT_TRUE(okno->findChild<QMenu*>(QStringLiteral("MenuG_Testy"))->menuAction()->isVisible());
+    EXPECT_TRUE(FormaNr(2)->isVisible());
+    EXPECT_EQ(StanOknaGlownego().Caption, tytul);
 }
 
 TEST_F(ZrzutyDokumentacji, EscEndsASecondRunAtItsNextStep)
@@ -431,6 +443,11 @@ TEST_F(ZrzutyDokumentacji, TheNewcomersPathRendersTheGanttChartWithATracedOrder)
         EXPECT_EQ(obraz.pixel((x1 + x2) / 2, yKoloru), oczekiwany) << linia.toStdString();
     }
     EXPECT_GT(paski, 0);
+    QStringList pracownicy;
+    for (const QString& linia : linie)
+        if (linia.startsWith("PRACOWNIK;") && !linia.startsWith("PRACOWNIK;Id;"))
+            pracownicy << linia.section(';', 1, 1);
+    EXPECT_EQ(pracownicy, (QStringList{"Pr1", "Pr2"}));
     EXPECT_GT(przygaszone, 0);
     EXPECT_LT(przygaszone, paski);
     // A row per workstation, then per worker.
