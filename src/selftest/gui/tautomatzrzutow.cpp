@@ -109,8 +109,7 @@ public:
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
-        if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape
-            && !automat_.FWMenu)
+        if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape)
             automat_.FEsc = true;
         if (zdarzenie->type() == QEvent::ToolTip)
             return true;
@@ -243,7 +242,7 @@ QString TAutomatZrzutow::PlikZrzutu() const
     return FKat + FPozycje[FIdx].Plik;
 }
 
-void TAutomatZrzutow::PrepareItem()
+void TAutomatZrzutow::ClearChoices()
 {
     FOkno = nullptr;
     FKontrolka = nullptr;
@@ -252,6 +251,11 @@ void TAutomatZrzutow::PrepareItem()
     FRozwSkl = nullptr;
     FWykres = nullptr;
     FWykresArg.clear();
+}
+
+void TAutomatZrzutow::PrepareItem()
+{
+    ClearChoices();
     const TPozycja& p = FPozycje[FIdx];
     QString powod;
     if (!EtapAutomatu(p.Etap, powod)) {
@@ -319,30 +323,13 @@ bool TAutomatZrzutow::Generate(QString& opis)
         opis = QStringLiteral("os.Uwagi niepuste - generowanie nie ruszy: ") + O_S->Uwagi;
         return false;
     }
-    Snapshot();
     // The watchdog only watches the time here.
-    FZrobionyWKliku = true;
-    FStopUstawiony = false;
-    FStoperKlik.start();
-    FWKliku = true;
-    FStraz.start();
-    const auto koniec = [this] {
-        FStraz.stop();
-        FWKliku = false;
-        if (FStopUstawiony && O_S)
-            O_S->Stop = false;
-    };
-    try {
+    UnderWatchdog(true, [] {
         if (HakiTestow().Generuj)
             HakiTestow().Generuj();
         else
             GenerujHarmonogramy();
-    } catch (...) {
-        koniec();
-        throw;
-    }
-    koniec();
-    QCoreApplication::processEvents();
+    });
     THistoriaRS* historia = HistoriaRS();
     const bool jest = historia && !historia->BiezacaListaHarmonogramow().empty();
     opis = QStringLiteral("%1 ms").arg(FStoperKlik.elapsed());
@@ -452,6 +439,30 @@ bool TAutomatZrzutow::StepWybierz(const TKrok& k)
     return true;
 }
 
+void TAutomatZrzutow::UnderWatchdog(bool tylkoCzas, const std::function<void()>& dzialanie)
+{
+    Snapshot();
+    FZrobionyWKliku = tylkoCzas;
+    FStopUstawiony = false;
+    FStoperKlik.start();
+    FWKliku = true;
+    FStraz.start();
+    const auto koniec = [this] {
+        FStraz.stop();
+        FWKliku = false;
+        if (FStopUstawiony && O_S)
+            O_S->Stop = false;
+    };
+    try {
+        dzialanie();
+    } catch (...) {
+        koniec();
+        throw;
+    }
+    koniec();
+    QCoreApplication::processEvents();
+}
+
 void TAutomatZrzutow::Snapshot()
 {
     FFormyPrzed = Wskazniki(FormyNaEkranie(false));
@@ -500,19 +511,7 @@ bool TAutomatZrzutow::StepKlik(const TKrok& k, bool wezel, bool ostatni)
         }
         FZrodlo = forma;
     }
-    Snapshot();
-    FZrobionyWKliku = false;
-    FStopUstawiony = false;
-    FStoperKlik.start();
-    FWKliku = true;
-    FStraz.start();
-    const auto koniec = [this] {
-        FStraz.stop();
-        FWKliku = false;
-        if (FStopUstawiony && O_S)
-            O_S->Stop = false;
-    };
-    try {
+    UnderWatchdog(false, [&] {
         if (wezelDrzewa) {
             // Selecting the node again opens its window again.
             if (drzewo->currentItem() == wezelDrzewa)
@@ -525,12 +524,7 @@ bool TAutomatZrzutow::StepKlik(const TKrok& k, bool wezel, bool ostatni)
         } else {
             KliknijMysza(static_cast<QWidget*>(skladnik));
         }
-    } catch (...) {
-        koniec();
-        throw;
-    }
-    koniec();
-    QCoreApplication::processEvents();
+    });
     if (FZrobionyWKliku)
         return false;
     if (QWidget* nowe = NoweOkno(FZrodlo)) {

@@ -66,6 +66,10 @@ private:
     QString PlikZrzutu() const;
     // The forms, the visible forms and the visible top-level windows now.
     void Snapshot();
+    // Runs a click or a generation with the click watchdog on; with
+    // tylkoCzas the watchdog only keeps the time limit.
+    void UnderWatchdog(bool tylkoCzas, const std::function<void()>& dzialanie);
+    void ClearChoices();
     QWidget* NoweOkno(QWidget* zrodlo) const;
 
     // The openings of menus and lists, and the charts.

@@ -253,13 +253,7 @@ void TAutomatZrzutow::ReleaseWindow()
             // The run goes on with the next entry whatever the window did.
         }
     }
-    FOkno = nullptr;
-    FKontrolka = nullptr;
-    FZamknij = FUkryj = FPrzywroc = false;
-    FRozw.clear();
-    FRozwSkl = nullptr;
-    FWykres = nullptr;
-    FWykresArg.clear();
+    ClearChoices();
 }
 
 void TAutomatZrzutow::Finish()
