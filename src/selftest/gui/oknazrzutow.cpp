@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
+#include "platform/opiswyjatku.h"
 #include "platform/safewrite.h"
 
 namespace {
@@ -58,6 +60,11 @@ QWidget* FormaPoNazwie(const QString& nazwa)
 QObject* SkladnikFormy(QWidget* forma, const QString& nazwa)
 {
     return forma ? SzukajWGlab(forma, nazwa) : nullptr;
+}
+
+QString KlasaSkladnika(const QObject* skladnik)
+{
+    return NazwaCzytelna(typeid(*skladnik).name());
 }
 
 QString KlasaFormy(const QWidget* forma)

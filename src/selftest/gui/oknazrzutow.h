@@ -19,6 +19,8 @@ QWidget* FormaPoNazwie(const QString& nazwa);
 // The component of the form with that name: the form's own components
 // first, then depth-first the components they own.
 QObject* SkladnikFormy(QWidget* forma, const QString& nazwa);
+// The component's own class, also where it declares no meta-object.
+QString KlasaSkladnika(const QObject* skladnik);
 // The window's class as the window registry names it.
 QString KlasaFormy(const QWidget* forma);
 // The window rectangle without invisible borders, on the screen.

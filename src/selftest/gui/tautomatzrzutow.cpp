@@ -505,7 +505,7 @@ bool TAutomatZrzutow::StepKlik(const TKrok& k, bool wezel, bool ostatni)
         }
         if (!akcja && !qobject_cast<QWidget*>(skladnik)) {
             Record(QStringLiteral("BLAD"), QStringLiteral("skladnik ") + k.Argument + QStringLiteral(" (")
-                                               + QString::fromLatin1(skladnik->metaObject()->className())
+                                               + KlasaSkladnika(skladnik)
                                                + QStringLiteral(") - nie wiem, jak kliknac"));
             return false;
         }

@@ -37,11 +37,6 @@ QString Nazwa(const QObject* o)
     return o ? o->objectName() : QString();
 }
 
-QString Klasa(const QObject* o)
-{
-    return QString::fromLatin1(o->metaObject()->className());
-}
-
 QAction* AkcjaPozycji(QObject* pozycja)
 {
     if (auto* menu = qobject_cast<QMenu*>(pozycja))
@@ -215,12 +210,12 @@ bool TAutomatZrzutow::PrepareOpening(const QString& rodzaj, const QString& argum
         auto* lista = qobject_cast<QComboBox*>(skladnik);
         if (!lista)
             return blad(QStringLiteral("BLAD"),
-                        nazwa + QStringLiteral(" (") + Klasa(skladnik) + QStringLiteral(") - nie lista rozwijana"));
+                        nazwa + QStringLiteral(" (") + KlasaSkladnika(skladnik) + QStringLiteral(") - nie lista rozwijana"));
         if (!lista->isEnabled() || lista->count() == 0)
             return blad(QStringLiteral("BRAK"), QStringLiteral("lista ") + nazwa + QStringLiteral(" nieaktywna albo pusta"));
     } else if (rodzaj == QLatin1String("os")) {
         if (!dynamic_cast<TChartWidget*>(skladnik))
-            return blad(QStringLiteral("BLAD"), nazwa + QStringLiteral(" (") + Klasa(skladnik) + QStringLiteral(") - nie wykres"));
+            return blad(QStringLiteral("BLAD"), nazwa + QStringLiteral(" (") + KlasaSkladnika(skladnik) + QStringLiteral(") - nie wykres"));
         if (arg != QLatin1String("lewa") && arg != QLatin1String("dolna"))
             return blad(QStringLiteral("BLAD"), QStringLiteral("os \"") + arg + QStringLiteral("\" - lewa albo dolna"));
     } else if (pozycjaMenu) {
@@ -228,7 +223,7 @@ bool TAutomatZrzutow::PrepareOpening(const QString& rodzaj, const QString& argum
             return blad(QStringLiteral("BLAD"), nazwa + QStringLiteral(" - nie jest pozycja menu podrecznego"));
     } else if (!qobject_cast<QWidget*>(skladnik)) {
         return blad(QStringLiteral("BLAD"),
-                    nazwa + QStringLiteral(" (") + Klasa(skladnik) + QStringLiteral(") - nie menu podreczne ani kontrolka"));
+                    nazwa + QStringLiteral(" (") + KlasaSkladnika(skladnik) + QStringLiteral(") - nie menu podreczne ani kontrolka"));
     }
     FMenuLancuch.clear();
     for (QObject* p : lancuch) {

@@ -462,3 +462,63 @@ TEST_F(ZrzutyDokumentacji, TheNewcomersPathRendersTheGanttChartWithATracedOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZrzutyDokumentacji, StepsThatCannotBeTakenNameWhatIsMissing)
+{
+    Model();
+    const struct {
+        const char* pozycja;
+        const char* werdykt;
+        const char* opis;
+    } przypadki[] = {
+        {"a.png|1|okno:Brak", "BRAK", "brak formy Brak"},
+        {"b.png|1|forma:3 + kontrolka:Form_k3.Nic", "BRAK", "brak kontrolki Form_k3.Nic"},
+        {"c.png|1|forma:3 + kontrolka:Form_k3.Button5", "BRAK", "kontrolka Form_k3.Button5 niewidoczna"},
+        {"d.png|1|klik:Form5.Nic", "BRAK", "brak skladnika Form5.Nic"},
+        {"e.png|1|klik:Form5.ZuqaADO1", "BRAK", "pozycja menu Form5.ZuqaADO1 nieaktywna"},
+        {"f.png|1|wezel:Nie ma", "BRAK", "brak wezla nawigatora \"Nie ma\""},
+        {"g.png|1|forma:3 + wybierz:Form_k3.Chart1=1", "BRAK", "brak listy Form_k3.Chart1=1"},
+        {"h.png|1|forma:3|Brak_zakladki", "BRAK", "brak zakladki Brak_zakladki w Form_k3"},
+        {"i.png|1|forma:3 + rozwin:Form_k3.Chart1", "BLAD", "Chart1 (TChartWidget) - nie lista rozwijana"},
+        {"j.png|1|forma:3 + os:Form_k3.Chart1.gorna", "BLAD", "os \"gorna\" - lewa albo dolna"},
+        {"k.png|1|forma:3 + menu:Form_k3.ClearLines1", "BLAD", "ClearLines1 - nie jest pozycja menu glownego"},
+        {"l.png|1|popup:Form5.Zapisz1", "BLAD", "Zapisz1 - nie jest pozycja menu podrecznego"},
+        {"m.png|1|menu:Form5.jqfilessjqpjq1", "BRAK", "pozycja menu jqfilessjqpjq1 niewidoczna"},
+        {"n.png|1|forma:3 + popup:Form_k3.Nic", "BRAK", "brak skladnika Form_k3.Nic"},
+        {"o.png|1|forma:3 + wykres:Form_k3.Chart1=90x600", "BLAD",
+         "wykres: rozmiar \"90x600\" - oczekiwane <szer>x<wys> (100..8000)"},
+        {"p.png|1|forma:3 + wykres:Form_k3.Chart1=800x600", "BLAD",
+         "wykres: brak wyswietlanego harmonogramu (warunek harm)"},
+        {"q.png|1|forma:3 + wykres:Form_k3.Nic", "BRAK", "brak wykresu Form_k3.Nic"},
+        {"r.png|1|forma:1", "BRAK", "forma 1 (TForm_k1) nie powstala"},
+        {"s.png|1|forma:3 + wykres:Form_k3.Chart1=8000x8000;slad=Z9|TabSheet_GanttChart|harm", "BLAD",
+         "wykres: brak zlecenia Z9 w harmonogramie"},
+    };
+    QString tekst;
+    for (const auto& p : przypadki)
+        tekst += QString::fromUtf8(p.pozycja) + '\n';
+    // Without a traced order "czas=slad" keeps the chart's own time range.
+    tekst += "t.png|1|forma:3 + wykres:Form_k3.Chart1=800x600;czas=slad|TabSheet_GanttChart|harm\n";
+    Rozpocznij(ListaZTekstu(tekst));
+    Czekaj();
+    const TLog log = CzytajLog();
+    for (const auto& p : przypadki) {
+        const QString plik = QString::fromUtf8(p.pozycja).section('|', 0, 0);
+        EXPECT_EQ(log.Werdykt(plik), p.werdykt) << p.pozycja;
+        EXPECT_EQ(log.Opis(plik), QString::fromUtf8(p.opis).replace(';', ',')) << p.pozycja;
+    }
+    ASSERT_EQ(log.Werdykt("t.png"), "OK") << log.Opis("t.png").toStdString();
+    EXPECT_EQ(Obraz("t.png").size(), QSize(800, 600));
+    QFile zrzut(Automat()->Katalog() + "t.txt");
+    ASSERT_TRUE(zrzut.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromUtf8(zrzut.readAll().mid(3)).split("\r\n");
+    const TChartAxis& dolna = GanttChart()->BottomAxis();
+    EXPECT_TRUE(linie.value(1).startsWith(QStringLiteral("# os pozioma: %1 .. %2 (wartosci osi)")
+                                              .arg(dolna.Minimum(), 0, 'g', 12)
+                                              .arg(dolna.Maximum(), 0, 'g', 12)))
+        << linie.value(1).toStdString();
+}
+
+} // namespace
