@@ -5,18 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -28,10 +21,8 @@
 #include "files/sladpracy.h"
 #include "platform/opiswyjatku.h"
 #include "platform/programpaths.h"
-#include "platform/safewrite.h"
 #include "schedule/thistoriars.h"
 #include "selftest/gui/oknazrzutow.h"
-#include "selftest/gui/wykreszrzutu.h"
 #include "selftest/planzrzutu.h"
 #include "selftest/ttesty.h"
 
@@ -71,16 +62,6 @@ QList<QPointer<QWidget>> Wskazniki(const QList<QWidget*>& okna)
     for (QWidget* w : okna)
         lista.append(w);
     return lista;
-}
-
-QList<QWidget*> WidoczneNajwyzsze()
-{
-    QList<QWidget*> okna;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            okna.append(w);
-    }
-    return okna;
 }
 
 // A widget clicked as the mouse clicks it, in its middle.
@@ -465,9 +446,7 @@ void TAutomatZrzutow::UnderWatchdog(bool tylkoCzas, const std::function<void()>&
 
 void TAutomatZrzutow::Snapshot()
 {
-    FFormyPrzed = Wskazniki(FormyNaEkranie(false));
     FWidocznePrzed = Wskazniki(FormyNaEkranie(true));
-    FOknaPrzed = Wskazniki(WidoczneNajwyzsze());
 }
 
 bool TAutomatZrzutow::StepKlik(const TKrok& k, bool wezel, bool ostatni)

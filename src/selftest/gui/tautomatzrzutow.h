@@ -64,7 +64,7 @@ private:
     void Info(const QString& tekst);
     void SaveLog();
     QString PlikZrzutu() const;
-    // The forms, the visible forms and the visible top-level windows now.
+    // The visible forms now.
     void Snapshot();
     // Runs a click or a generation with the click watchdog on; with
     // tylkoCzas the watchdog only keeps the time limit.
@@ -97,7 +97,6 @@ private:
     QPointer<QWidget> FKontrolka;
     bool FZamknij = false;
     bool FUkryj = false;
-    QList<QPointer<QWidget>> FUkryteInne;
     bool FPrzywroc = false;
     QRect FPoprzednie;
     Qt::WindowStates FPoprzedniStan;
@@ -108,9 +107,7 @@ private:
     bool FZrobionyWKliku = false;
     bool FStopUstawiony = false;
     QElapsedTimer FStoperKlik;
-    QList<QPointer<QWidget>> FFormyPrzed;
     QList<QPointer<QWidget>> FWidocznePrzed;
-    QList<QPointer<QWidget>> FOknaPrzed;
     QPointer<QWidget> FZrodlo;
     QString FRozw;
     QPointer<QObject> FRozwSkl;
@@ -137,15 +134,12 @@ private:
     int FPominiete = 0;
     int FBledy = 0;
     QString FTytul;
-    bool FPokazPodpowiedzi = true;
     bool FPrzerwane = false;
     bool FZakonczony = false;
     // Esc seen by the program during the run.
     bool FEsc = false;
     int FInterwal = 300;
     QObject* FFiltrEsc = nullptr;
-    QString FPlikListy;
-    QString FTekstFiltru;
 
     friend class TFiltrEscZrzutow;
 };
