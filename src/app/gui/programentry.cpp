@@ -24,6 +24,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "selftest/gui/turuchamiaczzrzutow.h"
 #include "selftest/gui/uruchamiacztestow.h"
 #include "ui/tform9.h"
 #include "ui/tformganttprac.h"
@@ -81,6 +82,12 @@ void AddUnits(TUnitSequence& units)
               [] {
                   TestRunnerInstallHook() = nullptr;
                   UninstallTestRunner();
+              });
+    units.Add(QStringLiteral("screenshot run"),
+              [] { OnTestsMenu() = InstallScreenshotMenuItem; },
+              [] {
+                  OnTestsMenu() = nullptr;
+                  UninstallScreenshotMenuItem();
               });
 }
 
