@@ -492,7 +492,7 @@ TEST_F(ZrzutyDokumentacji, StepsThatCannotBeTakenNameWhatIsMissing)
         {"p.png|1|forma:3 + wykres:Form_k3.Chart1=800x600", "BLAD",
          "wykres: brak wyswietlanego harmonogramu (warunek harm)"},
         {"q.png|1|forma:3 + wykres:Form_k3.Nic", "BRAK", "brak wykresu Form_k3.Nic"},
-        {"r.png|1|forma:1", "BRAK", "forma 1 (TForm_k1) nie powstala"},
+        {"r.png|1|forma:12", "BRAK", "forma 12 (TForm_db) nie powstala"},
         {"s.png|1|forma:3 + wykres:Form_k3.Chart1=8000x8000;slad=Z9|TabSheet_GanttChart|harm", "BLAD",
          "wykres: brak zlecenia Z9 w harmonogramie"},
     };
