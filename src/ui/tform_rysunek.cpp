@@ -30,6 +30,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/chartpictures.h"
+#include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 #include "views/geometriarysunku.h"
 #include "views/gui/rysowaniegrafu.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-const char* const kPusty = "Błąd: Rysunek jest pusty!";
 
 const double kSkale[] = {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0};
 const char* const kPozycjeSkali[] = {"Dopasuj", "25 %", "50 %", "75 %", "100 %", "150 %", "200 %"};
@@ -199,7 +199,7 @@ TForm_Rysunek::TForm_Rysunek(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Form_Rysunek"));
-    setWindowTitle(QStringLiteral("Graf (test)"));
+    setWindowTitle(ResStr("Graf (test)"));
     resize(1200, 700);
     auto* uklad = new QVBoxLayout(this);
     UtworzPanelGorny(uklad);
@@ -224,7 +224,7 @@ TForm_Rysunek::TForm_Rysunek(QWidget* parent) : QWidget(parent, Qt::Window)
     panel->addWidget(PageControl1);
     srodek->addWidget(Panel1);
 
-    PageControl1->addTab(UtworzStroneUstawien(), QStringLiteral("Ustawienia"));
+    PageControl1->addTab(UtworzStroneUstawien(), ResStr("Ustawienia"));
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -232,13 +232,13 @@ TForm_Rysunek::TForm_Rysunek(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* opis = new QWidget;
     opis->setObjectName(QStringLiteral("TabSheet_Graf_Opis"));
     (new QVBoxLayout(opis))->addWidget(Memo1);
-    PageControl1->addTab(opis, QStringLiteral("Opis"));
+    PageControl1->addTab(opis, ResStr("Opis"));
     auto* przestawianie = new QWidget;
     przestawianie->setObjectName(QStringLiteral("TabSheet3"));
     ListBox1 = new TListaPrzestawiania([this](int z, int na) { PrzestawProces(z, na); }, przestawianie);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     (new QVBoxLayout(przestawianie))->addWidget(ListBox1);
-    PageControl1->addTab(przestawianie, QStringLiteral("Przestawianie"));
+    PageControl1->addTab(przestawianie, ResStr("Przestawianie"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, przestawianie](int) {
         if (PageControl1->currentWidget() == przestawianie)
             PokazGraf_wListBox();
@@ -278,10 +278,10 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
     Panel20->setFixedHeight(36);
     Panel20->setMinimumWidth(1100);
     uklad->addWidget(Panel20);
-    auto* przerysuj = Przycisk(Panel20, "Button3", QStringLiteral("Przerysuj"), {8, 5, 75, 25});
-    przerysuj->setToolTip(QStringLiteral("Rysuj zlecenie / proces zaznaczony w oknie głównym"));
+    auto* przerysuj = Przycisk(Panel20, "Button3", ResStr("Przerysuj"), {8, 5, 75, 25});
+    przerysuj->setToolTip(ResStr("Rysuj zlecenie / proces zaznaczony w oknie głównym"));
     connect(przerysuj, &QPushButton::clicked, this, &TForm_Rysunek::UtworziNarysujGrafZlecenia);
-    auto* panelUstawien = new QCheckBox(QStringLiteral("Panel ustawień"), Panel20);
+    auto* panelUstawien = new QCheckBox(ResStr("Panel ustawień"), Panel20);
     panelUstawien->setObjectName(QStringLiteral("CheckBox1"));
     panelUstawien->setGeometry(92, 9, 110, 17);
     panelUstawien->setChecked(true);
@@ -289,23 +289,22 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
         Panel1->setVisible(widoczny);
         update();
     });
-    auto* zapisz = Przycisk(Panel20, "Button4", QStringLiteral("Zapisz schemat"), {208, 5, 100, 25});
+    auto* zapisz = Przycisk(Panel20, "Button4", ResStr("Zapisz schemat"), {208, 5, 100, 25});
     connect(zapisz, &QPushButton::clicked, this, &TForm_Rysunek::ZapiszSchemat);
     auto* edit = new QLineEdit(Panel20);
     edit->setObjectName(QStringLiteral("Edit_SkalaPodgladu"));
     edit->hide();
 
     const QRect z = zapisz->geometry();
-    auto* kopiuj = Przycisk(Panel20, "Button_Kopiuj", QStringLiteral("Kopiuj do schowka"),
+    auto* kopiuj = Przycisk(Panel20, "Button_Kopiuj", ResStr("Kopiuj do schowka"),
                             {z.right() + 1 + 4, z.top(), 105, z.height()});
-    kopiuj->setToolTip(QStringLiteral(
-        "Schemat jako obraz do schowka (w wybranej skali - 200 % daje obraz o większej rozdzielczości)"));
+    kopiuj->setToolTip(ResStr("Schemat jako obraz do schowka (w wybranej skali - 200 % daje obraz o większej rozdzielczości)"));
     connect(kopiuj, &QPushButton::clicked, this, &TForm_Rysunek::KopiujDoSchowka);
 
     ComboBox_Skala = Lista(new QComboBox(Panel20), "ComboBox_Skala", kopiuj->geometry().right() + 1 + 8, 80,
-                           QStringLiteral("Skala podglądu (Dopasuj - cały rysunek w oknie)"));
+                           ResStr("Skala podglądu (Dopasuj - cały rysunek w oknie)"));
     for (const char* s : kPozycjeSkali)
-        ComboBox_Skala->addItem(QString::fromUtf8(s));
+        ComboBox_Skala->addItem(s == kPozycjeSkali[0] ? ResStr(s) : QString::fromUtf8(s));
     ComboBox_Skala->setCurrentIndex(IndeksSkali(R().SkalaWybrana));
     connect(ComboBox_Skala, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(std::size(kSkale)))
@@ -317,9 +316,9 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
 
     ComboBox_RodzajGrafu = Lista(new QComboBox(Panel20), "ComboBox_RodzajGrafu",
                                  ComboBox_Skala->geometry().right() + 1 + 8, 250, QString());
-    ComboBox_RodzajGrafu->addItems({QStringLiteral("Graf zlecenia (procesy zlecenia)"),
-                                    QStringLiteral("Graf procesu technologicznego (operacje)"),
-                                    QStringLiteral("Struktura technologii (x / liczba)")});
+    ComboBox_RodzajGrafu->addItems({ResStr("Graf zlecenia (procesy zlecenia)"),
+                                    ResStr("Graf procesu technologicznego (operacje)"),
+                                    ResStr("Struktura technologii (x / liczba)")});
     ComboBox_RodzajGrafu->setCurrentIndex(R().RodzajGrafu);
     connect(ComboBox_RodzajGrafu, &QComboBox::activated, this, [this](int i) {
         R().RodzajGrafu = i;
@@ -328,8 +327,8 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
 
     ComboBox_Obiekt = Lista(new TListaRozwijana([this] { UstawListeObiektow(); }, Panel20), "ComboBox_Obiekt",
                             ComboBox_RodzajGrafu->geometry().right() + 1 + 8, 320,
-                            QStringLiteral("Zlecenie albo proces technologiczny do narysowania (Przerysuj - "
-                                           "zaznaczony w oknie głównym)"));
+                            ResStr("Zlecenie albo proces technologiczny do narysowania (Przerysuj - "
+                                   "zaznaczony w oknie głównym)"));
     ComboBox_Obiekt->setMaxVisibleItems(30);
     connect(ComboBox_Obiekt, &QComboBox::activated, this, [this](int i) {
         (R().RodzajGrafu == 0 ? R().iZlecenia : R().iProcesuT) = i;
@@ -354,14 +353,14 @@ QWidget* TForm_Rysunek::UtworzStroneUstawien()
 
 void TForm_Rysunek::UtworzOdstepy(QLayout* uklad)
 {
-    auto* ramka = new QGroupBox(QStringLiteral("Odstępy"), this);
+    auto* ramka = new QGroupBox(ResStr("Odstępy"), this);
     ramka->setObjectName(QStringLiteral("GroupBox_Odstepy"));
     auto* siatka = new QGridLayout(ramka);
     int i = 0;
     for (const auto& o : kOdstepy) {
         auto* e = new QLineEdit(ramka);
         e->setObjectName(QString::fromLatin1(o.nazwa));
-        siatka->addWidget(new QLabel(QString::fromUtf8(o.napis), ramka), i / 2, (i % 2) * 2);
+        siatka->addWidget(new QLabel(ResStr(o.napis), ramka), i / 2, (i % 2) * 2);
         siatka->addWidget(e, i / 2, (i % 2) * 2 + 1);
         connect(e, &QLineEdit::textChanged, this,
                 [this, &o](const QString& tekst) { R().*o.pole = StrToIntDef(tekst, o.zamiast); });
@@ -380,16 +379,16 @@ QCheckBox* TForm_Rysunek::Pole(QWidget* rodzic, QLayout* uklad, const char* nazw
 
 void TForm_Rysunek::UtworzOpcjeWyswietlania(QLayout* uklad)
 {
-    auto* ramka = new QGroupBox(QStringLiteral("Wyświetlanie"), this);
+    auto* ramka = new QGroupBox(ResStr("Wyświetlanie"), this);
     ramka->setObjectName(QStringLiteral("GroupBox_Wyswietlanie"));
     auto* pola = new QVBoxLayout(ramka);
     for (const auto& o : kOpcje) {
-        QCheckBox* c = Pole(ramka, pola, o.nazwa, QString::fromUtf8(o.napis));
+        QCheckBox* c = Pole(ramka, pola, o.nazwa, ResStr(o.napis));
         connect(c, &QCheckBox::toggled, this, [this, &o](bool zaznaczone) { R().*o.pole = zaznaczone; });
     }
-    CheckBox_SciezkaKrytyczna = Pole(ramka, pola, "CheckBox_SciezkaKrytyczna", QStringLiteral("Ścieżka krytyczna"));
+    CheckBox_SciezkaKrytyczna = Pole(ramka, pola, "CheckBox_SciezkaKrytyczna", ResStr("Ścieżka krytyczna"));
     CheckBox_SciezkaKrytyczna->setToolTip(
-        QStringLiteral("Graf zlecenia: procesy, operacje i krawędzie ścieżki krytycznej na czerwono"));
+        ResStr("Graf zlecenia: procesy, operacje i krawędzie ścieżki krytycznej na czerwono"));
     CheckBox_SciezkaKrytyczna->setChecked(R().ZaznaczSciezkeKrytyczna);
     connect(CheckBox_SciezkaKrytyczna, &QCheckBox::toggled, this, [this](bool zaznaczone) {
         R().ZaznaczSciezkeKrytyczna = zaznaczone;
@@ -398,11 +397,11 @@ void TForm_Rysunek::UtworzOpcjeWyswietlania(QLayout* uklad)
     });
     uklad->addWidget(ramka);
 
-    auto* napisy = new QGroupBox(QStringLiteral("Oznaczenia procesów "), this);
+    auto* napisy = new QGroupBox(ResStr("Oznaczenia procesów "), this);
     napisy->setObjectName(QStringLiteral("GroupBox_OznaczeniaProcesow"));
     auto* wiersz = new QHBoxLayout(napisy);
     for (const auto& n : kNapisyProcesow) {
-        QCheckBox* c = Pole(napisy, wiersz, n.nazwa, QString::fromLatin1(n.napis));
+        QCheckBox* c = Pole(napisy, wiersz, n.nazwa, ResStr(n.napis));
         c->setChecked(true);
         connect(c, &QCheckBox::toggled, this, [this, &n](bool zaznaczone) {
             R().*n.pole = zaznaczone;
@@ -438,15 +437,15 @@ void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
                 f(id);
         });
     };
-    RadioGroup2 = Grupa(uklad, "RadioGroup2", QStringLiteral(" Oznaczenie operacji "),
-                        {QStringLiteral("Id"), QStringLiteral("Kod"), QStringLiteral("Nazwa")});
+    RadioGroup2 = Grupa(uklad, "RadioGroup2", ResStr(" Oznaczenie operacji "),
+                        {QStringLiteral("Id"), ResStr("Kod"), ResStr("Nazwa")});
     RadioGroup2->button(0)->setChecked(true);
     wybrana(RadioGroup2, [this](int i) { R().OznaczenieOperacji = i; });
-    RadioGroup_GrafPoziomoPionowo = Grupa(uklad, "RadioGroup_GrafPoziomoPionowo", QStringLiteral("Kierunek grafu "),
-                                          {QStringLiteral("Poziomy"), QStringLiteral("Pionowy")});
+    RadioGroup_GrafPoziomoPionowo = Grupa(uklad, "RadioGroup_GrafPoziomoPionowo", ResStr("Kierunek grafu "),
+                                          {ResStr("Poziomy"), ResStr("Pionowy")});
     RadioGroup_GrafDoLewejPrawej = Grupa(uklad, "RadioGroup_GrafDoLewejPrawej",
-                                         QStringLiteral("Dosunięcie procesów"),
-                                         {QStringLiteral("Do lewej"), QStringLiteral("Do prawej")});
+                                         ResStr("Dosunięcie procesów"),
+                                         {ResStr("Do lewej"), ResStr("Do prawej")});
     wybrana(RadioGroup_GrafPoziomoPionowo, [this](int i) {
         R().GrafPoziomo = i == 0;
         RadioGroup_GrafDoLewejPrawej->button(0)->setText(i == 0 ? QStringLiteral("Do lewej")
@@ -455,10 +454,10 @@ void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
                                                                 : QStringLiteral("Do dołu"));
     });
     wybrana(RadioGroup_GrafDoLewejPrawej, [this](int i) { R().GrafDoLewej = i == 0; });
-    RadioGroup1 = Grupa(uklad, "RadioGroup1", QStringLiteral(" Pozycja procesu w poziomie"),
+    RadioGroup1 = Grupa(uklad, "RadioGroup1", ResStr(" Pozycja procesu w poziomie"),
                         {QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("R")});
     wybrana(RadioGroup1, [this](int i) { R().justowanieProcesowWPoziomie = i + 1; });
-    RadioGroup3 = Grupa(uklad, "RadioGroup3", QStringLiteral(" Pozycja procesu w pionie "),
+    RadioGroup3 = Grupa(uklad, "RadioGroup3", ResStr(" Pozycja procesu w pionie "),
                         {QStringLiteral("U"), QStringLiteral("C"), QStringLiteral("D")});
     RadioGroup3->button(1)->setChecked(true);
     wybrana(RadioGroup3, [this](int i) { R().justowanieProcesowWPionie = i + 1; });
@@ -466,7 +465,7 @@ void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
 
 void TForm_Rysunek::OdnowRozmiar()
 {
-    Label5->setText(QStringLiteral("rozmiar ") + QString::number(PaintBox1->width()) + QStringLiteral(" x ")
+    Label5->setText(ResStr("rozmiar ") + QString::number(PaintBox1->width()) + QStringLiteral(" x ")
                     + QString::number(PaintBox1->height()));
 }
 
@@ -524,8 +523,8 @@ void TForm_Rysunek::Narysuj()
         r.wRysZlecenia->UlozGraf(true);
         setWindowTitle(r.wRysZlecenia->Nazwa);
     } else {
-        setWindowTitle(r.RodzajGrafu <= 0 ? QStringLiteral("Graf - wybierz zlecenie z listy u góry okna")
-                                          : QStringLiteral("Graf - wybierz proces technologiczny z listy u góry okna"));
+        setWindowTitle(r.RodzajGrafu <= 0 ? ResStr("Graf - wybierz zlecenie z listy u góry okna")
+                                          : ResStr("Graf - wybierz proces technologiczny z listy u góry okna"));
     }
     UstawListeObiektow();
     // A list left from the previous drawing would move the wrong boxes.
@@ -543,7 +542,7 @@ void TForm_Rysunek::RysujGraf(bool proces)
     QImage obraz = ObrazGrafu(r, r.SkalaPodgladu, proces);
     if (obraz.isNull()) {
         if (!zaDuzy_)
-            MessageDlg(QStringLiteral("Rysunek w tej skali jest za duży, aby go utworzyć. Wybierz mniejszą skalę."),
+            MessageDlg(ResStr("Rysunek w tej skali jest za duży, aby go utworzyć. Wybierz mniejszą skalę."),
                        TMsgDlgType::mtError, mbOK);
         zaDuzy_ = true;
         return;
@@ -601,7 +600,7 @@ void TForm_Rysunek::PrzestawProces(int z, int na)
 void TForm_Rysunek::ZapiszSchemat()
 {
     if (obraz_.isNull() || !JestRysunek()) {
-        ShowMessage(QString::fromUtf8(kPusty));
+        ShowMessage(ResStr("Błąd: Rysunek jest pusty!"));
         return;
     }
     TFileDialogRequest pytanie;
@@ -616,16 +615,16 @@ void TForm_Rysunek::ZapiszSchemat()
     const bool zapisany = odpowiedz.FilterIndex == 2 ? SaveBitmapAsBmp(obraz_, odpowiedz.FileName(), &blad)
                                                      : SaveBitmapAsPng(obraz_, odpowiedz.FileName(), &blad);
     if (zapisany)
-        ShowMessage(QStringLiteral("Plik został zapisany pomyślnie!"));
+        ShowMessage(ResStr("Plik został zapisany pomyślnie!"));
     else
-        MessageDlg(QStringLiteral("Nie udało się zapisać pliku ") + odpowiedz.FileName() + QStringLiteral(": ") + blad,
+        MessageDlg(ResStr("Nie udało się zapisać pliku ") + odpowiedz.FileName() + QStringLiteral(": ") + blad,
                    TMsgDlgType::mtError, mbOK);
 }
 
 void TForm_Rysunek::KopiujDoSchowka()
 {
     if (obraz_.isNull() || !JestRysunek()) {
-        ShowMessage(QString::fromUtf8(kPusty));
+        ShowMessage(ResStr("Błąd: Rysunek jest pusty!"));
         return;
     }
     QApplication::clipboard()->setImage(obraz_);

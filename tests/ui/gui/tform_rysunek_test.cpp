@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -169,6 +170,10 @@ TEST_F(FormRysunekTest, ControlsBuiltAtCreationCarryTheirNamesHintsAndPlaces)
     EXPECT_TRUE(Pozycja("RadioGroup3", 1)->isChecked()) << "centred vertically";
 
     okno->show();
+    K<QCheckBox>("CheckBox1")->click();
+    EXPECT_FALSE(K<QWidget>("Panel1")->isVisible()) << "the settings panel hidden";
+    K<QCheckBox>("CheckBox1")->click();
+    EXPECT_TRUE(K<QWidget>("Panel1")->isVisible());
     EXPECT_FALSE(K<QCheckBox>("CheckBox12")->isChecked()) << "the order frame box is not set from its flag";
     EXPECT_EQ(K<QTabWidget>("PageControl1")->currentWidget()->objectName(), "TabSheet_Graf_Ustawienia");
     // The critical-path box sits below every other box of its group.
@@ -209,6 +214,7 @@ TEST_F(FormRysunekTest, KindAndObjectListsChooseWhatIsDrawn)
 {
     Otworz();
     EXPECT_EQ(okno->windowTitle(), R().wRysZlecenia->Nazwa);
+    EXPECT_EQ(K<QPlainTextEdit>("Memo1")->toPlainText(), R().wRysZlecenia->Opis().replace("\r\n", "\n"));
     EXPECT_EQ(Pozycje("ComboBox_Obiekt"), QStringList{z.zlecenie->Id + ", Wozek"});
     EXPECT_EQ(K<QComboBox>("ComboBox_Obiekt")->currentIndex(), 0);
 
@@ -216,6 +222,7 @@ TEST_F(FormRysunekTest, KindAndObjectListsChooseWhatIsDrawn)
     EXPECT_EQ(R().RodzajGrafu, 1);
     EXPECT_EQ(R().wRysZlecenia, nullptr) << "no process chosen yet";
     EXPECT_EQ(okno->windowTitle(), "Graf - wybierz proces technologiczny z listy u góry okna");
+    EXPECT_TRUE(K<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
     const QStringList procesy{z.p1->Id + ", " + z.p1->Symbol + ", " + z.p1->Nazwa,
                               z.p2->Id + ", " + z.p2->Symbol + ", " + z.p2->Nazwa,
                               z.p3->Id + ", " + z.p3->Symbol + ", " + z.p3->Nazwa};
