@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@
 #include "platform/gui/chartpictures.h"
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
+#include "ui/grupaopcji.h"
 #include "views/geometriarysunku.h"
 #include "views/gui/rysowaniegrafu.h"
 #include "views/nazwaschematu.h"
@@ -415,52 +415,37 @@ void TForm_Rysunek::UtworzOpcjeWyswietlania(QLayout* uklad)
 QButtonGroup* TForm_Rysunek::Grupa(QLayout* uklad, const char* nazwa, const QString& tytul,
                                    const QStringList& pozycje)
 {
-    auto* ramka = new QGroupBox(tytul, this);
-    ramka->setObjectName(QString::fromLatin1(nazwa));
-    auto* w = new QHBoxLayout(ramka);
-    auto* grupa = new QButtonGroup(ramka);
-    grupa->setObjectName(QString::fromLatin1(nazwa));
-    for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], ramka);
-        grupa->addButton(r, i);
-        w->addWidget(r);
-    }
-    uklad->addWidget(ramka);
+    QButtonGroup* grupa = UtworzGrupeOpcji(this, nazwa, tytul, pozycje);
+    uklad->addWidget(static_cast<QWidget*>(grupa->parent()));
     return grupa;
 }
 
 void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
 {
-    const auto wybrana = [this](QButtonGroup* g, std::function<void(int)> f) {
-        connect(g, &QButtonGroup::idToggled, this, [f = std::move(f)](int id, bool wlaczony) {
-            if (wlaczony)
-                f(id);
-        });
-    };
     RadioGroup2 = Grupa(uklad, "RadioGroup2", ResStr(" Oznaczenie operacji "),
                         {QStringLiteral("Id"), ResStr("Kod"), ResStr("Nazwa")});
     RadioGroup2->button(0)->setChecked(true);
-    wybrana(RadioGroup2, [this](int i) { R().OznaczenieOperacji = i; });
+    PoWyborzeOpcji(RadioGroup2, this, [this](int i) { R().OznaczenieOperacji = i; });
     RadioGroup_GrafPoziomoPionowo = Grupa(uklad, "RadioGroup_GrafPoziomoPionowo", ResStr("Kierunek grafu "),
                                           {ResStr("Poziomy"), ResStr("Pionowy")});
     RadioGroup_GrafDoLewejPrawej = Grupa(uklad, "RadioGroup_GrafDoLewejPrawej",
                                          ResStr("Dosunięcie procesów"),
                                          {ResStr("Do lewej"), ResStr("Do prawej")});
-    wybrana(RadioGroup_GrafPoziomoPionowo, [this](int i) {
+    PoWyborzeOpcji(RadioGroup_GrafPoziomoPionowo, this, [this](int i) {
         R().GrafPoziomo = i == 0;
         RadioGroup_GrafDoLewejPrawej->button(0)->setText(i == 0 ? QStringLiteral("Do lewej")
                                                                 : QStringLiteral("Do góry"));
         RadioGroup_GrafDoLewejPrawej->button(1)->setText(i == 0 ? QStringLiteral("Do prawej")
                                                                 : QStringLiteral("Do dołu"));
     });
-    wybrana(RadioGroup_GrafDoLewejPrawej, [this](int i) { R().GrafDoLewej = i == 0; });
+    PoWyborzeOpcji(RadioGroup_GrafDoLewejPrawej, this, [this](int i) { R().GrafDoLewej = i == 0; });
     RadioGroup1 = Grupa(uklad, "RadioGroup1", ResStr(" Pozycja procesu w poziomie"),
                         {QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("R")});
-    wybrana(RadioGroup1, [this](int i) { R().justowanieProcesowWPoziomie = i + 1; });
+    PoWyborzeOpcji(RadioGroup1, this, [this](int i) { R().justowanieProcesowWPoziomie = i + 1; });
     RadioGroup3 = Grupa(uklad, "RadioGroup3", ResStr(" Pozycja procesu w pionie "),
                         {QStringLiteral("U"), QStringLiteral("C"), QStringLiteral("D")});
     RadioGroup3->button(1)->setChecked(true);
-    wybrana(RadioGroup3, [this](int i) { R().justowanieProcesowWPionie = i + 1; });
+    PoWyborzeOpcji(RadioGroup3, this, [this](int i) { R().justowanieProcesowWPionie = i + 1; });
 }
 
 void TForm_Rysunek::OdnowRozmiar()

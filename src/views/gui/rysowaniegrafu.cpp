@@ -9,9 +9,8 @@
 
 namespace {
 
-// The raster painter keeps coordinates within 16 bits, and a picture of
-// more than half a gigabyte is not worth risking the program for.
-constexpr int32_t kMaksBok = 32767;
+// A picture of more than half a gigabyte is not worth risking the program
+// for (a large structure at 200 % asks for several).
 constexpr int64_t kMaksBajtow = int64_t{1} << 29;
 
 const QColor kLimonka(0, 255, 0);
@@ -68,8 +67,8 @@ QPainterPath SciezkaKrawedzi(const TKsztaltKrawedzi& ks)
 
 bool MoznaUtworzyc(QSize rozmiar)
 {
-    return rozmiar.width() >= 1 && rozmiar.height() >= 1 && rozmiar.width() <= kMaksBok
-           && rozmiar.height() <= kMaksBok && int64_t{rozmiar.width()} * rozmiar.height() * 4 <= kMaksBajtow;
+    return rozmiar.width() >= 1 && rozmiar.height() >= 1
+           && int64_t{rozmiar.width()} * rozmiar.height() * 4 <= kMaksBajtow;
 }
 
 } // namespace

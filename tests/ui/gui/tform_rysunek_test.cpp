@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/gui/rejestrokien.h"
 #include "app/hakoknagrafu.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
@@ -32,6 +33,7 @@
 #include "platform/scripteddialogs.h"
 #include "support/kontrolkiokna.h"
 #include "support/modelbuilder.h"
+#include "support/oknaprogramutestu.h"
 #include "support/testenvironment.h"
 #include "support/zleceniegrafu.h"
 #include "ui/tform_rysunek.h"
@@ -427,6 +429,23 @@ TEST_F(FormRysunekTest, TheProgrammeWindowsChoiceIsDrawnWhileTheWindowExists)
     ZamknijOkno<TStanForm_k1>();
 }
 
+TEST_F(FormRysunekTest, TheProgramOpensItAsWindowFourteen)
+{
+    ZarejestrujOknaProgramu();
+    EXPECT_TRUE(UtworzFormeJesliNieMa(14, true));
+    QWidget* w = FormaNr(14);
+    ASSERT_NE(qobject_cast<TForm_Rysunek*>(w), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), R().wRysZlecenia->Nazwa) << "drawn as it shows";
+    EXPECT_FALSE(UtworzFormeJesliNieMa(14, true)) << "one window at a time";
+    w->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FormaNr(14), nullptr) << "closing frees it";
+    EXPECT_FALSE(UtworziNarysujGrafZleceniaHook);
+    ZamknijOknaProgramuTestu();
+}
+
 TEST_F(FormRysunekTest, PictureIsSavedAsPngOrBmpUnderTheProposedName)
 {
     Otworz();
@@ -491,13 +510,15 @@ TEST_F(FormRysunekTest, CopyPutsThePictureOnTheClipboardAndAnEmptyPictureIsRefus
 
 TEST_F(FormRysunekTest, APictureTooLargeForTheScaleIsReportedOnceAndThePreviousOneStays)
 {
-    // About four gaps wide: within the sides at 100 %, beyond them at 200 %.
-    R().dystWwPoziomie = 5000;
+    // Wide gaps both ways: a picture of tens of megabytes at 50 %, of more
+    // than half a gigabyte at 200 %.
+    R().dystWwPoziomie = 3000;
+    R().dystWwPionie = 3000;
+    R().SkalaWybrana = 0.5;
     Otworz();
     const QImage przed = okno->Obraz();
-    ASSERT_FALSE(przed.isNull());
     ASSERT_TRUE(dialogi->Records().isEmpty());
-    ASSERT_GT(przed.width(), 32767 / 2);
+    ASSERT_GT(int64_t{przed.width()} * przed.height() * 16 * 4, int64_t{1} << 29);
     QTest::keyClick(K<QComboBox>("ComboBox_Skala"), Qt::Key_End);
     EXPECT_DOUBLE_EQ(R().SkalaWybrana, 2.0);
     ASSERT_EQ(dialogi->Records().size(), 1) << dialogi->Texts().join(" / ").toStdString();

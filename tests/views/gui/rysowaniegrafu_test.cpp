@@ -176,11 +176,13 @@ TEST(RysowanieGrafu, ABoxSmallerThanItsCornersIsAsRoundAsItsSmallerSide)
 TEST_F(RysowanieGrafuTest, APictureTooLargeToMakeIsNull)
 {
     rysunek.wRysZlecenia->px1 = 20000;
-    EXPECT_FALSE(ObrazGrafu(rysunek, 1).isNull());
-    EXPECT_TRUE(ObrazGrafu(rysunek, 2).isNull()) << "40,040 pixels wide";
-    rysunek.wRysZlecenia->px1 = 15000;
-    rysunek.wRysZlecenia->py1 = 15000;
-    EXPECT_TRUE(ObrazGrafu(rysunek, 1).isNull()) << "within the sides, above the memory bound";
+    const QImage szeroki = ObrazGrafu(rysunek, 2);
+    ASSERT_EQ(szeroki.width(), 40040) << "beyond 16-bit coordinates a picture is still made";
+    const TRysProcesuT& r3 = Rys(z.p3);
+    EXPECT_TRUE(Czerwony(szeroki.pixel(2 * r3.px0 + 40, 2 * r3.py1))) << "the critical box at scale 2";
+    rysunek.wRysZlecenia->px1 = 8000;
+    rysunek.wRysZlecenia->py1 = 8000;
+    EXPECT_TRUE(ObrazGrafu(rysunek, 2).isNull()) << "about a gigabyte";
 }
 
 TEST(RysowanieGrafu, WithoutADrawingThePictureIsABlankPlaceholder)
