@@ -125,12 +125,23 @@ TEST_F(RysowanieGrafuTest, BlackAndWhiteLeavesNoColour)
     EXPECT_LT(qRed(obraz.pixel(SrodekGrotu(Krawedz(z.p1, z.p3)))), 60) << "the critical edge in black";
 }
 
-TEST_F(RysowanieGrafuTest, OrderFrameIsDrawnOnlyWhenAskedFor)
+TEST_F(RysowanieGrafuTest, OrderFrameAndHandlesAreDrawnOnlyWhenAskedFor)
 {
-    const int32_t srodekY = (rysunek.wRysZlecenia->py0 + rysunek.wRysZlecenia->py1 - 10) / 2;
-    EXPECT_TRUE(Bialy(ObrazGrafu(rysunek, 1).pixel(rysunek.wRysZlecenia->px0, srodekY)));
+    const TRysZlecenia& rz = *rysunek.wRysZlecenia;
+    const QPoint ramka(rz.px0, (rz.py0 + rz.py1 - 10) / 2);
+    const TRysProcesuT& r2 = Rys(z.p2);
+    const TWezel& w = *r2.ListaWezlow[0];
+    const QImage bez = ObrazGrafu(rysunek, 1);
+    EXPECT_TRUE(Bialy(bez.pixel(ramka)));
+    EXPECT_TRUE(Bialy(bez.pixel(r2.px0, r2.py0))) << "outside the rounded corner";
+    EXPECT_TRUE(Bialy(bez.pixel(w.x, w.y))) << "outside the node's circle";
+
     rysunek.Rysowac_RamkeZlecenia = true;
-    EXPECT_TRUE(Limonka(ObrazGrafu(rysunek, 1).pixel(rysunek.wRysZlecenia->px0, srodekY)));
+    rysunek.RysowacUchwyt = true;
+    const QImage obraz = ObrazGrafu(rysunek, 1);
+    EXPECT_TRUE(Limonka(obraz.pixel(ramka)));
+    EXPECT_TRUE(Limonka(obraz.pixel(r2.px0, r2.py0))) << "a box's handle in its colour";
+    EXPECT_EQ(obraz.pixel(w.x, w.y) & 0xFFFFFFu, 0u) << "a node's handle in black";
 }
 
 TEST_F(RysowanieGrafuTest, AtAFifthTheFontIsFourPixelsAndArrowheadsKeepTheirSize)
