@@ -6,6 +6,7 @@
 #include "app/obslugaT.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
+#include "ui/tform_k1.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
@@ -31,6 +32,7 @@ QWidget* UtworzFormZasoby(QWidget* glowne)
 
 void ZarejestrujOknaProgramu()
 {
+    ZarejestrujOkno(1, UtworzForm_k1);
     ZarejestrujOkno(2, UtworzFormZasoby);
     ZarejestrujOkno(3, UtworzForm_k3);
     ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
