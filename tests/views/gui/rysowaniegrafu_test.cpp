@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -158,6 +159,48 @@ TEST_F(RysowanieGrafuTest, AtAFifthTheFontIsFourPixelsAndArrowheadsKeepTheirSize
     EXPECT_NEAR(std::hypot((*grot)[1].x() - (*grot)[2].x(), (*grot)[1].y() - (*grot)[2].y()), 4.0, 1.5);
     const QRgb c = obraz.pixel(((*grot)[0] + (*grot)[1] + (*grot)[2]) / 3);
     EXPECT_GT(qRed(c), qGreen(c) + 60) << "the small head is still filled red";
+}
+
+// Black text pixels (not an edge's blue or red) within d of p.
+int CzarneWokol(const QImage& obraz, QPoint p, int d)
+{
+    int n = 0;
+    for (int y = p.y() - d; y <= p.y() + d; ++y)
+        for (int x = p.x() - d; x <= p.x() + d; ++x) {
+            const QRgb c = obraz.pixel(x, y);
+            n += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+        }
+    return n;
+}
+
+TEST_F(RysowanieGrafuTest, EdgeLabelsStandAtTheirPlacedSpotOrBesideTheirAnchor)
+{
+    rysunek.RodzajGrafu = 2;
+    rysunek.iProcesuT = 2;
+    rysunek.UtworzGraf(true);
+    rysunek.wRysZlecenia->UlozGraf(true);
+    std::vector<TKrawedz*> etykiety;
+    for (const auto& k : rysunek.ListaKrawedzi)
+        if (!k->Etykieta.isEmpty())
+            etykiety.push_back(k.get());
+    ASSERT_EQ(etykiety.size(), 2u) << "P1 and P2 into P3, each labelled";
+    for (TKrawedz* k : etykiety)
+        ASSERT_TRUE(k->EtykietaUlozona);
+    const QImage ulozone = ObrazGrafu(rysunek, 1);
+    for (TKrawedz* k : etykiety)
+        EXPECT_GT(CzarneWokol(ulozone, {k->EtykietaX, k->EtykietaY}, 4), 0) << "the label at its placed centre";
+
+    // Not placed: beside the curve's anchor, up and to the right of it.
+    for (TKrawedz* k : etykiety)
+        k->EtykietaUlozona = false;
+    const QImage obok = ObrazGrafu(rysunek, 1);
+    for (TKrawedz* k : etykiety) {
+        const QPoint kotwica = KsztaltKrawedzi(*k, rysunek, 1).Kotwica;
+        const QFontMetrics fm(CzcionkaGrafu(1));
+        const QPoint srodek = kotwica + QPoint(4 + fm.horizontalAdvance(k->Etykieta) / 2, -14 + fm.height() / 2);
+        EXPECT_GT(CzarneWokol(obok, srodek, 4), 0) << "the label beside its anchor";
+        EXPECT_EQ(CzarneWokol(obok, {k->EtykietaX, k->EtykietaY}, 2), 0) << "nothing at the placed spot";
+    }
 }
 
 TEST(RysowanieGrafu, ABoxSmallerThanItsCornersIsAsRoundAsItsSmallerSide)
