@@ -11,6 +11,7 @@
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
+#include "ui/tform_rysunek.h"
 #include "ui/tform_testowy.h"
 #include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
@@ -45,6 +46,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(11, UtworzForm9);
     ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
+    ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }
