@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <algorithm>
+
+#include "model/tkompetencja.h"
+#include "model/toperacjatech.h"
+#include "platform/gui/chartpainter.h"
+#include "ui/gui/oknozasobowfixture.h"
+
+namespace {
+
+using zorv::test::OknoZasobowTest;
+
+class StronaGrup : public OknoZasobowTest {
+protected:
+    void SetUp() override
+    {
+        OknoZasobowTest::SetUp();
+        Strona("TabSheet_GrupyPracownikow");
+        grupy = Widok("SG_GrupyKompetencji");
+    }
+    TStringGridView* grupy = nullptr;
+};
+
+class StronaPracownikow : public OknoZasobowTest {
+protected:
+    void SetUp() override
+    {
+        OknoZasobowTest::SetUp();
+        Strona("TabSheet_Pracownicy");
+        pracownicy = Widok("SG_Pracownicy");
+        kompetencje = Widok("SG_PracownikKompetencje");
+    }
+    TStringGridView* pracownicy = nullptr;
+    TStringGridView* kompetencje = nullptr;
+};
+
+TEST_F(StronaGrup, AddingAndCopyingPlaceTheNewGroup)
+{
+    Kliknij("Button3");
+    ASSERT_EQ(Sp().ListaGrupKompetencji.size(), 4u);
+    EXPECT_EQ(Siatka(grupy).RowCount(), 5);
+    KliknijKomorke(grupy, 2, 1);
+    Kliknij("Button1");
+    ASSERT_EQ(Sp().ListaGrupKompetencji.size(), 5u);
+    EXPECT_EQ(Sp().ListaGrupKompetencji[1].get(), g2);
+    EXPECT_EQ(Sp().ListaGrupKompetencji[2]->Nazwa, g2->Nazwa) << "the copy stands after its original";
+    EXPECT_EQ(Sp().ListaGrupKompetencji[3].get(), g3);
+}
+
+// Removing asks first; OK takes the group with its links in the workers
+// and in the operations.
+TEST_F(StronaGrup, RemovingAsksAndTakesTheGroupsLinksInWorkersAndOperations)
+{
+    KliknijKomorke(grupy, 1, 1);
+    dialogi->AnswerButton(TModalResult::mrCancel);
+    Kliknij("Button2");
+    ASSERT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Chcesz usunąć zaznaczoną grupę?")});
+    EXPECT_EQ(Sp().ListaGrupKompetencji.size(), 3u);
+
+    dialogi->AnswerButton(TModalResult::mrOk);
+    Kliknij("Button2");
+    ASSERT_EQ(Sp().ListaGrupKompetencji.size(), 2u);
+    EXPECT_EQ(Sp().ListaGrupKompetencji.front().get(), g2);
+    EXPECT_EQ(p1->ListaKompetencji.size(), 1u);
+    EXPECT_TRUE(operacja->ListaKompetencji.empty());
+}
+
+TEST_F(StronaGrup, OnlyTheNameAndSymbolAreEditedAndTheColourComesFromTheDialog)
+{
+    for (const int col : {1, 2, 3, 4}) {
+        KliknijKomorke(grupy, 1, col);
+        const bool edytowalna = grupy->GridModel()->flags(grupy->GridModel()->index(1, col)) & Qt::ItemIsEditable;
+        EXPECT_EQ(edytowalna, col < 3) << col;
+    }
+    TStringGridView* czlonkowie = Widok("SG_PracownicyWGrupie");
+    EXPECT_FALSE(czlonkowie->GridModel()->flags(czlonkowie->GridModel()->index(1, 1)) & Qt::ItemIsEditable);
+
+    TDialogAnswer kolor;
+    kolor.Colour = clTeal;
+    dialogi->Answer(kolor);
+    DwuklikKomorki(grupy, 2, 4);
+    EXPECT_EQ(g2->KolorNaGancie, clTeal);
+}
+
+TEST_F(StronaGrup, TheCountColumnSitsOnTheFixedColourAndTheColourColumnShowsTheGroup)
+{
+    g1->KolorNaGancie = clRed;
+    okno->Wypelnij();
+    KliknijKomorke(grupy, 1, 1);
+    const QImage obraz = grupy->viewport()->grab().toImage();
+    const auto piksel = [&](int col) {
+        const QRect r = grupy->visualRect(grupy->GridModel()->index(1, col));
+        return obraz.pixel(r.left() + 1, r.bottom() - 1);
+    };
+    EXPECT_EQ(piksel(4), ToQColor(clRed).rgb());
+    EXPECT_EQ(piksel(3), ToQColor(ColorToRGB(clBtnFace)).rgb());
+    EXPECT_EQ(piksel(2), ToQColor(ColorToRGB(clWindow)).rgb());
+}
+
+TEST_F(StronaPracownikow, CopyingAppendsOrPlacesAfterTheOriginalByTheBox)
+{
+    struct Przypadek {
+        bool naKoniec;
+        std::size_t pozycja;
+    };
+    for (const Przypadek& p : {Przypadek{true, 2}, Przypadek{false, 1}}) {
+        SCOPED_TRACE(p.naKoniec);
+        zorv::test::Kontrolka<QCheckBox>(okno.get(), "CheckBox_Pracownik_DodajNaKoniecListy")->setChecked(p.naKoniec);
+        KliknijKomorke(pracownicy, 1, 1);
+        Kliknij("Button_R_Add");
+        ASSERT_EQ(Sp().ListaPracownikow.size(), 3u);
+        const TPracownik& kopia = *Sp().ListaPracownikow[p.pozycja];
+        EXPECT_EQ(kopia.Nazwa, p1->Nazwa);
+        EXPECT_EQ(kopia.wKalendarza, p1->wKalendarza);
+        KliknijKomorke(pracownicy, static_cast<int>(p.pozycja) + 1, 1);
+        Kliknij("Button_R_Remove");
+        ASSERT_EQ(Sp().ListaPracownikow.size(), 2u);
+    }
+}
+
+TEST_F(StronaPracownikow, AddingTakesTheFirstCalendar)
+{
+    Kliknij("Button_R_New");
+    ASSERT_EQ(Sp().ListaPracownikow.size(), 3u);
+    EXPECT_EQ(Sp().ListaPracownikow.back()->wKalendarza, k1);
+}
+
+// Enter in the competences grid rebuilds the worker's links from the rows
+// with a positive value.
+TEST_F(StronaPracownikow, EnterInTheCompetencesKeepsThePositiveValues)
+{
+    KliknijKomorke(pracownicy, 1, 1);
+    Wpisz(kompetencje, 1, 2, QStringLiteral("0"));
+    Wpisz(kompetencje, 3, 2, QStringLiteral("4"));
+    Enter(kompetencje);
+    EXPECT_EQ(p1->KompetencjaByWGrupyKompetencji(g1), nullptr);
+    ASSERT_NE(p1->KompetencjaByWGrupyKompetencji(g3), nullptr);
+    EXPECT_EQ(p1->KompetencjaByWGrupyKompetencji(g3)->LiczbaLubPriorytet, 4);
+    EXPECT_EQ(p1->KompetencjaByWGrupyKompetencji(g2), linkG2);
+}
+
+// The list over a group cell moves the worker's competence of that row's
+// group, whatever its place in the worker's own list.
+TEST_F(StronaPracownikow, TheInCellListMovesTheCompetenceOfTheRowsGroup)
+{
+    KliknijKomorke(pracownicy, 2, 1);
+    TKompetencja* link = p2->KompetencjaByWGrupyKompetencji(g2);
+    ASSERT_NE(link, nullptr);
+    DwuklikKomorki(kompetencje, 2, 1);
+    auto* lista = zorv::test::Kontrolka<QComboBox>(okno.get(), "ComboBox_Kompetencje");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->count(), 2) << "the groups the worker is not in";
+    const int spawacze = lista->findText(g1->Nazwa);
+    ASSERT_GE(spawacze, 0);
+    emit lista->activated(spawacze);
+    QApplication::processEvents();
+    EXPECT_EQ(link->wGrupyKompetencji, g1);
+    EXPECT_EQ(p2->KompetencjaByWGrupyKompetencji(g2), nullptr);
+    EXPECT_EQ(std::count(g1->ListaKompetencji.begin(), g1->ListaKompetencji.end(), link), 1);
+    EXPECT_EQ(std::count(g2->ListaKompetencji.begin(), g2->ListaKompetencji.end(), link), 0);
+}
+
+TEST_F(StronaPracownikow, TheGroupColumnOfTheCompetencesIsPaintedInItsGroupsColour)
+{
+    g2->KolorNaGancie = clLime;
+    KliknijKomorke(pracownicy, 1, 1);
+    const QImage obraz = kompetencje->viewport()->grab().toImage();
+    const QRect r = kompetencje->visualRect(kompetencje->GridModel()->index(2, 1));
+    EXPECT_EQ(obraz.pixel(r.left() + 1, r.bottom() - 1), ToQColor(clLime).rgb());
+}
+
+TEST_F(StronaPracownikow, WorkerBreakButtonsActOnTheWorkerOfTheCurrentRow)
+{
+    KliknijKomorke(pracownicy, 2, 1);
+    const std::size_t przed = p2->ListaOkresowN.size();
+    Kliknij("Button_PracPrzerwaDodaj");
+    EXPECT_EQ(p2->ListaOkresowN.size(), przed + 1);
+    EXPECT_TRUE(p1->ListaOkresowN.empty());
+    Kliknij("Button_PracPrzerwaUsun");
+    EXPECT_EQ(p2->ListaOkresowN.size(), przed);
+}
+
+} // namespace
