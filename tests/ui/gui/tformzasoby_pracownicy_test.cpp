@@ -2,10 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
+#include "model/gui/menutonacji.h"
 #include "platform/gui/chartpainter.h"
 #include "ui/gui/oknozasobowfixture.h"
 
@@ -181,6 +186,41 @@ TEST_F(StronaPracownikow, WorkerBreakButtonsActOnTheWorkerOfTheCurrentRow)
     EXPECT_TRUE(p1->ListaOkresowN.empty());
     Kliknij("Button_PracPrzerwaUsun");
     EXPECT_EQ(p2->ListaOkresowN.size(), przed);
+}
+
+TEST_F(StronaGrup, NewColoursTakeTheToneChosenAndGreyScaleGreys)
+{
+    for (const auto& g : Sp().ListaGrupKompetencji)
+        g->KolorNaGancie = clRed;
+    Kliknij("BitBtn_GrupaNoweKolory");
+    MenuTonacji().Menu->hide();
+    MenuTonacji().PozycjaClick(1);
+    for (const auto& g : Sp().ListaGrupKompetencji)
+        EXPECT_NE(g->KolorNaGancie, clRed);
+    EXPECT_EQ(Siatka(grupy).Cells(4, 1), ColorToString(g1->KolorNaGancie));
+
+    Kliknij("Button_GrupaNoweKolorySkalaSzarosci");
+    for (const auto& g : Sp().ListaGrupKompetencji) {
+        const QColor c = ToQColor(g->KolorNaGancie);
+        EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue()) << c.name().toStdString();
+    }
+}
+
+TEST_F(StronaGrup, SaveToCsvWritesTheGridWhoseMenuWasOpenedLast)
+{
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("grupy.csv"));
+    const QPoint miejsce = Srodek(grupy, 1, 1);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, miejsce, grupy->viewport()->mapToGlobal(miejsce));
+    QApplication::sendEvent(grupy->viewport(), &menu);
+    zorv::test::Kontrolka<QMenu>(okno.get(), "PopupMenu1")->hide();
+    TDialogAnswer plikDoZapisu;
+    plikDoZapisu.Files = QStringList{plik};
+    dialogi->Answer(plikDoZapisu);
+    zorv::test::Kontrolka<QAction>(okno.get(), "ZapiszDoCsv1")->trigger();
+    QFile wynik(plik);
+    ASSERT_TRUE(wynik.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(wynik.readLine().startsWith("Id;Nazwa;Symbol"));
 }
 
 } // namespace

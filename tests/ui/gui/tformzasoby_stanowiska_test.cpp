@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFocusEvent>
 
 #include "app/interfejs.h"
 #include "app/stanform_k1.h"
 #include "model/tprocestech.h"
 #include "model/tzlecenieprod.h"
+#include "platform/gui/chartpainter.h"
 #include "ui/gui/oknozasobowfixture.h"
 #include "views/sg_zlecenia.h"
 
@@ -194,6 +196,55 @@ TEST_F(StronaStanowisk, LeavingTheGridAppliesTheProgrammeEditorsElementWhenItIsO
         EXPECT_EQ(z1->Nazwa == QStringLiteral("Nowe"), otwarty) << przed.toStdString();
     }
     O_S->UsunGUI();
+}
+
+// Painted by pixels: the colour column of the breaks in each period's
+// colour, the other columns in the window's colour.
+TEST_F(StronaStanowisk, TheBreakColourColumnIsPaintedInThePeriodsColour)
+{
+    s1->ListaOkresowN.front()->KolorNaGancie = clAqua;
+    KliknijKomorke(stanowiska, 1, 1);
+    const QImage obraz = przerwy->viewport()->grab().toImage();
+    const auto piksel = [&](int col) {
+        const QRect r = przerwy->visualRect(przerwy->GridModel()->index(1, col));
+        return obraz.pixel(r.left() + 1, r.bottom() - 1);
+    };
+    EXPECT_EQ(piksel(10), ToQColor(clAqua).rgb());
+    EXPECT_EQ(piksel(5), ToQColor(ColorToRGB(clWindow)).rgb());
+}
+
+TEST_F(StronaStanowisk, TheBoxShowsAndHidesTheBreaksPanel)
+{
+    auto* pole = zorv::test::Kontrolka<QCheckBox>(okno.get(), "CheckBox_Stanowiska_Przerwy");
+    QWidget* panel = zorv::test::Kontrolka<QWidget>(okno.get(), "Panel_Przerwy");
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(pole, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(pole, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(StronaStanowisk, TheQuestionMarksShowTheirInformation)
+{
+    const struct {
+        const char* strona;
+        const char* przycisk;
+        const char* poczatek;
+    } przypadki[] = {
+        {"TabSheet_Stanowiska", "Button4", "Stanowiska\r\n   Pojemność: maksymalna liczba"},
+        {"TabSheet_Stanowiska", "Button7", "Przerwy lub nadgodziny\r\nSłużą do dodawania"},
+        {"TabSheet_Pracownicy", "Button8", "Przerwy i nadgodziny\r\nOkresy pracy nieuwzględniane"},
+    };
+    for (const auto& p : przypadki) {
+        Strona(p.strona);
+        dialogi->Clear();
+        Kliknij(p.przycisk);
+        ASSERT_EQ(dialogi->Records().size(), 1) << p.przycisk;
+        EXPECT_EQ(dialogi->Records().front().Type, TMsgDlgType::mtInformation);
+        EXPECT_TRUE(dialogi->Texts().front().startsWith(QString::fromUtf8(p.poczatek))) << p.przycisk;
+        EXPECT_TRUE(dialogi->Texts().front().endsWith(QStringLiteral("nadgodziny.\r\n"))
+                    || QLatin1String(p.przycisk) == QLatin1String("Button4"));
+    }
 }
 
 } // namespace
