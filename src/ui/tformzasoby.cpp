@@ -165,6 +165,15 @@ void TFormZasoby::Polecenie(const std::function<void()>& polecenie)
     Wypelnij();
 }
 
+void TFormZasoby::PrzesunWiersz(TStringGrid& siatka, const std::function<void(int32_t& wiersz)>& przesun)
+{
+    int32_t wiersz = siatka.Row();
+    if (wiersz < 1)
+        return;
+    Zastosuj(&siatka, [&przesun, &wiersz] { przesun(wiersz); });
+    siatka.SetRow(wiersz);
+}
+
 void TFormZasoby::ZapamietajEdycje(TStringGrid& siatka, const QModelIndex& komorka)
 {
     if (wypelnianie_ == 0)
@@ -354,4 +363,17 @@ void TFormZasoby::DodajInformacje(QBoxLayout* uklad, const char* nazwa, const QS
 {
     DodajPrzycisk(uklad, QStringLiteral("?"), nazwa,
                   [tekst] { MessageDlg(tekst, TMsgDlgType::mtInformation, mbOK); });
+}
+
+QHBoxLayout* TFormZasoby::DodajPasekListy(QBoxLayout* strona, TStanTekstu& etykieta, const char* nazwaEtykiety,
+                                          const char* strzalki, std::function<void(bool wGore)> przesun,
+                                          std::initializer_list<TPrzyciskPaska> przyciski)
+{
+    auto* pasek = new QHBoxLayout;
+    strona->addLayout(pasek);
+    DodajEtykiete(pasek, etykieta, nazwaEtykiety);
+    DodajStrzalki(pasek, strzalki, std::move(przesun));
+    for (const TPrzyciskPaska& p : przyciski)
+        DodajPrzycisk(pasek, QString::fromLatin1(p.tekst), p.nazwa, p.akcja);
+    return pasek;
 }

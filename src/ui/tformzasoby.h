@@ -14,6 +14,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,7 @@
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
@@ -71,11 +73,24 @@ private:
     // Two small buttons, <nazwa>_Up and <nazwa>_Down: wGore true for up.
     void DodajStrzalki(QBoxLayout* uklad, const char* nazwa, std::function<void(bool wGore)> akcja);
     void DodajInformacje(QBoxLayout* uklad, const char* nazwa, const QString& tekst);
+    struct TPrzyciskPaska {
+        const char* tekst;
+        const char* nazwa;
+        std::function<void()> akcja;
+    };
+    // The bar over a list: its label with the count, the arrows that move
+    // the selected row, then the add, copy and remove buttons.
+    QHBoxLayout* DodajPasekListy(QBoxLayout* strona, TStanTekstu& etykieta, const char* nazwaEtykiety,
+                                 const char* strzalki, std::function<void(bool wGore)> przesun,
+                                 std::initializer_list<TPrzyciskPaska> przyciski);
     void UtworzMenu();
     void ZmianaStrony();
     // Runs the command and fills the grids again, keeping the edits that
     // are not applied yet in every grid but `wlasna`.
     void Zastosuj(TStringGrid* wlasna, const std::function<void()>& czytaj);
+    // Moves the object of the grid's selected data row (przesun takes the
+    // row and gives the row the object went to), which stays selected.
+    void PrzesunWiersz(TStringGrid& siatka, const std::function<void(int32_t& wiersz)>& przesun);
     // Runs a command that changes the model, then fills every grid again.
     void Polecenie(const std::function<void()>& polecenie);
     void ZapamietajEdycje(TStringGrid& siatka, const QModelIndex& komorka);

@@ -42,13 +42,11 @@ void TFormZasoby::UtworzStroneKalendarzy()
 {
     TStanFormZasoby& stan = *stan_;
     QVBoxLayout* strona = DodajStrone(PageControl1, ResStr("Kalendarze"), "TabSheet_Kalendarze");
-    auto* pasek = new QHBoxLayout;
-    strona->addLayout(pasek);
-    DodajEtykiete(pasek, stan.Label_Calendars, "Label_Calendars");
-    DodajStrzalki(pasek, "SpinButton_Kalendarze", [this](bool wGore) { PrzesunKalendarz(wGore); });
-    DodajPrzycisk(pasek, QStringLiteral("C+"), "Button_C_Add", [this] { DodajKalendarz(); });
-    DodajPrzycisk(pasek, QStringLiteral("copy C"), "Button_C_Copy", [this] { KopiujKalendarz(); });
-    DodajPrzycisk(pasek, QStringLiteral("C-"), "Button_C_Del", [this] { UsunKalendarz(); });
+    QHBoxLayout* pasek = DodajPasekListy(strona, stan.Label_Calendars, "Label_Calendars", "SpinButton_Kalendarze",
+                                         [this](bool wGore) { PrzesunKalendarz(wGore); },
+                                         {{"C+", "Button_C_Add", [this] { DodajKalendarz(); }},
+                                          {"copy C", "Button_C_Copy", [this] { KopiujKalendarz(); }},
+                                          {"C-", "Button_C_Del", [this] { UsunKalendarz(); }}});
     pasek->addWidget(new QLabel(ResStr("Liczba tygodni"), strona->parentWidget()));
     Edit_LiczbaTygodni = new QLineEdit(QStringLiteral("5"), strona->parentWidget());
     Edit_LiczbaTygodni->setObjectName(QStringLiteral("Edit_LiczbaTygodni"));
@@ -88,20 +86,16 @@ void TFormZasoby::UtworzStroneKalendarzy()
     for (const bool cykliczne : {true, false}) {
         QVBoxLayout* okresy = cykliczne ? DodajStrone(karty, ResStr("Tydzień roboczy"), "TabSheet_TydzienRoboczy")
                                         : DodajStrone(karty, ResStr("Wyjątki"), "TabSheet_Wyjatki");
-        auto* pasekOkresow = new QHBoxLayout;
-        okresy->addLayout(pasekOkresow);
-        DodajEtykiete(pasekOkresow, cykliczne ? stan.Label18 : stan.Label4, cykliczne ? "Label18" : "Label4");
-        DodajStrzalki(pasekOkresow, cykliczne ? "SpinButton_OkresyCykliczne" : "SpinButton_OkresyNiecykliczne",
-                      [this, cykliczne](bool wGore) { PrzesunOkres(cykliczne, wGore); });
-        DodajPrzycisk(pasekOkresow, QStringLiteral("T+"),
-                      cykliczne ? "Button_AddTerminCykl" : "Button_AddTerminNiecykl",
-                      [this, cykliczne] { DodajOkres(cykliczne); });
-        DodajPrzycisk(pasekOkresow, QStringLiteral("copy T"),
-                      cykliczne ? "Button_CopyTerminCykl" : "Button_CopyTerminNiecykl",
-                      [this, cykliczne] { KopiujOkres(cykliczne); });
-        DodajPrzycisk(pasekOkresow, QStringLiteral("T-"),
-                      cykliczne ? "Button_DelTerminCykl" : "Button_DelTerminNiecykl",
-                      [this, cykliczne] { UsunOkres(cykliczne); });
+        QHBoxLayout* pasekOkresow = DodajPasekListy(
+            okresy, cykliczne ? stan.Label18 : stan.Label4, cykliczne ? "Label18" : "Label4",
+            cykliczne ? "SpinButton_OkresyCykliczne" : "SpinButton_OkresyNiecykliczne",
+            [this, cykliczne](bool wGore) { PrzesunOkres(cykliczne, wGore); },
+            {{"T+", cykliczne ? "Button_AddTerminCykl" : "Button_AddTerminNiecykl",
+              [this, cykliczne] { DodajOkres(cykliczne); }},
+             {"copy T", cykliczne ? "Button_CopyTerminCykl" : "Button_CopyTerminNiecykl",
+              [this, cykliczne] { KopiujOkres(cykliczne); }},
+             {"T-", cykliczne ? "Button_DelTerminCykl" : "Button_DelTerminNiecykl",
+              [this, cykliczne] { UsunOkres(cykliczne); }}});
         pasekOkresow->addStretch();
         TStringGrid& siatka = cykliczne ? stan.SG_KalendarzTerminyCykliczne : stan.SG_KalendarzTerminy;
         DodajSiatke(okresy, siatka, [this, cykliczne, &siatka] {
@@ -181,11 +175,9 @@ void TFormZasoby::PrzesunKalendarz(bool wGore)
 {
     if (!WybranyKalendarz())
         return;
-    int32_t wiersz = stan_->SG_BazaKalendarzy.Row();
-    Zastosuj(&stan_->SG_BazaKalendarzy, [wGore, &wiersz] {
+    PrzesunWiersz(stan_->SG_BazaKalendarzy, [wGore](int32_t& wiersz) {
         wiersz = BazaKalendarzy()->PrzesunKalendarzNaLiscie(wiersz - 1, wGore) + 1;
     });
-    stan_->SG_BazaKalendarzy.SetRow(wiersz);
     OkresyWypelnij();
 }
 

@@ -39,20 +39,16 @@ void TFormZasoby::UtworzStroneGrup()
 {
     TStanFormZasoby& stan = *stan_;
     QVBoxLayout* strona = DodajStrone(PageControl1, ResStr("Grupy Pracowników"), "TabSheet_GrupyPracownikow");
-    auto* pasek = new QHBoxLayout;
-    strona->addLayout(pasek);
-    DodajEtykiete(pasek, stan.Label_GrupyPracownikow, "Label_GrupyPracownikow");
-    DodajStrzalki(pasek, "SpinButton_Grupy", [this](bool wGore) {
-        int32_t wiersz = stan_->SG_GrupyKompetencji.Row();
-        Zastosuj(&stan_->SG_GrupyKompetencji,
-                 [this, wGore, &wiersz] { system_.PrzesunGrupeKompetencjiNaLiscie(wGore, wiersz); });
-        stan_->SG_GrupyKompetencji.SetRow(wiersz);
-    });
-    DodajPrzycisk(pasek, QStringLiteral("R+"), "Button3", [this] {
-        Zastosuj(&stan_->SG_GrupyKompetencji, [this] { system_.DodajGrupeKompetencji(nullptr); });
-    });
-    DodajPrzycisk(pasek, QStringLiteral("copy R"), "Button1", [this] { KopiujGrupe(); });
-    DodajPrzycisk(pasek, QStringLiteral("R-"), "Button2", [this] { UsunGrupe(); });
+    QHBoxLayout* pasek = DodajPasekListy(
+        strona, stan.Label_GrupyPracownikow, "Label_GrupyPracownikow", "SpinButton_Grupy",
+        [this](bool wGore) {
+            PrzesunWiersz(stan_->SG_GrupyKompetencji,
+                          [this, wGore](int32_t& wiersz) { system_.PrzesunGrupeKompetencjiNaLiscie(wGore, wiersz); });
+        },
+        {{"R+", "Button3",
+          [this] { Zastosuj(&stan_->SG_GrupyKompetencji, [this] { system_.DodajGrupeKompetencji(nullptr); }); }},
+         {"copy R", "Button1", [this] { KopiujGrupe(); }},
+         {"R-", "Button2", [this] { UsunGrupe(); }}});
     DodajPrzycisk(pasek, ResStr("Nowe kolory"), "BitBtn_GrupaNoweKolory", [this] {
         ShowToneMenu([this](int32_t tonacja, TColor bazowy) {
             Zastosuj(&stan_->SG_GrupyKompetencji,
@@ -85,24 +81,22 @@ void TFormZasoby::UtworzStronePracownikow()
 {
     TStanFormZasoby& stan = *stan_;
     QVBoxLayout* strona = DodajStrone(PageControl1, ResStr("Pracownicy"), "TabSheet_Pracownicy");
-    auto* pasek = new QHBoxLayout;
-    strona->addLayout(pasek);
-    DodajEtykiete(pasek, stan.Label_Pracownicy, "Label_Pracownicy");
-    DodajStrzalki(pasek, "SpinButton_Pracownicy", [this](bool wGore) {
-        if (!WybranyZasob(false))
-            return;
-        int32_t wiersz = stan_->SG_Pracownicy.Row();
-        Zastosuj(&stan_->SG_Pracownicy, [this, wGore, &wiersz] { system_.PrzesunPracownikaNaLiscie(wGore, wiersz); });
-        stan_->SG_Pracownicy.SetRow(wiersz);
-    });
-    DodajPrzycisk(pasek, QStringLiteral("R+"), "Button_R_New", [this] {
-        Zastosuj(&stan_->SG_Pracownicy, [this] { system_.DodajPracownika(nullptr, PierwszyKalendarz(), true); });
-    });
-    DodajPrzycisk(pasek, QStringLiteral("copy R"), "Button_R_Add", [this] { KopiujPracownika(); });
-    DodajPrzycisk(pasek, QStringLiteral("R-"), "Button_R_Remove", [this] {
-        const int32_t i = stan_->SG_Pracownicy.Row() - 1;
-        Zastosuj(&stan_->SG_Pracownicy, [this, i] { system_.UsunZaznaczonegoPracownika(i); });
-    });
+    QHBoxLayout* pasek = DodajPasekListy(
+        strona, stan.Label_Pracownicy, "Label_Pracownicy", "SpinButton_Pracownicy",
+        [this](bool wGore) {
+            PrzesunWiersz(stan_->SG_Pracownicy,
+                          [this, wGore](int32_t& wiersz) { system_.PrzesunPracownikaNaLiscie(wGore, wiersz); });
+        },
+        {{"R+", "Button_R_New",
+          [this] {
+              Zastosuj(&stan_->SG_Pracownicy,
+                       [this] { system_.DodajPracownika(nullptr, PierwszyKalendarz(), true); });
+          }},
+         {"copy R", "Button_R_Add", [this] { KopiujPracownika(); }},
+         {"R-", "Button_R_Remove", [this] {
+              const int32_t i = stan_->SG_Pracownicy.Row() - 1;
+              Zastosuj(&stan_->SG_Pracownicy, [this, i] { system_.UsunZaznaczonegoPracownika(i); });
+          }}});
     CheckBox_Pracownik_DodajNaKoniecListy = new QCheckBox(ResStr("Dodawaj na koniec listy"), strona->parentWidget());
     CheckBox_Pracownik_DodajNaKoniecListy->setObjectName(QStringLiteral("CheckBox_Pracownik_DodajNaKoniecListy"));
     CheckBox_Pracownik_DodajNaKoniecListy->setChecked(true);

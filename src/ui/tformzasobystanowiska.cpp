@@ -79,13 +79,11 @@ void TFormZasoby::UtworzStroneStanowisk()
 {
     TStanFormZasoby& stan = *stan_;
     QVBoxLayout* strona = DodajStrone(PageControl1, ResStr("Stanowiska"), "TabSheet_Stanowiska");
-    auto* pasek = new QHBoxLayout;
-    strona->addLayout(pasek);
-    DodajEtykiete(pasek, stan.Label_Resources, "Label_Resources");
-    DodajStrzalki(pasek, "SpinButton_Stanowiska", [this](bool wGore) { PrzesunStanowisko(wGore); });
-    DodajPrzycisk(pasek, QStringLiteral("R+"), "Button_StanowiskoDodaj", [this] { DodajStanowisko(); });
-    DodajPrzycisk(pasek, QStringLiteral("copy R"), "Button_StanowiskoKopiuj", [this] { KopiujStanowisko(); });
-    DodajPrzycisk(pasek, QStringLiteral("R-"), "Button_StanowiskoUsun", [this] { UsunStanowisko(); });
+    QHBoxLayout* pasek = DodajPasekListy(strona, stan.Label_Resources, "Label_Resources", "SpinButton_Stanowiska",
+                                         [this](bool wGore) { PrzesunStanowisko(wGore); },
+                                         {{"R+", "Button_StanowiskoDodaj", [this] { DodajStanowisko(); }},
+                                          {"copy R", "Button_StanowiskoKopiuj", [this] { KopiujStanowisko(); }},
+                                          {"R-", "Button_StanowiskoUsun", [this] { UsunStanowisko(); }}});
     auto* pokazPrzerwy = new QCheckBox(ResStr("Pokaż przerwy"), strona->parentWidget());
     pokazPrzerwy->setObjectName(QStringLiteral("CheckBox_Stanowiska_Przerwy"));
     pokazPrzerwy->setChecked(true);
@@ -257,11 +255,10 @@ void TFormZasoby::UsunStanowisko()
 
 void TFormZasoby::PrzesunStanowisko(bool wGore)
 {
-    int32_t wiersz = stan_->SG_Stanowiska.Row();
     if (!WybranyZasob(true))
         return;
-    Zastosuj(&stan_->SG_Stanowiska, [this, wGore, &wiersz] { system_.PrzesunStanowiskoNaLiscie(wGore, wiersz); });
-    stan_->SG_Stanowiska.SetRow(wiersz);
+    PrzesunWiersz(stan_->SG_Stanowiska,
+                  [this, wGore](int32_t& wiersz) { system_.PrzesunStanowiskoNaLiscie(wGore, wiersz); });
 }
 
 // Leaving the workstations grid applies what the programme editor's

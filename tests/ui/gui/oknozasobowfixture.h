@@ -3,6 +3,7 @@
 // planner does: clicks on buttons and cells, typing into a cell, Enter.
 #pragma once
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -97,6 +98,21 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w, &enter);
         QApplication::processEvents();
+    }
+
+    // The colour dialog's next answer.
+    void OdpowiedzKolorem(TColor kolor) const
+    {
+        TDialogAnswer odpowiedz;
+        odpowiedz.Colour = kolor;
+        dialogi->Answer(odpowiedz);
+    }
+    // A pixel of a painted cell, inside the margin left of its text.
+    static QRgb Piksel(TStringGridView* w, int row, int col)
+    {
+        const QImage obraz = w->viewport()->grab().toImage();
+        const QRect r = w->visualRect(w->GridModel()->index(row, col));
+        return obraz.pixel(r.left() + 1, r.bottom() - 1);
     }
 
     TScriptedDialogs* dialogi = nullptr;

@@ -178,9 +178,7 @@ TEST_F(StronaKalendarzy, TheStandardWeekTakesTheShiftsAndRefusesALengthThatIsNoN
 TEST_F(StronaKalendarzy, ANewCalendarColourRecoloursTheBreaksOfItsWorkstations)
 {
     ASSERT_FALSE(s1->ListaPrzerw.empty());
-    TDialogAnswer kolor;
-    kolor.Colour = clFuchsia;
-    dialogi->Answer(kolor);
+    OdpowiedzKolorem(clFuchsia);
     DwuklikKomorki(kalendarze, 1, 4);
     EXPECT_EQ(k1->KolorNaGancie, clFuchsia);
     for (const auto& przerwa : s1->ListaPrzerw)
@@ -217,9 +215,7 @@ TEST_F(StronaKalendarzy, TheColourColumnIsPaintedInTheCalendarsColour)
     k2->KolorNaGancie = clYellow;
     okno->Wypelnij();
     QApplication::processEvents();
-    const QImage obraz = kalendarze->viewport()->grab().toImage();
-    const QRect komorka = kalendarze->visualRect(kalendarze->GridModel()->index(2, 4));
-    EXPECT_EQ(obraz.pixel(komorka.left() + 1, komorka.bottom() - 1), ToQColor(clYellow).rgb());
+    EXPECT_EQ(Piksel(kalendarze, 2, 4), ToQColor(clYellow).rgb());
 }
 
 } // namespace

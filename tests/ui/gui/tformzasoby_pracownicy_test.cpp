@@ -83,9 +83,7 @@ TEST_F(StronaGrup, OnlyTheNameAndSymbolAreEditedAndTheColourComesFromTheDialog)
     TStringGridView* czlonkowie = Widok("SG_PracownicyWGrupie");
     EXPECT_FALSE(czlonkowie->GridModel()->flags(czlonkowie->GridModel()->index(1, 1)) & Qt::ItemIsEditable);
 
-    TDialogAnswer kolor;
-    kolor.Colour = clTeal;
-    dialogi->Answer(kolor);
+    OdpowiedzKolorem(clTeal);
     DwuklikKomorki(grupy, 2, 4);
     EXPECT_EQ(g2->KolorNaGancie, clTeal);
 }
@@ -95,14 +93,9 @@ TEST_F(StronaGrup, TheCountColumnSitsOnTheFixedColourAndTheColourColumnShowsTheG
     g1->KolorNaGancie = clRed;
     okno->Wypelnij();
     KliknijKomorke(grupy, 1, 1);
-    const QImage obraz = grupy->viewport()->grab().toImage();
-    const auto piksel = [&](int col) {
-        const QRect r = grupy->visualRect(grupy->GridModel()->index(1, col));
-        return obraz.pixel(r.left() + 1, r.bottom() - 1);
-    };
-    EXPECT_EQ(piksel(4), ToQColor(clRed).rgb());
-    EXPECT_EQ(piksel(3), ToQColor(ColorToRGB(clBtnFace)).rgb());
-    EXPECT_EQ(piksel(2), ToQColor(ColorToRGB(clWindow)).rgb());
+    EXPECT_EQ(Piksel(grupy, 1, 4), ToQColor(clRed).rgb());
+    EXPECT_EQ(Piksel(grupy, 1, 3), ToQColor(ColorToRGB(clBtnFace)).rgb());
+    EXPECT_EQ(Piksel(grupy, 1, 2), ToQColor(ColorToRGB(clWindow)).rgb());
 }
 
 TEST_F(StronaPracownikow, CopyingAppendsOrPlacesAfterTheOriginalByTheBox)
@@ -172,9 +165,8 @@ TEST_F(StronaPracownikow, TheGroupColumnOfTheCompetencesIsPaintedInItsGroupsColo
 {
     g2->KolorNaGancie = clLime;
     KliknijKomorke(pracownicy, 1, 1);
-    const QImage obraz = kompetencje->viewport()->grab().toImage();
-    const QRect r = kompetencje->visualRect(kompetencje->GridModel()->index(2, 1));
-    EXPECT_EQ(obraz.pixel(r.left() + 1, r.bottom() - 1), ToQColor(clLime).rgb());
+    EXPECT_EQ(Piksel(kompetencje, 2, 1), ToQColor(clLime).rgb());
+    EXPECT_EQ(Piksel(kompetencje, 2, 0), ToQColor(ColorToRGB(clBtnFace)).rgb());
 }
 
 TEST_F(StronaPracownikow, WorkerBreakButtonsActOnTheWorkerOfTheCurrentRow)

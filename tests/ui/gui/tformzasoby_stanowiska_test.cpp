@@ -148,9 +148,7 @@ TEST_F(StronaStanowisk, DoubleClickingTheBreakColourAsksForAColourOnlyWhereThere
         SCOPED_TRACE(p.wiersz);
         KliknijKomorke(stanowiska, p.wiersz, 1);
         dialogi->Clear();
-        TDialogAnswer kolor;
-        kolor.Colour = clLime;
-        dialogi->Answer(kolor);
+        OdpowiedzKolorem(clLime);
         DwuklikKomorki(przerwy, 1, 10);
         const bool zapytal = !dialogi->Records().isEmpty() && dialogi->Records().front().Kind == TDialogKind::Colour;
         EXPECT_EQ(zapytal, p.pyta);
@@ -204,13 +202,8 @@ TEST_F(StronaStanowisk, TheBreakColourColumnIsPaintedInThePeriodsColour)
 {
     s1->ListaOkresowN.front()->KolorNaGancie = clAqua;
     KliknijKomorke(stanowiska, 1, 1);
-    const QImage obraz = przerwy->viewport()->grab().toImage();
-    const auto piksel = [&](int col) {
-        const QRect r = przerwy->visualRect(przerwy->GridModel()->index(1, col));
-        return obraz.pixel(r.left() + 1, r.bottom() - 1);
-    };
-    EXPECT_EQ(piksel(10), ToQColor(clAqua).rgb());
-    EXPECT_EQ(piksel(5), ToQColor(ColorToRGB(clWindow)).rgb());
+    EXPECT_EQ(Piksel(przerwy, 1, 10), ToQColor(clAqua).rgb());
+    EXPECT_EQ(Piksel(przerwy, 1, 5), ToQColor(ColorToRGB(clWindow)).rgb());
 }
 
 TEST_F(StronaStanowisk, TheBoxShowsAndHidesTheBreaksPanel)

@@ -254,4 +254,34 @@ TEST_F(OknoZasobowTest, AHeaderRightClickAsksAndStoresTheColumnAsTheResourceNami
     }
 }
 
+// The arrows beside a list move the object of the selected row down one
+// place; it stays selected.
+TEST_F(OknoZasobowTest, TheArrowsBesideEachListMoveTheSelectedObject)
+{
+    struct Przypadek {
+        const char* strona;
+        const char* siatka;
+        const char* strzalka;
+        std::function<const void*(std::size_t)> obiekt;
+        const void* pierwszy;
+    };
+    const Przypadek przypadki[] = {
+        {"TabSheet_Kalendarze", "SG_BazaKalendarzy", "SpinButton_Kalendarze_Down",
+         [](std::size_t i) { return static_cast<const void*>(Baza().ListaKalendarzy[i].get()); }, k1},
+        {"TabSheet_GrupyPracownikow", "SG_GrupyKompetencji", "SpinButton_Grupy_Down",
+         [](std::size_t i) { return static_cast<const void*>(Sp().ListaGrupKompetencji[i].get()); }, g1},
+        {"TabSheet_Pracownicy", "SG_Pracownicy", "SpinButton_Pracownicy_Down",
+         [](std::size_t i) { return static_cast<const void*>(Sp().ListaPracownikow[i].get()); }, p1},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.siatka);
+        Strona(p.strona);
+        TStringGridView* widok = Widok(p.siatka);
+        KliknijKomorke(widok, 1, 1);
+        QTest::mouseClick(zorv::test::Kontrolka<QWidget>(okno.get(), p.strzalka), Qt::LeftButton);
+        EXPECT_EQ(p.obiekt(1), p.pierwszy);
+        EXPECT_EQ(Siatka(widok).Row(), 2);
+    }
+}
+
 } // namespace
