@@ -143,6 +143,7 @@ private:
     void UsunPrzerwe(bool stanowiska);
     void ZastosujPrzerwe(bool stanowiska);
     void KolorPrzerwy(bool stanowiska, int row);
+    // The B+, B- and ? bar and the breaks grid.
     TStringGridView* DodajSiatkePrzerw(QBoxLayout* uklad, bool stanowiska);
 
     // Competence groups and workers pages (tformzasobypracownicy.cpp).

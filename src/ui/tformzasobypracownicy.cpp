@@ -122,15 +122,6 @@ void TFormZasoby::UtworzStronePracownikow()
             [this](const QModelIndex& i) { ListaKompetencji(i); });
 
     QVBoxLayout* przerwy = DodajStrone(karty, ResStr("Przerwy i nadgodziny"), "TabSheet_PracownikPrzerwy");
-    auto* pasekPrzerw = new QHBoxLayout;
-    przerwy->addLayout(pasekPrzerw);
-    DodajPrzycisk(pasekPrzerw, QStringLiteral("B+"), "Button_PracPrzerwaDodaj", [this] { DodajPrzerwe(false); });
-    DodajPrzycisk(pasekPrzerw, QStringLiteral("B-"), "Button_PracPrzerwaUsun", [this] { UsunPrzerwe(false); });
-    DodajInformacje(pasekPrzerw, "Button8",
-                    ResStr("Przerwy i nadgodziny\r\nOkresy pracy nieuwzględniane w kalendarzu czasu pracy. "
-                           "Przypisywane są wyłącznie do wskazanego zasobu.\r\nOkres negatywny oznacza przerwę, "
-                           "pozytywny - nadgodziny.\r\n"));
-    pasekPrzerw->addStretch();
     DodajSiatkePrzerw(przerwy, false);
 }
 

@@ -103,22 +103,30 @@ void TFormZasoby::UtworzStroneStanowisk()
     panel->setObjectName(QStringLiteral("Panel_Przerwy"));
     strona->addWidget(panel);
     auto* przerwy = new QVBoxLayout(panel);
-    auto* pasekPrzerw = new QHBoxLayout;
-    przerwy->addLayout(pasekPrzerw);
-    pasekPrzerw->addWidget(new QLabel(ResStr("Przerwy i nadgodziny"), panel));
-    DodajPrzycisk(pasekPrzerw, QStringLiteral("B+"), "Button_PrzerwaAdd", [this] { DodajPrzerwe(true); });
-    DodajPrzycisk(pasekPrzerw, QStringLiteral("B-"), "Button_PrzerwaDel", [this] { UsunPrzerwe(true); });
-    DodajInformacje(pasekPrzerw, "Button7",
-                    ResStr("Przerwy lub nadgodziny\r\nSłużą do dodawania okresów pracy do zaznaczonego stanowiska, "
-                           "poza kalendarzem czasu pracy, który może być wspólny dla większej liczby zasobów.\r\n"
-                           "Okres negatywny oznacza przerwę, pozytywny - nadgodziny.\r\n"));
-    pasekPrzerw->addStretch();
+    przerwy->addWidget(new QLabel(ResStr("Przerwy i nadgodziny"), panel));
     DodajSiatkePrzerw(przerwy, true);
     connect(pokazPrzerwy, &QCheckBox::toggled, panel, &QWidget::setVisible);
 }
 
 TStringGridView* TFormZasoby::DodajSiatkePrzerw(QBoxLayout* uklad, bool stanowiska)
 {
+    auto* pasek = new QHBoxLayout;
+    uklad->addLayout(pasek);
+    DodajPrzycisk(pasek, QStringLiteral("B+"), stanowiska ? "Button_PrzerwaAdd" : "Button_PracPrzerwaDodaj",
+                  [this, stanowiska] { DodajPrzerwe(stanowiska); });
+    DodajPrzycisk(pasek, QStringLiteral("B-"), stanowiska ? "Button_PrzerwaDel" : "Button_PracPrzerwaUsun",
+                  [this, stanowiska] { UsunPrzerwe(stanowiska); });
+    if (stanowiska)
+        DodajInformacje(pasek, "Button7",
+                        ResStr("Przerwy lub nadgodziny\r\nSłużą do dodawania okresów pracy do zaznaczonego "
+                               "stanowiska, poza kalendarzem czasu pracy, który może być wspólny dla większej liczby "
+                               "zasobów.\r\nOkres negatywny oznacza przerwę, pozytywny - nadgodziny.\r\n"));
+    else
+        DodajInformacje(pasek, "Button8",
+                        ResStr("Przerwy i nadgodziny\r\nOkresy pracy nieuwzględniane w kalendarzu czasu pracy. "
+                               "Przypisywane są wyłącznie do wskazanego zasobu.\r\nOkres negatywny oznacza "
+                               "przerwę, pozytywny - nadgodziny.\r\n"));
+    pasek->addStretch();
     TStringGridView* widok = DodajSiatke(uklad, SiatkaPrzerw(stanowiska), [this, stanowiska] {
         ZastosujPrzerwe(stanowiska);
     });
