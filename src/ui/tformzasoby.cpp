@@ -93,6 +93,16 @@ TFormZasoby::TFormZasoby(TSystemProdukcyjny& system, QWidget* parent)
 // The state closes before the views go; they hold its grids only weakly.
 TFormZasoby::~TFormZasoby()
 {
+    // The widgets outlive this part of the window: nothing they send while
+    // they go may reach it.
+    disconnect(PageControl1, nullptr, this, nullptr);
+    for (const auto& [siatka, widok] : widoki_) {
+        widok->removeEventFilter(this);
+        widok->viewport()->removeEventFilter(this);
+        disconnect(widok, nullptr, this, nullptr);
+        disconnect(widok->GridModel(), nullptr, this, nullptr);
+        disconnect(widok->selectionModel(), nullptr, this, nullptr);
+    }
     ZaznaczWMenuGlownym(parentWidget(), false);
     if (OstatniaSiatkaMenu() && Widok(*OstatniaSiatkaMenu()))
         OstatniaSiatkaMenu() = nullptr;
