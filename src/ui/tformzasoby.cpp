@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,12 +32,9 @@ namespace {
 const char* const kPozycjaMenuGlownego = "MenuOkna_StanowiskaKalendarze";
 
 // The main window's menu item that shows whether this window is open.
-void ZaznaczWMenuGlownym(QWidget* glowne, bool zaznaczona)
+QAction* PozycjaMenuGlownego(QWidget* glowne)
 {
-    if (!glowne)
-        return;
-    if (auto* a = glowne->findChild<QAction*>(QString::fromLatin1(kPozycjaMenuGlownego)))
-        a->setChecked(zaznaczona);
+    return glowne ? glowne->findChild<QAction*>(QString::fromLatin1(kPozycjaMenuGlownego)) : nullptr;
 }
 
 // The grid whose context menu was opened last, for "Zapisz do *.csv".
@@ -87,7 +85,9 @@ TFormZasoby::TFormZasoby(TSystemProdukcyjny& system, QWidget* parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ZmianaStrony(); });
 
     Wypelnij();
-    ZaznaczWMenuGlownym(parent, true);
+    pozycjaMenu_ = PozycjaMenuGlownego(parent);
+    if (pozycjaMenu_)
+        pozycjaMenu_->setChecked(true);
 }
 
 // The state closes before the views go; they hold its grids only weakly.
@@ -103,7 +103,12 @@ TFormZasoby::~TFormZasoby()
         disconnect(widok->GridModel(), nullptr, this, nullptr);
         disconnect(widok->selectionModel(), nullptr, this, nullptr);
     }
-    ZaznaczWMenuGlownym(parentWidget(), false);
+    // The item may go first when the main window goes; its handlers are
+    // not run, the main window may be half gone.
+    if (pozycjaMenu_) {
+        const QSignalBlocker cisza(pozycjaMenu_.data());
+        pozycjaMenu_->setChecked(false);
+    }
     if (OstatniaSiatkaMenu() && Widok(*OstatniaSiatkaMenu()))
         OstatniaSiatkaMenu() = nullptr;
     if (O_S && O_S->GUI && O_S->GUI->BSG && Widok(*O_S->GUI->BSG))

@@ -12,6 +12,7 @@
 // tformzasobystanowiska.cpp, tformzasobypracownicy.cpp) and their painting
 // in tformzasobymalowanie.cpp.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 
 #include "platform/tcolor.h"
 
+class QAction;
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
@@ -166,6 +168,8 @@ private:
     QButtonGroup* RadioGroup_LiczbaZmian = nullptr;
     QCheckBox* CheckBox_OkresPozytywnyZaKalendarzem = nullptr;
     QCheckBox* CheckBox_Pracownik_DodajNaKoniecListy = nullptr;
+    // The main window's "Stanowiska, kalendarze", ticked while this is open.
+    QPointer<QAction> pozycjaMenu_;
     std::map<const TStringGrid*, TStringGridView*> widoki_;
     // The cells typed into and not applied yet, per grid.
     std::map<const TStringGrid*, std::set<std::pair<int, int>>> edycje_;
