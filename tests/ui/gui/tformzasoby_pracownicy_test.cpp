@@ -215,4 +215,20 @@ TEST_F(StronaGrup, SaveToCsvWritesTheGridWhoseMenuWasOpenedLast)
     EXPECT_TRUE(wynik.readLine().startsWith("Id;Nazwa;Symbol"));
 }
 
+// With no worker left, the commands that need a worker's row do nothing.
+TEST_F(StronaPracownikow, CommandsOnAWorkersRowDoNothingWithoutWorkers)
+{
+    while (!Sp().ListaPracownikow.empty())
+        Sp().UsunZaznaczonegoPracownika(0);
+    okno->Wypelnij();
+    for (const char* przycisk : {"Button_R_Add", "Button_R_Remove", "Button_PracPrzerwaDodaj", "Button_PracPrzerwaUsun"})
+        Kliknij(przycisk);
+    for (const char* strzalka : {"SpinButton_Pracownicy_Up", "SpinButton_Pracownicy_Down"})
+        QTest::mouseClick(zorv::test::Kontrolka<QWidget>(okno.get(), strzalka), Qt::LeftButton);
+    Enter(kompetencje);
+    Enter(Widok("sg_PracownikPrzerwyNadgodziny"));
+    EXPECT_TRUE(Sp().ListaPracownikow.empty());
+    EXPECT_EQ(Siatka(pracownicy).RowCount(), 2) << "the heading and one empty row";
+}
+
 } // namespace
