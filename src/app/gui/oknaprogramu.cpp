@@ -4,14 +4,17 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
+#include "ui/tform_k1.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
 #include "ui/tform_testowy.h"
 #include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
+#include "ui/tformganttprac.h"
 #include "ui/tformmrowki.h"
 #include "ui/tformscheduledetails.h"
 #include "ui/tformzasoby.h"
@@ -30,8 +33,11 @@ QWidget* UtworzFormZasoby(QWidget* glowne)
 
 void ZarejestrujOknaProgramu()
 {
+    ZarejestrujOkno(1, UtworzForm_k1);
     ZarejestrujOkno(2, UtworzFormZasoby);
     ZarejestrujOkno(3, UtworzForm_k3);
+    ZarejestrujOkno(4, UtworzForm4);
+    ZarejestrujOkno(5, UtworzFormGanttPrac);
     ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
     ZarejestrujOkno(7, UtworzFormScheduleDetails);
     ZarejestrujOkno(8, UtworzFormOpcje);
