@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
 #include "app/stanformzasoby.h"
@@ -20,6 +19,7 @@
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/resourcestrings.h"
+#include "ui/tform_k1.h"
 #include "ui/tformzasoby.h"
 #include "views/sg_kalendarze.h"
 #include "views/sg_operacje.h"
@@ -273,8 +273,8 @@ void TFormZasoby::PrzesunStanowisko(bool wGore)
 // navigation element holds, as its "Zapisz (Ctrl + S)" does.
 void TFormZasoby::OpuszczenieStanowisk()
 {
-    if (JestForma(QString::fromLatin1(TStanForm_k1::kKlasa)) && O_S && O_S->GUI)
-        O_S->GUI->RPX_AktualizacjaDanychZeSG();
+    if (JestForma(QString::fromLatin1(TStanForm_k1::kKlasa)))
+        TForm_k1::ZastosujWybranyElement();
 }
 
 void TFormZasoby::NaglowekPrawymPrzyciskiem(TStringGridView* widok, int col)

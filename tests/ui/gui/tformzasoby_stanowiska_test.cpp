@@ -9,6 +9,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/gui/chartpainter.h"
 #include "ui/gui/oknozasobowfixture.h"
+#include "ui/tform_k1.h"
 #include "views/sg_zlecenia.h"
 
 namespace {
@@ -238,6 +239,39 @@ TEST_F(StronaStanowisk, TheQuestionMarksShowTheirInformation)
         EXPECT_TRUE(dialogi->Texts().front().endsWith(QStringLiteral("nadgodziny.\r\n"))
                     || QLatin1String(p.przycisk) == QLatin1String("Button4"));
     }
+}
+
+// The same with the programme window itself open: leaving the grid applies
+// the orders typed into its grid, and removing a workstation shows its
+// orders again.
+TEST_F(StronaStanowisk, WithTheProgrammeWindowOpenLeavingAppliesItsOrdersAndRemovalRefillsThem)
+{
+    O_S->GUI = new INTERFEJS();
+    O_S->GUI->RPX_DrzewoCreate();
+    for (std::size_t i = 0; i < O_S->GUI->Drzewo.size(); ++i)
+        if (O_S->GUI->Drzewo[i]->Nazwa == QStringLiteral("Zlecenia produkcyjne"))
+            O_S->GUI->Zaznacz(static_cast<int32_t>(i));
+    auto program = std::make_unique<TForm_k1>(Pp());
+    program->show();
+    QApplication::processEvents();
+    TStringGridView* zlecenia = zorv::test::Kontrolka<TStringGridView>(program.get(), "SG_ZleceniaP");
+    int nazwa = 0;
+    while (nazwa < Siatka(zlecenia).ColCount() && Siatka(zlecenia).Cells(nazwa, 0) != QStringLiteral("Nazwa"))
+        ++nazwa;
+    ASSERT_LT(nazwa, Siatka(zlecenia).ColCount());
+
+    Wpisz(zlecenia, 1, nazwa, QStringLiteral("Nowe"));
+    QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(stanowiska, &wyjscie);
+    EXPECT_EQ(z1->Nazwa, QStringLiteral("Nowe"));
+
+    Siatka(zlecenia).SetCells(nazwa, 1, QStringLiteral("stare"));
+    KliknijKomorke(stanowiska, 3, 1);
+    Kliknij("Button_StanowiskoUsun");
+    EXPECT_EQ(Sp().ListaStanowisk.size(), 2u);
+    EXPECT_EQ(Siatka(zlecenia).Cells(nazwa, 1), QStringLiteral("Nowe"));
+    program.reset();
+    O_S->UsunGUI();
 }
 
 } // namespace
