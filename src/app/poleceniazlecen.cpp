@@ -8,16 +8,25 @@
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 
-void ZmienStrategieZlecen(TProgramProdukcji& pp, const QString& strategia)
+namespace {
+
+template <class F>
+void KazdemuZleceniu(TProgramProdukcji& pp, F zmiana)
 {
     for (const auto& z : pp.ListaZlecenP)
-        z->StrategiaHarm = strategia;
+        zmiana(*z);
+}
+
+} // namespace
+
+void ZmienStrategieZlecen(TProgramProdukcji& pp, const QString& strategia)
+{
+    KazdemuZleceniu(pp, [&](TZlecenieProd& z) { z.StrategiaHarm = strategia; });
 }
 
 void ZmienPrzeplywZlecen(TProgramProdukcji& pp, uint16_t rodzaj)
 {
-    for (const auto& z : pp.ListaZlecenP)
-        z->RodzajPrzeplywu = rodzaj;
+    KazdemuZleceniu(pp, [&](TZlecenieProd& z) { z.RodzajPrzeplywu = rodzaj; });
 }
 
 bool ZmienTerminyZlecen(TProgramProdukcji& pp, const QString& odpowiedz)
@@ -25,22 +34,21 @@ bool ZmienTerminyZlecen(TProgramProdukcji& pp, const QString& odpowiedz)
     const int32_t termin = StrToIntDef(odpowiedz.trimmed(), 0);
     if (termin <= 0)
         return false;
-    for (const auto& z : pp.ListaZlecenP)
-        z->SetDueDate(termin);
+    KazdemuZleceniu(pp, [&](TZlecenieProd& z) { z.SetDueDate(termin); });
     return true;
 }
 
 void ZmienStatusyZlecen(TProgramProdukcji& pp, QChar z, QChar na)
 {
-    for (const auto& zlecenie : pp.ListaZlecenP)
-        if (zlecenie->Status == z)
-            zlecenie->Status = na;
+    KazdemuZleceniu(pp, [&](TZlecenieProd& zlecenie) {
+        if (zlecenie.Status == z)
+            zlecenie.Status = na;
+    });
 }
 
 void ZmienGrupeKryteriowZlecen(TProgramProdukcji& pp, int32_t grupa)
 {
-    for (const auto& z : pp.ListaZlecenP)
-        z->IdGrupyKryteriowOceny = grupa;
+    KazdemuZleceniu(pp, [&](TZlecenieProd& z) { z.IdGrupyKryteriowOceny = grupa; });
 }
 
 // The package is the orders before the command, counted once: the copies

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -352,6 +354,81 @@ TEST_F(OknoProgramu, LeavingAMatrixAppliesItAndEscAsksToStop)
     O_S->Stop = false;
     QTest::keyClick(Kontrolka<QListWidget>(okno, "ListBox_ProcesyT"), Qt::Key_Escape);
     EXPECT_TRUE(O_S->Stop);
+}
+
+TEST_F(OknoProgramu, ACellTypedIntoASetUpMatrixMarksItsElementChanged)
+{
+    ASSERT_NE(Otworz(), nullptr);
+    PokazStrone("PageControl1", "TabSheet_Operations");
+    PokazStrone("PageControl2", "TabSheet_Parallel");
+    PokazProces(2);
+    Kliknij("SG_OpisProcesow_ZachodzenieOperacji", 2, 2);
+    ASSERT_EQ(O_S->GUI->Wezly()[static_cast<std::size_t>(O_S->GUI->Zaznaczony())].Caption,
+              QStringLiteral("Zrównoleglenie"));
+    const int32_t wezel = O_S->GUI->Zaznaczony();
+    O_S->GUI->KontrolaWszystkichDanych(false);
+    TStringGridView* widok = Widok("SG_OpisProcesow_ZachodzenieOperacji");
+    const QModelIndex komorka = widok->model()->index(2, 2);
+    widok->setCurrentIndex(komorka);
+    widok->edit(komorka);
+    auto* edytor = qobject_cast<QLineEdit*>(widok->indexWidget(komorka));
+    ASSERT_NE(edytor, nullptr);
+    edytor->setText(QStringLiteral("40"));
+    // The text goes into the grid without a key reaching the grid.
+    emit widok->itemDelegate()->commitData(edytor);
+    EXPECT_EQ(Obrazek(wezel), kObrazekZmienione);
+    emit widok->itemDelegate()->closeEditor(edytor, QAbstractItemDelegate::NoHint);
+    EXPECT_EQ(Stan().SG_OpisProcesow_ZachodzenieOperacji.Cells(2, 2), QStringLiteral("40"));
+    // A refill is no edit.
+    O_S->GUI->KontrolaWszystkichDanych(false);
+    PokazProces(2);
+    EXPECT_EQ(Obrazek(wezel), kObrazekZastosowane);
+}
+
+TEST_F(OknoProgramu, ClearAndTestDataActOnTheGridOfTheSelectedElement)
+{
+    ASSERT_NE(Otworz(), nullptr);
+    PokazStrone("PageControl1", "TabSheet_TechnProcesses");
+    Kliknij("SG_ProcesyT", 1, 1);
+    ASSERT_EQ(O_S->GUI->Wezly()[static_cast<std::size_t>(O_S->GUI->Zaznaczony())].Caption,
+              QStringLiteral("Lista procesów"));
+    Pozycja("WypiszDane1")->trigger();
+    EXPECT_EQ(p2->Nazwa, QStringLiteral("Proces 2"));
+    EXPECT_EQ(Stan().SG_ProcesyT.Cells(2, 2), QStringLiteral("Proces 2"));
+    EXPECT_EQ(Obrazek(O_S->GUI->Zaznaczony()), kObrazekZmienione);
+
+    Pozycja("Wyczysc1")->trigger();
+    const TStringGrid& sg = Stan().SG_ProcesyT;
+    EXPECT_EQ(sg.Cells(1, 1), QString());
+    EXPECT_EQ(sg.Cells(2, 3), QString());
+    EXPECT_EQ(sg.Cells(0, 1), p1->Id);
+    EXPECT_EQ(sg.Cells(2, 0), QStringLiteral("Nazwa"));
+    EXPECT_EQ(p2->Nazwa, QStringLiteral("Proces 2"));
+}
+
+TEST_F(OknoProgramu, TurningAPageSelectsItsNodeInTheTree)
+{
+    ASSERT_NE(Otworz(), nullptr);
+    PokazStrone("PageControl1", "TabSheet_Operations");
+    struct TPrzypadek {
+        const char* pageControl;
+        const char* strona;
+        const char* wezel;
+    };
+    const TPrzypadek przypadki[] = {
+        {"PageControl2", "TabSheet_tpz", "Tpz-ty"},
+        {"PageControl2", "TabSheet_OpCost", "Koszty operacji"},
+        {"PageControl1", "TabSheet_ProcessesStructure", "Struktury procesów"},
+        {"PageControl1", "TabSheet_Orders", "Zlecenia produkcyjne"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        QTabWidget* pc = Zakladki(p.pageControl);
+        pc->setCurrentWidget(pc->findChild<QWidget*>(QString::fromLatin1(p.strona)));
+        QApplication::processEvents();
+        const int32_t k = O_S->GUI->Zaznaczony();
+        ASSERT_GE(k, 0) << p.strona;
+        EXPECT_EQ(O_S->GUI->Wezly()[static_cast<std::size_t>(k)].Caption, QString::fromUtf8(p.wezel)) << p.strona;
+    }
 }
 
 } // namespace

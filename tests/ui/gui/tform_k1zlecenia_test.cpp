@@ -16,11 +16,13 @@
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
+#include "model/gui/menutonacji.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 #include "platform/scripteddialogs.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknoprogramufixture.h"
@@ -41,6 +43,12 @@ protected:
         ASSERT_NE(Otworz(), nullptr);
         zlecen = Widok("SG_ZleceniaP");
         podprocesow = Widok("SG_ZleceniaPodprocesy");
+    }
+    // The program's one tone menu goes with the test that showed it.
+    void TearDown() override
+    {
+        FreeToneMenu();
+        OknoProgramuTest::TearDown();
     }
 
     QStringList Nazwy() const
@@ -190,6 +198,23 @@ TEST_F(StronaZlecen, CopyGoesAfterTheCurrentRowAndRemovalKeepsTheLastOrder)
     EXPECT_EQ(Program().ListaZlecenP.size(), 1u);
     EXPECT_EQ(zlecen->model()->rowCount(), 2);
     Program().Harmonogramy.UsunZlecenieZHarmonogramu = nullptr;
+}
+
+TEST_F(StronaZlecen, RemovingAStartedOrderAsksAndKeepsIt)
+{
+    THistoriaRS& historia = *HistoriaRS();
+    historia.HistoriaZmianHarmonogramu.push_back(historia.UtworzHarmonogramRS(nullptr));
+    // Every field of the schedule lies before the event-table time.
+    const auto czas = Program().Harmonogramy.CzasTablicyZdarzen;
+    Program().Harmonogramy.CzasTablicyZdarzen = [] { return 1000000; };
+    Stan().SG_ZleceniaP.SetRow(2);
+    Klik("Button_Z_Remove");
+    Program().Harmonogramy.CzasTablicyZdarzen = czas;
+    ASSERT_EQ(ScriptedDialogs().Records().size(), 1);
+    EXPECT_EQ(ScriptedDialogs().Records().front().Text,
+              QStringLiteral("Zlecenie zostało już rozpoczęte\r- zostaną usunięte tylko zaplanowane operacje"));
+    EXPECT_EQ(Nazwy(), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    historia.Czyszczenie();
 }
 
 TEST_F(StronaZlecen, TheSpinButtonsMoveTheSelectedOrder)
@@ -363,6 +388,33 @@ TEST_F(StronaZlecen, TheInCellListRebuildsTheOrdersInstancesEvenForTheSameProces
     EXPECT_EQ(zlecenia[2]->StrategiaHarm, QStringLiteral("Backward"));
 }
 
+TEST_F(StronaZlecen, NewColoursComeFromTheToneMenuAndGreyScaleFromItsButton)
+{
+    Klik("Button2");
+    for (const auto& z : Program().ListaZlecenP) {
+        const TColor k = z->KolorNaGancie;
+        EXPECT_TRUE((k & 0xFF) == ((k >> 8) & 0xFF) && (k & 0xFF) == ((k >> 16) & 0xFF)) << std::hex << k;
+    }
+    EXPECT_EQ(Stan().SG_ZleceniaP.Cells(17, 1), ColorToString(zlecenia[0]->KolorNaGancie));
+
+    Klik("BitBtn3");
+    QMenu* menu = MenuTonacji().Menu.get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const QList<QAction*> pozycje = menu->actions();
+    ASSERT_GT(pozycje.size(), 2);
+    pozycje[1]->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    int szare = 0;
+    for (const auto& z : Program().ListaZlecenP) {
+        const TColor k = z->KolorNaGancie;
+        szare += (k & 0xFF) == ((k >> 8) & 0xFF) && (k & 0xFF) == ((k >> 16) & 0xFF);
+    }
+    EXPECT_LT(szare, 4);
+    EXPECT_EQ(Stan().SG_ZleceniaP.Cells(17, 4), ColorToString(zlecenia[3]->KolorNaGancie));
+}
+
 TEST_F(StronaZlecen, TheColourDialogRecoloursTheOrderOfTheRow)
 {
     TDialogAnswer kolor;
@@ -465,8 +517,11 @@ TEST_F(StronaZlecen, OtherKeysLeaveTheOrdersElementAloneAndEnterAppliesIt)
 
 TEST_F(StronaZlecen, FillingAndApplyingWithoutAnEditLeavesModelAndHistoryAlone)
 {
+    THistoriaRS& historia = *HistoriaRS();
+    historia.HistoriaZmianHarmonogramu.push_back(historia.UtworzHarmonogramRS(nullptr));
+    const THarm_RS* harmonogram = historia.HistoriaZmianHarmonogramu.back().get();
+    const std::size_t biezacych = historia.BiezacaListaHarmonogramow().size();
     const QStringList przed = zorv::test::ZrzutModelu();
-    const std::size_t historia = HistoriaRS() ? HistoriaRS()->HistoriaZmianHarmonogramu.size() : 0;
     for (int i = 0; i < 2; ++i) {
         okno->Wypelnij();
         O_S->GUI->KontrolaDanych(2);
@@ -474,7 +529,10 @@ TEST_F(StronaZlecen, FillingAndApplyingWithoutAnEditLeavesModelAndHistoryAlone)
         QTest::keyClick(podprocesow, Qt::Key_Return);
     }
     EXPECT_EQ(zorv::test::RoznicaZrzutow(przed, zorv::test::ZrzutModelu()), QString());
-    EXPECT_EQ(HistoriaRS() ? HistoriaRS()->HistoriaZmianHarmonogramu.size() : 0, historia);
+    ASSERT_EQ(historia.HistoriaZmianHarmonogramu.size(), 1u);
+    EXPECT_EQ(historia.HistoriaZmianHarmonogramu.back().get(), harmonogram);
+    EXPECT_EQ(historia.BiezacaListaHarmonogramow().size(), biezacych);
+    historia.Czyszczenie();
 }
 
 } // namespace
