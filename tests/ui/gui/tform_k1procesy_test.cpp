@@ -202,4 +202,26 @@ TEST_F(StronaProcesow, TheStructureDiagonalHasTheFixedColour)
     EXPECT_EQ(Tlo(obraz, widok, 1, 2), qRgb(255, 255, 255));
 }
 
+TEST_F(StronaProcesow, GreyScaleGivesEveryProcessAGreyAndTheHelpButtonExplainsTheStructure)
+{
+    for (const auto& p : Program().ListaProcesowT)
+        p->KolorNaGancie = 0x0000FF;
+    okno->Wypelnij();
+    const QString czerwony = Stan().SG_ProcesyT.Cells(3, 1);
+    Nacisnij("Button3");
+    EXPECT_NE(Stan().SG_ProcesyT.Cells(3, 1), czerwony);
+    for (const auto& p : Program().ListaProcesowT) {
+        const TColor k = p->KolorNaGancie;
+        EXPECT_EQ(k & 0xFF, (k >> 8) & 0xFF) << p->Id.toStdString();
+        EXPECT_EQ(k & 0xFF, (k >> 16) & 0xFF) << p->Id.toStdString();
+    }
+
+    Nacisnij("Button_StrukturyInfo");
+    ASSERT_EQ(ScriptedDialogs().Records().size(), 1);
+    const QStringList linie = ScriptedDialogs().Records().front().Text.split(QLatin1Char('\n'));
+    ASSERT_EQ(linie.size(), 4);
+    EXPECT_EQ(linie[0], QString::fromUtf8("Struktury procesów"));
+    EXPECT_TRUE(linie[3].startsWith(QStringLiteral("Znak 'x' oznacza")));
+}
+
 } // namespace
