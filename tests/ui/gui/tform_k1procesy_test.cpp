@@ -65,8 +65,9 @@ TEST_F(StronaProcesow, PPlusPlacesTheNewProcessAtTheCurrentRowOrAtTheEnd)
         EXPECT_EQ(Stan().SG_ProcessesStructure.RowCount(), 5);
         // The old third process keeps its orders' instances.
         EXPECT_EQ(zlecenia[0]->wProcesuZ->wProcesuT, p3);
+        // The new process goes again, wherever it went.
         ScriptedDialogs().Clear();
-        Program().UsunZaznaczonyProcesT(p.pokazany);
+        Program().UsunZaznaczonyProcesT(static_cast<int32_t>(Id().indexOf(QStringLiteral("P4"))));
     }
 }
 
