@@ -128,6 +128,19 @@ TEST_F(StronaProcesow, CopiesKeepTheCurrentRow)
     }
 }
 
+TEST_F(StronaProcesow, TheSpinMovesTheProcessOfTheCurrentRowAndTheRowFollows)
+{
+    Stan().SG_ProcesyT.SetRow(2);
+    Nacisnij("UpDown2_Dol");
+    EXPECT_EQ(Id(), (QStringList{"P1", "P3", "P2"}));
+    EXPECT_EQ(Stan().SG_ProcesyT.Row(), 3);
+    EXPECT_EQ(Stan().SG_ProcesyT.Cells(0, 3), QStringLiteral("P2"));
+    Nacisnij("UpDown2_Gora");
+    Nacisnij("UpDown2_Gora");
+    EXPECT_EQ(Id(), (QStringList{"P2", "P1", "P3"}));
+    EXPECT_EQ(Stan().SG_ProcesyT.Row(), 1);
+}
+
 TEST_F(StronaProcesow, TheColourDialogRecoloursTheProcessAndItsColumnIsPaintedInIt)
 {
     Aktywuj();
