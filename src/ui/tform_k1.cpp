@@ -28,7 +28,10 @@
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/resourcestrings.h"
+#include "ui/tform_k1macierze.h"
 #include "ui/tform_k1menu.h"
+#include "ui/tform_k1operacje.h"
+#include "ui/tform_k1procesy.h"
 #include "ui/tform_k1zlecenia.h"
 #include "views/sg_kalendarze.h"
 #include "views/sg_procesy.h"
@@ -56,6 +59,7 @@ TForm_k1::TForm_k1(TProgramProdukcji& program, QWidget* parent) : QWidget(parent
     UtworzStroneProcesow();
     UtworzStroneStruktury();
     UtworzStroneOperacji();
+    DodajPoleceniaOperacji(*this, *popup_);
 
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TForm_k1::OpuszczenieSiatki);
@@ -70,6 +74,8 @@ TForm_k1::~TForm_k1()
 {
     qApp->removeEventFilter(this);
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // Pages going with the widgets are no page change.
+    PageControl1->disconnect(this);
     OdlaczPanelNawigacji();
     ZaznaczPozycjeMenu(false);
     if (O_S && O_S->GUI) {
@@ -170,7 +176,7 @@ void TForm_k1::UtworzStroneProcesow()
 {
     QWidget* strona = DodajStrone(PageControl1, "TabSheet_TechnProcesses", "Procesy");
     strona->layout()->addWidget(powiazania_.Etykieta(stan_->Label_Procesy, QStringLiteral("Label_Procesy"), strona));
-    DodajSiatke(strona, stan_->SG_ProcesyT, TRodzajSiatki_k1::Danych);
+    UzupelnijStroneProcesow(*this, strona, *DodajSiatke(strona, stan_->SG_ProcesyT, TRodzajSiatki_k1::Danych));
 }
 
 void TForm_k1::UtworzStroneStruktury()
@@ -182,7 +188,8 @@ void TForm_k1::UtworzStroneStruktury()
     connect(naglowek, &QWidget::customContextMenuRequested, this,
             [this, naglowek](QPoint p) { PokazPopupMenu1(naglowek, naglowek->mapToGlobal(p)); });
     strona->layout()->addWidget(naglowek);
-    DodajSiatke(strona, stan_->SG_ProcessesStructure, TRodzajSiatki_k1::Opuszczana);
+    UzupelnijStroneStruktury(*this, strona,
+                             *DodajSiatke(strona, stan_->SG_ProcessesStructure, TRodzajSiatki_k1::Opuszczana));
 }
 
 void TForm_k1::UtworzStroneOperacji()
@@ -220,6 +227,8 @@ void TForm_k1::UtworzStroneOperacji()
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     prawa->addWidget(PageControl2, 1);
     UtworzStronyOperacji(PageControl2);
+    UzupelnijStroneOperacji(*this, gora);
+    UzupelnijMacierze(*this);
 }
 
 void TForm_k1::UtworzStronyOperacji(QTabWidget* PageControl2)

@@ -44,6 +44,18 @@ void LosujDaneOperacji(TProgramProdukcji& pp, const TStanForm_k1& k1, int32_t ma
     ProcesT_DaneDoSG(pp, pp.ListaProcesowT[static_cast<std::size_t>(p)].get());
 }
 
+// Empty number, name and code cells of the operation list by the row.
+void FillDefaultOperationNames(TStringGrid& sg)
+{
+    for (int32_t r = 1; r < sg.RowCount(); ++r) {
+        const QString n = QString::number(r);
+        const QString domyslne[] = {n, QStringLiteral("Operacja ") + n, QStringLiteral("Op") + n};
+        for (int32_t c = 1; c <= 3 && c < sg.ColCount(); ++c)
+            if (sg.Cells(c, r).isEmpty())
+                sg.SetCells(c, r, domyslne[c - 1]);
+    }
+}
+
 bool WypelnijDaneProgramu(TStringGrid& grid)
 {
     const TStanForm_k1* k1 = Okno<TStanForm_k1>();
@@ -56,6 +68,9 @@ bool WypelnijDaneProgramu(TStringGrid& grid)
     } else if (&grid == &k1->SG_ZleceniaP) {
         WypiszZleceniaP(*pp);
         OdswiezOkna(TWidokModelu::Zlecenia, -1);
+    } else if (&grid == &k1->SG_OpisProcesow_ListaOperacji) {
+        FillDefaultOperationNames(grid);
+        ProcesZeSG_A(*pp, k1->ListBox_ProcesyT.ItemIndex());
     } else if (const int32_t macierz = Macierz(*k1, grid); macierz >= 0) {
         LosujDaneOperacji(*pp, *k1, macierz);
     } else {
