@@ -40,8 +40,8 @@ public:
     TStanListy ComboBox_ListaProcesow;
     // Its item index is the index of the process shown.
     TStanListy ListBox_ProcesyT;
-    // How the list box names processes: 0 Id, 1 name, 2 symbol.
-    int32_t RadioGroup_ProcesyWListBox = 0;
+    // How the list box names processes: 0 Id, 1 name (at start), 2 symbol.
+    int32_t RadioGroup_ProcesyWListBox = 1;
     // "Aut. aktualizacja (reset czasów rozp.)" of the orders page: while
     // ticked, a generation first rebuilds the orders' process instances.
     TStanPolaWyboru CheckBox1;

@@ -50,7 +50,8 @@ TEST_F(SGProcesow, ProcessListStructureAndListsAreFilled)
 
     EXPECT_EQ(okno->ComboBox_ListaProcesow.Items(), (QStringList{"P1", "P2", "P3"}));
     EXPECT_EQ(okno->ComboBox_ListaProcesow.ItemIndex(), 0);
-    EXPECT_EQ(okno->ListBox_ProcesyT.Items(), (QStringList{"P1", "P2", "P3"}));
+    // The list names processes by name at start.
+    EXPECT_EQ(okno->ListBox_ProcesyT.Items(), (QStringList{"Korpus", "Pokrywa", QStringLiteral("Zespół")}));
     // The first process is shown in the operation tab.
     EXPECT_EQ(okno->ListBox_ProcesyT.ItemIndex(), 0);
     EXPECT_EQ(okno->Label_NazwaProcesu_w_tj.Text(), QStringLiteral("Korpus"));

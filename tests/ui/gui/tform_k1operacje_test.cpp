@@ -253,7 +253,9 @@ TEST_F(StronaOperacji, TheListNamesProcessesByTheRadioGroupAndTheComboFollowsIt)
     const QStringList oczekiwane[] = {{"P1", "P2", "P3"}, {"Korpus", "Pokrywa", QString::fromUtf8("Zespół")},
                                       {"S1", "S2", "S3"}};
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(radia[i], Qt::LeftButton);
+        // On the button's circle: a short caption leaves the middle of
+        // the widget outside what a click may hit.
+        QTest::mouseClick(radia[i], Qt::LeftButton, {}, QPoint(8, radia[i]->height() / 2));
         QApplication::processEvents();
         EXPECT_EQ(Stan().ListBox_ProcesyT.Items(), oczekiwane[i]);
     }
