@@ -38,10 +38,76 @@ std::size_t ZajetyPoKolei(const TListaZajetosci& lista, std::size_t i, int64_t p
     return lista.size();
 }
 
+std::size_t KonczacySiePoKolei(const TListaZajetosci& lista, int32_t chwila)
+{
+    std::size_t i = 0;
+    while (i < lista.size() && lista[i]->tZak <= chwila)
+        ++i;
+    return i;
+}
+
+// A cursor that jumps from interval to interval must meet the intervals a
+// walk by position meets, in the same order, up to the end.
+void PorownajKursor(const TListaZajetosci& lista, std::size_t od, int64_t najwiecej, int64_t najkrotszy, int krok)
+{
+    TListaZajetosci::Kursor zMiejscem(lista, od);
+    TListaZajetosci::Kursor zajety(lista, od);
+    for (std::size_t i = od;; ++i) {
+        const std::size_t oczekiwany = ZMiejscemPoKolei(lista, i, najwiecej, najkrotszy);
+        zMiejscem.DoZMiejscem(najwiecej, najkrotszy);
+        ASSERT_EQ(zMiejscem.Pozycja(), oczekiwany) << "step " << krok << " from " << od;
+        ASSERT_EQ(zMiejscem.Koniec(), oczekiwany == lista.size());
+        if (zMiejscem.Koniec())
+            break;
+        ASSERT_EQ(&*zMiejscem, lista[oczekiwany].get()) << "step " << krok << " at " << oczekiwany;
+        i = oczekiwany;
+        zMiejscem.Dalej();
+    }
+    for (std::size_t i = od; !zajety.Koniec(); ++i) {
+        const std::size_t oczekiwany = ZajetyPoKolei(lista, i, najwiecej);
+        zajety.DoZajetego(najwiecej);
+        ASSERT_EQ(zajety.Pozycja(), oczekiwany) << "step " << krok << " from " << od;
+        if (zajety.Koniec())
+            break;
+        ASSERT_EQ(&*zajety, lista[oczekiwany].get()) << "step " << krok << " at " << oczekiwany;
+        i = oczekiwany;
+        zajety.Dalej();
+    }
+}
+
+void PorownajKonczacySiePo(const TListaZajetosci& lista, int32_t chwila, int krok)
+{
+    // Asked before anything reads the list by position.
+    const TListaZajetosci::Kursor k = lista.KonczacySiePo(chwila);
+    const std::size_t oczekiwany = KonczacySiePoKolei(lista, chwila);
+    ASSERT_EQ(k.Pozycja(), oczekiwany) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(k.Koniec(), oczekiwany == lista.size());
+    if (!k.Koniec()) {
+        ASSERT_EQ(&*k, lista[oczekiwany].get()) << "step " << krok << " moment " << chwila;
+    }
+}
+
+// The cursor at the first interval ending after a moment: first where the
+// last edit was, then for moments before, inside and after the list.
+void PorownajKonczaceSie(const TListaZajetosci& lista, int32_t poEdycji, int krok)
+{
+    PorownajKonczacySiePo(lista, poEdycji, krok);
+    const int32_t pierwszy = lista.front()->tRozp;
+    const int32_t ostatni = lista.back()->tZak;
+    const int32_t skok = std::max(1, (ostatni - pierwszy) / 97);
+    for (int32_t chwila = pierwszy - 2; chwila <= ostatni + 2; chwila += chwila < pierwszy + 40 ? 1 : skok)
+        PorownajKonczacySiePo(lista, chwila, krok);
+}
+
+
 // Asks both searches from every 16th position and the last, with every
-// bound on the units taken that the edits reach and a few lengths.
+// bound on the units taken that the edits reach and a few lengths, and
+// walks cursors from a few positions.
 void PorownajZPrzejsciem(const TListaZajetosci& lista, int krok)
 {
+    for (std::size_t od : {std::size_t{0}, lista.size() / 3, lista.size() - 1, lista.size()})
+        for (const int64_t najwiecej : {int64_t{0}, int64_t{1}, int64_t{3}})
+            PorownajKursor(lista, od, najwiecej, najwiecej == 1 ? 9 : kBezDlugosci, krok);
     for (std::size_t i = 0; i < lista.size() + 16; i += 16) {
         const std::size_t od = std::min(i, lista.size() - 1);
         for (int64_t najwiecej = -1; najwiecej <= 5; ++najwiecej) {
@@ -88,6 +154,12 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
             // An interval handed out and changed from outside.
             const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
             lista[i]->LiczbaZajPrzezOp = Random(3);
+            // Now and then the bound between it and the next one moves, so
+            // that the starts the list keeps are out of date.
+            if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1 && Random(2) == 0) {
+                --lista[i]->tZak;
+                --lista[i + 1]->tRozp;
+            }
             break;
         }
         case 5:
@@ -126,6 +198,59 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
     }
     // The list spanned several blocks.
     EXPECT_GT(lista.size(), 300u);
+}
+
+TEST(SzukanieWListachZajetosci, TheIntervalEndingAfterAMomentIsFoundInAListInTimeOrder)
+{
+    RandSeed = 20261215;
+    TListaZajetosci lista;
+    CzyszczenieListyHPolB(lista, true);
+    ZajmijOdcinek(lista, 0, 3000, 0, false);
+    TListaZajetosci kopia;
+    for (int krok = 0; krok < 400; ++krok) {
+        const int32_t a = Random(2900);
+        switch (Random(6)) {
+        case 0:
+        case 1:
+            ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
+            break;
+        case 2:
+            ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
+            break;
+        case 3: {
+            // A bound between two intervals moved from outside: the starts
+            // the list keeps are out of date.
+            const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
+            if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1) {
+                --lista[i]->tZak;
+                --lista[i + 1]->tRozp;
+            }
+            break;
+        }
+        case 4:
+            if (lista.size() > 1 && Random(2) == 0)
+                lista.pop_back();
+            else
+                lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
+            break;
+        default:
+            if (Random(8) == 0)
+                AktualizujListeZajetosci(kopia, lista);
+            else
+                AktualizujListeZajetosci(lista, kopia);
+            break;
+        }
+        if (lista.empty())
+            CzyszczenieListyHPolB(lista, true);
+        PorownajKonczaceSie(lista, a, krok);
+        for (std::size_t i = 1; i < lista.size(); ++i)
+            ASSERT_LE(lista[i - 1]->tZak, lista[i]->tZak) << "step " << krok;
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    // The list grew past one block: the search through the kept starts
+    // was taken too.
+    EXPECT_GT(lista.size(), 200u);
 }
 
 TEST(SzukanieWListachZajetosci, AMovedListKeepsItsFiguresRight)
