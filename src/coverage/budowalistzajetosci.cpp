@@ -308,14 +308,14 @@ void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane,
     wynik.clear();
     auto j = std::upper_bound(zachowane.begin(), zachowane.end(), od,
                               [](int32_t t, const TOdcinek& o) { return t < o.tZak; });
-    TListaZajetosci::Kursor k(lista, lista.IndeksChwili(od));
+    TListaZajetosci::Kursor k = lista.KursorChwili(od);
     int32_t t = od;
     do {
         if (j != zachowane.end() && j->tRozp <= t) {
             wynik.push_back(*j);
             t = j->tZak;
             ++j;
-            k = TListaZajetosci::Kursor(lista, lista.IndeksChwili(t));
+            k = lista.KursorChwili(t);
         } else {
             const THPole_B& e = *k;
             k.Dalej();

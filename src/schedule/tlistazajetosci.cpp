@@ -215,14 +215,12 @@ void TListaZajetosci::Zmieniono(std::size_t blok)
     aktualnePoczatki_ = std::min(aktualnePoczatki_, blok);
 }
 
-void TListaZajetosci::OdswiezPoczatki() const
+void TListaZajetosci::PrzeliczPoczatki() const
 {
-    if (aktualnePoczatki_ < bloki_.size()) {
-        poczatki_.resize(bloki_.size());
-        for (std::size_t b = aktualnePoczatki_; b < bloki_.size(); ++b)
-            poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
-        aktualnePoczatki_ = bloki_.size();
-    }
+    poczatki_.resize(bloki_.size());
+    for (std::size_t b = aktualnePoczatki_; b < bloki_.size(); ++b)
+        poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
+    aktualnePoczatki_ = bloki_.size();
 }
 
 TListaZajetosci::Kursor TListaZajetosci::KursorW(TMiejsce m) const
@@ -281,6 +279,14 @@ TListaZajetosci::TMiejsce TListaZajetosci::MiejsceChwili(int32_t chwila)
     // A list with gaps: the last interval starting at or before chwila.
     const std::size_t blok = Ostatni(pierwsze_, chwila);
     return {blok, Ostatni(bloki_[blok].t, chwila)};
+}
+
+TListaZajetosci::Kursor TListaZajetosci::KursorChwili(int32_t chwila) const
+{
+    if (!empty())
+        if (const auto m = SzukajChwili(chwila))
+            return KursorW(*m);
+    return {*this, IndeksChwili(chwila)};
 }
 
 TListaZajetosci::Kursor TListaZajetosci::KonczacySiePo(int32_t chwila) const

@@ -240,6 +240,8 @@ public:
     // Binary search: the list must be in time order.
     std::size_t IndeksChwili(int32_t chwila) const;
 
+    // At the position IndeksChwili gives.
+    Kursor KursorChwili(int32_t chwila) const;
     // At the first interval that ends after chwila (the end when none
     // does), the ends being in time order.
     Kursor KonczacySiePo(int32_t chwila) const;
@@ -311,7 +313,12 @@ private:
     void OdczytajPoczatki();
     TMiejsce MiejscePozycji(std::size_t i) const;
     // The blocks' first positions brought up to date.
-    void OdswiezPoczatki() const;
+    void OdswiezPoczatki() const
+    {
+        if (aktualnePoczatki_ < bloki_.size())
+            PrzeliczPoczatki();
+    }
+    void PrzeliczPoczatki() const;
     Kursor KursorW(TMiejsce m) const;
     // Blocks from `blok` on have moved: their first positions are redone
     // when next needed.

@@ -75,10 +75,24 @@ void PorownajKursor(const TListaZajetosci& lista, std::size_t od, int64_t najwie
     }
 }
 
+// The last interval that starts at or before chwila (0 when none does).
+std::size_t ChwilaPoKolei(const TListaZajetosci& lista, int32_t chwila)
+{
+    std::size_t i = 0;
+    while (i + 1 < lista.size() && lista[i + 1]->tRozp <= chwila)
+        ++i;
+    return i;
+}
+
 void PorownajKonczacySiePo(const TListaZajetosci& lista, int32_t chwila, int krok)
 {
-    // Asked before anything reads the list by position.
+    // Both asked before anything reads the list by position.
     const TListaZajetosci::Kursor k = lista.KonczacySiePo(chwila);
+    const TListaZajetosci::Kursor wChwili = lista.KursorChwili(chwila);
+    const std::size_t oczekiwanyWChwili = ChwilaPoKolei(lista, chwila);
+    ASSERT_EQ(wChwili.Pozycja(), oczekiwanyWChwili) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(lista.IndeksChwili(chwila), oczekiwanyWChwili) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(&*wChwili, lista[oczekiwanyWChwili].get()) << "step " << krok << " moment " << chwila;
     const std::size_t oczekiwany = KonczacySiePoKolei(lista, chwila);
     ASSERT_EQ(k.Pozycja(), oczekiwany) << "step " << krok << " moment " << chwila;
     ASSERT_EQ(k.Koniec(), oczekiwany == lista.size());
@@ -87,8 +101,9 @@ void PorownajKonczacySiePo(const TListaZajetosci& lista, int32_t chwila, int kro
     }
 }
 
-// The cursor at the first interval ending after a moment: first where the
-// last edit was, then for moments before, inside and after the list.
+// The cursors at the first interval ending after a moment and at the one
+// holding it: first where the last edit was, then for moments before,
+// inside and after the list.
 void PorownajKonczaceSie(const TListaZajetosci& lista, int32_t poEdycji, int krok)
 {
     PorownajKonczacySiePo(lista, poEdycji, krok);
@@ -200,7 +215,7 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
     EXPECT_GT(lista.size(), 300u);
 }
 
-TEST(SzukanieWListachZajetosci, TheIntervalEndingAfterAMomentIsFoundInAListInTimeOrder)
+TEST(SzukanieWListachZajetosci, TheIntervalsAtAndEndingAfterAMomentAreFoundInAListInTimeOrder)
 {
     RandSeed = 20261215;
     TListaZajetosci lista;
