@@ -136,6 +136,71 @@ void PorownajZPrzejsciem(const TListaZajetosci& lista, int krok)
     }
 }
 
+// Edits that keep a list in time order, as placement makes them.
+
+// Bookings and breaks, which cut and count (blocks split as the list grows
+// past a hundred intervals or so).
+void Zarezerwuj(TListaZajetosci& lista, int32_t a)
+{
+    ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
+}
+
+// A booking taken back, as a removal does.
+void Zwolnij(TListaZajetosci& lista, int32_t a)
+{
+    ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
+}
+
+// The bound between a handed-out interval and the next one moved from
+// outside: the starts the list keeps are out of date.
+void PrzesunGranice(TListaZajetosci& lista, std::size_t i)
+{
+    if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1) {
+        --lista[i]->tZak;
+        --lista[i + 1]->tRozp;
+    }
+}
+
+void SkrocLubWydluz(TListaZajetosci& lista)
+{
+    if (lista.size() > 1 && Random(2) == 0)
+        lista.pop_back();
+    else
+        lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
+}
+
+// A copy kept for later, or the list refilled from it.
+void KopiujLubOdnow(TListaZajetosci& lista, TListaZajetosci& kopia)
+{
+    if (Random(8) == 0 && !kopia.empty())
+        AktualizujListeZajetosci(kopia, lista);
+    else
+        AktualizujListeZajetosci(lista, kopia);
+}
+
+enum class TEdycja { Rezerwacja, Zwolnienie, Granica, Koniec, Kopia };
+
+void Edytuj(TListaZajetosci& lista, TListaZajetosci& kopia, TEdycja edycja, int32_t a)
+{
+    switch (edycja) {
+    case TEdycja::Rezerwacja:
+        Zarezerwuj(lista, a);
+        break;
+    case TEdycja::Zwolnienie:
+        Zwolnij(lista, a);
+        break;
+    case TEdycja::Granica:
+        PrzesunGranice(lista, static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size()))));
+        break;
+    case TEdycja::Koniec:
+        SkrocLubWydluz(lista);
+        break;
+    case TEdycja::Kopia:
+        KopiujLubOdnow(lista, kopia);
+        break;
+    }
+}
+
 TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
 {
     RandSeed = 20261214;
@@ -144,19 +209,8 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
     TListaZajetosci inna;
     for (int krok = 0; krok < 600; ++krok) {
         const int32_t a = Random(2500);
-        switch (Random(12)) {
-        case 0:
-        case 1:
-        case 8:
-        case 9:
-            // Bookings and breaks, which cut and count (blocks split as the
-            // list grows past a hundred intervals or so).
-            ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
-            break;
-        case 2:
-            // A booking taken back, as a removal does.
-            ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
-            break;
+        const int rodzaj = Random(12);
+        switch (rodzaj) {
         case 3:
             lista.Przetnij(a);
             break;
@@ -169,12 +223,8 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
             // An interval handed out and changed from outside.
             const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
             lista[i]->LiczbaZajPrzezOp = Random(3);
-            // Now and then the bound between it and the next one moves, so
-            // that the starts the list keeps are out of date.
-            if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1 && Random(2) == 0) {
-                --lista[i]->tZak;
-                --lista[i + 1]->tRozp;
-            }
+            if (Random(2) == 0)
+                PrzesunGranice(lista, i);
             break;
         }
         case 5:
@@ -191,19 +241,15 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
                 lista.ZastapWpisy(i, j, inna, zi, zj);
             }
             break;
-        case 6:
-            // A copy kept for later, or the list refilled from it.
-            if (Random(8) == 0 && !inna.empty())
-                AktualizujListeZajetosci(inna, lista);
-            else
-                AktualizujListeZajetosci(lista, inna);
+        default: {
+            // By kind drawn; those with a case above never get here.
+            constexpr TEdycja kEdycje[] = {TEdycja::Rezerwacja, TEdycja::Rezerwacja, TEdycja::Zwolnienie,
+                                           TEdycja::Koniec,     TEdycja::Koniec,     TEdycja::Koniec,
+                                           TEdycja::Kopia,      TEdycja::Koniec,     TEdycja::Rezerwacja,
+                                           TEdycja::Rezerwacja, TEdycja::Koniec,     TEdycja::Koniec};
+            Edytuj(lista, inna, kEdycje[rodzaj], a);
             break;
-        default:
-            if (lista.size() > 1 && Random(2) == 0)
-                lista.pop_back();
-            else
-                lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
-            break;
+        }
         }
         if (lista.empty())
             CzyszczenieListyHPolB(lista, true);
@@ -224,37 +270,9 @@ TEST(SzukanieWListachZajetosci, TheIntervalsAtAndEndingAfterAMomentAreFoundInALi
     TListaZajetosci kopia;
     for (int krok = 0; krok < 400; ++krok) {
         const int32_t a = Random(2900);
-        switch (Random(6)) {
-        case 0:
-        case 1:
-            ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
-            break;
-        case 2:
-            ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
-            break;
-        case 3: {
-            // A bound between two intervals moved from outside: the starts
-            // the list keeps are out of date.
-            const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
-            if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1) {
-                --lista[i]->tZak;
-                --lista[i + 1]->tRozp;
-            }
-            break;
-        }
-        case 4:
-            if (lista.size() > 1 && Random(2) == 0)
-                lista.pop_back();
-            else
-                lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
-            break;
-        default:
-            if (Random(8) == 0)
-                AktualizujListeZajetosci(kopia, lista);
-            else
-                AktualizujListeZajetosci(lista, kopia);
-            break;
-        }
+        constexpr TEdycja kEdycje[] = {TEdycja::Rezerwacja, TEdycja::Rezerwacja, TEdycja::Zwolnienie,
+                                       TEdycja::Granica,    TEdycja::Koniec,     TEdycja::Kopia};
+        Edytuj(lista, kopia, kEdycje[Random(6)], a);
         if (lista.empty())
             CzyszczenieListyHPolB(lista, true);
         PorownajKonczaceSie(lista, a, krok);
