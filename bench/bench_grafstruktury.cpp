@@ -22,35 +22,9 @@
 #include "views/rysunekgrafu.h"
 #include "views/trasowaniekrawedzi.h"
 #include "views/ukladgrafu.h"
+#include "strukturagrafu.h"
 
 namespace {
-
-void Polacz(TProcesTech* poprzednik, TProcesTech* nastepnik)
-{
-    nastepnik->ListaPoprzednikowProcesu.push_back(poprzednik);
-    poprzednik->ListaNastepnikowProcesu.push_back(nastepnik);
-}
-
-// n processes; each but the last feeds one of the next eight, a third of
-// them a second one too; the last is the structure's main process.
-void Struktura(TProgramProdukcji& pp, TStanowisko* ws, int32_t n)
-{
-    std::vector<TProcesTech*> procesy;
-    for (int32_t i = 0; i < n; ++i) {
-        TProcesTech* p = pp.DodajProcesT(nullptr, true, false, true, -1);
-        for (int32_t o = 0; o < 5; ++o)
-            p->DodajOperacje(true)->DodajUsunWariant(ws, true)->t = 1 + Random(20);
-        procesy.push_back(p);
-    }
-    for (int32_t i = 0; i + 1 < n; ++i) {
-        const int32_t zasieg = std::min(8, n - 1 - i);
-        const int32_t j = i + 1 + Random(zasieg);
-        Polacz(procesy[static_cast<std::size_t>(i)], procesy[static_cast<std::size_t>(j)]);
-        const int32_t k = i + 1 + Random(zasieg);
-        if (k != j && Random(3) == 0)
-            Polacz(procesy[static_cast<std::size_t>(i)], procesy[static_cast<std::size_t>(k)]);
-    }
-}
 
 // The best of 20 runs: the small structures take well under a millisecond.
 double Ms(const std::function<void()>& praca)
@@ -84,7 +58,7 @@ int main()
         TProgramProdukcji& pp = *ProgramProdukcji();
         pp.Czyszczenie();
         RandSeed = 54;
-        Struktura(pp, SystemProdukcyjny()->ListaStanowisk[0].get(), n);
+        StrukturaGrafu(pp, SystemProdukcyjny()->ListaStanowisk[0].get(), n);
         rysunek.iProcesuT = n - 1;
         const double budowa = Ms([&] { rysunek.UtworzGraf(true); });
         TUkladWarstw uklad;

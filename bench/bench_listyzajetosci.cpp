@@ -38,6 +38,7 @@
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "schedule/wyszukiwanie.h"
+#include "warsztatzajetosci.h"
 
 
 namespace {
@@ -60,33 +61,14 @@ void ZbudujSystem(TSystemProdukcyjny& sp)
             ws->Przerwy_Dodaj(sp, ws, 5000 * b + Random(1000), 50 + Random(100), QStringLiteral("b"),
                               QStringLiteral("clRed"));
     }
-    for (int32_t g = 0; g < kGrup; ++g) {
-        TGrupaKompetencji* wgk = sp.DodajGrupeKompetencji(nullptr);
-        for (int32_t p = 0; p < kPracownikow; ++p) {
-            TPracownik* wp = sp.DodajPracownika(nullptr, kal, true);
-            wgk->ListaKompetencji.push_back(wp->DodajKompetencje(wp, wgk, 1));
-        }
-    }
+    warsztat_zajetosci::DodajGrupy(sp, kal, kGrup, kPracownikow);
 }
 
 // 50 processes of 10 operations, each on a random workstation and needing
 // a worker of a random group; orders of one piece drawn from them.
 void ZbudujProgram(TProgramProdukcji& pp, const TSystemProdukcyjny& sp, int32_t pol)
 {
-    pp.Czyszczenie();
-    for (int32_t p = 0; p < kProcesow; ++p) {
-        TProcesTech* proces = pp.DodajProcesT(nullptr, true, false, true, -1);
-        for (int32_t o = 0; o < kOperacji; ++o) {
-            TOperacjaTech* op = proces->DodajOperacje(true);
-            op->DodajUsunWariant(sp.ListaStanowisk[static_cast<std::size_t>(Random(kStanowisk))].get(), true)->t =
-                1 + Random(20);
-            op->DodajKompetencje(nullptr, sp.ListaGrupKompetencji[static_cast<std::size_t>(Random(kGrup))].get(), 1,
-                                 1, -1, -1, 0);
-        }
-    }
-    for (int32_t i = 0; i < pol / kOperacji; ++i)
-        pp.DodajZlecenieP(pp.ListaProcesowT[static_cast<std::size_t>(Random(kProcesow))].get(), nullptr, true)
-            ->LiczbaSztuk_wZleceniu = 1;
+    warsztat_zajetosci::ZbudujProgram(pp, sp, kProcesow, kOperacji, pol, [] { return 1 + Random(20); });
 }
 
 // A field with the resources it is booked on.

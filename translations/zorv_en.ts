@@ -1007,5 +1007,221 @@
         <source>Aktualizuj</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Dopasuj</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Graf zlecenia (procesy zlecenia)</source>
+        <translation>Order graph (order processes)</translation>
+    </message>
+    <message>
+        <source>Graf procesu technologicznego (operacje)</source>
+        <translation>Technological process graph (operations)</translation>
+    </message>
+    <message>
+        <source>Struktura technologii (x / liczba)</source>
+        <translation>Technology structure (x / quantity)</translation>
+    </message>
+    <message>
+        <source>Schemat jako obraz do schowka (w wybranej skali - 200 % daje obraz o większej rozdzielczości)</source>
+        <translation>Diagram as a picture to the clipboard (at the chosen scale - 200 % gives a picture of higher resolution)</translation>
+    </message>
+    <message>
+        <source>Skala podglądu (Dopasuj - cały rysunek w oknie)</source>
+        <translation>Preview scale (Fit - the whole drawing in the window)</translation>
+    </message>
+    <message>
+        <source>Zlecenie albo proces technologiczny do narysowania (Przerysuj - zaznaczony w oknie głównym)</source>
+        <translation>Order or technological process to draw (Redraw - the one selected in the main window)</translation>
+    </message>
+    <message>
+        <source>Graf zlecenia: procesy, operacje i krawędzie ścieżki krytycznej na czerwono</source>
+        <translation>Order graph: processes, operations and edges of the critical path in red</translation>
+    </message>
+    <message>
+        <source>Rysuj zlecenie / proces zaznaczony w oknie głównym</source>
+        <translation>Draw the order / process selected in the main window</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Ścieżka krytyczna</source>
+        <translation>Critical path</translation>
+    </message>
+    <message>
+        <source>rozmiar </source>
+        <translation>size </translation>
+    </message>
+    <message>
+        <source>Graf - wybierz zlecenie z listy u góry okna</source>
+        <translation>Graph - choose an order from the list at the top of the window</translation>
+    </message>
+    <message>
+        <source>Graf - wybierz proces technologiczny z listy u góry okna</source>
+        <translation>Graph - choose a technological process from the list at the top of the window</translation>
+    </message>
+    <message>
+        <source>Błąd: Rysunek jest pusty!</source>
+        <translation>Error: The drawing is empty!</translation>
+    </message>
+    <message>
+        <source>Plik został zapisany pomyślnie!</source>
+        <translation>The file has been saved successfully!</translation>
+    </message>
+    <message>
+        <source>Rysunek w tej skali jest za duży, aby go utworzyć. Wybierz mniejszą skalę.</source>
+        <translation>The drawing is too large to make at this scale. Choose a smaller scale.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku </source>
+        <translation>Could not save the file </translation>
+    </message>
+    <message>
+        <source>Graf (test)</source>
+        <translation>Graph (test)</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Przestawianie</source>
+        <translation>Reordering</translation>
+    </message>
+    <message>
+        <source>Przerysuj</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Panel ustawień</source>
+        <translation>Settings panel</translation>
+    </message>
+    <message>
+        <source>Zapisz schemat</source>
+        <translation>Save diagram</translation>
+    </message>
+    <message>
+        <source>Odstępy</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Wyświetlanie</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Oznaczenia procesów </source>
+        <translation>Process labels </translation>
+    </message>
+    <message>
+        <source> Oznaczenie operacji </source>
+        <translation> Operation label </translation>
+    </message>
+    <message>
+        <source>Kierunek grafu </source>
+        <translation>Graph direction </translation>
+    </message>
+    <message>
+        <source>Dosunięcie procesów</source>
+        <translation>Process alignment</translation>
+    </message>
+    <message>
+        <source> Pozycja procesu w poziomie</source>
+        <translation> Horizontal process position</translation>
+    </message>
+    <message>
+        <source> Pozycja procesu w pionie </source>
+        <translation> Vertical process position </translation>
+    </message>
+    <message>
+        <source>Poziomy</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Pionowy</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Do lewej</source>
+        <translation>To the left</translation>
+    </message>
+    <message>
+        <source>Do prawej</source>
+        <translation>To the right</translation>
+    </message>
+    <message>
+        <source>Uchwyty</source>
+        <translation>Handles</translation>
+    </message>
+    <message>
+        <source>B &amp;&amp; W</source>
+        <translation>B &amp;&amp; W</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Czas operacji</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Zlecenie</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Węzły</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>Krawędzie</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Rozmiar węzła</source>
+        <translation>Node size</translation>
+    </message>
+    <message>
+        <source>Odstęp w poziomie</source>
+        <translation>Horizontal distance</translation>
+    </message>
+    <message>
+        <source>Odstęp w pionie</source>
+        <translation>Vertical distance</translation>
+    </message>
+    <message>
+        <source>dX węzła</source>
+        <translation>Node dX</translation>
+    </message>
+    <message>
+        <source>dY węzła</source>
+        <translation>Node dY</translation>
+    </message>
+    <message>
+        <source>dX napisu zlecenia</source>
+        <translation>Order caption dX</translation>
+    </message>
+    <message>
+        <source>dY napisu zlecenia</source>
+        <translation>Order caption dY</translation>
+    </message>
+    <message>
+        <source>dX napisu procesu</source>
+        <translation>Process caption dX</translation>
+    </message>
+    <message>
+        <source>dY napisu procesu</source>
+        <translation>Process caption dY</translation>
+    </message>
+    <message>
+        <source>dX napisu węzła</source>
+        <translation>Node label dX</translation>
+    </message>
+    <message>
+        <source>dY napisu węzła</source>
+        <translation>Node label dY</translation>
+    </message>
 </context>
 </TS>

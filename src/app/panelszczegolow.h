@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/wygladkomorki.h"
+#include "platform/wygladkomorki.h"
 
 class THarm_RS;
 class THPole;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/wygladkomorki.h"
+#include "platform/wygladkomorki.h"
 
 // The grid's rows.
 namespace WierszZaklocenia {

@@ -3,9 +3,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
+
+class TProgramProdukcji;
+class TSystemProdukcyjny;
 
 class TStanForm_k1 : public TStanOkna {
 public:
@@ -47,4 +51,15 @@ public:
     // given by the programme's views), the combo selects the same index and
     // the processes grid its row.
     void ListBox_ProcesyTClick(int32_t liczbaProcesow, const std::function<void(int32_t)>& ProcesDoSG_A);
+
+    // The five operation matrices, in page order.
+    std::vector<TStringGrid*> MacierzeOperacji();
+    // Rows and columns of every operation matrix of the list box's process
+    // (its first when none is selected) named by the naming settings, for
+    // the matrices that have one row per workstation and one column per
+    // operation; nothing without such a process or operations.
+    void OdswiezOpisyMacierzyOperacji(const TProgramProdukcji& pp, const TSystemProdukcyjny& sp);
+    // The structure matrix named by its setting, when it has one row and
+    // one column per process.
+    void OdswiezOpisyStrukturyProcesow(const TProgramProdukcji& pp);
 };

@@ -4,9 +4,11 @@
 #include "app/obslugaT.h"
 #include "app/stanform4.h"
 #include "app/stanform_k3.h"
+#include "app/stanformganttprac.h"
 #include "app/stanformscheduledetails.h"
 #include "app/stringgridroutines.h"
 #include "app/wariantyharmonogramu.h"
+#include "app/wykresyobciazenia.h"
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
@@ -148,6 +150,8 @@ void Button13Click()
     }
     if (HakRysujGanttaPrac())
         HakRysujGanttaPrac()(*wh);
+    if (TStanFormGanttPrac* wykresy = Okno<TStanFormGanttPrac>())
+        BudujWykresyObciazenia(*wykresy);
 }
 
 void Chart1ClickTitle()

@@ -28,7 +28,8 @@ void Button14Click();
 void SzczegolyHarmonogramu1Click();
 // "zasoby dodatkowe": every resource on one chart, drawn again.
 void CheckBox1Click(bool zaznaczony);
-// The worker view of the displayed schedule, else the message.
+// The worker view of the displayed schedule and, while the resource-charts
+// window is open, its load charts; else the message.
 void Button13Click();
 // Asks for the displayed schedule's comment and draws it again.
 void Chart1ClickTitle();

@@ -34,6 +34,9 @@
 
 template <class Element>
 class TIndeksId {
+    // Declared ahead: the read-only view below refers to it.
+    struct TIndeks;
+
 public:
     // The first item of lista whose Id (idElementu(item): a QString
     // pointer, nullptr for none) equals id; nullptr when none has it.

@@ -29,6 +29,12 @@ struct TChartTitle {
     int FontSize = 10;
 };
 
+// The list of the series' titles and colours over the plot.
+struct TChartLegend {
+    bool Visible = false;
+    int FontSize = 8;
+};
+
 // Kept for the settings that show the chart in depth; it is painted flat.
 struct TChart3D {
     bool View3D = false;
@@ -75,6 +81,7 @@ public:
     TChartAxis& TopAxis() const { return Axis(TAxisKind::Top); }
     TChartAxis& BottomAxis() const { return Axis(TAxisKind::Bottom); }
     TChartTitle Title;
+    TChartLegend Legend;
     TChart3D View3D;
     TColor Colour = clWhite;
     // Kept for the look settings; the painting does not use them yet.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QWidget;
@@ -27,9 +28,13 @@ public:
     // A list named nazwa that shows the items and the selected index, and
     // writes the user's selection back into the state.
     QListWidget* Lista(TStanListy& lista, const QString& nazwa, QWidget* rodzic);
+    // A drop-down list named nazwa that shows the items, the selected
+    // index and the width the state gives it, and writes the user's choice
+    // back into the state.
+    QComboBox* Rozwijana(TStanListy& lista, const QString& nazwa, QWidget* rodzic);
 
 private:
     std::vector<TStanKontrolki*> powiazane_;
     // Widgets that write into the state; cut off before it goes.
-    std::vector<QPointer<QListWidget>> listy_;
+    std::vector<QPointer<QWidget>> listy_;
 };

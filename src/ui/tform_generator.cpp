@@ -18,6 +18,7 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "platform/textparsing.h"
+#include "ui/grupaopcji.h"
 
 namespace {
 
@@ -115,22 +116,10 @@ QCheckBox* TForm_generator::Pole(QGridLayout* siatka, int wiersz, const char* na
 QButtonGroup* TForm_generator::Grupa(QGridLayout* siatka, int wiersz, const char* nazwa, const QString& tytul,
                                      const QStringList& pozycje, int pozycja, std::function<void(int)> klikniecie)
 {
-    auto* ramka = new QGroupBox(tytul, this);
-    ramka->setObjectName(QString::fromLatin1(nazwa));
-    auto* w = new QHBoxLayout(ramka);
-    auto* grupa = new QButtonGroup(ramka);
-    grupa->setObjectName(QString::fromLatin1(nazwa));
-    for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], ramka);
-        grupa->addButton(r, i);
-        w->addWidget(r);
-    }
+    QButtonGroup* grupa = UtworzGrupeOpcji(this, nazwa, tytul, pozycje);
     grupa->button(pozycja)->setChecked(true);
-    connect(grupa, &QButtonGroup::idToggled, this, [klikniecie = std::move(klikniecie)](int id, bool wlaczony) {
-        if (wlaczony)
-            klikniecie(id);
-    });
-    siatka->addWidget(ramka, wiersz, 0, 1, 4);
+    PoWyborzeOpcji(grupa, this, std::move(klikniecie));
+    siatka->addWidget(static_cast<QWidget*>(grupa->parent()), wiersz, 0, 1, 4);
     return grupa;
 }
 

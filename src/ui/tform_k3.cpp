@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kStronaWykresu = 0;
+// The chart page comes first, the disturbance page second.
 constexpr int kStronaZaklocen = 1;
 
 QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)

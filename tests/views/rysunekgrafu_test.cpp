@@ -8,35 +8,22 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "support/modelbuilder.h"
+#include "support/zleceniegrafu.h"
 #include "views/rysunekgrafu.h"
 
 namespace zorv::test {
 namespace {
 
-// P1 (t 3, 5) and P2 (t 4) both feed P3 (t 2, 6, and an operation without
-// variants); one order of P3. The critical path runs through P1 and P3.
 class RysunekGrafuTest : public ModelTest {
 protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        TStanowisko* ws = DodajStanowiska(System(), 1).front();
-        p1 = DodajProces(Program(), {3, 5}, ws);
-        p2 = DodajProces(Program(), {4}, ws);
-        p3 = DodajProces(Program(), {2, 6}, ws);
-        p3->DodajOperacje(true);
-        Polacz(p1, p3);
-        Polacz(p2, p3);
-        for (TProcesTech* p : {p1, p2, p3}) {
-            p->Symbol = QStringLiteral("S") + p->Id;
-            p->Nazwa = QStringLiteral("N") + p->Id;
-            for (const auto& op : p->ListaOperacjiTechnol) {
-                op->Kod = QStringLiteral("K") + p->Id + op->Id;
-                op->Nazwa = QStringLiteral("Nazwa ") + p->Id + op->Id;
-            }
-        }
-        zlecenie = Program().DodajZlecenieP(p3, nullptr, true);
-        zlecenie->Nazwa = QStringLiteral("Wozek");
+        const ZlecenieGrafu z = UtworzZlecenieGrafu(Program(), System());
+        p1 = z.p1;
+        p2 = z.p2;
+        p3 = z.p3;
+        zlecenie = z.zlecenie;
         rysunek.RandomWysWezla = false;
     }
 

@@ -5,12 +5,12 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tuistate.h"
+#include "app/hakoknagrafu.h"
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stringgridroutines.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
-#include "views/rysunekgrafu.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void PokazElement(const ELEMENT_I& e)
     case 14:
         if (QTabWidget* pc = Zakladki(okno, kPageControl1); pc && pc->count() > 0)
             pc->setCurrentIndex(0);
-        if (O_S && O_S->wRysunekGrafu)
-            O_S->wRysunekGrafu->UtworzGraf(false);
+        if (UtworziNarysujGrafZleceniaHook)
+            UtworziNarysujGrafZleceniaHook();
         Aktywuj(okno);
         break;
     default:

@@ -4,14 +4,18 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
+#include "ui/tform_k1.h"
 #include "ui/tform_k3.h"
 #include "ui/tform_k6.h"
 #include "ui/tform_opcje.h"
+#include "ui/tform_rysunek.h"
 #include "ui/tform_testowy.h"
 #include "ui/tform_ustawieniaharm.h"
 #include "ui/tformreport.h"
+#include "ui/tformganttprac.h"
 #include "ui/tformmrowki.h"
 #include "ui/tformscheduledetails.h"
 #include "ui/tformzasoby.h"
@@ -30,8 +34,11 @@ QWidget* UtworzFormZasoby(QWidget* glowne)
 
 void ZarejestrujOknaProgramu()
 {
+    ZarejestrujOkno(1, UtworzForm_k1);
     ZarejestrujOkno(2, UtworzFormZasoby);
     ZarejestrujOkno(3, UtworzForm_k3);
+    ZarejestrujOkno(4, UtworzForm4);
+    ZarejestrujOkno(5, UtworzFormGanttPrac);
     ZarejestrujOkno(6, [](QWidget* glowne) -> QWidget* { return UtworzFormReport(glowne); });
     ZarejestrujOkno(7, UtworzFormScheduleDetails);
     ZarejestrujOkno(8, UtworzFormOpcje);
@@ -39,6 +46,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(11, UtworzForm9);
     ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
+    ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
 }

@@ -24,8 +24,10 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/qtdialogservice.h"
 #include "platform/pump.h"
+#include "selftest/gui/turuchamiaczzrzutow.h"
 #include "selftest/gui/uruchamiacztestow.h"
 #include "ui/tform9.h"
+#include "ui/tformganttprac.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 #include "views/ganttzasobow.h"
@@ -68,6 +70,7 @@ void AddUnits(TUnitSequence& units)
               [] { HakiPostepu().PokazWykres = PokazWykres; },
               [] { HakiPostepu().PokazWykres = nullptr; });
     units.Add(QStringLiteral("progress window"), ZainstalujOknoPostepu, UsunOknoPostepu);
+    units.Add(QStringLiteral("resource charts window"), ZainstalujOknoWykresow, UsunOknoWykresow);
     units.Add(QStringLiteral("grid views"), ZainstalujOdswiezanieOkien, UsunOdswiezanieOkien);
     units.Add(QStringLiteral("gantt drawing"), ZainstalujRysowanieGantta, OdinstalujRysowanieGantta);
     units.Add(QStringLiteral("resource gantt"), ZainstalujRysowanieGanttaPrac, OdinstalujRysowanieGanttaPrac);
@@ -79,6 +82,12 @@ void AddUnits(TUnitSequence& units)
               [] {
                   TestRunnerInstallHook() = nullptr;
                   UninstallTestRunner();
+              });
+    units.Add(QStringLiteral("screenshot run"),
+              [] { OnTestsMenu() = InstallScreenshotMenuItem; },
+              [] {
+                  OnTestsMenu() = nullptr;
+                  UninstallScreenshotMenuItem();
               });
 }
 

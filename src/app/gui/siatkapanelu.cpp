@@ -1,50 +1,13 @@
 #include "app/gui/siatkapanelu.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 #include "app/stanykontrolek.h"
-#include "platform/gui/chartpainter.h"
+#include "platform/gui/malowaniekomorek.h"
 #include "platform/gui/tstringgridmodel.h"
 
 namespace {
-
-class TMalowanieKomorek : public QStyledItemDelegate {
-public:
-    TMalowanieKomorek(TSiatkaPanelu& siatka, TSiatkaPanelu::TWyglad wyglad, std::function<bool()> rysuj)
-        : QStyledItemDelegate(&siatka), siatka_(siatka), wyglad_(std::move(wyglad)), rysuj_(std::move(rysuj))
-    {
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& komorka) const override
-    {
-        if (!rysuj_ || !rysuj_())
-            return;
-        const TWygladKomorki w = wyglad_(komorka.column(), komorka.row());
-        p->save();
-        p->fillRect(opcje.rect, ToQColor(w.Tlo));
-        QFont czcionka = opcje.font;
-        czcionka.setBold(w.Pogrubiona);
-        // Solid glyphs: the text is exactly the colour chosen for it.
-        czcionka.setStyleStrategy(QFont::NoAntialias);
-        p->setFont(czcionka);
-        p->setPen(ToQColor(w.Tekst));
-        QRect zajete;
-        p->drawText(opcje.rect.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, komorka.data().toString(),
-                    &zajete);
-        p->restore();
-        if (zajete.height() > opcje.rect.height() - 2)
-            siatka_.DopasujWiersz(komorka.row(), zajete.height());
-    }
-
-private:
-    TSiatkaPanelu& siatka_;
-    TSiatkaPanelu::TWyglad wyglad_;
-    std::function<bool()> rysuj_;
-};
 
 // Esc in the list or its drop-down chooses nothing.
 class TEscListy : public QObject {
@@ -90,27 +53,8 @@ TSiatkaPanelu::TSiatkaPanelu(std::shared_ptr<TStringGrid> grid, TWyglad wyglad, 
                              QWidget* parent)
     : TStringGridView(grid, parent), grid_(std::move(grid))
 {
-    setItemDelegate(new TMalowanieKomorek(*this, std::move(wyglad), std::move(rysuj)));
-    verticalHeader()->setMinimumSectionSize(1);
-    connect(GridModel(), &TStringGridModel::GridLayoutChanged, this, &TSiatkaPanelu::PokazWysokosci);
-    PokazWysokosci();
-}
-
-void TSiatkaPanelu::PokazWysokosci()
-{
-    const auto g = GridModel()->Grid();
-    if (!g)
-        return;
-    verticalHeader()->setDefaultSectionSize(g->DefaultRowHeight());
-    for (int32_t r = 0; r < g->RowCount(); ++r)
-        setRowHeight(r, g->RowHeights(r));
-}
-
-void TSiatkaPanelu::DopasujWiersz(int row, int wysokoscTekstu)
-{
-    if (const auto g = GridModel()->Grid())
-        g->SetRowHeights(row, wysokoscTekstu + 4);
-    setRowHeight(row, wysokoscTekstu + 4);
+    // The core's look covers the fixed cells too.
+    TMalowanieKomorek::Zainstaluj(*this, std::move(wyglad), {std::nullopt, false, std::move(rysuj)});
 }
 
 void TSiatkaPanelu::mousePressEvent(QMouseEvent* event)

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/wygladkomorki.h"
+#include "platform/wygladkomorki.h"
 #include "platform/gui/tstringgridview.h"
 
 class QComboBox;
@@ -26,9 +26,6 @@ public:
     // A cell selected by the planner: (col, row).
     std::function<void(int32_t col, int32_t row)> OnSelectCell;
 
-    // The row's height for a text of that height, when it does not fit.
-    void DopasujWiersz(int row, int wysokoscTekstu);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,8 +33,6 @@ protected:
 
 private:
     TSiatkaPanelu(std::shared_ptr<TStringGrid> grid, TWyglad wyglad, std::function<bool()> rysuj, QWidget* parent);
-    void PokazWysokosci();
-
     // The view holds its grid weakly; this keeps the handle it holds.
     std::shared_ptr<TStringGrid> grid_;
     bool planista_ = false;

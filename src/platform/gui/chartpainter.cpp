@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,28 @@ void PaintRects(QPainter& painter, TChart& chart, TChartSeries& series)
     }
 }
 
+// The segment between two points cut to the horizontal band [left, right],
+// so that points far outside the plot never reach the painter; none when
+// it lies wholly outside.
+std::optional<std::pair<QPoint, QPoint>> SegmentInBand(QPoint a, QPoint b, int left, int right)
+{
+    if (a.x() > b.x())
+        std::swap(a, b);
+    if (b.x() < left || a.x() > right)
+        return std::nullopt;
+    const auto yAt = [&](int x) {
+        const double t = (static_cast<double>(x) - a.x()) / (static_cast<double>(b.x()) - a.x());
+        return static_cast<int>(std::lround(a.y() + t * (b.y() - a.y())));
+    };
+    if (a.x() < left)
+        a = QPoint(left, yAt(left));
+    if (b.x() > right)
+        b = QPoint(right, yAt(right));
+    return std::make_pair(a, b);
+}
+
+// Each segment takes the colour of the point it ends in; an area fills
+// down to 0 under each segment in that colour.
 void PaintLine(QPainter& painter, TChart& chart, TChartSeries& series)
 {
     const TChartAxis& h = chart.Axis(series.HorizAxis);
@@ -150,27 +175,65 @@ void PaintLine(QPainter& painter, TChart& chart, TChartSeries& series)
     const int last = chart.LastShown(series);
     if (last - first < 1)
         return;
-    QPolygon points;
-    for (int i = first; i < last; ++i)
-        points << QPoint(h.CalcPosValue(series.Value(i).X), v.CalcPosValue(series.Value(i).Y));
-    if (series.Kind() == TSeriesKind::Area) {
-        const double lo = std::min(v.Minimum(), v.Maximum());
-        const double hi = std::max(v.Minimum(), v.Maximum());
-        const int base = v.CalcPosValue(std::clamp(0.0, lo, hi));
-        QPolygon area = points;
-        area << QPoint(points.last().x(), base) << QPoint(points.first().x(), base);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(series.ValueColour(first)));
-        painter.drawPolygon(area);
-        painter.setBrush(Qt::NoBrush);
-    }
+    const QRect plot = chart.PlotRect();
+    const bool area = series.Kind() == TSeriesKind::Area;
+    const double lo = std::min(v.Minimum(), v.Maximum());
+    const double hi = std::max(v.Minimum(), v.Maximum());
+    const int base = v.CalcPosValue(std::clamp(0.0, lo, hi));
+    const auto point = [&](int i) {
+        return QPoint(h.CalcPosValue(series.Value(i).X), v.CalcPosValue(series.Value(i).Y));
+    };
     for (int i = first + 1; i < last; ++i) {
-        painter.setPen(QPen(ToQColor(series.ValueColour(i)), 1));
-        painter.drawLine(points[i - first - 1], points[i - first]);
+        const auto segment = SegmentInBand(point(i - 1), point(i), plot.left() - 8, plot.right() + 8);
+        if (!segment)
+            continue;
+        const auto [a, b] = *segment;
+        const QColor colour = ToQColor(series.ValueColour(i));
+        if (area && a.x() != b.x()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawPolygon(QPolygon{a, b, QPoint(b.x(), base), QPoint(a.x(), base)});
+            painter.setBrush(Qt::NoBrush);
+        }
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(a, b);
     }
     // Marks stand above their points, dark on the chart's white.
     for (int i = first; i < last; ++i)
         PaintMark(painter, series, i, chart.ValueRect(series, i).adjusted(-20, -20, 20, -8), clWhite);
+}
+
+// The series' titles with their colours, in the plot's top right corner.
+void PaintLegend(QPainter& painter, TChart& chart)
+{
+    if (!chart.Legend.Visible)
+        return;
+    std::vector<const TChartSeries*> entries;
+    int width = 0;
+    for (int s = 0; s < chart.SeriesCount(); ++s) {
+        const TChartSeries& series = chart.Series(s);
+        if (series.Active && !series.Title.isEmpty()) {
+            entries.push_back(&series);
+            width = std::max(width, TChart::TextWidth(series.Title, chart.Legend.FontSize));
+        }
+    }
+    if (entries.empty())
+        return;
+    const int line = TChart::FontHeight(chart.Legend.FontSize) + 2;
+    const QRect plot = chart.PlotRect();
+    const QRect box(plot.right() - width - line - 12, plot.top() + 4, width + line + 10,
+                    static_cast<int>(entries.size()) * line + 4);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(box);
+    painter.setFont(FontOfSize(chart.Legend.FontSize));
+    int y = box.top() + 2;
+    for (const TChartSeries* series : entries) {
+        painter.fillRect(QRect(box.left() + 3, y + 1, line - 2, line - 2), ToQColor(series->SeriesColour));
+        painter.drawText(QRect(box.left() + line + 5, y, width + 4, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         series->Title);
+        y += line;
+    }
 }
 
 } // namespace
@@ -206,6 +269,7 @@ void PaintChart(QPainter& painter, TChart& chart)
             PaintRects(painter, chart, series);
     }
     painter.restore();
+    PaintLegend(painter, chart);
     painter.save();
     TPainterCanvas canvas(painter);
     chart.AfterDraw(canvas);

@@ -92,6 +92,11 @@ bool SaveBitmapAsPng(const QImage& bitmap, const QString& fileName, QString* err
     return WriteFileSafely(fileName, ImageBytes(bitmap, "PNG"), error);
 }
 
+bool SaveBitmapAsBmp(const QImage& bitmap, const QString& fileName, QString* error)
+{
+    return WriteFileSafely(fileName, ImageBytes(bitmap, "BMP"), error);
+}
+
 void CopyChartToClipboard(TChart& chart)
 {
     QGuiApplication::clipboard()->setImage(RenderChart(chart, chart.ClientSize()));

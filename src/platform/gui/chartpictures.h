@@ -20,5 +20,7 @@ bool SaveChartPicture(TChart& chart, const QString& fileName, TChartPictureForma
 bool SaveChartAsPng(TChart& chart, const QString& fileName, QString* error = nullptr);
 // A picture as a PNG file.
 bool SaveBitmapAsPng(const QImage& bitmap, const QString& fileName, QString* error = nullptr);
+// A picture as a Windows bitmap file.
+bool SaveBitmapAsBmp(const QImage& bitmap, const QString& fileName, QString* error = nullptr);
 // The chart's client area as a picture on the clipboard.
 void CopyChartToClipboard(TChart& chart);

@@ -41,17 +41,20 @@ bool TStringGridView::JestZastosowaniem(const QKeyEvent& event)
 
 // While a cell is edited, an apply key first ends the edit: Enter through
 // the delegate, which commits and closes the editor on its own, Ctrl+S
-// here; closing the editor then applies. Applying before the commit would
-// refill the grid under the editor and lose the text.
+// here; closing the editor then marks and applies. Applying before the
+// commit would refill the grid under the editor and lose the text; so
+// would marking, when the mark refits the columns (a change of the grid
+// gives the open editor the cell's old text again).
 void TStringGridView::keyPressEvent(QKeyEvent* event)
 {
-    Zmiana();
     if (!JestZastosowaniem(*event)) {
+        Zmiana();
         QTableView::keyPressEvent(event);
         return;
     }
     event->accept();
     if (state() != EditingState) {
+        Zmiana();
         Zastosuj();
         return;
     }

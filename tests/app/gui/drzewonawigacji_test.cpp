@@ -101,7 +101,6 @@ protected:
         ZarejestrujOknaProgramu();
         Zastepuj(1, "Form_k1", kStronyOkna1);
         Zastepuj(13, "Form_UstawieniaHarm", {{"TabSheet_A"}, {"TabSheet_B"}, {"TabSheet_C"}});
-        Zastepuj(14, "Form_Rysunek", {{"TabSheet_Graf_A"}, {"TabSheet_Graf_Ustawienia"}});
         okno = new TForm5(QStringList(), {nullptr, [](const QString&) { return true; }});
         okno->show();
         O_S->GUI = new INTERFEJS();

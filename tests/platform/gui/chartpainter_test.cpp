@@ -139,6 +139,60 @@ TEST(ChartPainter, AHiddenLabelLeavesItsBarPlain)
     EXPECT_EQ(nonBar(1), 0);
 }
 
+// An area over 0 .. 100 on a 400 x 200 chart: 20 units from 10 to 40 in
+// blue, 0 from 40 to 60 in white, 30 from 60 to 2e9 in red.
+TEST(ChartPainter, AnAreaTakesEachPointsColourAndFarPointsStayDrawable)
+{
+    TChart chart;
+    chart.SetClientSize(QSize(400, 200));
+    chart.BottomAxis().SetMinMax(0, 100);
+    chart.LeftAxis().SetMinMax(0, 40);
+    TChartSeries& area = chart.AddSeries(TSeriesKind::Area, QStringLiteral("area"));
+    area.Marks.Visible = false;
+    const struct {
+        double x;
+        double y;
+        TColor colour;
+    } points[] = {{10, 20, clBlue}, {40, 20, clBlue}, {40, 0, clWhite}, {60, 0, clWhite}, {60, 30, clRed},
+                  {2e9, 30, clRed}};
+    for (const auto& p : points)
+        area.AddXY(p.x, p.y, {}, p.colour);
+    const QImage image = RenderChart(chart, chart.ClientSize());
+    const auto at = [&](double x, double y) {
+        return image.pixel(chart.BottomAxis().CalcPosValue(x), chart.LeftAxis().CalcPosValue(y));
+    };
+    EXPECT_EQ(at(25, 10), Rgb(clBlue));
+    EXPECT_EQ(at(25, 30), Rgb(clWhite)) << "above the area";
+    EXPECT_EQ(at(50, 10), Rgb(clWhite));
+    EXPECT_EQ(at(80, 15), Rgb(clRed)) << "a segment ending far off the plot is cut, not lost";
+    EXPECT_EQ(at(5, 10), Rgb(clWhite)) << "nothing before the first point";
+}
+
+TEST(ChartPainter, TheLegendListsTheSeriesInTheirColours)
+{
+    TChart chart;
+    chart.SetClientSize(QSize(400, 200));
+    chart.BottomAxis().SetMinMax(0, 100);
+    chart.LeftAxis().SetMinMax(0, 10);
+    for (const TColor colour : {clGreen, clFuchsia}) {
+        TChartSeries& s = chart.AddSeries(TSeriesKind::Area, QStringLiteral("s"));
+        s.Title = QStringLiteral("grupa");
+        s.SeriesColour = colour;
+    }
+    const auto count = [&](TColor colour) {
+        const QImage image = RenderChart(chart, chart.ClientSize());
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == Rgb(colour) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(clGreen), 0);
+    chart.Legend.Visible = true;
+    EXPECT_GT(count(clGreen), 0);
+    EXPECT_GT(count(clFuchsia), 0);
+}
+
 TEST(ChartPainter, PicturesGoOutInEveryFormat)
 {
     ThreeBars t;

@@ -1,5 +1,5 @@
-// How a cell of the main window's two panel grids is painted: its
-// background, its text colour and whether its text is bold.
+// How a grid cell is painted: its background, its text colour and whether
+// its text is bold.
 #pragma once
 #include "platform/tcolor.h"
 
