@@ -308,16 +308,17 @@ void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane,
     wynik.clear();
     auto j = std::upper_bound(zachowane.begin(), zachowane.end(), od,
                               [](int32_t t, const TOdcinek& o) { return t < o.tZak; });
-    std::size_t i = lista.IndeksChwili(od);
+    TListaZajetosci::Kursor k = lista.KursorChwili(od);
     int32_t t = od;
     do {
         if (j != zachowane.end() && j->tRozp <= t) {
             wynik.push_back(*j);
             t = j->tZak;
             ++j;
-            i = lista.IndeksChwili(t);
+            k = lista.KursorChwili(t);
         } else {
-            const THPole_B& e = *lista[i++];
+            const THPole_B& e = *k;
+            k.Dalej();
             wynik.push_back(Odcinek(e));
             t = e.tZak;
         }

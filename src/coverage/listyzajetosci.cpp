@@ -45,20 +45,6 @@ void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZaja
     });
 }
 
-std::size_t PierwszyKonczacySiePo(const TListaZajetosci& lista, int32_t chwila)
-{
-    // On a long list most often the interval holding chwila, found by the
-    // starts the list keeps; else the ends searched by position.
-    if (lista.size() > 128) {
-        const std::size_t j = lista.IndeksChwili(chwila);
-        if (lista[j]->tZak > chwila && (j == 0 || lista[j - 1]->tZak <= chwila))
-            return j;
-    }
-    return static_cast<std::size_t>(
-        std::partition_point(lista.begin(), lista.end(), [&](const auto& e) { return e->tZak <= chwila; })
-        - lista.begin());
-}
-
 bool DodajHPoleBNaListe(TListaZajetosci& ListZaj, int32_t a, int32_t b, bool zKalendarza)
 {
     ZajmijOdcinek(ListZaj, a, b, 1, zKalendarza);

@@ -33,9 +33,6 @@ void AktualizujListeZajetosci(const TListaZajetosci& ListaBazowa, TListaZajetosc
 // Books [a, b) with IleZajac units, as breaks when zKalendarza. A stretch
 // with a = b only cuts.
 void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZajac, bool zKalendarza);
-// The position of the first interval that ends after chwila; size() when
-// none does.
-std::size_t PierwszyKonczacySiePo(const TListaZajetosci& lista, int32_t chwila);
 
 // The same with one unit.
 bool DodajHPoleBNaListe(TListaZajetosci& ListZaj, int32_t a, int32_t b, bool zKalendarza);

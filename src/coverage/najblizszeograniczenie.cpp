@@ -54,10 +54,11 @@ struct TGrupaSzukania {
     // first that blocks from the window's start on, if it starts in time.
     TWynik Naprzod(int32_t od, int64_t koniecOkna) const
     {
-        const std::size_t j = lista.NastepnyZajety(PierwszyKonczacySiePo(lista, od), pojemnosc - minimum);
-        if (j == lista.size() || lista[j]->tRozp >= koniecOkna)
+        TListaZajetosci::Kursor k = lista.KonczacySiePo(od);
+        k.DoZajetego(pojemnosc - minimum);
+        if (k.Koniec() || (*k).tRozp >= koniecOkna)
             return std::nullopt;
-        return Ograniczenie(*lista[j]);
+        return Ograniczenie(*k);
     }
 
     // The last interval that blocks and overlaps (poczatekOkna, przed);

@@ -29,6 +29,10 @@ TTermin Kawalek(const TTermin& T, const TTermin& P, bool minPojemnosc)
     if (minPojemnosc)
         k.Pojemnosc = std::min(T.Pojemnosc, P.Pojemnosc);
     const int64_t L = int64_t{T.Tzak} - T.Trozp;
+    // A slot without used time gives its pieces none: its zero (of either
+    // sign) times a positive share stays what the copy holds.
+    if (T.tjZuzyty == 0 && T.tjZuzytyR == 0.0 && k.Tzak > k.Trozp)
+        return k;
     if (L > 0 && (k.Trozp > T.Trozp || k.Tzak < T.Tzak)) {
         const double tj = T.tjZuzyty;
         const double doKonca = static_cast<double>(int64_t{k.Tzak} - T.Trozp) / static_cast<double>(L);

@@ -38,6 +38,16 @@ int32_t LimitTerminow()
     return O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow;
 }
 
+// The capacity of the workstation or, when there is none, the worker.
+int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
+{
+    if (whs)
+        return whs->wStanowiska ? whs->wStanowiska->Pojemnosc : 0;
+    if (whp)
+        return whp->wPracownika ? whp->wPracownika->Pojemnosc : 0;
+    return 0;
+}
+
 // Steps that need no look at the occupancy list. True when the listing
 // ends here.
 bool TerminStaly(const TWariantOperacji& wariant, TListaTerminow& wynik)
@@ -72,12 +82,12 @@ public:
         , wynik_(wynik)
         , whpo_(whpo)
         , whs_(dynamic_cast<const THStanowisko*>(&zasob))
-        , whp_(dynamic_cast<const THPracownik*>(&zasob))
+        , whp_(whs_ ? nullptr : dynamic_cast<const THPracownik*>(&zasob))
         , od_(od)
         , ddo_(ddo)
         , tj_(tj)
         , tpz_(tpz)
-        , pojemnosc_(PojemnoscZasobuDlaTerminow(zasob))
+        , pojemnosc_(Pojemnosc(whs_, whp_))
         , doZajecia_(PojemnoscDoZajecia)
         , N_(LimitTerminow())
         , niepodzielna_(!op.Preemption && !op.Resumability)
@@ -118,15 +128,14 @@ private:
             return std::numeric_limits<int64_t>::max();
         return int64_t{TjDoZuzycia_} + CzasDoliczany;
     }
-    // Forward, the first position from i on where the walk can do anything:
-    // an interval that qualifies. While no run waits and the walk does not
-    // stop at its first interval, every interval before it is passed over
-    // without effect.
-    std::size_t Skok(std::size_t i, int32_t CzasDoliczany) const
+    // Forward, on to the first interval where the walk can do anything: one
+    // that qualifies. While no run waits and the walk does not stop at its
+    // first interval, every interval before it is passed over without
+    // effect.
+    void Skok(TListaZajetosci::Kursor& k, int32_t CzasDoliczany) const
     {
-        if (Oczekuja() || Dosc())
-            return i;
-        return zajetosci_.NastepnyZMiejscem(i, int64_t{pojemnosc_} - doZajecia_, NajkrotszyDoscDlugi(CzasDoliczany));
+        if (!Oczekuja() && !Dosc())
+            k.DoZMiejscem(int64_t{pojemnosc_} - doZajecia_, NajkrotszyDoscDlugi(CzasDoliczany));
     }
     bool Pokryte() const { return TpzDoZuzycia_ < 1 && TjDoZuzycia_ < 1; }
     bool Dosc() const { return Pokryte() && ix_ >= N_; }
@@ -294,12 +303,10 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
     // With nothing to allot and no further slots wanted only the first
     // interval of the list is looked at; otherwise the intervals that end
     // by `od` can neither qualify nor hold a waiting run.
-    std::size_t i = 0;
-    if (!Dosc())
-        i = PierwszyKonczacySiePo(zajetosci_, od_);
+    TListaZajetosci::Kursor k = Dosc() ? TListaZajetosci::Kursor(zajetosci_, 0) : zajetosci_.KonczacySiePo(od_);
     int32_t ostatniKoniec = 0;
-    for (; (i = Skok(i, CzasDoliczany)) < zajetosci_.size(); ++i) {
-        THPole_B& e = *zajetosci_[i];
+    for (Skok(k, CzasDoliczany); !k.Koniec(); k.Dalej(), Skok(k, CzasDoliczany)) {
+        THPole_B& e = *k;
         // Past the window nothing qualifies; only a waiting run still waits
         // for the next interval taken by an operation.
         if (e.tRozp >= ddo_ && !Oczekuja())
@@ -403,11 +410,8 @@ TBezLimituTerminow::~TBezLimituTerminow()
 
 int32_t PojemnoscZasobuDlaTerminow(const THZasob& zasob)
 {
-    if (const auto* whs = dynamic_cast<const THStanowisko*>(&zasob))
-        return whs->wStanowiska ? whs->wStanowiska->Pojemnosc : 0;
-    if (const auto* whp = dynamic_cast<const THPracownik*>(&zasob))
-        return whp->wPracownika ? whp->wPracownika->Pojemnosc : 0;
-    return 0;
+    const auto* whs = dynamic_cast<const THStanowisko*>(&zasob);
+    return Pojemnosc(whs, whs ? nullptr : dynamic_cast<const THPracownik*>(&zasob));
 }
 
 void WyznaczSameTerminyDostepnosci_wPrzedziale_dlaOperacji_Forward(const THZasob& zasob,

@@ -215,14 +215,23 @@ void TListaZajetosci::Zmieniono(std::size_t blok)
     aktualnePoczatki_ = std::min(aktualnePoczatki_, blok);
 }
 
+void TListaZajetosci::PrzeliczPoczatki() const
+{
+    poczatki_.resize(bloki_.size());
+    for (std::size_t b = aktualnePoczatki_; b < bloki_.size(); ++b)
+        poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
+    aktualnePoczatki_ = bloki_.size();
+}
+
+TListaZajetosci::Kursor TListaZajetosci::KursorW(TMiejsce m) const
+{
+    OdswiezPoczatki();
+    return {*this, m.blok, m.w, poczatki_[m.blok] + m.w};
+}
+
 TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
 {
-    if (aktualnePoczatki_ < bloki_.size()) {
-        poczatki_.resize(bloki_.size());
-        for (std::size_t b = aktualnePoczatki_; b < bloki_.size(); ++b)
-            poczatki_[b] = b == 0 ? 0 : poczatki_[b - 1] + bloki_[b - 1].w.size();
-        aktualnePoczatki_ = bloki_.size();
-    }
+    OdswiezPoczatki();
     for (std::size_t blok = ostatniBlok_; blok < bloki_.size() && blok <= ostatniBlok_ + 1; ++blok)
         if (i >= poczatki_[blok] && i - poczatki_[blok] < bloki_[blok].w.size()) {
             ostatniBlok_ = blok;
@@ -272,6 +281,41 @@ TListaZajetosci::TMiejsce TListaZajetosci::MiejsceChwili(int32_t chwila)
     return {blok, Ostatni(bloki_[blok].t, chwila)};
 }
 
+TListaZajetosci::Kursor TListaZajetosci::KursorChwili(int32_t chwila) const
+{
+    if (!empty())
+        if (const auto m = SzukajChwili(chwila))
+            return KursorW(*m);
+    return {*this, IndeksChwili(chwila)};
+}
+
+TListaZajetosci::Kursor TListaZajetosci::KonczacySiePo(int32_t chwila) const
+{
+    const auto konczySie = [chwila](const Wpis& e) { return e->tZak <= chwila; };
+    // On a long list most often the interval holding chwila, found by the
+    // starts the list keeps; else the ends searched by position.
+    if (rozmiar_ > kNajwiekszyBlok) {
+        if (const auto m = SzukajChwili(chwila)) {
+            const TBlok& b = bloki_[m->blok];
+            const THPole_B* poprzedni = m->w > 0 ? b.w[m->w - 1].get()
+                                                 : (m->blok > 0 ? bloki_[m->blok - 1].w.back().get() : nullptr);
+            if (b.w[m->w]->tZak > chwila && (!poprzedni || poprzedni->tZak <= chwila))
+                return KursorW(*m);
+        } else {
+            const std::size_t j = IndeksChwili(chwila);
+            if ((*this)[j]->tZak > chwila && (j == 0 || (*this)[j - 1]->tZak <= chwila))
+                return {*this, j};
+        }
+    }
+    if (bloki_.size() == 1) {
+        // One block: the same search without finding the block at each step.
+        const std::vector<Wpis>& w = bloki_.front().w;
+        const auto za = std::partition_point(w.begin(), w.end(), konczySie);
+        return KursorW({0, static_cast<std::size_t>(za - w.begin())});
+    }
+    return {*this, static_cast<std::size_t>(std::partition_point(begin(), end(), konczySie) - begin())};
+}
+
 std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
 {
     if (empty())
@@ -305,35 +349,56 @@ const TListaZajetosci::TBlok& TListaZajetosci::Podsumowany(std::size_t blok) con
     return b;
 }
 
-template <class BlokMoze, class Pasuje>
-std::size_t TListaZajetosci::Nastepny(std::size_t i, BlokMoze&& blokMoze, Pasuje&& pasuje) const
+TListaZajetosci::Kursor::Kursor(const TListaZajetosci& lista, std::size_t i)
+    : lista_(&lista)
+    , i_(std::min(i, lista.rozmiar_))
 {
-    if (i >= rozmiar_)
-        return rozmiar_;
-    const TMiejsce m = MiejscePozycji(i);
-    for (std::size_t blok = m.blok; blok < bloki_.size(); ++blok) {
-        const TBlok& b = Podsumowany(blok);
-        if (!blokMoze(b))
-            continue;
-        for (std::size_t w = blok == m.blok ? m.w : 0; w < b.w.size(); ++w)
-            if (pasuje(*b.w[w]))
-                return poczatki_[blok] + w;
+    if (i_ == lista.rozmiar_) {
+        blok_ = lista.bloki_.size();
+        return;
     }
-    return rozmiar_;
+    const TMiejsce m = lista.MiejscePozycji(i_);
+    blok_ = m.blok;
+    w_ = m.w;
+}
+
+template <class BlokMoze, class Pasuje>
+void TListaZajetosci::Kursor::Do(BlokMoze&& blokMoze, Pasuje&& pasuje)
+{
+    for (; blok_ < lista_->bloki_.size(); ++blok_, w_ = 0) {
+        const TBlok& b = lista_->Podsumowany(blok_);
+        if (blokMoze(b))
+            for (; w_ < b.w.size(); ++w_, ++i_)
+                if (pasuje(*b.w[w_]))
+                    return;
+        i_ += b.w.size() - w_;
+    }
+}
+
+void TListaZajetosci::Kursor::DoZMiejscem(int64_t najwiecejZajetych, int64_t najkrotszy)
+{
+    Do([&](const TBlok& b) { return b.najmniejZajetych <= najwiecejZajetych && b.najdluzszy >= najkrotszy; },
+       [&](const THPole_B& e) { return Zajete(e) <= najwiecejZajetych && Dlugosc(e) >= najkrotszy; });
+}
+
+void TListaZajetosci::Kursor::DoZajetego(int64_t ponadZajetych)
+{
+    Do([&](const TBlok& b) { return b.najwiecejZajetych > ponadZajetych; },
+       [&](const THPole_B& e) { return Zajete(e) > ponadZajetych; });
 }
 
 std::size_t TListaZajetosci::NastepnyZMiejscem(std::size_t i, int64_t najwiecejZajetych, int64_t najkrotszy) const
 {
-    return Nastepny(
-        i, [&](const TBlok& b) { return b.najmniejZajetych <= najwiecejZajetych && b.najdluzszy >= najkrotszy; },
-        [&](const THPole_B& e) { return Zajete(e) <= najwiecejZajetych && Dlugosc(e) >= najkrotszy; });
+    Kursor k(*this, i);
+    k.DoZMiejscem(najwiecejZajetych, najkrotszy);
+    return k.Pozycja();
 }
 
 std::size_t TListaZajetosci::NastepnyZajety(std::size_t i, int64_t ponadZajetych) const
 {
-    return Nastepny(
-        i, [&](const TBlok& b) { return b.najwiecejZajetych > ponadZajetych; },
-        [&](const THPole_B& e) { return Zajete(e) > ponadZajetych; });
+    Kursor k(*this, i);
+    k.DoZajetego(ponadZajetych);
+    return k.Pozycja();
 }
 
 void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)

@@ -107,28 +107,48 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
-    // Reads a list from its first interval on, each step without a search:
-    // for walks that go through several lists side by side. Valid while the
-    // list does not change; it must not step past the last interval.
+    // Reads a list forward from a position, each step without a search,
+    // and jumps over blocks as the searches below do: for walks that read
+    // interval after interval. Valid while the list does not change.
     class Kursor {
     public:
-        explicit Kursor(const TListaZajetosci& lista)
-            : lista_(&lista)
-        {
-        }
-        const THPole_B& operator*() const { return *lista_->bloki_[blok_].w[w_]; }
+        // At position i (at the end when i >= size()).
+        Kursor(const TListaZajetosci& lista, std::size_t i);
+        bool Koniec() const { return i_ >= lista_->rozmiar_; }
+        std::size_t Pozycja() const { return i_; }
+        // The interval here; not at the end.
+        THPole_B& operator*() const { return *lista_->bloki_[blok_].w[w_]; }
         void Dalej()
         {
+            ++i_;
             if (++w_ == lista_->bloki_[blok_].w.size()) {
                 ++blok_;
                 w_ = 0;
             }
         }
+        // On to the first interval from here on that NastepnyZMiejscem
+        // would find (the end when none).
+        void DoZMiejscem(int64_t najwiecejZajetych, int64_t najkrotszy);
+        // On to the first interval from here on that NastepnyZajety would
+        // find.
+        void DoZajetego(int64_t ponadZajetych);
 
     private:
+        friend class TListaZajetosci;
+        Kursor(const TListaZajetosci& lista, std::size_t blok, std::size_t w, std::size_t i)
+            : lista_(&lista)
+            , blok_(blok)
+            , w_(w)
+            , i_(i)
+        {
+        }
+        template <class BlokMoze, class Pasuje>
+        void Do(BlokMoze&& blokMoze, Pasuje&& pasuje);
+
         const TListaZajetosci* lista_;
         std::size_t blok_ = 0;
         std::size_t w_ = 0;
+        std::size_t i_ = 0;
     };
 
     // What a list was built from: nothing when both are 0.
@@ -220,6 +240,12 @@ public:
     // Binary search: the list must be in time order.
     std::size_t IndeksChwili(int32_t chwila) const;
 
+    // At the position IndeksChwili gives.
+    Kursor KursorChwili(int32_t chwila) const;
+    // At the first interval that ends after chwila (the end when none
+    // does), the ends being in time order.
+    Kursor KonczacySiePo(int32_t chwila) const;
+
     // The first position from i on whose interval has at most
     // najwiecejZajetych units taken (by operations and the calendar
     // together) and lasts at least najkrotszy; size() when none has.
@@ -262,10 +288,6 @@ private:
     }
     // The block's figures, brought up to date.
     const TBlok& Podsumowany(std::size_t blok) const;
-    // The first position from i on whose interval passes `pasuje`, over the
-    // blocks that `blokMoze` does not rule out.
-    template <class BlokMoze, class Pasuje>
-    std::size_t Nastepny(std::size_t i, BlokMoze&& blokMoze, Pasuje&& pasuje) const;
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {
@@ -290,6 +312,14 @@ private:
     // The kept starts again from the intervals.
     void OdczytajPoczatki();
     TMiejsce MiejscePozycji(std::size_t i) const;
+    // The blocks' first positions brought up to date.
+    void OdswiezPoczatki() const
+    {
+        if (aktualnePoczatki_ < bloki_.size())
+            PrzeliczPoczatki();
+    }
+    void PrzeliczPoczatki() const;
+    Kursor KursorW(TMiejsce m) const;
     // Blocks from `blok` on have moved: their first positions are redone
     // when next needed.
     void Zmieniono(std::size_t blok);

@@ -38,10 +38,91 @@ std::size_t ZajetyPoKolei(const TListaZajetosci& lista, std::size_t i, int64_t p
     return lista.size();
 }
 
+std::size_t KonczacySiePoKolei(const TListaZajetosci& lista, int32_t chwila)
+{
+    std::size_t i = 0;
+    while (i < lista.size() && lista[i]->tZak <= chwila)
+        ++i;
+    return i;
+}
+
+// A cursor that jumps from interval to interval must meet the intervals a
+// walk by position meets, in the same order, up to the end.
+void PorownajKursor(const TListaZajetosci& lista, std::size_t od, int64_t najwiecej, int64_t najkrotszy, int krok)
+{
+    TListaZajetosci::Kursor zMiejscem(lista, od);
+    TListaZajetosci::Kursor zajety(lista, od);
+    for (std::size_t i = od;; ++i) {
+        const std::size_t oczekiwany = ZMiejscemPoKolei(lista, i, najwiecej, najkrotszy);
+        zMiejscem.DoZMiejscem(najwiecej, najkrotszy);
+        ASSERT_EQ(zMiejscem.Pozycja(), oczekiwany) << "step " << krok << " from " << od;
+        ASSERT_EQ(zMiejscem.Koniec(), oczekiwany == lista.size());
+        if (zMiejscem.Koniec())
+            break;
+        ASSERT_EQ(&*zMiejscem, lista[oczekiwany].get()) << "step " << krok << " at " << oczekiwany;
+        i = oczekiwany;
+        zMiejscem.Dalej();
+    }
+    for (std::size_t i = od; !zajety.Koniec(); ++i) {
+        const std::size_t oczekiwany = ZajetyPoKolei(lista, i, najwiecej);
+        zajety.DoZajetego(najwiecej);
+        ASSERT_EQ(zajety.Pozycja(), oczekiwany) << "step " << krok << " from " << od;
+        if (zajety.Koniec())
+            break;
+        ASSERT_EQ(&*zajety, lista[oczekiwany].get()) << "step " << krok << " at " << oczekiwany;
+        i = oczekiwany;
+        zajety.Dalej();
+    }
+}
+
+// The last interval that starts at or before chwila (0 when none does).
+std::size_t ChwilaPoKolei(const TListaZajetosci& lista, int32_t chwila)
+{
+    std::size_t i = 0;
+    while (i + 1 < lista.size() && lista[i + 1]->tRozp <= chwila)
+        ++i;
+    return i;
+}
+
+void PorownajKonczacySiePo(const TListaZajetosci& lista, int32_t chwila, int krok)
+{
+    // Both asked before anything reads the list by position.
+    const TListaZajetosci::Kursor k = lista.KonczacySiePo(chwila);
+    const TListaZajetosci::Kursor wChwili = lista.KursorChwili(chwila);
+    const std::size_t oczekiwanyWChwili = ChwilaPoKolei(lista, chwila);
+    ASSERT_EQ(wChwili.Pozycja(), oczekiwanyWChwili) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(lista.IndeksChwili(chwila), oczekiwanyWChwili) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(&*wChwili, lista[oczekiwanyWChwili].get()) << "step " << krok << " moment " << chwila;
+    const std::size_t oczekiwany = KonczacySiePoKolei(lista, chwila);
+    ASSERT_EQ(k.Pozycja(), oczekiwany) << "step " << krok << " moment " << chwila;
+    ASSERT_EQ(k.Koniec(), oczekiwany == lista.size());
+    if (!k.Koniec()) {
+        ASSERT_EQ(&*k, lista[oczekiwany].get()) << "step " << krok << " moment " << chwila;
+    }
+}
+
+// The cursors at the first interval ending after a moment and at the one
+// holding it: first where the last edit was, then for moments before,
+// inside and after the list.
+void PorownajKonczaceSie(const TListaZajetosci& lista, int32_t poEdycji, int krok)
+{
+    PorownajKonczacySiePo(lista, poEdycji, krok);
+    const int32_t pierwszy = lista.front()->tRozp;
+    const int32_t ostatni = lista.back()->tZak;
+    const int32_t skok = std::max(1, (ostatni - pierwszy) / 97);
+    for (int32_t chwila = pierwszy - 2; chwila <= ostatni + 2; chwila += chwila < pierwszy + 40 ? 1 : skok)
+        PorownajKonczacySiePo(lista, chwila, krok);
+}
+
+
 // Asks both searches from every 16th position and the last, with every
-// bound on the units taken that the edits reach and a few lengths.
+// bound on the units taken that the edits reach and a few lengths, and
+// walks cursors from a few positions.
 void PorownajZPrzejsciem(const TListaZajetosci& lista, int krok)
 {
+    for (std::size_t od : {std::size_t{0}, lista.size() / 3, lista.size() - 1, lista.size()})
+        for (const int64_t najwiecej : {int64_t{0}, int64_t{1}, int64_t{3}})
+            PorownajKursor(lista, od, najwiecej, najwiecej == 1 ? 9 : kBezDlugosci, krok);
     for (std::size_t i = 0; i < lista.size() + 16; i += 16) {
         const std::size_t od = std::min(i, lista.size() - 1);
         for (int64_t najwiecej = -1; najwiecej <= 5; ++najwiecej) {
@@ -55,6 +136,71 @@ void PorownajZPrzejsciem(const TListaZajetosci& lista, int krok)
     }
 }
 
+// Edits that keep a list in time order, as placement makes them.
+
+// Bookings and breaks, which cut and count (blocks split as the list grows
+// past a hundred intervals or so).
+void Zarezerwuj(TListaZajetosci& lista, int32_t a)
+{
+    ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
+}
+
+// A booking taken back, as a removal does.
+void Zwolnij(TListaZajetosci& lista, int32_t a)
+{
+    ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
+}
+
+// The bound between a handed-out interval and the next one moved from
+// outside: the starts the list keeps are out of date.
+void PrzesunGranice(TListaZajetosci& lista, std::size_t i)
+{
+    if (i + 1 < lista.size() && lista[i]->tZak - lista[i]->tRozp > 1) {
+        --lista[i]->tZak;
+        --lista[i + 1]->tRozp;
+    }
+}
+
+void SkrocLubWydluz(TListaZajetosci& lista)
+{
+    if (lista.size() > 1 && Random(2) == 0)
+        lista.pop_back();
+    else
+        lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
+}
+
+// A copy kept for later, or the list refilled from it.
+void KopiujLubOdnow(TListaZajetosci& lista, TListaZajetosci& kopia)
+{
+    if (Random(8) == 0 && !kopia.empty())
+        AktualizujListeZajetosci(kopia, lista);
+    else
+        AktualizujListeZajetosci(lista, kopia);
+}
+
+enum class TEdycja { Rezerwacja, Zwolnienie, Granica, Koniec, Kopia };
+
+void Edytuj(TListaZajetosci& lista, TListaZajetosci& kopia, TEdycja edycja, int32_t a)
+{
+    switch (edycja) {
+    case TEdycja::Rezerwacja:
+        Zarezerwuj(lista, a);
+        break;
+    case TEdycja::Zwolnienie:
+        Zwolnij(lista, a);
+        break;
+    case TEdycja::Granica:
+        PrzesunGranice(lista, static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size()))));
+        break;
+    case TEdycja::Koniec:
+        SkrocLubWydluz(lista);
+        break;
+    case TEdycja::Kopia:
+        KopiujLubOdnow(lista, kopia);
+        break;
+    }
+}
+
 TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
 {
     RandSeed = 20261214;
@@ -63,19 +209,8 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
     TListaZajetosci inna;
     for (int krok = 0; krok < 600; ++krok) {
         const int32_t a = Random(2500);
-        switch (Random(12)) {
-        case 0:
-        case 1:
-        case 8:
-        case 9:
-            // Bookings and breaks, which cut and count (blocks split as the
-            // list grows past a hundred intervals or so).
-            ZajmijOdcinek(lista, a, a + 1 + Random(12), 1 + Random(2), Random(4) == 0);
-            break;
-        case 2:
-            // A booking taken back, as a removal does.
-            ZajmijOdcinek(lista, a, a + 1 + Random(30), -1, false);
-            break;
+        const int rodzaj = Random(12);
+        switch (rodzaj) {
         case 3:
             lista.Przetnij(a);
             break;
@@ -88,6 +223,8 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
             // An interval handed out and changed from outside.
             const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
             lista[i]->LiczbaZajPrzezOp = Random(3);
+            if (Random(2) == 0)
+                PrzesunGranice(lista, i);
             break;
         }
         case 5:
@@ -104,19 +241,15 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
                 lista.ZastapWpisy(i, j, inna, zi, zj);
             }
             break;
-        case 6:
-            // A copy kept for later, or the list refilled from it.
-            if (Random(8) == 0 && !inna.empty())
-                AktualizujListeZajetosci(inna, lista);
-            else
-                AktualizujListeZajetosci(lista, inna);
+        default: {
+            // By kind drawn; those with a case above never get here.
+            constexpr TEdycja kEdycje[] = {TEdycja::Rezerwacja, TEdycja::Rezerwacja, TEdycja::Zwolnienie,
+                                           TEdycja::Koniec,     TEdycja::Koniec,     TEdycja::Koniec,
+                                           TEdycja::Kopia,      TEdycja::Koniec,     TEdycja::Rezerwacja,
+                                           TEdycja::Rezerwacja, TEdycja::Koniec,     TEdycja::Koniec};
+            Edytuj(lista, inna, kEdycje[rodzaj], a);
             break;
-        default:
-            if (lista.size() > 1 && Random(2) == 0)
-                lista.pop_back();
-            else
-                lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
-            break;
+        }
         }
         if (lista.empty())
             CzyszczenieListyHPolB(lista, true);
@@ -126,6 +259,31 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
     }
     // The list spanned several blocks.
     EXPECT_GT(lista.size(), 300u);
+}
+
+TEST(SzukanieWListachZajetosci, TheIntervalsAtAndEndingAfterAMomentAreFoundInAListInTimeOrder)
+{
+    RandSeed = 20261215;
+    TListaZajetosci lista;
+    CzyszczenieListyHPolB(lista, true);
+    ZajmijOdcinek(lista, 0, 3000, 0, false);
+    TListaZajetosci kopia;
+    for (int krok = 0; krok < 400; ++krok) {
+        const int32_t a = Random(2900);
+        constexpr TEdycja kEdycje[] = {TEdycja::Rezerwacja, TEdycja::Rezerwacja, TEdycja::Zwolnienie,
+                                       TEdycja::Granica,    TEdycja::Koniec,     TEdycja::Kopia};
+        Edytuj(lista, kopia, kEdycje[Random(6)], a);
+        if (lista.empty())
+            CzyszczenieListyHPolB(lista, true);
+        PorownajKonczaceSie(lista, a, krok);
+        for (std::size_t i = 1; i < lista.size(); ++i)
+            ASSERT_LE(lista[i - 1]->tZak, lista[i]->tZak) << "step " << krok;
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    // The list grew past one block: the search through the kept starts
+    // was taken too.
+    EXPECT_GT(lista.size(), 200u);
 }
 
 TEST(SzukanieWListachZajetosci, AMovedListKeepsItsFiguresRight)
