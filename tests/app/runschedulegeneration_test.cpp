@@ -44,23 +44,33 @@ protected:
     }
 
     // Whether every order's first process instance is still the one it had
-    // before the entry ran.
+    // before the entry ran. A rebuilt instance may take a freed one's
+    // address, so the old ones carry a mark that a new one lacks.
     bool InstancjeZachowane() const
     {
-        for (const void* p : instancje_)
-            if (!TBazowa::IsLive(p))
+        const auto& zlecenia = Program().ListaZlecenP;
+        if (zlecenia.size() != instancje_.size())
+            return false;
+        for (std::size_t i = 0; i < zlecenia.size(); ++i) {
+            const TProcesZlec* p = zlecenia[i]->wProcesuZ;
+            if (p != instancje_[i] || !p || p->Komentarz != kZnak)
                 return false;
+        }
         return true;
     }
     void ZapamietajInstancje()
     {
-        for (const auto& z : Program().ListaZlecenP)
+        for (const auto& z : Program().ListaZlecenP) {
+            if (z->wProcesuZ)
+                z->wProcesuZ->Komentarz = kZnak;
             instancje_.push_back(z->wProcesuZ);
+        }
     }
 
+    static constexpr const char* kZnak = "sprzed uruchomienia";
     int oznaczenia_ = 0;
     int ulozenia_ = 0;
-    std::vector<const void*> instancje_;
+    std::vector<const TProcesZlec*> instancje_;
     std::function<bool(THarm_RS&, bool)> sterownik_;
 };
 
