@@ -274,7 +274,8 @@ void TCzytnik::CzytajOdwolanie(const TWezel& w, void* adres, const TObiektO& o, 
 
 void TCzytnik::ZwolnijElementy(void* lista, const TOpisListy& ops)
 {
-    for (int32_t i = ops.Liczba(lista) - 1; i >= 0; --i) {
+    const int32_t liczba = ops.Liczba(lista);
+    for (int32_t i = liczba - 1; i >= 0; --i) {
         try {
             ops.Zastap(lista, i, nullptr);
         } catch (const std::exception& e) {
@@ -282,6 +283,14 @@ void TCzytnik::ZwolnijElementy(void* lista, const TOpisListy& ops)
         }
     }
     ops.Czysc(lista);
+    if (liczba > 0)
+        ZapomnijZwolnione();
+}
+
+void TCzytnik::ZapomnijZwolnione()
+{
+    std::erase_if(FIdy, [this](const auto& id) { return !Zywy(id.second); });
+    std::erase_if(FOdlozone, [this](const TOdlozone& o) { return !Zywy(o.Wlasciciel); });
 }
 
 void TCzytnik::CzytajListeWlasna(const TWezel& w, void* lista, const TPoleJ& pole, int glebokosc)
@@ -377,7 +386,10 @@ void TCzytnik::CzytajListeOdwolan(const TWezel& w, void* lista, const TObiektO& 
 
 void TCzytnik::CzytajObiektWlasny(const TWezel& w, void* adres, const TPoleJ& pole, int glebokosc)
 {
+    const bool zwalnia = pole.Typ->Obiekt && pole.Typ->Obiekt(adres) != nullptr;
     pole.Typ->UstawObiekt(adres, nullptr);
+    if (zwalnia)
+        ZapomnijZwolnione();
     if (w.Rodzaj == TRodzajJ::rjNull)
         return;
     if (w.Rodzaj != TRodzajJ::rjObiekt)

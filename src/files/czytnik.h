@@ -76,6 +76,9 @@ private:
     // Whether an object of klasa may stand in the field.
     bool Pasuje(const TOpisKlasy& klasa, const TPoleJ& pole) const;
     void ZwolnijElementy(void* lista, const TOpisListy& ops);
+    // Drops the ids and pending references of objects just freed, before a
+    // new object can take a freed address and answer for them.
+    void ZapomnijZwolnione();
     // The "$ref" of an object node as an id; EOdczytJSON when malformed.
     static int64_t IdOdwolania(const TWezel& ref);
     void RejestrujId(const TWezel& w, const TObiektO& o);
