@@ -28,7 +28,10 @@ protected:
     void TearDown() override { ZwolnijBlokadeRaportu(); }
 };
 
-[[gnu::noinline]] void Zglos(int glebokosc)
+// Unoptimised, so that a release build neither inlines the recursion into
+// itself nor moves the throw into a separate cold part: every level's
+// return address must lie in this one function.
+[[gnu::noinline, gnu::optimize("O0")]] void Zglos(int glebokosc)
 {
     if (glebokosc > 0) {
         Zglos(glebokosc - 1);

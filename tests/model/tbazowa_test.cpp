@@ -99,7 +99,9 @@ TEST(TBazowa, NewObjectIsEmpty)
 TEST(TBazowa, RegistryKnowsLiveObjectsAndTheirClass)
 {
     auto* wezel = new TWezel;
-    const void* adres = wezel;
+    // Only the address is asked after the delete; volatile keeps the
+    // compiler from taking that for a use of the freed object.
+    const void* volatile adres = wezel;
     EXPECT_TRUE(TBazowa::IsLive(adres));
     EXPECT_EQ(LiveAs<TWezel>(adres), wezel);
     EXPECT_EQ(LiveAs<TBazowa>(adres), wezel);
