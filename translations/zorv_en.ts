@@ -1943,5 +1943,25 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Nie wszystkie dane zostały zapisane!</source>
         <translation>Not all data have been saved!</translation>
     </message>
+    <message>
+        <source>Ekspert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Znaczenie opinii</source>
+        <translation>Weight of opinion</translation>
+    </message>
+    <message>
+        <source>harmonogram</source>
+        <translation>schedule</translation>
+    </message>
+    <message>
+        <source>Całkowita</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Eksperta</source>
+        <translation>Expert's</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/interfacelanguage.h"
+#include "app/stanform4.h"
+#include "app/stanyokien.h"
 #include "app/stanformproblemyharm.h"
 #include "schedule/thistoriars.h"
 #include "selftest/gui/turuchamiaczzrzutow.h"
@@ -77,7 +79,7 @@ protected:
         return FormaNr(nr);
     }
 
-    struct Okno {
+    struct OknoDoSprawdzenia {
         const char* opis;
         std::function<QWidget*()> otworz;
         std::vector<std::pair<const char*, const char*>> napisy;
@@ -92,7 +94,7 @@ TEST_F(OknaPoAngielsku, EachWindowShowsItsCaptionsAndMessagesInEnglish)
     THarm_RS pusty;
     QMenu menuTestow;
     O_S->TrybTestowy = true;
-    const std::vector<Okno> okna = {
+    const std::vector<OknoDoSprawdzenia> okna = {
         {"programme",
          [] { return Zarejestrowane(1); },
          {{"Form_k1", "Processes and orders"},
@@ -150,7 +152,7 @@ TEST_F(OknaPoAngielsku, EachWindowShowsItsCaptionsAndMessagesInEnglish)
          "mniZrzutyDok",
          "Screenshot list (zorv-docs\\narzedzia\\zrzuty.txt)"},
     };
-    for (const Okno& o : okna) {
+    for (const OknoDoSprawdzenia& o : okna) {
         SCOPED_TRACE(o.opis);
         QPointer<QWidget> okno = o.otworz();
         ASSERT_NE(okno, nullptr);
@@ -168,6 +170,11 @@ TEST_F(OknaPoAngielsku, EachWindowShowsItsCaptionsAndMessagesInEnglish)
         const QString pokazany = r.Kind == TDialogKind::OpenFile ? r.Caption : r.Text;
         EXPECT_TRUE(pokazany.startsWith(QString::fromUtf8(o.komunikat))) << pokazany.toStdString();
     }
+    // Grid headers set in code follow the language too.
+    const TStanForm4* ocena = Okno<TStanForm4>();
+    ASSERT_NE(ocena, nullptr);
+    EXPECT_EQ(ocena->SG_Eksperci.Rows(0), (QStringList{"Id", "Expert", "Weight of opinion"}));
+    EXPECT_EQ(ocena->SG_OcenioneWariantyH.Rows(0).mid(1, 3), (QStringList{"schedule", "Total", "Expert's"}));
     const TStanFormProblemyHarm bezHarmonogramu;
     EXPECT_EQ(bezHarmonogramu.Caption(), "Schedule problems");
     EXPECT_EQ(bezHarmonogramu.TekstBrakuWpisow(), "The shown schedule has no problems.");
