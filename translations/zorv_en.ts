@@ -1963,5 +1963,13 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Eksperta</source>
         <translation>Expert's</translation>
     </message>
+    <message>
+        <source>nie mozna odczytac listy: </source>
+        <translation>cannot read the list: </translation>
+    </message>
+    <message>
+        <source>lista bez pozycji</source>
+        <translation>the list has no items</translation>
+    </message>
 </context>
 </TS>

@@ -180,4 +180,33 @@ TEST_F(OknaPoAngielsku, EachWindowShowsItsCaptionsAndMessagesInEnglish)
     EXPECT_EQ(bezHarmonogramu.TekstBrakuWpisow(), "The shown schedule has no problems.");
 }
 
+// The screenshot run asks for its list and its filter and reports a list it
+// cannot use, all in English.
+TEST_F(OknaPoAngielsku, ScreenshotRunAsksAndReportsInEnglish)
+{
+    QMenu menuTestow;
+    O_S->TrybTestowy = true;
+    InstallScreenshotMenuItem(&menuTestow);
+    const QString lista = FolderPath(QStringLiteral("zrzuty.txt"));
+    QFile plik(lista);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("# nothing\n");
+    plik.close();
+    for (const QString& wybrana : {lista, FolderPath(QStringLiteral("brak.txt"))}) {
+        ScriptedDialogs().Clear();
+        TDialogAnswer odpowiedz;
+        odpowiedz.Files = QStringList{wybrana};
+        ScriptedDialogs().Answer(odpowiedz);
+        ScriptedDialogs().Answer({});
+        menuTestow.findChild<QAction*>(QStringLiteral("mniZrzutyDok"))->trigger();
+        const QList<TDialogRecord>& r = ScriptedDialogs().Records();
+        ASSERT_EQ(r.size(), 3) << wybrana.toStdString();
+        EXPECT_EQ(r[1].Caption, "Documentation screenshots");
+        EXPECT_EQ(r[1].Text, "Only chosen items - parts of file names separated by commas (empty = all of stages 1 and 2):");
+        EXPECT_TRUE(r[2].Text.startsWith(wybrana == lista ? QStringLiteral("Screenshots: the list has no items")
+                                                          : QStringLiteral("Screenshots: cannot read the list: ")))
+            << r[2].Text.toStdString();
+    }
+}
+
 } // namespace
