@@ -1223,5 +1223,753 @@
         <source>dY napisu węzła</source>
         <translation>Node label dY</translation>
     </message>
+    <message>
+        <source>Procesy i zlecenia</source>
+        <translation>Processes and orders</translation>
+    </message>
+    <message>
+        <source>Struktury procesów</source>
+        <translation>Process structures</translation>
+    </message>
+    <message>
+        <source> Procesy </source>
+        <translation> Processes </translation>
+    </message>
+    <message>
+        <source>Lista operacji</source>
+        <translation>Operation list</translation>
+    </message>
+    <message>
+        <source>Grupy zasobów dodatkowych</source>
+        <translation>Additional resource groups</translation>
+    </message>
+    <message>
+        <source>Czasy jednostkowe</source>
+        <translation>Unit times</translation>
+    </message>
+    <message>
+        <source>Tpz</source>
+        <translation>Set-up times</translation>
+    </message>
+    <message>
+        <source>Koszty operacji</source>
+        <translation>Operation costs</translation>
+    </message>
+    <message>
+        <source>Przebiegi równoległe</source>
+        <translation>Parallel runs</translation>
+    </message>
+    <message>
+        <source>Opóźnienie następnej operacji</source>
+        <translation>Delay of the next operation</translation>
+    </message>
+    <message>
+        <source>Flow shop - Operation times</source>
+        <translation>Flow shop - Operation times</translation>
+    </message>
+    <message>
+        <source>nieokreślony czas jednostkowy! </source>
+        <translation>unit time not defined! </translation>
+    </message>
+    <message>
+        <source>nie określono czasu operacji [%1,%2]!</source>
+        <translation>operation time not defined [%1,%2]!</translation>
+    </message>
+    <message>
+        <source>Zapisz (Ctrl + S)</source>
+        <translation>Save (Ctrl + S)</translation>
+    </message>
+    <message>
+        <source>Zapisz do *.csv</source>
+        <translation>Save to *.csv</translation>
+    </message>
+    <message>
+        <source>Wypisz dane</source>
+        <translation>List data</translation>
+    </message>
+    <message>
+        <source>Zmiana relacji</source>
+        <translation>Change relation</translation>
+    </message>
+    <message>
+        <source>Zmien we wszystkich procesach</source>
+        <translation>Change in all processes</translation>
+    </message>
+    <message>
+        <source>Zmien we wszystkich operacjach</source>
+        <translation>Change in all operations</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszach</source>
+        <translation>Name in rows</translation>
+    </message>
+    <message>
+        <source>Sort. wg nr</source>
+        <translation>Sort by no.</translation>
+    </message>
+    <message>
+        <source>Sortowanie operacji wg ustalonych nr</source>
+        <translation>Sort operations by their set numbers</translation>
+    </message>
+    <message>
+        <source>Nowe numery Op.</source>
+        <translation>Renumber op.</translation>
+    </message>
+    <message>
+        <source>Nadaj nowe numery operacjom</source>
+        <translation>Give the operations new numbers</translation>
+    </message>
+    <message>
+        <source>Podaj nową wartość</source>
+        <translation>Enter a new value</translation>
+    </message>
+    <message>
+        <source> we wszystkich procesach</source>
+        <translation> in all processes</translation>
+    </message>
+    <message>
+        <source>Operacje wznawialne</source>
+        <translation>Resumable operations</translation>
+    </message>
+    <message>
+        <source>Operacje wywłaszczalne</source>
+        <translation>Preemptive operations</translation>
+    </message>
+    <message>
+        <source>Min liczba zasobów</source>
+        <translation>Min number of resources</translation>
+    </message>
+    <message>
+        <source>Minimalna liczba zasobów: </source>
+        <translation>Minimum number of resources: </translation>
+    </message>
+    <message>
+        <source>Maks liczba zasobów</source>
+        <translation>Max number of resources</translation>
+    </message>
+    <message>
+        <source>Maksymalna liczba zasobów: </source>
+        <translation>Maximum number of resources: </translation>
+    </message>
+    <message>
+        <source>Czas proporcjonalny</source>
+        <translation>Proportional time</translation>
+    </message>
+    <message>
+        <source>Relacja z następną Op.</source>
+        <translation>Relation with next op.</translation>
+    </message>
+    <message>
+        <source>Relacja z następną operacją: </source>
+        <translation>Relation with the next operation: </translation>
+    </message>
+    <message>
+        <source>Wznawialna</source>
+        <translation>Resumable</translation>
+    </message>
+    <message>
+        <source>Wywłaszczalna</source>
+        <translation>Preemptive</translation>
+    </message>
+    <message>
+        <source>Min liczba zasobów dod.</source>
+        <translation>Min number of add. resources</translation>
+    </message>
+    <message>
+        <source>Maks liczba zasobów dod.</source>
+        <translation>Max number of add. resources</translation>
+    </message>
+    <message>
+        <source>Relacja z następną</source>
+        <translation>Relation with next</translation>
+    </message>
+    <message>
+        <source>Typ relacji z następną: </source>
+        <translation>Type of relation with the next: </translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Dodawaj na koniec listy</source>
+        <translation>Add at the end of the list</translation>
+    </message>
+    <message>
+        <source>Nowe kolory</source>
+        <translation>New colours</translation>
+    </message>
+    <message>
+        <source>Skala szarości</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Zestawienie zawiera powiązania (relacje) typu nadrzędny-podrzędny między procesami w strukturze.</source>
+        <translation>The table holds the parent-child links (relations) between the processes of a structure.</translation>
+    </message>
+    <message>
+        <source>Zlecenie na dany proces będzie zawierało również wszystkie jego procesy podrzędne (poprzedniki).</source>
+        <translation>An order for a process will also hold all its child processes (predecessors).</translation>
+    </message>
+    <message>
+        <source>Znak 'x' oznacza, że proces w wierszu jest wykonywany przed procesem w kolumnie - w wierszach są poprzedniki, w kolumnach następniki.</source>
+        <translation>The mark 'x' means that the process in the row is done before the process in the column - rows hold predecessors, columns successors.</translation>
+    </message>
+    <message>
+        <source>Znak 'x' oznacza, że proces w wierszu jest wykonywany przed procesem w kolumnie - w wierszach są poprzedniki, w kolumnach następniki</source>
+        <translation>The mark 'x' means that the process in the row is done before the process in the column - rows hold predecessors, columns successors</translation>
+    </message>
+    <message>
+        <source>Zmiana strategii</source>
+        <translation>Change strategy</translation>
+    </message>
+    <message>
+        <source>Wszystkie </source>
+        <translation>All </translation>
+    </message>
+    <message>
+        <source>Zmiana przepływu</source>
+        <translation>Change flow</translation>
+    </message>
+    <message>
+        <source>Szeregowy</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Niezależny</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>Szereg.-Niezal</source>
+        <translation>Serial-Indep.</translation>
+    </message>
+    <message>
+        <source>Zmiana terminów dyrektywnych</source>
+        <translation>Change due dates</translation>
+    </message>
+    <message>
+        <source>Wszystkich zleceń</source>
+        <translation>Of all orders</translation>
+    </message>
+    <message>
+        <source>Ustalanie nowego terminu dyrektywnego dla wszystkich zleceń:</source>
+        <translation>Setting a new due date for all orders:</translation>
+    </message>
+    <message>
+        <source>Nowy termin:</source>
+        <translation>New date:</translation>
+    </message>
+    <message>
+        <source>Zmiana statusów zleceń</source>
+        <translation>Change order statuses</translation>
+    </message>
+    <message>
+        <source>Zmiana Grupy Kryteriów Oceny</source>
+        <translation>Change evaluation criteria group</translation>
+    </message>
+    <message>
+        <source>Wszystkie do grupy </source>
+        <translation>All to group </translation>
+    </message>
+    <message>
+        <source>Wszystkie do grupy ...</source>
+        <translation>All to group ...</translation>
+    </message>
+    <message>
+        <source>Zmiana Grup Kryteriow Oceny wszystkim zleceniom</source>
+        <translation>Change the evaluation criteria group of all orders</translation>
+    </message>
+    <message>
+        <source>Podaj numer grupy:</source>
+        <translation>Enter the group number:</translation>
+    </message>
+    <message>
+        <source>Aut. aktualizacja (reset czasów rozp.)</source>
+        <translation>Auto update (reset start times)</translation>
+    </message>
+    <message>
+        <source>Dane losowe</source>
+        <translation>Random data</translation>
+    </message>
+    <message>
+        <source>Liczba tygodni</source>
+        <translation>Number of weeks</translation>
+    </message>
+    <message>
+        <source>Zapisz wprowadzone dane</source>
+        <translation>Save the entered data</translation>
+    </message>
+    <message>
+        <source>Tydzień roboczy</source>
+        <translation>Working week</translation>
+    </message>
+    <message>
+        <source>Wyjątki</source>
+        <translation>Exceptions</translation>
+    </message>
+    <message>
+        <source>Kalendarz standardowy</source>
+        <translation>Standard calendar</translation>
+    </message>
+    <message>
+        <source> Liczba zmian </source>
+        <translation> Number of shifts </translation>
+    </message>
+    <message>
+        <source>dł. zmiany [h]</source>
+        <translation>shift length [h]</translation>
+    </message>
+    <message>
+        <source>Utwórz</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Grupy Pracowników</source>
+        <translation>Worker groups</translation>
+    </message>
+    <message>
+        <source>Przerwy i nadgodziny</source>
+        <translation>Breaks and overtime</translation>
+    </message>
+    <message>
+        <source>Chcesz usunąć zaznaczoną grupę?</source>
+        <translation>Delete the selected group?</translation>
+    </message>
+    <message>
+        <source>Pokaż przerwy</source>
+        <translation>Show breaks</translation>
+    </message>
+    <message>
+        <source>Stanowiska&#xd;
+   Pojemność: maksymalna liczba jednocześnie wykonywanych zadań (operacji)&#xd;
+</source>
+        <translation>Workstations&#xd;
+   Capacity: the maximum number of tasks (operations) done at the same time&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Przerwy lub nadgodziny&#xd;
+Służą do dodawania okresów pracy do zaznaczonego stanowiska, poza kalendarzem czasu pracy, który może być wspólny dla większej liczby zasobów.&#xd;
+Okres negatywny oznacza przerwę, pozytywny - nadgodziny.&#xd;
+</source>
+        <translation>Breaks or overtime&#xd;
+They add working periods to the selected workstation outside its working-time calendar, which may be shared by many resources.&#xd;
+A negative period is a break, a positive one overtime.&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Przerwy i nadgodziny&#xd;
+Okresy pracy nieuwzględniane w kalendarzu czasu pracy. Przypisywane są wyłącznie do wskazanego zasobu.&#xd;
+Okres negatywny oznacza przerwę, pozytywny - nadgodziny.&#xd;
+</source>
+        <translation>Breaks and overtime&#xd;
+Working periods not in the working-time calendar. They belong to the given resource only.&#xd;
+A negative period is a break, a positive one overtime.&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Procesy technologiczne bez operacji (%1) zostaną usunięte razem ze zleceniami (%2). Usunąć?</source>
+        <translation>Technological processes without operations (%1) will be deleted together with their orders (%2). Delete?</translation>
+    </message>
+    <message>
+        <source>Oznaczać zasoby wg: %s?</source>
+        <translation>Mark resources by: %s?</translation>
+    </message>
+    <message>
+        <source>Ocena wielokryterialna</source>
+        <translation>Multi-criteria evaluation</translation>
+    </message>
+    <message>
+        <source>Wyniki</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Przelicz oceny</source>
+        <translation>Recalculate ratings</translation>
+    </message>
+    <message>
+        <source>Uwzgl. wag</source>
+        <translation>Use weights</translation>
+    </message>
+    <message>
+        <source>Sortowanie wg:</source>
+        <translation>Sort by:</translation>
+    </message>
+    <message>
+        <source>miejsca po przecinku </source>
+        <translation>decimal places </translation>
+    </message>
+    <message>
+        <source>Eksperci</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Kryteria ocen</source>
+        <translation>Rating criteria</translation>
+    </message>
+    <message>
+        <source>Grupy Kryteriów Oceny</source>
+        <translation>Evaluation criteria groups</translation>
+    </message>
+    <message>
+        <source>Grupy Kryteriów do Zleceń </source>
+        <translation>Criteria groups for orders </translation>
+    </message>
+    <message>
+        <source>Domyślne</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Porównanie kryteriów</source>
+        <translation>Criteria comparison</translation>
+    </message>
+    <message>
+        <source>wagi przez porównanie kryteriów</source>
+        <translation>weights by comparing criteria</translation>
+    </message>
+    <message>
+        <source>Losowo</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Równe</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Wykresy</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Wykres Gantta</source>
+        <translation>Gantt chart</translation>
+    </message>
+    <message>
+        <source>Bars height</source>
+        <translation>Bars height</translation>
+    </message>
+    <message>
+        <source>height of bars </source>
+        <translation>height of bars </translation>
+    </message>
+    <message>
+        <source>save chart as: *.bmp, *.wmf, *.emf</source>
+        <translation>save chart as: *.bmp, *.wmf, *.emf</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka (emf)</source>
+        <translation>Copy to clipboard (emf)</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka (wmf)</source>
+        <translation>Copy to clipboard (wmf)</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka (bmp)</source>
+        <translation>Copy to clipboard (bmp)</translation>
+    </message>
+    <message>
+        <source>Obciążenie zasobów i grup</source>
+        <translation>Load of resources and groups</translation>
+    </message>
+    <message>
+        <source>wg Zleceń</source>
+        <translation>by orders</translation>
+    </message>
+    <message>
+        <source>tytuł wykresu</source>
+        <translation>chart title</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Katalog zapisu wykresów obciążenia</source>
+        <translation>Folder for the load charts</translation>
+    </message>
+    <message>
+        <source>pliki zapisano w katalogu: </source>
+        <translation>files saved in the folder: </translation>
+    </message>
+    <message>
+        <source>Problemy harmonogramu</source>
+        <translation>Schedule problems</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenia</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Informacje</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuj widoczne wpisy do schowka</source>
+        <translation>Copy the visible entries to the clipboard</translation>
+    </message>
+    <message>
+        <source>Zapisz...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Zapisz widoczne wpisy do pliku tekstowego</source>
+        <translation>Save the visible entries to a text file</translation>
+    </message>
+    <message>
+        <source>Otwieraj po generowaniu</source>
+        <translation>Open after generating</translation>
+    </message>
+    <message>
+        <source>Otwórz to okno samo po generowaniu, gdy wyświetlany harmonogram ma błędy</source>
+        <translation>Open this window by itself after generating when the shown schedule has errors</translation>
+    </message>
+    <message>
+        <source>Operacja</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Stanowisko</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>Kiedy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Informacja</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Błędy: %1, ostrzeżenia: %2, informacje: %3</source>
+        <translation>Errors: %1, warnings: %2, information: %3</translation>
+    </message>
+    <message>
+        <source>Wyświetlany harmonogram nie ma problemów.</source>
+        <translation>The shown schedule has no problems.</translation>
+    </message>
+    <message>
+        <source>Brak wpisów przy wybranych filtrach.</source>
+        <translation>No entries with the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Przyczyna: </source>
+        <translation>Cause: </translation>
+    </message>
+    <message>
+        <source>Co zrobić: </source>
+        <translation>What to do: </translation>
+    </message>
+    <message>
+        <source>(dwuklik - zaznaczenie operacji na wykresie Gantta)</source>
+        <translation>(double-click - marks the operation on the Gantt chart)</translation>
+    </message>
+    <message>
+        <source>Problemy: %1 (błędy: %2)</source>
+        <translation>Problems: %1 (errors: %2)</translation>
+    </message>
+    <message>
+        <source>Problemy: %1</source>
+        <translation>Problems: %1</translation>
+    </message>
+    <message>
+        <source>Problemy: brak</source>
+        <translation>Problems: none</translation>
+    </message>
+    <message>
+        <source>Plik tekstowy (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Text file (*.txt)|*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>test - Zrzuty do dokumentacji...</source>
+        <translation>test - Documentation screenshots...</translation>
+    </message>
+    <message>
+        <source>Brak otwartego modelu (albo model bez zlecen).
+Zrzuty robione sa na modelu otwartym w programie (dokumentacja: dane_testowe\demo\demo_B.zorv) - otworzyc model z pliku?</source>
+        <translation>No model is open (or the model has no orders).
+Screenshots are taken of the model open in the program (documentation: dane_testowe\demo\demo_B.zorv) - open a model from a file?</translation>
+    </message>
+    <message>
+        <source>Lista zrzutow (zorv-docs\narzedzia\zrzuty.txt)</source>
+        <translation>Screenshot list (zorv-docs\narzedzia\zrzuty.txt)</translation>
+    </message>
+    <message>
+        <source>Lista zrzutow (zrzuty*.txt)|zrzuty*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Screenshot list (zrzuty*.txt)|zrzuty*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Zrzuty do dokumentacji</source>
+        <translation>Documentation screenshots</translation>
+    </message>
+    <message>
+        <source>Tylko wybrane pozycje - fragmenty nazw plikow po przecinku (puste = wszystkie etapu 1 i 2):</source>
+        <translation>Only chosen items - parts of file names separated by commas (empty = all of stages 1 and 2):</translation>
+    </message>
+    <message>
+        <source>Zrzuty: </source>
+        <translation>Screenshots: </translation>
+    </message>
+    <message>
+        <source>nie mozna utworzyc katalogu </source>
+        <translation>cannot create the folder </translation>
+    </message>
+    <message>
+        <source> - ZRZUTY DO DOKUMENTACJI: nie klikaj (Esc przerywa)</source>
+        <translation> - DOCUMENTATION SCREENSHOTS: do not click (Esc stops)</translation>
+    </message>
+    <message>
+        <source> - ZRZUTY %1/%2: %3 (Esc przerywa)</source>
+        <translation> - SCREENSHOTS %1/%2: %3 (Esc stops)</translation>
+    </message>
+    <message>
+        <source>Zrzuty do dokumentacji zakonczone.
+
+zrzuty: %1, braki: %2, pominiete: %3, bledy: %4
+
+</source>
+        <translation>Documentation screenshots finished.
+
+screenshots: %1, missing: %2, skipped: %3, errors: %4
+
+</translation>
+    </message>
+    <message>
+        <source>test - TESTY (wszystkie / wybrane)...</source>
+        <translation>test - TESTS (all / chosen)...</translation>
+    </message>
+    <message>
+        <source>Testy ZoRV</source>
+        <translation>ZoRV tests</translation>
+    </message>
+    <message>
+        <source>Brak otwartego modelu (albo model bez zlecen).
+Testy dzialaja na modelu otwartym w programie - otworzyc model z pliku (.zorv / .mro)?</source>
+        <translation>No model is open (or the model has no orders).
+The tests work on the model open in the program - open a model from a file (.zorv / .mro)?</translation>
+    </message>
+    <message>
+        <source>Model nie ma zlecen - testy generowania (9-11) zostana pominiete.</source>
+        <translation>The model has no orders - the generation tests (9-11) will be skipped.</translation>
+    </message>
+    <message>
+        <source>Testy juz trwaja - poczekaj na ich koniec.</source>
+        <translation>The tests are running - wait until they end.</translation>
+    </message>
+    <message>
+        <source>Numery testow (np. 1-10 albo 1-4,7); lista w wyniki.txt:</source>
+        <translation>Test numbers (e.g. 1-10 or 1-4,7); list in wyniki.txt:</translation>
+    </message>
+    <message>
+        <source>Testy zakonczone.
+
+</source>
+        <translation>Tests finished.
+
+</translation>
+    </message>
+    <message>
+        <source>Sprawdź parametry eksperta</source>
+        <translation>Check the expert's parameters</translation>
+    </message>
+    <message>
+        <source>Grupa kryteriów </source>
+        <translation>Criteria group </translation>
+    </message>
+    <message>
+        <source>Harmonogram nie został jeszcze wygenerowany.</source>
+        <translation>The schedule has not been generated yet.</translation>
+    </message>
+    <message>
+        <source>wszystkie grupy</source>
+        <translation>all groups</translation>
+    </message>
+    <message>
+        <source>Copy P (nowa struktura)</source>
+        <translation>Copy P (new structure)</translation>
+    </message>
+    <message>
+        <source>Zestawienie zawiera listę zleceń. </source>
+        <translation>The table lists the orders. </translation>
+    </message>
+    <message>
+        <source>Proces Gł. - proces technologiczny wykonywany w ramach zlecenia, razem ze strukturą, którą posiada. </source>
+        <translation>Main proc. - the technological process made by the order, together with its structure. </translation>
+    </message>
+    <message>
+        <source>Status zlecenia: "p" - do planowania, "n" - nierozpatrywane, "b" - blokowane</source>
+        <translation>Order status: "p" - to plan, "n" - not considered, "b" - blocked</translation>
+    </message>
+    <message>
+        <source>Zestawienie zawiera wszystkie procesy w strukturze zlecenia.</source>
+        <translation>The table holds all processes of the order's structure.</translation>
+    </message>
+    <message>
+        <source>Daty procesów są ograniczane przy planowaniu do przedziału dat zlecenia.</source>
+        <translation>Planning keeps the processes' dates within the order's dates.</translation>
+    </message>
+    <message>
+        <source>Data zakończenia = 0 oznacza brak dodatkowych wymagań co do daty zakończenia procesu</source>
+        <translation>End date = 0 means no further demand on the process's end date</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie dane zostały zapisane!</source>
+        <translation>Not all data have been saved!</translation>
+    </message>
+    <message>
+        <source>Ekspert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Znaczenie opinii</source>
+        <translation>Weight of opinion</translation>
+    </message>
+    <message>
+        <source>harmonogram</source>
+        <translation>schedule</translation>
+    </message>
+    <message>
+        <source>Całkowita</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Eksperta</source>
+        <translation>Expert's</translation>
+    </message>
+    <message>
+        <source>nie mozna odczytac listy: </source>
+        <translation>cannot read the list: </translation>
+    </message>
+    <message>
+        <source>lista bez pozycji</source>
+        <translation>the list has no items</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/dialogservice.h"
 #include "platform/programpaths.h"
+#include "platform/resourcestrings.h"
 #include "platform/rounding.h"
 #include "platform/tinifile.h"
 #include "schedule/opisyharmonogramu.h"
@@ -126,11 +127,11 @@ QString TekstWagi(int32_t Waga)
 {
     switch (Waga) {
     case kWagaBlad:
-        return QStringLiteral("Błąd");
+        return ResStr("Błąd");
     case kWagaOstrzezenie:
-        return QStringLiteral("Ostrzeżenie");
+        return ResStr("Ostrzeżenie");
     default:
-        return QStringLiteral("Informacja");
+        return ResStr("Informacja");
     }
 }
 
@@ -189,19 +190,19 @@ std::vector<int> TStanFormProblemyHarm::WidoczneWpisy() const
 
 QString TStanFormProblemyHarm::Caption() const
 {
-    const QString tytul = QStringLiteral("Problemy harmonogramu");
+    const QString tytul = ResStr("Problemy harmonogramu");
     return FTytul.isEmpty() ? tytul : tytul + QStringLiteral(" - ") + FTytul;
 }
 
 QString TStanFormProblemyHarm::TekstLicznikow() const
 {
-    return QStringLiteral("Błędy: %1, ostrzeżenia: %2, informacje: %3").arg(FBledy).arg(FOstrzezenia).arg(FInformacje);
+    return ResStr("Błędy: %1, ostrzeżenia: %2, informacje: %3").arg(FBledy).arg(FOstrzezenia).arg(FInformacje);
 }
 
 QString TStanFormProblemyHarm::TekstBrakuWpisow() const
 {
-    return FWpisy.empty() ? QStringLiteral("Wyświetlany harmonogram nie ma problemów.")
-                          : QStringLiteral("Brak wpisów przy wybranych filtrach.");
+    return FWpisy.empty() ? ResStr("Wyświetlany harmonogram nie ma problemów.")
+                          : ResStr("Brak wpisów przy wybranych filtrach.");
 }
 
 QString TStanFormProblemyHarm::Szczegoly(int indeks) const
@@ -211,11 +212,11 @@ QString TStanFormProblemyHarm::Szczegoly(int indeks) const
     const TWpisProblemu& w = FWpisy[static_cast<std::size_t>(indeks)];
     QStringList linie{w.Opis};
     if (!w.Przyczyna.isEmpty())
-        linie << QStringLiteral("Przyczyna: ") + w.Przyczyna;
+        linie << ResStr("Przyczyna: ") + w.Przyczyna;
     if (!w.Podpowiedz.isEmpty())
-        linie << QStringLiteral("Co zrobić: ") + w.Podpowiedz;
+        linie << ResStr("Co zrobić: ") + w.Podpowiedz;
     if (!w.IdOperacji.isEmpty())
-        linie << QStringLiteral("(dwuklik - zaznaczenie operacji na wykresie Gantta)");
+        linie << ResStr("(dwuklik - zaznaczenie operacji na wykresie Gantta)");
     return linie.join(QLatin1Char('\n'));
 }
 
@@ -237,9 +238,9 @@ QString TStanFormProblemyHarm::TekstPanelu() const
 {
     const int liczba = static_cast<int>(FWpisy.size());
     if (liczba > 0)
-        return FBledy > 0 ? QStringLiteral("Problemy: %1 (błędy: %2)").arg(liczba).arg(FBledy)
-                          : QStringLiteral("Problemy: %1").arg(liczba);
-    return FTytul.isEmpty() ? QString() : QStringLiteral("Problemy: brak");
+        return FBledy > 0 ? ResStr("Problemy: %1 (błędy: %2)").arg(liczba).arg(FBledy)
+                          : ResStr("Problemy: %1").arg(liczba);
+    return FTytul.isEmpty() ? QString() : ResStr("Problemy: brak");
 }
 
 TColor TStanFormProblemyHarm::KolorKropki() const

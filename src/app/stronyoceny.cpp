@@ -94,7 +94,7 @@ void Combo_OcenyChange(TBaza_Kryteriow& baza, TStanForm4& okno)
             baza.OcenianieZbioruHarmonogramow(&HistoriaRS()->BiezacaListaHarmonogramow());
             baza.OcenyWyznaczone = true;
         } else {
-            ShowMessage(QStringLiteral("Sprawdź parametry eksperta"));
+            ShowMessage(ResStr("Sprawdź parametry eksperta"));
         }
     }
     PokazOcenyEksperta(baza, okno);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/resourcestrings.h"
+
 namespace {
 
 constexpr int kPolaPozycji = 8;
@@ -81,7 +83,7 @@ bool ReadScreenshotList(const QString& plik, TListaZrzutow& lista, QString& blad
 {
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly)) {
-        blad = QStringLiteral("nie mozna odczytac listy: ") + f.errorString();
+        blad = ResStr("nie mozna odczytac listy: ") + f.errorString();
         return false;
     }
     QString tekst = QString::fromUtf8(f.readAll());
@@ -89,7 +91,7 @@ bool ReadScreenshotList(const QString& plik, TListaZrzutow& lista, QString& blad
         tekst.remove(0, 1);
     lista = ParseScreenshotList(tekst);
     if (lista.Pozycje.isEmpty()) {
-        blad = QStringLiteral("lista bez pozycji");
+        blad = ResStr("lista bez pozycji");
         return false;
     }
     return true;

@@ -73,7 +73,7 @@ void WybranoKomorke(TForm_k1& okno, std::size_t m, int32_t col, int32_t row)
     if (m <= kKoszt)
         ShowMessage(ResStr("nieokreślony czas jednostkowy! "));
     else
-        ShowMessage(QString::asprintf("nie określono czasu operacji [%d,%d]!", col, row));
+        ShowMessage(ResStr("nie określono czasu operacji [%1,%2]!").arg(col).arg(row));
 }
 
 void UzupelnijMacierz(TForm_k1& okno, std::size_t m)

@@ -163,7 +163,7 @@ void UzupelnijStroneProcesow(TForm_k1& okno, QWidget* strona, TStringGridView& S
         const bool koniec = naKoniec->isChecked();
         KopiujProces(okno, [koniec](TProgramProdukcji& pp, int32_t i) { pp.KopiujZaznaczonyProcesT(i, koniec); });
     });
-    przycisk(new QPushButton(QStringLiteral("Copy P (nowa struktura)"), pasek), "btn1", [&okno] {
+    przycisk(new QPushButton(ResStr("Copy P (nowa struktura)"), pasek), "btn1", [&okno] {
         KopiujProces(okno,
                      [](TProgramProdukcji& pp, int32_t i) { pp.KopiujZaznaczonyProcesTZProcesamiPodrzednymi(i); });
     });

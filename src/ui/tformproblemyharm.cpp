@@ -289,7 +289,7 @@ void TFormProblemyHarm::btnKopiujClick()
 void TFormProblemyHarm::btnZapiszClick()
 {
     TFileDialogRequest zapytanie;
-    zapytanie.Filter = QStringLiteral("Plik tekstowy (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+    zapytanie.Filter = ResStr("Plik tekstowy (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
     zapytanie.DefaultExt = QStringLiteral("txt");
     zapytanie.FileName = QStringLiteral("problemy_harmonogramu.txt");
     const TFileDialogResult wynik = Dialogs().SaveFile(zapytanie);

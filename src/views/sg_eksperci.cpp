@@ -8,6 +8,7 @@
 #include "platform/dialogservice.h"
 #include "platform/econverterror.h"
 #include "platform/formatfloat.h"
+#include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 #include "views/kolumnysg.h"
 #include "views/sg_kryteriaoceny.h"
@@ -20,15 +21,15 @@ constexpr int32_t kKolumnaNazwy = 1;
 constexpr int32_t kKolumnaWagi = 2;
 
 // Column 0 holds the row labels. A weight that is not a number throws.
-const std::vector<TKolumnaSG<E>>& KolumnyEkspertow()
+// Built on each call: the headers are in the interface language.
+std::vector<TKolumnaSG<E>> KolumnyEkspertow()
 {
-    static const std::vector<TKolumnaSG<E>> kolumny = {
+    return {
         {QStringLiteral("Id"), nullptr, nullptr},
-        KolumnaTekstu(QStringLiteral("Ekspert"), &E::Nazwa),
-        {QStringLiteral("Znaczenie opinii"), [](const E& e) { return FormatFloat(QStringLiteral("0.00"), e.Waga); },
+        KolumnaTekstu(ResStr("Ekspert"), &E::Nazwa),
+        {ResStr("Znaczenie opinii"), [](const E& e) { return FormatFloat(QStringLiteral("0.00"), e.Waga); },
          [](E& e, const QString& t) { e.Waga = static_cast<float>(StrToFloat(t)); }},
     };
-    return kolumny;
 }
 
 void Czytaj(int32_t kolumna, E& ekspert, const TStringGrid& sg, int32_t wiersz)
@@ -50,9 +51,9 @@ void PrepareEvaluationGrids(const TBaza_Kryteriow& baza, TStanForm4& okno)
         PrzygotujSiatkiKryteriow(okno,
                                  static_cast<int32_t>(baza.ListaEkspertow.front()->ListaWszystkichKryteriow.size()));
     TStringGrid& oceny = okno.SG_OcenioneWariantyH;
-    oceny.SetCells(1, 0, QStringLiteral("harmonogram"));
-    oceny.SetCells(2, 0, QStringLiteral("Całkowita"));
-    oceny.SetCells(3, 0, QStringLiteral("Eksperta"));
+    oceny.SetCells(1, 0, ResStr("harmonogram"));
+    oceny.SetCells(2, 0, ResStr("Całkowita"));
+    oceny.SetCells(3, 0, ResStr("Eksperta"));
 }
 
 void RefreshExpertLists(const TBaza_Kryteriow& baza, TStanForm4& okno)

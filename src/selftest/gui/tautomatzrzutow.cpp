@@ -21,6 +21,7 @@
 #include "files/sladpracy.h"
 #include "platform/opiswyjatku.h"
 #include "platform/programpaths.h"
+#include "platform/resourcestrings.h"
 #include "schedule/thistoriars.h"
 #include "selftest/gui/oknazrzutow.h"
 #include "selftest/planzrzutu.h"
@@ -130,7 +131,7 @@ bool TAutomatZrzutow::Start(const QString& APlikListy, const QString& AFiltr, QS
     FKat = baza + QStringLiteral("/ZoRV/Raporty/zrzuty_") + teraz.toString(QStringLiteral("yyyyMMdd_HHmmss"))
         + QLatin1Char('/');
     if (!QDir().mkpath(FKat)) {
-        powod = QStringLiteral("nie mozna utworzyc katalogu ") + FKat;
+        powod = ResStr("nie mozna utworzyc katalogu ") + FKat;
         return false;
     }
     TListaZrzutow lista;
@@ -152,7 +153,7 @@ bool TAutomatZrzutow::Start(const QString& APlikListy, const QString& AFiltr, QS
     qApp->installEventFilter(FFiltrEsc);
     FTytul = StanOknaGlownego().Caption;
     if (Form5) {
-        SetMainCaption(FTytul + QStringLiteral(" - ZRZUTY DO DOKUMENTACJI: nie klikaj (Esc przerywa)"));
+        SetMainCaption(FTytul + ResStr(" - ZRZUTY DO DOKUMENTACJI: nie klikaj (Esc przerywa)"));
         Form5->raise();
         Form5->activateWindow();
     }
@@ -193,7 +194,7 @@ void TAutomatZrzutow::StepTick()
             return;
         }
         if (Form5)
-            SetMainCaption(FTytul + QStringLiteral(" - ZRZUTY %1/%2: %3 (Esc przerywa)")
+            SetMainCaption(FTytul + ResStr(" - ZRZUTY %1/%2: %3 (Esc przerywa)")
                                         .arg(FIdx + 1)
                                         .arg(FPozycje.size())
                                         .arg(FPozycje[FIdx].Plik));

@@ -16,6 +16,7 @@
 #include "app/stanoknaglownego.h"
 #include "files/sladpracy.h"
 #include "platform/dialogservice.h"
+#include "platform/resourcestrings.h"
 #include "platform/safewrite.h"
 #include "selftest/gui/oknazrzutow.h"
 #include "selftest/gui/tautomatzrzutow.h"
@@ -276,7 +277,7 @@ void TAutomatZrzutow::Finish()
         Form5->raise();
         Form5->activateWindow();
     }
-    MessageDlg(QStringLiteral("Zrzuty do dokumentacji zakonczone.\n\nzrzuty: %1, braki: %2, pominiete: %3, bledy: %4\n\n")
+    MessageDlg(ResStr("Zrzuty do dokumentacji zakonczone.\n\nzrzuty: %1, braki: %2, pominiete: %3, bledy: %4\n\n")
                        .arg(FOk)
                        .arg(FBraki)
                        .arg(FPominiete)

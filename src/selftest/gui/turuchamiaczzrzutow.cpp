@@ -9,6 +9,7 @@
 #include "platform/dialogservice.h"
 #include "app/gui/zorvapplication.h"
 #include "platform/programpaths.h"
+#include "platform/resourcestrings.h"
 #include "selftest/gui/tautomatzrzutow.h"
 #include "selftest/ttesty.h"
 
@@ -24,8 +25,8 @@ bool ModelDoZrzutow()
 {
     if (ModelMaZlecenia())
         return true;
-    if (MessageDlg(QStringLiteral("Brak otwartego modelu (albo model bez zlecen).\nZrzuty robione sa na modelu otwartym w "
-                                  "programie (dokumentacja: dane_testowe\\demo\\demo_B.zorv) - otworzyc model z pliku?"),
+    if (MessageDlg(ResStr("Brak otwartego modelu (albo model bez zlecen).\nZrzuty robione sa na modelu otwartym w "
+                          "programie (dokumentacja: dane_testowe\\demo\\demo_B.zorv) - otworzyc model z pliku?"),
                    TMsgDlgType::mtConfirmation, mbYesNo)
         != TModalResult::mrYes)
         return false;
@@ -51,24 +52,24 @@ void TUruchamiaczZrzutow::ScreenshotMenuClick()
     if (!ModelDoZrzutow())
         return;
     TFileDialogRequest zadanie;
-    zadanie.Title = QStringLiteral("Lista zrzutow (zorv-docs\\narzedzia\\zrzuty.txt)");
-    zadanie.Filter = QStringLiteral("Lista zrzutow (zrzuty*.txt)|zrzuty*.txt|Wszystkie pliki (*.*)|*.*");
+    zadanie.Title = ResStr("Lista zrzutow (zorv-docs\\narzedzia\\zrzuty.txt)");
+    zadanie.Filter = ResStr("Lista zrzutow (zrzuty*.txt)|zrzuty*.txt|Wszystkie pliki (*.*)|*.*");
     zadanie.FileName = QStringLiteral("zrzuty.txt");
     zadanie.InitialDir = QDir(KatalogNarzedziDokumentacji()).exists() ? KatalogNarzedziDokumentacji() : ProgramFolder();
     const TFileDialogResult lista = Dialogs().OpenFile(zadanie);
     if (!lista.Accepted || lista.FileName().isEmpty())
         return;
     QString filtr;
-    if (!Dialogs().InputQuery(QStringLiteral("Zrzuty do dokumentacji"),
-                              QStringLiteral("Tylko wybrane pozycje - fragmenty nazw plikow po przecinku (puste = wszystkie "
-                                             "etapu 1 i 2):"),
+    if (!Dialogs().InputQuery(ResStr("Zrzuty do dokumentacji"),
+                              ResStr("Tylko wybrane pozycje - fragmenty nazw plikow po przecinku (puste = wszystkie "
+                                     "etapu 1 i 2):"),
                               filtr))
         return;
     FAutomat = std::make_unique<TAutomatZrzutow>();
     QString powod;
     if (!FAutomat->Start(lista.FileName(), filtr, powod)) {
         FAutomat.reset();
-        MessageDlg(QStringLiteral("Zrzuty: ") + powod, TMsgDlgType::mtError, mbOK);
+        MessageDlg(ResStr("Zrzuty: ") + powod, TMsgDlgType::mtError, mbOK);
     }
 }
 
@@ -79,7 +80,7 @@ void InstallScreenshotMenuItem(QMenu* menuTestow)
     if (!Uruchamiacz())
         Uruchamiacz() = std::make_unique<TUruchamiaczZrzutow>();
     TUruchamiaczZrzutow* u = Uruchamiacz().get();
-    auto* pozycja = new QAction(QStringLiteral("test - Zrzuty do dokumentacji..."), menuTestow);
+    auto* pozycja = new QAction(ResStr("test - Zrzuty do dokumentacji..."), menuTestow);
     pozycja->setObjectName(QStringLiteral("mniZrzutyDok"));
     QObject::connect(pozycja, &QAction::triggered, u, [u] {
         DeliverAtBoundary([u] {

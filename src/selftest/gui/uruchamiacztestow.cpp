@@ -18,13 +18,14 @@
 #include "files/otwieraniedanych.h"
 #include "files/plikzorv.h"
 #include "platform/dialogservice.h"
+#include "platform/resourcestrings.h"
 #include "selftest/listatestow.h"
 #include "selftest/runtests.h"
 #include "selftest/ttesty.h"
 
 namespace {
 
-const QString kTytul = QStringLiteral("Testy ZoRV");
+const char* const kTytul = "Testy ZoRV";
 
 std::unique_ptr<TUruchamiaczTestow>& Uruchamiacz()
 {
@@ -79,8 +80,8 @@ bool ModelDoTestow()
 {
     if (ModelMaZlecenia())
         return true;
-    if (MessageDlg(QStringLiteral("Brak otwartego modelu (albo model bez zlecen).\nTesty dzialaja na modelu otwartym w "
-                                  "programie - otworzyc model z pliku (.zorv / .mro)?"),
+    if (MessageDlg(ResStr("Brak otwartego modelu (albo model bez zlecen).\nTesty dzialaja na modelu otwartym w "
+                          "programie - otworzyc model z pliku (.zorv / .mro)?"),
                    TMsgDlgType::mtConfirmation, mbYesNo)
         != TModalResult::mrYes)
         return false;
@@ -88,7 +89,7 @@ bool ModelDoTestow()
     if (!OpenDataFile(OpenDialog2()))
         return false;
     if (!ModelMaZlecenia())
-        MessageDlg(QStringLiteral("Model nie ma zlecen - testy generowania (9-11) zostana pominiete."),
+        MessageDlg(ResStr("Model nie ma zlecen - testy generowania (9-11) zostana pominiete."),
                    TMsgDlgType::mtInformation, mbOK);
     return true;
 }
@@ -142,21 +143,21 @@ void TUruchamiaczTestow::RunnerTimerTick()
 void TUruchamiaczTestow::TestsMenuClick()
 {
     if (FTrwa) {
-        MessageDlg(QStringLiteral("Testy juz trwaja - poczekaj na ich koniec."), TMsgDlgType::mtInformation, mbOK);
+        MessageDlg(ResStr("Testy juz trwaja - poczekaj na ich koniec."), TMsgDlgType::mtInformation, mbOK);
         return;
     }
     const TTrwa trwa(FTrwa);
     if (!ModelDoTestow())
         return;
     QString lista = QStringLiteral("1-%1").arg(kLiczbaTestow);
-    if (!Dialogs().InputQuery(kTytul, QStringLiteral("Numery testow (np. 1-10 albo 1-4,7); lista w wyniki.txt:"), lista))
+    if (!Dialogs().InputQuery(ResStr(kTytul), ResStr("Numery testow (np. 1-10 albo 1-4,7); lista w wyniki.txt:"), lista))
         return;
     const TWynikTestow wynik = RunTests(lista);
     if (Form5) {
         Form5->raise();
         Form5->activateWindow();
     }
-    MessageDlg(QStringLiteral("Testy zakonczone.\n\n") + wynik.Podsumowanie + QStringLiteral("\n\n") + wynik.Katalog
+    MessageDlg(ResStr("Testy zakonczone.\n\n") + wynik.Podsumowanie + QStringLiteral("\n\n") + wynik.Katalog
                    + QStringLiteral("wyniki.txt"),
                TMsgDlgType::mtInformation, mbOK);
 }
@@ -174,7 +175,7 @@ void InstallTestRunner(QMenu* wlasciciel)
     TUruchamiaczTestow* u = Uruchamiacz().get();
     ZainstalujHakiTestow();
     if (wlasciciel && O_S && O_S->TrybTestowy) {
-        auto* pozycja = new QAction(QStringLiteral("test - TESTY (wszystkie / wybrane)..."), wlasciciel);
+        auto* pozycja = new QAction(ResStr("test - TESTY (wszystkie / wybrane)..."), wlasciciel);
         pozycja->setObjectName(QStringLiteral("mniTestyWszystkie"));
         QObject::connect(pozycja, &QAction::triggered, u, [u] {
             DeliverAtBoundary([u] {
