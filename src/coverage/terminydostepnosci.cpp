@@ -1,7 +1,9 @@
 #include "coverage/terminydostepnosci.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -46,6 +48,30 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
     if (whp)
         return whp->wPracownika ? whp->wPracownika->Pojemnosc : 0;
     return 0;
+}
+
+// A complete forward walk over an open window (not cut short by the set
+// number of slots), kept with the content stamp of the list it read: a later
+// try at the same content from a later start finds the same intervals
+// qualifying, minus those that end by the new start and with the first cut
+// to it, so it takes its slots from here instead of walking the list again.
+// The slots are kept as the walk appended them, before the reduction and
+// the joining of touching ones, which then run on them as after a walk.
+struct TPamiecListowania {
+    uint64_t wersja = 0;
+    int32_t od = 0;
+    int32_t pojemnosc = 0;
+    int32_t doZajecia = 0;
+    TListaTerminow terminy;
+};
+
+// One place per list, found by its address: a list's next content takes
+// the place of its last, not that of another list.
+TPamiecListowania& PamiecListowania(const TListaZajetosci& lista)
+{
+    static std::array<TPamiecListowania, 256> pamieci;
+    const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&lista));
+    return pamieci[(adres * 0x9E3779B97F4A7C15ull) >> 56];
 }
 
 // Steps that need no look at the occupancy list. True when the listing
@@ -167,6 +193,21 @@ private:
     // The runs of touching slots too short for the work go.
     void Redukuj();
     void PolaczStykajace();
+    // The forward walk itself; false when it stopped at the set number of
+    // slots, short of the list's end.
+    bool Przejdz(int32_t CzasDoliczany);
+    // A forward walk that only its start tells from an earlier one of the
+    // same list: open window, no added time and no waiting runs. The length
+    // test and the counting then depend on nothing the start changes but
+    // which intervals end after it.
+    bool Powtarzalne(int32_t CzasDoliczany) const
+    {
+        return ddo_ == kMaxInt && CzasDoliczany == 0 && !relacja2_;
+    }
+    // A repeatable walk from the slots kept of an earlier complete one, with
+    // the same counting and the same stop; false when none fits.
+    bool ZPamieci();
+    void Zapamietaj() const;
 
     const TListaZajetosci& zajetosci_;
     TListaTerminow& wynik_;
@@ -268,7 +309,10 @@ void TListowanie::Redukuj()
             dlugosc += int64_t{wynik_[j].Tzak} - wynik_[j].Trozp;
             ++j;
         }
-        if (dlugosc >= tj_)
+        // A run kept where it stands is not copied onto itself.
+        if (dlugosc >= tj_ && zapis == i)
+            zapis = j;
+        else if (dlugosc >= tj_)
             for (std::size_t k = i; k < j; ++k)
                 wynik_[zapis++] = wynik_[k];
         i = j;
@@ -290,14 +334,48 @@ void TListowanie::PolaczStykajace()
             w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
             // The joined slot offers only what is free all along it.
             w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
-        } else {
-            wynik_[++ostatni] = t;
+        } else if (++ostatni != i) {
+            wynik_[ostatni] = t;
         }
     }
     wynik_.resize(ostatni + 1);
 }
 
-void TListowanie::Naprzod(int32_t CzasDoliczany)
+bool TListowanie::ZPamieci()
+{
+    // With nothing to allot and no slots wanted the walk looks at the first
+    // interval of the list only.
+    if (Dosc())
+        return false;
+    const TPamiecListowania& p = PamiecListowania(zajetosci_);
+    if (p.wersja != zajetosci_.Wersja() || p.od > od_ || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
+        return false;
+    auto it = std::upper_bound(p.terminy.begin(), p.terminy.end(), od_,
+                               [](int32_t chwila, const TTermin& t) { return chwila < t.Tzak; });
+    for (; it != p.terminy.end(); ++it) {
+        TTermin& t = wynik_.emplace_back(*it);
+        t.Trozp = std::max(t.Trozp, od_);
+        koniecPrzyjetych_ = wynik_.size();
+        OdliczNaprzod(t);
+        if (t.Tzak == ddo_ || Koniec())
+            break;
+    }
+    return true;
+}
+
+void TListowanie::Zapamietaj() const
+{
+    TPamiecListowania& p = PamiecListowania(zajetosci_);
+    // Unusable until the copy is whole.
+    p.wersja = 0;
+    p.terminy.assign(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    p.od = od_;
+    p.pojemnosc = pojemnosc_;
+    p.doZajecia = doZajecia_;
+    p.wersja = zajetosci_.Wersja();
+}
+
+bool TListowanie::Przejdz(int32_t CzasDoliczany)
 {
     const bool otwarte = ddo_ == kMaxInt;
     // With nothing to allot and no further slots wanted only the first
@@ -323,9 +401,21 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
         } else if (relacja2_ && e.LiczbaZajPrzezOp > 0) {
             Rozstrzygnij(CzasDoliczany);
         }
-        if (ostatniKoniec == ddo_ || Koniec())
+        if (ostatniKoniec == ddo_)
             break;
+        if (Koniec())
+            return false;
     }
+    return true;
+}
+
+void TListowanie::Naprzod(int32_t CzasDoliczany)
+{
+    // The reduction and the joining below read nothing but the slots the
+    // walk appended, so they run alike after a walk taken from memory.
+    const bool powtarzalne = Powtarzalne(CzasDoliczany);
+    if (!(powtarzalne && ZPamieci()) && Przejdz(CzasDoliczany) && powtarzalne)
+        Zapamietaj();
     if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
         // A run left waiting is dropped with the reduction.
         wynik_.resize(koniecPrzyjetych_);

@@ -25,6 +25,11 @@
 // from call to call stops allocating; the walk starts at the window, found
 // by binary search, since intervals outside it change nothing. When the
 // walk fails, nothing of it is appended.
+//
+// A forward listing of an open window, without added time and with no next
+// operation bound to the workstation, keeps its slots beside the list's
+// content stamp, so that the next one of the same content from a later
+// start (the next try of a field) takes them from there.
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
+#include <utility>
+
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
@@ -277,6 +281,84 @@ TEST_F(TerminyDostepnosciTest, AListReusedFromCallToCallKeepsItsStorage)
         wynik.clear();
         Listuj(i % 2 == 0, *z, wynik, *pole, 0, 100, 5, 0);
         EXPECT_EQ(wynik.data(), pamiec);
+    }
+}
+
+// Forward listings of one list from later and later starts, while the list
+// sometimes changes in place, against listings of a copy made anew for
+// each call: every slot, the interval it points at and the listings cut
+// short must be the same.
+TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
+{
+    std::mt19937 los(20261215u);
+    auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
+    const int32_t wydajnosci[] = {100, 50};
+    for (int runda = 0; runda < 150; ++runda) {
+        SCOPED_TRACE(runda);
+        const int32_t pojemnosc = losowa(1, 3);
+        TKalendarz* kal = runda % 5 == 4 ? Kalendarz({{0, 5000, wydajnosci[losowa(0, 1)]}}) : nullptr;
+        THStanowisko* z = Stanowisko(pojemnosc, kal);
+        THStanowisko* kopia = Stanowisko(pojemnosc, kal);
+        QString opis;
+        int32_t t = 0;
+        for (int i = losowa(0, 40); i > 0; --i) {
+            const int32_t koniec = t + losowa(1, 30);
+            opis += QStringLiteral("%1-%2:%3/%4 ")
+                        .arg(t)
+                        .arg(koniec)
+                        .arg(losowa(0, pojemnosc))
+                        .arg(losowa(0, 5) == 0 ? 1 : 0);
+            t = koniec;
+        }
+        opis += losowa(0, 1) ? QStringLiteral("%1-*").arg(t) : QStringLiteral("%1-*:%2").arg(t).arg(pojemnosc);
+        z->ListaZajetosci = Zajetosc(opis);
+        THPole* pole = Pole(z);
+        Operacja(*pole).Preemption = losowa(0, 1) == 1;
+        O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow = losowa(0, 4);
+        const int32_t tjRundy = losowa(0, 60);
+        const int32_t tpzRundy = losowa(0, 2) == 0 ? losowa(1, 8) : 0;
+        const int32_t doZajecia = losowa(1, 2);
+        int32_t od = losowa(0, 20);
+        for (int krok = 0; krok < 12; ++krok) {
+            SCOPED_TRACE(krok);
+            // The work left differs from try to try, at times nothing.
+            const int32_t tj = losowa(0, 3) == 0 ? 0 : tjRundy;
+            const int32_t tpz = losowa(0, 3) == 0 ? 0 : tpzRundy;
+            // Now and then a window with an end, added time or a next
+            // operation bound to the workstation.
+            const int32_t ddo = losowa(0, 5) == 0 ? od + losowa(1, 300) : kMax;
+            const int32_t doliczany = losowa(0, 7) == 0 ? losowa(1, 5) : 0;
+            Operacja(*pole).Relacja_z_Nastepna = losowa(0, 7) == 0 ? 2 : 0;
+            if (losowa(0, 5) == 0) {
+                // A booking in place through the list.
+                auto& e = *z->ListaZajetosci[static_cast<std::size_t>(losowa(0, static_cast<int32_t>(
+                                                                                    z->ListaZajetosci.size() - 1)))];
+                e.LiczbaZajPrzezOp = (e.LiczbaZajPrzezOp + 1) % (pojemnosc + 1);
+            }
+            kopia->ListaZajetosci.clear();
+            kopia->ListaZajetosci.ZastapWpisy(0, 0, z->ListaZajetosci, 0, z->ListaZajetosci.size());
+            const uint64_t ucietePrzed = ListowaniaUcieteLimitem();
+            TListaTerminow swieze;
+            Listuj(true, *kopia, swieze, *pole, od, ddo, tj, tpz, doZajecia, doliczany);
+            const uint64_t uciete = ListowaniaUcieteLimitem() - ucietePrzed;
+            TListaTerminow powtorne;
+            Listuj(true, *z, powtorne, *pole, od, ddo, tj, tpz, doZajecia, doliczany);
+            EXPECT_EQ(ListowaniaUcieteLimitem() - ucietePrzed - uciete, uciete);
+            ASSERT_EQ(OpisTerminow(powtorne), OpisTerminow(swieze)) << opis.toStdString() << " from " << od;
+            for (std::size_t i = 0; i < swieze.size(); ++i) {
+                EXPECT_EQ(powtorne[i].IdNaGancie, swieze[i].IdNaGancie);
+                const auto pozycja = [](const TListaZajetosci& l, const THPole_B* e) {
+                    std::size_t p = 0;
+                    while (p < l.size() && l[p].get() != e)
+                        ++p;
+                    return p;
+                };
+                EXPECT_EQ(pozycja(std::as_const(z->ListaZajetosci), powtorne[i].HPoleB_ZListyZaj),
+                          pozycja(std::as_const(kopia->ListaZajetosci), swieze[i].HPoleB_ZListyZaj));
+            }
+            // Mostly later, now and then the same or an earlier start.
+            od = std::max(0, od + (losowa(0, 7) == 0 ? -losowa(0, 20) : losowa(0, 40)));
+        }
     }
 }
 
