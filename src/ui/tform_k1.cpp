@@ -63,7 +63,7 @@ TForm_k1::TForm_k1(TProgramProdukcji& program, QWidget* parent) : QWidget(parent
 
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TForm_k1::OpuszczenieSiatki);
-    ZaznaczPozycjeMenu(true);
+    pozycjaMenu_.emplace(Form5, "MenuOkna_ProcesyZlecenia");
     PodlaczPanelNawigacji();
     Wypelnij();
 }
@@ -77,7 +77,7 @@ TForm_k1::~TForm_k1()
     // Pages going with the widgets are no page change.
     PageControl1->disconnect(this);
     OdlaczPanelNawigacji();
-    ZaznaczPozycjeMenu(false);
+    pozycjaMenu_.reset();
     if (O_S && O_S->GUI) {
         const auto& siatki = stan_->Siatki();
         if (std::find(siatki.begin(), siatki.end(), O_S->GUI->BSG) != siatki.end())
@@ -310,14 +310,6 @@ bool TForm_k1::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             O_S->Stop = true;
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
-}
-
-void TForm_k1::ZaznaczPozycjeMenu(bool zaznacz) const
-{
-    if (!Form5)
-        return;
-    if (auto* pozycja = Form5->findChild<QAction*>(QStringLiteral("MenuOkna_ProcesyZlecenia")))
-        pozycja->setChecked(zaznacz);
 }
 
 // While the window lives, its pop-up menu is the navigation pane's too.

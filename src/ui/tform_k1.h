@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/powiazaniakontrolek.h"
+#include "ui/pozycjamenuokna.h"
 
 class QAction;
 class QMenu;
@@ -95,7 +97,6 @@ private:
     void OpuszczenieSiatki(QWidget* stary, QWidget* nowy);
     void PodlaczPanelNawigacji();
     void OdlaczPanelNawigacji();
-    void ZaznaczPozycjeMenu(bool zaznacz) const;
     bool JestMacierza(const TStringGrid& sg) const;
 
     std::shared_ptr<TStanForm_k1> stan_;
@@ -109,6 +110,7 @@ private:
     QMenu* FMenuNaglowkaSG = nullptr;
     TStringGrid* bsg_ = nullptr;
     QPointer<QWidget> panelNawigacji_;
+    std::optional<TPozycjaMenuOkna> pozycjaMenu_;
     TStronaZlecen* stronaZlecen_ = nullptr;
 };
 

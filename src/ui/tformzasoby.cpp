@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,14 +27,6 @@
 #include "views/sg_systemprodukcyjny.h"
 
 namespace {
-
-const char* const kPozycjaMenuGlownego = "MenuOkna_StanowiskaKalendarze";
-
-// The main window's menu item that shows whether this window is open.
-QAction* PozycjaMenuGlownego(QWidget* glowne)
-{
-    return glowne ? glowne->findChild<QAction*>(QString::fromLatin1(kPozycjaMenuGlownego)) : nullptr;
-}
 
 // The grid whose context menu was opened last, for "Zapisz do *.csv".
 TStringGrid*& OstatniaSiatkaMenu()
@@ -85,9 +76,7 @@ TFormZasoby::TFormZasoby(TSystemProdukcyjny& system, QWidget* parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ZmianaStrony(); });
 
     Wypelnij();
-    pozycjaMenu_ = PozycjaMenuGlownego(parent);
-    if (pozycjaMenu_)
-        pozycjaMenu_->setChecked(true);
+    pozycjaMenu_.emplace(parent, "MenuOkna_StanowiskaKalendarze");
 }
 
 // The state closes before the views go; they hold its grids only weakly.
@@ -103,12 +92,7 @@ TFormZasoby::~TFormZasoby()
         disconnect(widok->GridModel(), nullptr, this, nullptr);
         disconnect(widok->selectionModel(), nullptr, this, nullptr);
     }
-    // The item may go first when the main window goes; its handlers are
-    // not run, the main window may be half gone.
-    if (pozycjaMenu_) {
-        const QSignalBlocker cisza(pozycjaMenu_.data());
-        pozycjaMenu_->setChecked(false);
-    }
+    pozycjaMenu_.reset();
     if (OstatniaSiatkaMenu() && Widok(*OstatniaSiatkaMenu()))
         OstatniaSiatkaMenu() = nullptr;
     if (O_S && O_S->GUI && O_S->GUI->BSG && Widok(*O_S->GUI->BSG))

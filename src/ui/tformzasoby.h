@@ -12,16 +12,17 @@
 // tformzasobystanowiska.cpp, tformzasobypracownicy.cpp) and their painting
 // in tformzasobymalowanie.cpp.
 #pragma once
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/tcolor.h"
+#include "ui/pozycjamenuokna.h"
 
 class QAction;
 class QBoxLayout;
@@ -169,7 +170,7 @@ private:
     QCheckBox* CheckBox_OkresPozytywnyZaKalendarzem = nullptr;
     QCheckBox* CheckBox_Pracownik_DodajNaKoniecListy = nullptr;
     // The main window's "Stanowiska, kalendarze", ticked while this is open.
-    QPointer<QAction> pozycjaMenu_;
+    std::optional<TPozycjaMenuOkna> pozycjaMenu_;
     std::map<const TStringGrid*, TStringGridView*> widoki_;
     // The cells typed into and not applied yet, per grid.
     std::map<const TStringGrid*, std::set<std::pair<int, int>>> edycje_;
