@@ -19,6 +19,7 @@
 #include "coverage/najblizszeograniczenie.h"
 #include "coverage/terminydostepnosci.h"
 #include "placement/krokiwstawiania.h"
+#include "placement/lukazakrotka.h"
 #include "placement/przydzielhpoledohstanowiskforward.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
@@ -87,6 +88,9 @@ private:
     // no constraint). The result record starts empty for every call, so
     // only what the call set is judged.
     void Probuj(int32_t od, const TOgraniczenie* ogr) { Przydziel(*whpo_, true, false, od, ogr); }
+    // A trial in the gap before ogr; one that cannot succeed is answered
+    // without running it, with what it would have left behind.
+    void ProbujWLuce(const TOgraniczenie& ogr);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
@@ -277,6 +281,27 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     LogujWstawianie(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
 }
 
+void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr)
+{
+    const TLukaZaKrotka luka = LukaZaKrotka(wh_, *whpo_, lokalneOd_, ogr.tRozp);
+    if (!luka.zaKrotka) {
+        Probuj(lokalneOd_, &ogr);
+        return;
+    }
+    TSprawdzanieLuk& sprawdzanie = SprawdzanieLuk();
+    ++sprawdzanie.pominiete;
+    TWariantOperacji* const wariant = luka.wariant ? luka.wariant : whpo_->wWariantu;
+    if (sprawdzanie.sprawdzaj) {
+        Probuj(lokalneOd_, &ogr);
+        if (r_.OK || whpo_->wWariantu != wariant)
+            ++sprawdzanie.bledne;
+        return;
+    }
+    r_ = ResultOf_whpo_tTrwania{};
+    r_.OK = false;
+    whpo_->wWariantu = wariant;
+}
+
 std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
 {
     const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_);
@@ -317,7 +342,7 @@ void TWstawianieWPrzod::Faza12()
     do {
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
-            Probuj(lokalneOd_, &ogr);
+            ProbujWLuce(ogr);
             if (r_.OK && ogr.tRozp > 0 && ogr.tRozp >= r_.koniec && r_.czasTrwania > 0) {
                 wynik_.TBegin = r_.PoczatekTpz;
                 wynik_.TEnd = r_.koniec;

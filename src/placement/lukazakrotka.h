@@ -1,0 +1,37 @@
+// Whether a forward trial of an indivisible field in the window [od, ddo)
+// must fail, told without running it.
+//
+// A listing of free slots for such a field, in a window that ends, keeps
+// only runs of touching slots at least as long as the work still to do on
+// the resource (when no set-up is to be laid and no next operation waits
+// on the workstation), and its slots lie inside the window. A window
+// shorter than that work on every candidate workstation therefore gives the
+// workstation group no slot, and the trial fails at its first group. Up to
+// there it writes nothing that outlives it but the field's variant, which
+// it leaves at the last candidate it listed.
+#pragma once
+#include <cstdint>
+
+class THarm_RS;
+class THPole;
+class TWariantOperacji;
+
+struct TLukaZaKrotka {
+    // The trial would fail.
+    bool zaKrotka = false;
+    // The variant the trial would leave on the field (nil: it keeps its own).
+    TWariantOperacji* wariant = nullptr;
+};
+
+TLukaZaKrotka LukaZaKrotka(const THarm_RS& wh, const THPole& whpo, int32_t od, int32_t ddo);
+
+// For tests: while `sprawdzaj` is set, the insertion tries a gap found too
+// short all the same and counts a trial that placed the field or left
+// another variant than the answer said; `pominiete` counts the gaps found
+// too short, checked or not.
+struct TSprawdzanieLuk {
+    bool sprawdzaj = false;
+    uint64_t pominiete = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieLuk& SprawdzanieLuk();
