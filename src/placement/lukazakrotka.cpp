@@ -1,5 +1,8 @@
 #include "placement/lukazakrotka.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/obslugaT.h"
 #include "coverage/czaswykorzystany.h"
 #include "model/toperacjatech.h"
@@ -25,34 +28,35 @@ bool RegulyListowania(const THPole& whpo, const TOperacjaTech* op)
 
 } // namespace
 
-TLukaZaKrotka LukaZaKrotka(const THarm_RS& wh, const THPole& whpo, int32_t od, int32_t ddo)
+TMiaraLuk MiaraLuk(const THarm_RS& wh, const THPole& whpo)
 {
-    TLukaZaKrotka wynik;
+    TMiaraLuk miara;
+    miara.wariantPola = whpo.wWariantu;
     const TOperacjaTech* op = OperacjaTechHPola(whpo);
-    if (od >= ddo || !RegulyListowania(whpo, op))
-        return wynik;
-    const int64_t okno = int64_t{ddo} - od;
+    if (!RegulyListowania(whpo, op))
+        return miara;
     const int64_t sztuk = LiczbaSztukHPola(whpo);
     double zuzytaR = 0.0;
     const int64_t tjZuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh, nullptr, whpo, false, zuzytaR);
     const int64_t tpzZuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh, nullptr, whpo, true, zuzytaR);
+    // With no candidate listed no gap holds the field.
+    int64_t najkrotsza = std::numeric_limits<int64_t>::max();
     for (TWariantOperacji* v : wh.ListaWybranychWariantow) {
         if (!v || !v->wStanowiska)
             continue;
-        wynik.wariant = v;
+        miara.wariant = v;
         if (!HStanowiskoByIDStanowiska(wh, v->wStanowiska->Id))
             continue;
         // A pre-planned or timeless variant gets a fixed slot; an
-        // interchangeable unit counts its work otherwise.
-        if ((v->wOpTech && v->wOpTech->WirtaLonZaplanowana) || v->t <= 0 || WspZamiennej(whpo, v) != 1.0)
-            return {};
-        const int64_t tj = ClampToInt32(int64_t{v->t} * sztuk - tjZuzyty);
+        // interchangeable unit counts its work otherwise; a set-up to lay
+        // keeps short slots.
         const int64_t tpz = ClampToInt32(int64_t{v->EwentualnyTpz()} - tpzZuzyty);
-        if (tpz > 0 || tj <= okno)
-            return {};
+        if ((v->wOpTech && v->wOpTech->WirtaLonZaplanowana) || v->t <= 0 || WspZamiennej(whpo, v) != 1.0 || tpz > 0)
+            return {0, nullptr, whpo.wWariantu};
+        najkrotsza = std::min<int64_t>(najkrotsza, ClampToInt32(int64_t{v->t} * sztuk - tjZuzyty));
     }
-    wynik.zaKrotka = true;
-    return wynik;
+    miara.najkrotszaPraca = najkrotsza;
+    return miara;
 }
 
 TSprawdzanieLuk& SprawdzanieLuk()

@@ -1,5 +1,5 @@
-// Whether a forward trial of an indivisible field in the window [od, ddo)
-// must fail, told without running it.
+// Whether a forward trial of an indivisible field in a window [od, ddo)
+// before a constraint must fail, told without running it.
 //
 // A listing of free slots for such a field, in a window that ends, keeps
 // only runs of touching slots at least as long as the work still to do on
@@ -16,14 +16,23 @@ class THarm_RS;
 class THPole;
 class TWariantOperacji;
 
-struct TLukaZaKrotka {
-    // The trial would fail.
-    bool zaKrotka = false;
+// What the answer reads is the same for every gap of one pass (a trial
+// books nothing and narrows no list), so it is measured once per pass and
+// asked per gap; the field's variant going from none to one may change
+// what its bookings are counted as, so a measure holds for the variant it
+// was taken with.
+struct TMiaraLuk {
+    // Gaps shorter than this fail their trial (0: none is known to).
+    int64_t najkrotszaPraca = 0;
     // The variant the trial would leave on the field (nil: it keeps its own).
     TWariantOperacji* wariant = nullptr;
+    // The field's variant the measure was taken with.
+    const TWariantOperacji* wariantPola = nullptr;
+
+    bool ZaKrotka(int32_t od, int32_t ddo) const { return od < ddo && int64_t{ddo} - od < najkrotszaPraca; }
 };
 
-TLukaZaKrotka LukaZaKrotka(const THarm_RS& wh, const THPole& whpo, int32_t od, int32_t ddo);
+TMiaraLuk MiaraLuk(const THarm_RS& wh, const THPole& whpo);
 
 // For tests: while `sprawdzaj` is set, the insertion tries a gap found too
 // short all the same and counts a trial that placed the field or left
