@@ -8,6 +8,10 @@
 #include "app/obslugaT.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
+#include "model/toperacjatech.h"
+#include "model/tprocestech.h"
+#include "model/tprogramprodukcji.h"
+#include "model/twariantoperacji.h"
 #include "placement/lukazakrotka.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
@@ -36,7 +40,10 @@ protected:
         CentralObjectTest::TearDown();
     }
 
-    static void Model(uint32_t ziarno)
+    // dwaStanowiska: every other operation may take two of its workstations
+    // at once, so that a field keeps several candidates into its gaps, and
+    // an operation's workstations take unlike times.
+    static void Model(uint32_t ziarno, bool dwaStanowiska)
     {
         TO_S& os = *O_S;
         os.NumberOfResources = 8;
@@ -55,6 +62,18 @@ protected:
         os.UstawieniaINI.Algorithm_Random = false;
         os.UstawieniaINI.Algorithm_Mrowkowy = false;
         os.UstawieniaINI_YV.Algorithm_YV = false;
+        if (!dwaStanowiska)
+            return;
+        int32_t n = 0;
+        for (const auto& proces : ProgramProdukcji()->ListaProcesowT)
+            for (const auto& op : proces->ListaOperacjiTechnol)
+            {
+                if (n++ % 2 == 0)
+                    op->LiczbaZasobowMax = 2;
+                int32_t dluzej = 0;
+                for (const auto& wariant : op->ListaWariantow)
+                    wariant->t += dluzej++ * (wariant->t / 2 + 1);
+            }
     }
 
     // The fingerprint of every rule's schedule on the model, in rule order.
@@ -75,15 +94,21 @@ protected:
     }
 };
 
+struct TSklep {
+    uint32_t ziarno;
+    bool dwaStanowiska;
+};
+
 // Every gap the insertion answers without a trial is tried here all the
 // same: none of those trials may place the field or leave it on another
 // variant, and every rule's schedule must come out as when each gap is
 // tried.
 TEST_F(LukiZaKrotkie, AGapFoundTooShortWouldHaveFailedItsTrialOnRandomShops)
 {
-    for (const uint32_t ziarno : {7u, 1234u, 99991u, 20261214u}) {
-        SCOPED_TRACE(ziarno);
-        Model(ziarno);
+    for (const TSklep sklep : {TSklep{7u, false}, TSklep{1234u, false}, TSklep{99991u, false},
+                               TSklep{20261214u, false}, TSklep{7u, true}, TSklep{4242u, true}, TSklep{31337u, true}}) {
+        SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : ""));
+        Model(sklep.ziarno, sklep.dwaStanowiska);
         SprawdzanieLuk().sprawdzaj = true;
         const QStringList sprawdzone = Odciski();
         const TSprawdzanieLuk wynik = SprawdzanieLuk();
