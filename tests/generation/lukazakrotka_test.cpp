@@ -15,14 +15,15 @@
 #include "placement/lukazakrotka.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 
 namespace {
 
 // The generated model of the rescheduling package, shrunk: a few
-// workstations, each operation on several of them with unlike times, worker
-// groups, operations that follow each other without overlap, and enough
-// orders that a field meets many busy stretches before it finds room.
+// workstations, each operation on several of them, worker groups,
+// operations that follow each other without overlap, and enough orders that
+// a field meets many busy stretches before it finds room.
 class LukiZaKrotkie : public zorv::test::CentralObjectTest {
 protected:
     void SetUp() override
@@ -45,29 +46,27 @@ protected:
     // an operation's workstations take unlike times.
     static void Model(uint32_t ziarno, bool dwaStanowiska)
     {
-        TO_S& os = *O_S;
-        os.NumberOfResources = 8;
-        os.NumberOfOrders = 40;
-        os.NumberOfProcesses = 6;
-        os.NumberOfOperationsMin = 3;
-        os.NumberOfOperationsMax = 6;
-        os.NumberOfGrupPracownikow = 3;
-        os.NumberOfPracownikow = 9;
-        os.UstGenDanych.ProcentZasAlternatywnych = 40;
-        os.RozmiarListyH = 100;
+        zorv::test::UstawLicznikiGeneratora({.zasoby = 8, .zlecenia = 40, .procesy = 6, .operacjeMin = 3,
+                                             .operacjeMax = 6, .grupyPracownikow = 3, .pracownicy = 9});
+        O_S->UstGenDanych.ProcentZasAlternatywnych = 40;
+        O_S->RozmiarListyH = 100;
         RandSeed = ziarno;
-        os.WyborPakietu(QStringLiteral("RPX"));
+        O_S->WyborPakietu(QStringLiteral("RPX"));
+        if (dwaStanowiska)
+            DwaStanowiska();
+        Ustawienia_INI& u = O_S->UstawieniaINI;
         for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-            os.UstawieniaINI.*p = true;
-        os.UstawieniaINI.Algorithm_Random = false;
-        os.UstawieniaINI.Algorithm_Mrowkowy = false;
-        os.UstawieniaINI_YV.Algorithm_YV = false;
-        if (!dwaStanowiska)
-            return;
+            u.*p = true;
+        u.Algorithm_Random = false;
+        u.Algorithm_Mrowkowy = false;
+        O_S->UstawieniaINI_YV.Algorithm_YV = false;
+    }
+
+    static void DwaStanowiska()
+    {
         int32_t n = 0;
         for (const auto& proces : ProgramProdukcji()->ListaProcesowT)
-            for (const auto& op : proces->ListaOperacjiTechnol)
-            {
+            for (const auto& op : proces->ListaOperacjiTechnol) {
                 if (n++ % 2 == 0)
                     op->LiczbaZasobowMax = 2;
                 int32_t dluzej = 0;
