@@ -1,10 +1,11 @@
 // Whether a forward trial of an indivisible field in a window [od, ddo)
 // before a constraint must fail, told without running it.
 //
-// A listing of free slots for such a field, in a window that ends, keeps
-// only runs of touching slots at least as long as the work still to do on
-// the resource (when no set-up is to be laid and no next operation waits
-// on the workstation), and its slots lie inside the window. A window
+// A listing of free slots for such a field keeps only runs of touching
+// slots at least as long as the work still to do on the resource (when no
+// set-up is to be laid and no next operation waits on the workstation);
+// in a window that ends, its slots lie inside the window and it counts no
+// work, so it is never cut short at the set number of slots. A window
 // shorter than that work on every candidate workstation therefore gives the
 // workstation group no slot, and the trial fails at its first group. Up to
 // there it writes nothing that outlives it but the field's variant, which
