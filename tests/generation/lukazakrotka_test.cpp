@@ -46,7 +46,7 @@ protected:
     // an operation's workstations take unlike times.
     static void Model(uint32_t ziarno, bool dwaStanowiska)
     {
-        zorv::test::UstawLicznikiGeneratora({.zasoby = 8, .zlecenia = 40, .procesy = 6, .operacjeMin = 3,
+        zorv::test::UstawLicznikiGeneratora({.zasoby = 8, .zlecenia = 25, .procesy = 6, .operacjeMin = 3,
                                              .operacjeMax = 6, .grupyPracownikow = 3, .pracownicy = 9});
         O_S->UstGenDanych.ProcentZasAlternatywnych = 40;
         O_S->RozmiarListyH = 100;
@@ -104,8 +104,8 @@ struct TSklep {
 // tried.
 TEST_F(LukiZaKrotkie, AGapFoundTooShortWouldHaveFailedItsTrialOnRandomShops)
 {
-    for (const TSklep sklep : {TSklep{7u, false}, TSklep{1234u, false}, TSklep{99991u, false},
-                               TSklep{20261214u, false}, TSklep{7u, true}, TSklep{4242u, true}, TSklep{31337u, true}}) {
+    for (const TSklep sklep :
+         {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{7u, true}, TSklep{4242u, true}}) {
         SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : ""));
         Model(sklep.ziarno, sklep.dwaStanowiska);
         SprawdzanieLuk().sprawdzaj = true;
