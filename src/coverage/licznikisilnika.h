@@ -9,6 +9,9 @@ struct TLicznikiSilnika {
     // Placements of a field on its resources worked out: an insertion
     // tries one per window it gives the field.
     uint64_t Proby = 0;
+    // Searches for the nearest constraint ahead of (behind) a field: an
+    // insertion steps from constraint to constraint until a gap holds it.
+    uint64_t Ograniczenia = 0;
     // Insertions that placed their field.
     uint64_t Zatwierdzenia = 0;
     // Pattern occupancy lists copied whole from their lists,
