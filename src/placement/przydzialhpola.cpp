@@ -337,8 +337,11 @@ void TPrzydzialHPola::Konsolidacja()
         wynik_.tpzZuzyty = 0;
         wynik_.OK = false;
     }
+    // Every group was rebuilt above from the candidates it still has: only
+    // one that loses a candidate is rebuilt again.
     for (const auto& g : grupy)
-        PorzucBezTerminow(*g);
+        if (PorzucBezTerminowBezPrzebudowy(*g))
+            Przebuduj(*g);
     ZaleznePoUsunieciach();
     PracaGrupWgPierwszejBezKompetencji();
     Log(QStringLiteral("PHPdHS_F - /działania grupa A "), QStringLiteral("PHPdHS_B - /działania grupa A "));
@@ -431,8 +434,10 @@ void TPrzydzialHPola::TylkoZarezerwowane()
 {
     if (!wynik_.OK)
         return;
+    // Every group is rebuilt below, after its candidates keep only their
+    // reserved slots; nothing reads the groups' lists before that.
     for (const auto& g : mapa_->ListaPTGrup)
-        PorzucBezTerminow(*g);
+        PorzucBezTerminowBezPrzebudowy(*g);
     ZaleznePoUsunieciach();
     for (const auto& g : mapa_->ListaPTGrup)
         for (const auto& z : g->ListaPTZasobow)
@@ -633,11 +638,20 @@ void TPrzydzialHPola::UsunGrupe(std::size_t i)
     grupy.erase(grupy.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+bool TPrzydzialHPola::PorzucBezTerminowBezPrzebudowy(TPTGrupy& g)
+{
+    bool porzucony = false;
+    for (std::size_t k = g.ListaPTZasobow.size(); k-- > 0;)
+        if (g.ListaPTZasobow[k]->ListaPokryciaTerminow.empty()) {
+            Porzuc(g, g.ListaPTZasobow[k].get());
+            porzucony = true;
+        }
+    return porzucony;
+}
+
 void TPrzydzialHPola::PorzucBezTerminow(TPTGrupy& g)
 {
-    for (std::size_t k = g.ListaPTZasobow.size(); k-- > 0;)
-        if (g.ListaPTZasobow[k]->ListaPokryciaTerminow.empty())
-            Porzuc(g, g.ListaPTZasobow[k].get());
+    PorzucBezTerminowBezPrzebudowy(g);
     Przebuduj(g);
 }
 

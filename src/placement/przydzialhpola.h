@@ -183,6 +183,9 @@ private:
 
     void Porzuc(TPTGrupy& g, TPTZasobu* z);
     void UsunGrupe(std::size_t i);
+    // Drops the group's candidates without slots; true when one went.
+    bool PorzucBezTerminowBezPrzebudowy(TPTGrupy& g);
+    // The same, then the group rebuilt.
     void PorzucBezTerminow(TPTGrupy& g);
     void ZaleznePoUsunieciach();
 };
