@@ -285,8 +285,8 @@ void TPrzydzialHPola::GrupyZaleznaIZakonczone()
             UsunGrupe(i);
 }
 
-// A dependent group serves only where its superior workstation is free;
-// then every group's merged list over the whole time axis.
+// A dependent group serves only where its superior workstation is free.
+// The common window then reads where every group can serve.
 void TPrzydzialHPola::ZalezneWedlugNadrzednych()
 {
     auto& grupy = mapa_->ListaPTGrup;
@@ -300,7 +300,6 @@ void TPrzydzialHPola::ZalezneWedlugNadrzednych()
             WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
         }
     }
-    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
 }
 
 // Every group ordered by its keys, also while pinned operations are placed.

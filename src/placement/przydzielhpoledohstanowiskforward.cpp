@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -87,16 +88,23 @@ bool TPrzydzialForward::Zakonczona(const TPTGrupy& g) const
     return g.maxT == 0 && g.tj_Zuzyty >= g.maxT && g.maxTpz == 0 && g.maxTR == 0 && g.tj_ZuzytyR >= g.maxTR;
 }
 
-// The latest of the independent groups' earliest free moments.
+// The latest of the independent groups' earliest free moments: where their
+// merged lists over the whole time axis begin.
 void TPrzydzialForward::WspolneOkno()
 {
     const auto& grupy = mapa_->ListaPTGrup;
     for (std::size_t i = grupy.size(); i-- > 0;) {
         const TPTGrupy& g = *grupy[i];
-        if (!g.Zalezna && !g.ListaPokryciaTerminow.empty())
-            od_ = std::max(od_, g.ListaPokryciaTerminow.front().Trozp);
+        if (g.Zalezna)
+            continue;
+        if (const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, 0, kMaxInt))
+            od_ = std::max(od_, *poczatek);
     }
     mapa_->UsunTerminyPrzedOd(od_);
+    // A placement that goes on rebuilds every group and the map from the
+    // candidates in its consolidation, and nothing reads them before that.
+    if (wynik_.OK && !mapa_->ListaPTGrup.empty())
+        return;
     WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
     WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
 }

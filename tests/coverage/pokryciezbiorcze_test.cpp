@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "coverage/tptgrupy.h"
@@ -74,6 +75,31 @@ TEST(PokrycieZbiorcze, OnePassJoinsAsMemberByMember)
         g.ListaPokryciaTerminow.assign(3, TTermin{});
         WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
         ASSERT_EQ(Dokladnie(g.ListaPokryciaTerminow), poKolei) << "try " << proba;
+    }
+    RandSeed = ziarno;
+}
+
+// Where the merged list begins, found without building it, is where the
+// merged list built begins: for disjoint members, members listed from
+// either end, overlapping ones, members without slots, and windows that cut.
+TEST(PokrycieZbiorcze, TheStartFoundWithoutJoiningIsTheJoinedListsStart)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261216;
+    for (int proba = 0; proba < 400; ++proba) {
+        TPTGrupy g;
+        const bool zakladki = proba % 5 == 4;
+        for (int32_t n = Random(6); n > 0; --n)
+            g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, zakladki);
+        const int32_t od = Random(2) == 0 ? 0 : Random(10);
+        const int32_t ddo = Random(2) == 0 ? kMax : od + Random(25);
+        const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, od, ddo);
+        WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
+        const TListaTerminow& zbiorcza = g.ListaPokryciaTerminow;
+        ASSERT_EQ(poczatek.has_value(), !zbiorcza.empty()) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
+        if (poczatek) {
+            ASSERT_EQ(*poczatek, zbiorcza.front().Trozp) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
+        }
     }
     RandSeed = ziarno;
 }
