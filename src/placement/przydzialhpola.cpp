@@ -128,13 +128,18 @@ void TPrzydzialHPola::GrupaStanowisk()
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
     Log(QStringLiteral("____PHPdHS_F - faza 4 "), QStringLiteral("____PHPdHS_B - faza 4 "));
-    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+    ScalGrupeStanowisk(g);
     Log(QStringLiteral("____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow "),
         QStringLiteral("____PHPdHS_B - /WyznaczZbiorczaListePokryciaTerminow "));
     Wskazniki(g);
     PriorytetyGrupy(g, wo_ ? wo_->ZamianaZasobowWGrupieOperacjiZlecenia : true);
     OknoGrupyStanowisk(g);
     Log(QStringLiteral("PHPdHS_F - /wyznaczanie grupy stanowisk"), QStringLiteral("PHPdHS_B - /wyznaczanie grupy stanowisk"));
+}
+
+void TPrzydzialHPola::ScalGrupeStanowisk(TPTGrupy& g)
+{
+    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
 }
 
 void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i)
@@ -217,7 +222,8 @@ void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
     const std::vector<THPracownik*>& wybrani = G.wHGrupyK->ListaWybranychHPracownikow;
     for (std::size_t j = 0; j < wybrani.size(); ++j)
         KandydatPracownik(G, wybrani[j], static_cast<int32_t>(j));
-    WyznaczZbiorczaListePokryciaTerminow(G, od_, ddo_);
+    // The group's merged list is first read by the common window, which
+    // builds it (or reads its start) from the candidates as they are then.
     Wskazniki(G);
     PriorytetyGrupy(G, wk.ZamianaZasobowWGrupieOperacjiZlecenia);
     for (std::size_t k = G.ListaPTZasobow.size(); k-- > 0;)

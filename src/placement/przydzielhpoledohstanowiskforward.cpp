@@ -39,6 +39,7 @@ private:
     void WolneTerminy(const THZasob& zasob, TPTZasobu& z, int32_t tj, int32_t tpz,
                       const TStanowisko* ws) const override;
     void Wskazniki(TPTGrupy& g) const override;
+    void ScalGrupeStanowisk(TPTGrupy& g) override;
     void OknoGrupyStanowisk(const TPTGrupy& g) override;
     bool Zakonczona(const TPTGrupy& g) const override;
     void WspolneOkno() override;
@@ -48,6 +49,10 @@ private:
     void TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, TRezerwacjaGrupy& r, int32_t& S,
                           TUzupelnienieHPola* sup) override;
     void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) override;
+
+    // Where the workstation group's merged list begins, taken before its
+    // candidates are reordered; nothing when it is empty.
+    std::optional<int32_t> poczatekGrupyStanowisk_;
 };
 
 void TPrzydzialForward::LogPoczatku() const
@@ -74,11 +79,18 @@ void TPrzydzialForward::Wskazniki(TPTGrupy& g) const
         ObliczWskaznikiDoSortowania_StanowiskaFWD(wh_, g);
 }
 
-// The earliest moment at which some candidate workstation is free.
-void TPrzydzialForward::OknoGrupyStanowisk(const TPTGrupy& g)
+// Only the start of the list is read here, and the group is merged again
+// before anything reads the rest.
+void TPrzydzialForward::ScalGrupeStanowisk(TPTGrupy& g)
 {
-    if (!g.ListaPokryciaTerminow.empty())
-        od_ = g.ListaPokryciaTerminow.front().Trozp;
+    poczatekGrupyStanowisk_ = PoczatekZbiorczejListyPokryciaTerminow(g, od_, ddo_);
+}
+
+// The earliest moment at which some candidate workstation is free.
+void TPrzydzialForward::OknoGrupyStanowisk(const TPTGrupy&)
+{
+    if (poczatekGrupyStanowisk_)
+        od_ = *poczatekGrupyStanowisk_;
     else
         wynik_.OK = false;
 }
