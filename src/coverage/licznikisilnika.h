@@ -18,6 +18,11 @@ struct TLicznikiSilnika {
     uint64_t PrzebudowyList = 0;
     // and those mended over the stretch that changed since their last copy.
     uint64_t OdcinkiList = 0;
+    // Free-slot listings of a resource that read its occupancy list, and
+    // the slots they handed to their placements: every later step of a
+    // placement (the group joins, the map, the passes) crosses these.
+    uint64_t Listowania = 0;
+    uint64_t TerminyListowan = 0;
 };
 
 TLicznikiSilnika& LicznikiSilnika();
