@@ -166,18 +166,23 @@ void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
     const double model = Czas([&] { ZbudujModel(zlecen); });
     TBazaAlgorytmow& baza = *BazaAlgorytmow();
     baza.TworzenieListyAlgorytmow();
-    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s\n", zlecen,
-                model, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
-                "per field: tries commits copies", "makespan", "MD5");
+    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",
+                zlecen, model, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
+                "per field: tries obstacles commits copies", "makespan", "MD5", "per try: listings slots");
     for (const auto& regula : baza.ListaAlgorytmow) {
         if (tylkoRegula && regula->Code != QLatin1String(tylkoRegula) && regula->Name != QLatin1String(tylkoRegula))
             continue;
         const TPomiarReguly p = Harmonogram(*regula);
         const double pol = p.pol ? p.pol : 1.0;
-        std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s %17.2f %7.2f %6.2f %9d %8s\n", qPrintable(regula->Name), p.pol,
-                    p.ms, 1000.0 * p.ms / pol, p.nieustawione, p.przedPoprzednikami, p.poprawny ? "yes" : "NO",
-                    static_cast<double>(p.liczniki.Proby) / pol, static_cast<double>(p.liczniki.Zatwierdzenia) / pol,
-                    static_cast<double>(p.liczniki.PrzebudowyList) / pol, p.cmax, qPrintable(p.odcisk));
+        const double prob = p.liczniki.Proby ? static_cast<double>(p.liczniki.Proby) : 1.0;
+        std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s %17.2f %9.2f %7.2f %6.2f %9d %8s %19.2f %8.1f\n",
+                    qPrintable(regula->Name), p.pol, p.ms, 1000.0 * p.ms / pol, p.nieustawione, p.przedPoprzednikami,
+                    p.poprawny ? "yes" : "NO", static_cast<double>(p.liczniki.Proby) / pol,
+                    static_cast<double>(p.liczniki.Ograniczenia) / pol,
+                    static_cast<double>(p.liczniki.Zatwierdzenia) / pol,
+                    static_cast<double>(p.liczniki.PrzebudowyList) / pol, p.cmax, qPrintable(p.odcisk),
+                    static_cast<double>(p.liczniki.Listowania) / prob,
+                    static_cast<double>(p.liczniki.TerminyListowan) / prob);
         std::fflush(stdout);
     }
     if (!tylkoRegula)

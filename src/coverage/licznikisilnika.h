@@ -9,12 +9,20 @@ struct TLicznikiSilnika {
     // Placements of a field on its resources worked out: an insertion
     // tries one per window it gives the field.
     uint64_t Proby = 0;
+    // Searches for the nearest constraint ahead of (behind) a field: an
+    // insertion steps from constraint to constraint until a gap holds it.
+    uint64_t Ograniczenia = 0;
     // Insertions that placed their field.
     uint64_t Zatwierdzenia = 0;
     // Pattern occupancy lists copied whole from their lists,
     uint64_t PrzebudowyList = 0;
     // and those mended over the stretch that changed since their last copy.
     uint64_t OdcinkiList = 0;
+    // Free-slot listings of a resource that read its occupancy list, and
+    // the slots they handed to their placements: every later step of a
+    // placement (the group joins, the map, the passes) crosses these.
+    uint64_t Listowania = 0;
+    uint64_t TerminyListowan = 0;
 };
 
 TLicznikiSilnika& LicznikiSilnika();

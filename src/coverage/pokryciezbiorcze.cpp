@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "coverage/scalanielist.h"
@@ -109,13 +110,19 @@ void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TLis
     wynik.assign(z.wynik.begin(), z.wynik.end());
 }
 
+// The members' slots joined one by one into wynik, which is emptied first.
+void DolaczPoKolei(const TPTGrupy& wptg, int32_t od, int32_t ddo, TListaTerminow& wynik)
+{
+    L::CzyszczenieListyUsuwanieTerminow(wynik);
+    for (const auto& z : wptg.ListaPTZasobow)
+        L::DolaczListeTerminow_do_Listy_V2(z->ListaPokryciaTerminow, wynik, od, ddo);
+}
+
 } // namespace
 
 void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo)
 {
-    L::CzyszczenieListyUsuwanieTerminow(wptg.ListaPokryciaTerminow);
-    for (const auto& z : wptg.ListaPTZasobow)
-        L::DolaczListeTerminow_do_Listy_V2(z->ListaPokryciaTerminow, wptg.ListaPokryciaTerminow, od, ddo);
+    DolaczPoKolei(wptg, od, ddo, wptg.ListaPokryciaTerminow);
 }
 
 void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t ddo)
@@ -143,6 +150,27 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
         DolaczPrzebiegiem(*listy[1], *listy[0], wynik);
     else if (listy.size() > 2)
         DolaczWszystkieZPamiecia(wptg, listy, wynik);
+}
+
+std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo)
+{
+    // Joined in one pass, disjoint lists begin where the earliest of them
+    // does; overlapping ones are joined member by member aside.
+    thread_local std::vector<TListaTerminow> przyciete;
+    thread_local std::vector<const TListaTerminow*> listy;
+    thread_local TListaTerminow poKolei;
+    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy)) {
+        DolaczPoKolei(wptg, od, ddo, poKolei);
+        if (poKolei.empty())
+            return std::nullopt;
+        return poKolei.front().Trozp;
+    }
+    if (listy.empty())
+        return std::nullopt;
+    int32_t poczatek = listy.front()->front().Trozp;
+    for (const TListaTerminow* lista : listy)
+        poczatek = std::min(poczatek, lista->front().Trozp);
+    return poczatek;
 }
 
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)

@@ -3,6 +3,7 @@
 // whole map (the intersection of the groups, capacity the scarcest).
 #pragma once
 #include <cstdint>
+#include <optional>
 
 class TMapaTerminow;
 class TPTGrupy;
@@ -13,6 +14,10 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
 // The same joined member by member, as the general list operation does;
 // serves members whose slots overlap, and tests hold the one pass to it.
 void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo);
+// Where the group's merged list over [od, ddo) begins (nothing when it is
+// empty), found without building the list where the candidates' slots are
+// disjoint.
+std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo);
 // The group no longer limits anything in [a, b): capacity 2147483647, type 0.
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b);
 // Every group's merged coverage over the whole time axis.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/listyzajetosci.h"
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
@@ -472,11 +473,15 @@ void Listuj(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, int
     if (!op || od >= ddo)
         return;
     TListowanie l(zasob, wynik, whpo, *op, od, ddo, tj, tpz, PojemnoscDoZajecia);
+    const std::size_t przed = wynik.size();
     try {
         przebieg(l);
     } catch (...) {
         l.Wycofaj();
     }
+    TLicznikiSilnika& liczniki = LicznikiSilnika();
+    ++liczniki.Listowania;
+    liczniki.TerminyListowan += wynik.size() - przed;
 }
 
 } // namespace

@@ -85,11 +85,11 @@ bool TPrzebiegiPracy::CofnijPowtorzenie()
             mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(g.get());
         H_ = g.get();
     }
-    PrzebudujGrupy(mapa_, odGrup_, ddo_);
-    if (!ltdu2.empty()) {
+    // Taking the slots out reads the candidates only: the groups are rebuilt
+    // once, after it.
+    if (!ltdu2.empty())
         UsunTerminyZGrupNOK(mapa_, ltdu2);
-        PrzebudujGrupy(mapa_, odGrup_, ddo_);
-    }
+    PrzebudujGrupy(mapa_, odGrup_, ddo_);
     WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     return true;
 }

@@ -128,13 +128,18 @@ void TPrzydzialHPola::GrupaStanowisk()
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
     Log(QStringLiteral("____PHPdHS_F - faza 4 "), QStringLiteral("____PHPdHS_B - faza 4 "));
-    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+    ScalGrupeStanowisk(g);
     Log(QStringLiteral("____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow "),
         QStringLiteral("____PHPdHS_B - /WyznaczZbiorczaListePokryciaTerminow "));
     Wskazniki(g);
     PriorytetyGrupy(g, wo_ ? wo_->ZamianaZasobowWGrupieOperacjiZlecenia : true);
     OknoGrupyStanowisk(g);
     Log(QStringLiteral("PHPdHS_F - /wyznaczanie grupy stanowisk"), QStringLiteral("PHPdHS_B - /wyznaczanie grupy stanowisk"));
+}
+
+void TPrzydzialHPola::ScalGrupeStanowisk(TPTGrupy& g)
+{
+    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
 }
 
 void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i)
@@ -217,7 +222,8 @@ void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
     const std::vector<THPracownik*>& wybrani = G.wHGrupyK->ListaWybranychHPracownikow;
     for (std::size_t j = 0; j < wybrani.size(); ++j)
         KandydatPracownik(G, wybrani[j], static_cast<int32_t>(j));
-    WyznaczZbiorczaListePokryciaTerminow(G, od_, ddo_);
+    // The group's merged list is first read by the common window, which
+    // builds it (or reads its start) from the candidates as they are then.
     Wskazniki(G);
     PriorytetyGrupy(G, wk.ZamianaZasobowWGrupieOperacjiZlecenia);
     for (std::size_t k = G.ListaPTZasobow.size(); k-- > 0;)
@@ -285,8 +291,8 @@ void TPrzydzialHPola::GrupyZaleznaIZakonczone()
             UsunGrupe(i);
 }
 
-// A dependent group serves only where its superior workstation is free;
-// then every group's merged list over the whole time axis.
+// A dependent group serves only where its superior workstation is free.
+// The common window then reads where every group can serve.
 void TPrzydzialHPola::ZalezneWedlugNadrzednych()
 {
     auto& grupy = mapa_->ListaPTGrup;
@@ -300,7 +306,6 @@ void TPrzydzialHPola::ZalezneWedlugNadrzednych()
             WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
         }
     }
-    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
 }
 
 // Every group ordered by its keys, also while pinned operations are placed.
@@ -337,8 +342,11 @@ void TPrzydzialHPola::Konsolidacja()
         wynik_.tpzZuzyty = 0;
         wynik_.OK = false;
     }
+    // Every group was rebuilt above from the candidates it still has: only
+    // one that loses a candidate is rebuilt again.
     for (const auto& g : grupy)
-        PorzucBezTerminow(*g);
+        if (PorzucBezTerminowBezPrzebudowy(*g))
+            Przebuduj(*g);
     ZaleznePoUsunieciach();
     PracaGrupWgPierwszejBezKompetencji();
     Log(QStringLiteral("PHPdHS_F - /działania grupa A "), QStringLiteral("PHPdHS_B - /działania grupa A "));
@@ -431,8 +439,10 @@ void TPrzydzialHPola::TylkoZarezerwowane()
 {
     if (!wynik_.OK)
         return;
+    // Every group is rebuilt below, after its candidates keep only their
+    // reserved slots; nothing reads the groups' lists before that.
     for (const auto& g : mapa_->ListaPTGrup)
-        PorzucBezTerminow(*g);
+        PorzucBezTerminowBezPrzebudowy(*g);
     ZaleznePoUsunieciach();
     for (const auto& g : mapa_->ListaPTGrup)
         for (const auto& z : g->ListaPTZasobow)
@@ -633,11 +643,20 @@ void TPrzydzialHPola::UsunGrupe(std::size_t i)
     grupy.erase(grupy.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+bool TPrzydzialHPola::PorzucBezTerminowBezPrzebudowy(TPTGrupy& g)
+{
+    bool porzucony = false;
+    for (std::size_t k = g.ListaPTZasobow.size(); k-- > 0;)
+        if (g.ListaPTZasobow[k]->ListaPokryciaTerminow.empty()) {
+            Porzuc(g, g.ListaPTZasobow[k].get());
+            porzucony = true;
+        }
+    return porzucony;
+}
+
 void TPrzydzialHPola::PorzucBezTerminow(TPTGrupy& g)
 {
-    for (std::size_t k = g.ListaPTZasobow.size(); k-- > 0;)
-        if (g.ListaPTZasobow[k]->ListaPokryciaTerminow.empty())
-            Porzuc(g, g.ListaPTZasobow[k].get());
+    PorzucBezTerminowBezPrzebudowy(g);
     Przebuduj(g);
 }
 

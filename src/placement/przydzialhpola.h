@@ -104,6 +104,10 @@ protected:
                               const TStanowisko* ws) const = 0;
     // The sort keys of the group's candidates.
     virtual void Wskazniki(TPTGrupy& g) const = 0;
+    // The workstation group's merged list over the window, right after its
+    // candidates were listed, as far as OknoGrupyStanowisk reads it: here
+    // the whole list.
+    virtual void ScalGrupeStanowisk(TPTGrupy& g);
     // The workstation group's merged list moves the window's bound; an
     // empty one fails the call.
     virtual void OknoGrupyStanowisk(const TPTGrupy& g) = 0;
@@ -183,6 +187,9 @@ private:
 
     void Porzuc(TPTGrupy& g, TPTZasobu* z);
     void UsunGrupe(std::size_t i);
+    // Drops the group's candidates without slots; true when one went.
+    bool PorzucBezTerminowBezPrzebudowy(TPTGrupy& g);
+    // The same, then the group rebuilt.
     void PorzucBezTerminow(TPTGrupy& g);
     void ZaleznePoUsunieciach();
 };

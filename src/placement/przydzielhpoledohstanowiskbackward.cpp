@@ -90,9 +90,10 @@ bool TPrzydzialBackward::Zakonczona(const TPTGrupy& g) const
 }
 
 // The earliest of the groups' latest free moments, dependent groups
-// included.
+// included, read off their merged lists over the whole time axis.
 void TPrzydzialBackward::WspolneOkno()
 {
+    WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
     const auto& grupy = mapa_->ListaPTGrup;
     for (std::size_t i = grupy.size(); i-- > 0;) {
         const TPTGrupy& g = *grupy[i];

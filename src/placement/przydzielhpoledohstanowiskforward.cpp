@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -38,6 +39,7 @@ private:
     void WolneTerminy(const THZasob& zasob, TPTZasobu& z, int32_t tj, int32_t tpz,
                       const TStanowisko* ws) const override;
     void Wskazniki(TPTGrupy& g) const override;
+    void ScalGrupeStanowisk(TPTGrupy& g) override;
     void OknoGrupyStanowisk(const TPTGrupy& g) override;
     bool Zakonczona(const TPTGrupy& g) const override;
     void WspolneOkno() override;
@@ -47,6 +49,10 @@ private:
     void TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, TRezerwacjaGrupy& r, int32_t& S,
                           TUzupelnienieHPola* sup) override;
     void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) override;
+
+    // Where the workstation group's merged list begins, taken before its
+    // candidates are reordered; nothing when it is empty.
+    std::optional<int32_t> poczatekGrupyStanowisk_;
 };
 
 void TPrzydzialForward::LogPoczatku() const
@@ -73,11 +79,18 @@ void TPrzydzialForward::Wskazniki(TPTGrupy& g) const
         ObliczWskaznikiDoSortowania_StanowiskaFWD(wh_, g);
 }
 
-// The earliest moment at which some candidate workstation is free.
-void TPrzydzialForward::OknoGrupyStanowisk(const TPTGrupy& g)
+// Only the start of the list is read here, and the group is merged again
+// before anything reads the rest.
+void TPrzydzialForward::ScalGrupeStanowisk(TPTGrupy& g)
 {
-    if (!g.ListaPokryciaTerminow.empty())
-        od_ = g.ListaPokryciaTerminow.front().Trozp;
+    poczatekGrupyStanowisk_ = PoczatekZbiorczejListyPokryciaTerminow(g, od_, ddo_);
+}
+
+// The earliest moment at which some candidate workstation is free.
+void TPrzydzialForward::OknoGrupyStanowisk(const TPTGrupy&)
+{
+    if (poczatekGrupyStanowisk_)
+        od_ = *poczatekGrupyStanowisk_;
     else
         wynik_.OK = false;
 }
@@ -87,16 +100,23 @@ bool TPrzydzialForward::Zakonczona(const TPTGrupy& g) const
     return g.maxT == 0 && g.tj_Zuzyty >= g.maxT && g.maxTpz == 0 && g.maxTR == 0 && g.tj_ZuzytyR >= g.maxTR;
 }
 
-// The latest of the independent groups' earliest free moments.
+// The latest of the independent groups' earliest free moments: where their
+// merged lists over the whole time axis begin.
 void TPrzydzialForward::WspolneOkno()
 {
     const auto& grupy = mapa_->ListaPTGrup;
     for (std::size_t i = grupy.size(); i-- > 0;) {
         const TPTGrupy& g = *grupy[i];
-        if (!g.Zalezna && !g.ListaPokryciaTerminow.empty())
-            od_ = std::max(od_, g.ListaPokryciaTerminow.front().Trozp);
+        if (g.Zalezna)
+            continue;
+        if (const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, 0, kMaxInt))
+            od_ = std::max(od_, *poczatek);
     }
     mapa_->UsunTerminyPrzedOd(od_);
+    // A placement that goes on rebuilds every group and the map from the
+    // candidates in its consolidation, and nothing reads them before that.
+    if (wynik_.OK && !mapa_->ListaPTGrup.empty())
+        return;
     WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(*mapa_);
     WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
 }

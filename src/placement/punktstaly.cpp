@@ -268,9 +268,12 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
 
 void TPrzebiegi::Rozliczenie()
 {
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
-    if (!CofnijPowtorzenie())
+    // A repetition taken back leaves the map rebuilt, having read nothing of
+    // it; one that is not changes nothing before the map is made here.
+    if (!CofnijPowtorzenie()) {
+        WyznaczZbiorczaMapePokryciaTerminow(mapa_);
         RozliczGrupyWGranicy();
+    }
     PrzywrocGrupyZaGranica();
     Ltdu2().clear();
 }

@@ -119,8 +119,9 @@ protected:
     virtual void PrzygotujKrokGrupy(TPTGrupy& G) = 0;
     virtual void TerminySumy(TPTGrupy& G) = 0;
     // When the repetition dropped sum slots or must run again, takes back
-    // what the groups reserved and returns true; the groups are then not
-    // settled in this repetition.
+    // what the groups reserved, rebuilds the groups and the map, and returns
+    // true; the groups are then not settled in this repetition. Otherwise it
+    // changes nothing.
     virtual bool CofnijPowtorzenie() = 0;
 
     // The start of every repetition: the map's merged list of the groups not

@@ -9,6 +9,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
+#include "coverage/licznikisilnika.h"
 #include "model/procedury.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkompetencja.h"
@@ -19,6 +20,7 @@
 #include "coverage/najblizszeograniczenie.h"
 #include "coverage/terminydostepnosci.h"
 #include "placement/krokiwstawiania.h"
+#include "placement/lukazakrotka.h"
 #include "placement/przydzielhpoledohstanowiskforward.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
@@ -87,6 +89,10 @@ private:
     // no constraint). The result record starts empty for every call, so
     // only what the call set is judged.
     void Probuj(int32_t od, const TOgraniczenie* ogr) { Przydziel(*whpo_, true, false, od, ogr); }
+    // A trial in the gap before ogr; one that cannot succeed is answered
+    // without running it, with what it would have left behind. miara holds
+    // what the answer reads, taken at the pass's first gap.
+    void ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
@@ -277,8 +283,31 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     LogujWstawianie(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
 }
 
+void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara)
+{
+    if (!miara || miara->wariantPola != whpo_->wWariantu)
+        miara = MiaraLuk(wh_, *whpo_);
+    if (!miara->ZaKrotka(lokalneOd_, ogr.tRozp)) {
+        Probuj(lokalneOd_, &ogr);
+        return;
+    }
+    TSprawdzanieLuk& sprawdzanie = SprawdzanieLuk();
+    ++sprawdzanie.pominiete;
+    TWariantOperacji* const wariant = miara->wariant ? miara->wariant : whpo_->wWariantu;
+    if (sprawdzanie.sprawdzaj) {
+        Probuj(lokalneOd_, &ogr);
+        if (r_.OK || whpo_->wWariantu != wariant)
+            ++sprawdzanie.bledne;
+        return;
+    }
+    r_ = ResultOf_whpo_tTrwania{};
+    r_.OK = false;
+    whpo_->wWariantu = wariant;
+}
+
 std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
 {
+    ++LicznikiSilnika().Ograniczenia;
     const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_);
     if (!whs)
         return std::nullopt;
@@ -314,10 +343,11 @@ void TWstawianieWPrzod::Faza1()
 void TWstawianieWPrzod::Faza12()
 {
     static const QString k12 = QStringLiteral("1.2. przed ograniczeniem, niepodzielna");
+    std::optional<TMiaraLuk> miara;
     do {
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
-            Probuj(lokalneOd_, &ogr);
+            ProbujWLuce(ogr, miara);
             if (r_.OK && ogr.tRozp > 0 && ogr.tRozp >= r_.koniec && r_.czasTrwania > 0) {
                 wynik_.TBegin = r_.PoczatekTpz;
                 wynik_.TEnd = r_.koniec;

@@ -6,6 +6,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/najblizszeograniczenie.h"
 #include "model/procedury.h"
 #include "model/toperacjatech.h"
@@ -275,6 +276,7 @@ void TWstawianieWstecz::KorygujListyWybranych()
 
 std::optional<TOgraniczenie> TWstawianieWstecz::Szukaj(int32_t przed) const
 {
+    ++LicznikiSilnika().Ograniczenia;
     const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_);
     if (!whs)
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "coverage/tptgrupy.h"
@@ -54,28 +55,55 @@ TListaTerminow Czlonek(int proba, bool zakladki)
     return lista;
 }
 
+// f(g, od, ddo, proba) for 400 groups of random members (every coZakladki-th
+// group's members may overlap or hold empty slots) and random windows, with
+// the program's generator seeded with ziarno meanwhile.
+template <class F>
+void NaLosowychGrupach(uint32_t ziarno, int coZakladki, F&& f)
+{
+    const uint32_t poprzednie = RandSeed;
+    RandSeed = ziarno;
+    for (int proba = 0; proba < 400 && !::testing::Test::HasFatalFailure(); ++proba) {
+        TPTGrupy g;
+        const bool zakladki = proba % coZakladki == coZakladki - 1;
+        for (int32_t n = Random(6); n > 0; --n)
+            g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, zakladki);
+        const int32_t od = Random(2) == 0 ? 0 : Random(10);
+        const int32_t ddo = Random(2) == 0 ? kMax : od + Random(25);
+        f(g, od, ddo, proba);
+    }
+    RandSeed = poprzednie;
+}
+
 // The one pass gives, slot for slot, what joining member by member gives:
 // cuts at every bound, the first member's fields where slots overlap,
 // capacities added in member order (saturating), kind 0 from any member.
 TEST(PokrycieZbiorcze, OnePassJoinsAsMemberByMember)
 {
-    const uint32_t ziarno = RandSeed;
-    RandSeed = 20261214;
-    for (int proba = 0; proba < 400; ++proba) {
-        TPTGrupy g;
-        const bool zakladki = proba % 7 == 6;
-        for (int32_t n = Random(6); n > 0; --n)
-            g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, zakladki);
-        const int32_t od = Random(2) == 0 ? 0 : Random(10);
-        const int32_t ddo = Random(2) == 0 ? kMax : od + Random(25);
+    NaLosowychGrupach(20261214, 7, [](TPTGrupy& g, int32_t od, int32_t ddo, int proba) {
         g.ListaPokryciaTerminow.assign(2, TTermin{});
         WyznaczZbiorczaListePokryciaTerminowPoKolei(g, od, ddo);
         const QString poKolei = Dokladnie(g.ListaPokryciaTerminow);
         g.ListaPokryciaTerminow.assign(3, TTermin{});
         WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
         ASSERT_EQ(Dokladnie(g.ListaPokryciaTerminow), poKolei) << "try " << proba;
-    }
-    RandSeed = ziarno;
+    });
+}
+
+// Where the merged list begins, found without building it, is where the
+// merged list built begins: for disjoint members, members listed from
+// either end, overlapping ones, members without slots, and windows that cut.
+TEST(PokrycieZbiorcze, TheStartFoundWithoutJoiningIsTheJoinedListsStart)
+{
+    NaLosowychGrupach(20261216, 5, [](TPTGrupy& g, int32_t od, int32_t ddo, int proba) {
+        const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, od, ddo);
+        WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
+        const TListaTerminow& zbiorcza = g.ListaPokryciaTerminow;
+        ASSERT_EQ(poczatek.has_value(), !zbiorcza.empty()) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
+        if (poczatek) {
+            ASSERT_EQ(*poczatek, zbiorcza.front().Trozp) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
+        }
+    });
 }
 
 // Every field of every slot, the busy interval it came from included.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
 
@@ -219,8 +220,12 @@ TEST_F(TerminyDostepnosciTest, AppendsBehindTheListWithoutJoiningWhatItHeld)
     for (const bool wPrzod : {true, false}) {
         SCOPED_TRACE(wPrzod ? "forward" : "backward");
         TListaTerminow wynik = Terminy(QStringLiteral("0-10:4"));
+        const TLicznikiSilnika przed = LicznikiSilnika();
         Listuj(wPrzod, *z, wynik, *pole, 0, kMax, 5, 0);
         EXPECT_EQ(OpisTerminow(wynik), "0-10:4/4/0 10-20:1/1/0");
+        // The engine's counters take the listing and its own slot only.
+        EXPECT_EQ(LicznikiSilnika().Listowania - przed.Listowania, 1u);
+        EXPECT_EQ(LicznikiSilnika().TerminyListowan - przed.TerminyListowan, 1u);
     }
 }
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "app/obslugaT.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbazaalgorytmow.h"
+#include "model/toperacjatech.h"
+#include "model/tprocestech.h"
+#include "model/tprogramprodukcji.h"
+#include "model/twariantoperacji.h"
+#include "placement/lukazakrotka.h"
+#include "platform/random.h"
+#include "schedule/thistoriars.h"
+#include "support/licznikigeneratora.h"
+#include "support/programfolder.h"
+
+namespace {
+
+// The generated model of the rescheduling package, shrunk: a few
+// workstations, each operation on several of them, worker groups,
+// operations that follow each other without overlap, and enough orders that
+// a field meets many busy stretches before it finds room.
+class LukiZaKrotkie : public zorv::test::CentralObjectTest {
+protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        ZainstalujReHarmonogramowanie();
+        SprawdzanieLuk() = {};
+    }
+
+    void TearDown() override
+    {
+        SprawdzanieLuk() = {};
+        HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+        UsunReHarmonogramowanie();
+        CentralObjectTest::TearDown();
+    }
+
+    // dwaStanowiska: every other operation may take two of its workstations
+    // at once, so that a field keeps several candidates into its gaps, and
+    // an operation's workstations take unlike times.
+    static void Model(uint32_t ziarno, bool dwaStanowiska)
+    {
+        zorv::test::UstawLicznikiGeneratora({.zasoby = 8, .zlecenia = 25, .procesy = 6, .operacjeMin = 3,
+                                             .operacjeMax = 6, .grupyPracownikow = 3, .pracownicy = 9});
+        O_S->UstGenDanych.ProcentZasAlternatywnych = 40;
+        O_S->RozmiarListyH = 100;
+        RandSeed = ziarno;
+        O_S->WyborPakietu(QStringLiteral("RPX"));
+        if (dwaStanowiska)
+            DwaStanowiska();
+        Ustawienia_INI& u = O_S->UstawieniaINI;
+        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+            u.*p = true;
+        u.Algorithm_Random = false;
+        u.Algorithm_Mrowkowy = false;
+        O_S->UstawieniaINI_YV.Algorithm_YV = false;
+    }
+
+    static void DwaStanowiska()
+    {
+        int32_t n = 0;
+        for (const auto& proces : ProgramProdukcji()->ListaProcesowT)
+            for (const auto& op : proces->ListaOperacjiTechnol) {
+                if (n++ % 2 == 0)
+                    op->LiczbaZasobowMax = 2;
+                int32_t dluzej = 0;
+                for (const auto& wariant : op->ListaWariantow)
+                    wariant->t += dluzej++ * (wariant->t / 2 + 1);
+            }
+    }
+
+    // The fingerprint of every rule's schedule on the model, in rule order.
+    static QStringList Odciski()
+    {
+        QStringList odciski;
+        TBazaAlgorytmow& baza = *BazaAlgorytmow();
+        baza.TworzenieListyAlgorytmow();
+        for (const auto& regula : baza.ListaAlgorytmow) {
+            TListaHarmonogramow tl;
+            std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+            regula->Harmonogramowanie(wh, tl);
+            odciski << regula->Name + QLatin1Char(' ')
+                           + (tl.empty() ? QStringLiteral("-") : tl.front()->MD5str + QString::number(tl.front()->ObowiazujeDo));
+            HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+        }
+        return odciski;
+    }
+};
+
+struct TSklep {
+    uint32_t ziarno;
+    bool dwaStanowiska;
+};
+
+// Every gap the insertion answers without a trial is tried here all the
+// same: none of those trials may place the field or leave it on another
+// variant, and every rule's schedule must come out as when each gap is
+// tried.
+TEST_F(LukiZaKrotkie, AGapFoundTooShortWouldHaveFailedItsTrialOnRandomShops)
+{
+    for (const TSklep sklep :
+         {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{7u, true}, TSklep{4242u, true}}) {
+        SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : ""));
+        Model(sklep.ziarno, sklep.dwaStanowiska);
+        SprawdzanieLuk().sprawdzaj = true;
+        const QStringList sprawdzone = Odciski();
+        const TSprawdzanieLuk wynik = SprawdzanieLuk();
+        EXPECT_GT(wynik.pominiete, 0u) << "the shop has gaps too short for their fields";
+        EXPECT_EQ(wynik.bledne, 0u);
+        SprawdzanieLuk() = {};
+        EXPECT_EQ(Odciski(), sprawdzone);
+        EXPECT_GT(SprawdzanieLuk().pominiete, 0u);
+    }
+}
+
+} // namespace
