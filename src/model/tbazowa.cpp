@@ -1,6 +1,8 @@
 #include "model/tbazowa.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "platform/rejestradresow.h"
 
@@ -10,8 +12,25 @@ static_assert(alignof(TBazowa) >= 8);
 
 namespace {
 
+// Every model object takes this lock when it is made and when it goes, and
+// a search makes thousands per schedule; each holds it for a few bit
+// operations, so it spins instead of asking the system to wait.
+class TBlokada {
+public:
+    void lock() noexcept
+    {
+        while (zajeta_.exchange(true, std::memory_order_acquire))
+            while (zajeta_.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { zajeta_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> zajeta_{false};
+};
+
 struct TRejestr {
-    std::mutex mutex;
+    TBlokada mutex;
     TRejestrAdresow obiekty;
 };
 
@@ -65,6 +84,11 @@ bool TBazowa::IsLive(const void* p)
     TRejestr& rejestr = Rejestr();
     const std::lock_guard lock(rejestr.mutex);
     return rejestr.obiekty.Zawiera(p);
+}
+
+TBazowa* TBazowa::Zywy(const void* p)
+{
+    return IsLive(p) ? static_cast<TBazowa*>(const_cast<void*>(p)) : nullptr;
 }
 
 int32_t TBazowa::PozycjaWArray(const QStringList& Tablica, const QString& Element)

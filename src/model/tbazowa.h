@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/opisklas.h"
@@ -46,6 +47,8 @@ public:
 
     // True while p is the address of a constructed, not yet destroyed object.
     static bool IsLive(const void* p);
+    // The object at p while IsLive(p), else nullptr.
+    static TBazowa* Zywy(const void* p);
 
     // The smallest i >= 1 that no object of the list has as NrInstancji
     // (1 for an empty list). Works on lists of raw pointers and on owning
@@ -74,9 +77,14 @@ public:
 template <class T>
 T* LiveAs(const void* p)
 {
-    if (!TBazowa::IsLive(p))
+    TBazowa* obiekt = TBazowa::Zywy(p);
+    if (!obiekt)
         return nullptr;
-    return dynamic_cast<T*>(static_cast<TBazowa*>(const_cast<void*>(p)));
+    // Mostly asked of an object of exactly that class: the cast is then
+    // known without searching the class tree.
+    if (typeid(*obiekt) == typeid(T))
+        return static_cast<T*>(obiekt);
+    return dynamic_cast<T*>(obiekt);
 }
 
 // NrInstancji := nr and Id := prefix + nr in decimal.

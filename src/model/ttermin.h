@@ -3,7 +3,10 @@
 // shows.
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/pulablokow.h"
 
 class THPole;
 class THPole_B;
@@ -14,6 +17,10 @@ class TUzupelnienieHPola;
 // A time slot of one resource. Owned by the list that holds it.
 class TTermin {
 public:
+    // A complement's slots are made and freed by the thousand in a search.
+    static void* operator new(std::size_t n) { return TPulaBlokow<TTermin>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<TTermin>::Oddaj(p, n); }
+
     int32_t Trozp = 0;
     int32_t Tzak = 0;
     int32_t tjZuzyty = 0;

@@ -52,6 +52,16 @@ void EncodeCp1250(QStringView text, QByteArray& out)
     // its capacity for the next text (the fingerprint encodes every field).
     out.resize(text.size());
     char* bajty = out.data();
+    const char16_t* znaki = text.utf16();
+    // Most texts are plain ASCII: one pass narrows every character and
+    // notes whether any was not, in a loop the compiler vectorises.
+    char16_t wszystkie = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        wszystkie |= znaki[i];
+        bajty[i] = static_cast<char>(znaki[i]);
+    }
+    if (wszystkie < 0x80)
+        return;
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

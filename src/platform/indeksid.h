@@ -113,11 +113,21 @@ private:
             h = (h ^ znaki[i].unicode()) * 1099511628211ULL;
         return h;
     }
-    // Compared inline: a scan meets many Ids of the same length.
+    // Compared inline: a scan meets many Ids of the same length, which
+    // mostly share a prefix and differ towards the end, so the end is
+    // compared first.
     static bool Rowne(const QString* a, const QString& b)
     {
-        return a && a->size() == b.size()
-               && (a->constData() == b.constData() || std::equal(a->cbegin(), a->cend(), b.cbegin()));
+        if (!a || a->size() != b.size())
+            return false;
+        const QChar* x = a->constData();
+        const QChar* y = b.constData();
+        if (x == y)
+            return true;
+        for (qsizetype i = b.size(); i-- > 0;)
+            if (x[i] != y[i])
+                return false;
+        return true;
     }
     template <class Lista>
     static TIndeks& IndeksListy(const Lista& lista);

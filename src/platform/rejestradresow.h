@@ -22,7 +22,14 @@ public:
     // Adding a held address or removing one not held changes nothing.
     void Dodaj(const void* p);
     void Usun(const void* p);
-    bool Zawiera(const void* p) const;
+    bool Zawiera(const void* p) const
+    {
+        TPolozenie pol;
+        if (!Polozenie(p, pol))
+            return false;
+        const TObszar* obszar = Znajdz(pol.obszar);
+        return obszar && (obszar->bity[pol.slowo] & pol.maska) != 0;
+    }
     std::size_t Liczba() const { return liczba_; }
     // Regions holding at least one address (an empty region is let go).
     std::size_t LiczbaObszarow() const { return obszary_.size(); }
@@ -31,6 +38,10 @@ private:
     static constexpr unsigned kBityObszaru = 16;
     static constexpr unsigned kBityZiarna = 3;
     static constexpr std::size_t kSlow = (std::size_t{1} << (kBityObszaru - kBityZiarna)) / 64;
+    // Regions recently met, each in the place its number picks: objects
+    // of a schedule lie in a few dozen regions, and each step would else
+    // look its region up in the map.
+    static constexpr std::size_t kPodrecznych = 64;
 
     struct TObszar {
         std::array<uint64_t, kSlow> bity{};
@@ -41,13 +52,33 @@ private:
         std::size_t slowo = 0;
         uint64_t maska = 0;
     };
+    struct TPodreczny {
+        uintptr_t klucz = 0;
+        TObszar* obszar = nullptr;
+    };
 
-    static bool Polozenie(const void* p, TPolozenie& polozenie);
-    TObszar* Znajdz(uintptr_t obszar) const;
+    static bool Polozenie(const void* p, TPolozenie& polozenie)
+    {
+        const auto adres = reinterpret_cast<uintptr_t>(p);
+        constexpr uintptr_t ziarno = uintptr_t{1} << kBityZiarna;
+        if (p == nullptr || adres % ziarno != 0)
+            return false;
+        const uintptr_t nr = (adres & ((uintptr_t{1} << kBityObszaru) - 1)) >> kBityZiarna;
+        polozenie.obszar = adres >> kBityObszaru;
+        polozenie.slowo = static_cast<std::size_t>(nr / 64);
+        polozenie.maska = uint64_t{1} << (nr % 64);
+        return true;
+    }
+    TObszar* Znajdz(uintptr_t obszar) const
+    {
+        const TPodreczny& p = podreczne_[obszar % kPodrecznych];
+        if (p.obszar && p.klucz == obszar)
+            return p.obszar;
+        return ZnajdzWMapie(obszar);
+    }
+    TObszar* ZnajdzWMapie(uintptr_t obszar) const;
 
     std::unordered_map<uintptr_t, std::unique_ptr<TObszar>> obszary_;
-    // The region of the last step: most steps fall into it again.
-    mutable uintptr_t ostatniKlucz_ = 0;
-    mutable TObszar* ostatni_ = nullptr;
+    mutable std::array<TPodreczny, kPodrecznych> podreczne_{};
     std::size_t liczba_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
@@ -102,21 +104,37 @@ private:
     qsizetype n_ = 0;
 };
 
+// The decimal digits of m, written backwards to end at koniec; returns
+// where they begin. Two digits per division: the fingerprint writes some
+// fifteen numbers for every field of every schedule.
+template <class Bez>
+char16_t* CyfryWstecz(Bez m, char16_t* koniec)
+{
+    while (m >= 100) {
+        const auto para = static_cast<unsigned>(m % 100);
+        m /= 100;
+        *--koniec = static_cast<char16_t>(u'0' + para % 10);
+        *--koniec = static_cast<char16_t>(u'0' + para / 10);
+    }
+    if (m >= 10) {
+        *--koniec = static_cast<char16_t>(u'0' + m % 10);
+        m /= 10;
+    }
+    *--koniec = static_cast<char16_t>(u'0' + m);
+    return koniec;
+}
+
 template <class Cel>
 void DopiszLiczbe(Cel& cel, int64_t v)
 {
-    std::array<char16_t, 24> cyfry{};
-    std::size_t i = cyfry.size();
-    // Digits of the magnitude taken from the negative side, so the smallest
-    // value needs no special case.
-    int64_t reszta = v < 0 ? v : -v;
-    do {
-        cyfry[--i] = static_cast<char16_t>(u'0' - reszta % 10);
-        reszta /= 10;
-    } while (reszta != 0);
+    std::array<char16_t, 24> cyfry;
+    char16_t* const koniec = cyfry.data() + cyfry.size();
+    // The magnitude as unsigned, so the smallest value needs no special case.
+    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    char16_t* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec) : CyfryWstecz(m, koniec);
     if (v < 0)
-        cyfry[--i] = u'-';
-    cel.append(QStringView(cyfry.data() + i, static_cast<qsizetype>(cyfry.size() - i)));
+        *--poczatek = u'-';
+    cel.append(QStringView(poczatek, koniec));
 }
 
 // A literal and a number.

@@ -16,12 +16,14 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
+#include "platform/pulablokow.h"
 #include "platform/tdatetime.h"
 #include "model/tprzerwa.h"
 
@@ -39,6 +41,10 @@ struct ResultOf_whpo_tTrwania;
 
 class THPole : public TBazowa {
 public:
+    // Made and freed by the thousand in a search: their memory is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THPole>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THPole>::Oddaj(p, n); }
+
     // References to complements owned by the resources.
     std::vector<TUzupelnienieHPola*> ListaUzupelnien;
     TWariantOperacji* wWariantu = nullptr;

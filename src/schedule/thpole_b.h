@@ -3,13 +3,19 @@
 // take.
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
+#include "platform/pulablokow.h"
 
 class THPole_B : public TBazowa {
 public:
+    // Made and freed by the thousand in a search: their memory is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THPole_B>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THPole_B>::Oddaj(p, n); }
+
     int32_t tRozp = 0;
     int32_t tZak = 0;
     int32_t PojemnoscCalkowita = 0;

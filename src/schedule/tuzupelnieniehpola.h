@@ -12,6 +12,7 @@
 #include "model/tbazowa.h"
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
+#include "platform/pulablokow.h"
 
 class THPole;
 class THZasob;
@@ -103,6 +104,10 @@ private:
 
 class TUzupelnienieHPola : public TBazowa {
 public:
+    // Made and freed by the thousand in a search: their memory is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<TUzupelnienieHPola>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<TUzupelnienieHPola>::Oddaj(p, n); }
+
     // Owned, in the order they were added.
     TTerminyUzupelnienia ListaZajmowanychTerminow;
     THPole* whPole = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <random>
+
 #include "platform/cp1250codec.h"
 
 namespace {
@@ -83,6 +85,30 @@ TEST(Cp1250Codec, EncodingIntoABufferReplacesWhatItHeld)
     EXPECT_EQ(bufor, QByteArray("\xA3\xF3" "d\x9F"));
     EncodeCp1250(QStringView(), bufor);
     EXPECT_TRUE(bufor.isEmpty());
+}
+
+// Texts of every length up to a few vector widths, ASCII with a character
+// of the upper half, one outside the page or a surrogate pair put at any
+// place: each encodes as its characters one at a time.
+TEST(Cp1250Codec, MixedTextsEncodeAsTheirCharactersOneByOne)
+{
+    const QString obce[] = {QStringLiteral("ł"), QStringLiteral("€"), QStringLiteral("中"),
+                            QString::fromUcs4(U"\U0001F600"), QString(QChar(0x0080))};
+    std::mt19937 los(7);
+    QByteArray bufor;
+    for (int dlugosc = 0; dlugosc <= 70; ++dlugosc)
+        for (int proba = 0; proba < 12; ++proba) {
+            QString tekst;
+            QByteArray oczekiwane;
+            for (int i = 0; i < dlugosc; ++i) {
+                const bool obcy = proba > 0 && los() % 9 == 0;
+                const QString znak = obcy ? obce[los() % std::size(obce)] : QString(QChar(char16_t(los() % 0x80)));
+                tekst += znak;
+                oczekiwane += EncodeCp1250(znak);
+            }
+            EncodeCp1250(QStringView(tekst), bufor);
+            EXPECT_EQ(bufor, oczekiwane) << dlugosc << " " << proba;
+        }
 }
 
 } // namespace

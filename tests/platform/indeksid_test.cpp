@@ -154,5 +154,25 @@ TEST(IndeksId, ListsAtTheSameAddressInTurnAreNotMistakenForEachOther)
     }
 }
 
+// Ids of one length that differ at one place only, first, inside or last,
+// or not at all.
+TEST(IndeksId, IdsOfOneLengthAreToldApartAtEveryPlace)
+{
+    TRzeczy lista;
+    for (const char* id : {"ab1", "xb1", "aX1", "ab2", "ab1", ""})
+        lista.push_back(std::make_unique<TRzecz>(TRzecz{QString::fromLatin1(id)}));
+    const struct {
+        const char* id;
+        int pozycja;
+    } kPrzypadki[] = {{"ab1", 0}, {"xb1", 1}, {"aX1", 2}, {"ab2", 3}, {"", 5}, {"ab3", -1}, {"Ab1", -1}, {"aB1", -1}};
+    for (const auto& p : kPrzypadki) {
+        // A text of its own, never one the list's items share.
+        const QString id = QString::fromUtf8(QByteArray(p.id));
+        TRzecz* oczekiwana = p.pozycja < 0 ? nullptr : lista[static_cast<std::size_t>(p.pozycja)].get();
+        EXPECT_EQ(Znajdz(lista, id), oczekiwana) << p.id;
+        EXPECT_EQ(ZeSprawdzonego(lista, id), oczekiwana) << p.id;
+    }
+}
+
 } // namespace
 } // namespace zorv::test

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "platform/rejestradresow.h"
@@ -78,6 +81,40 @@ TEST(RejestrAdresow, RegionsAreKeptApartAndLetGoWhenEmpty)
     r.Dodaj(adresy.back());
     EXPECT_TRUE(r.Zawiera(adresy.back()));
     EXPECT_EQ(r.LiczbaObszarow(), 1u);
+}
+
+// Adds and removes over many regions, some sharing a place among the
+// regions met recently, with regions let go and taken again: every answer
+// is that of a plain set of the addresses.
+TEST(RejestrAdresow, AnswersAsAPlainSetThroughRegionsComingAndGoing)
+{
+    // Addresses are never read: any aligned number serves.
+    const auto adres = [](uintptr_t obszar, uintptr_t offset) {
+        return reinterpret_cast<const void*>((obszar << 16) + offset);
+    };
+    std::mt19937 los(5);
+    TRejestrAdresow r;
+    std::set<const void*> wzor;
+    std::map<uintptr_t, int> wObszarze;
+    for (int krok = 0; krok < 20000; ++krok) {
+        // Regions 64 apart fall on one place; few offsets, so regions empty.
+        const uintptr_t obszar = 1 + (los() % 6) * 64 + los() % 3;
+        const void* p = adres(obszar, 8 * (los() % 4));
+        if (los() % 2) {
+            r.Dodaj(p);
+            if (wzor.insert(p).second)
+                ++wObszarze[obszar];
+        } else {
+            r.Usun(p);
+            if (wzor.erase(p) && --wObszarze[obszar] == 0)
+                wObszarze.erase(obszar);
+        }
+        const void* q = adres(1 + (los() % 6) * 64 + los() % 3, 8 * (los() % 4));
+        ASSERT_EQ(r.Zawiera(q), wzor.count(q) == 1) << "step " << krok;
+        ASSERT_EQ(r.Zawiera(p), wzor.count(p) == 1) << "step " << krok;
+        ASSERT_EQ(r.Liczba(), wzor.size()) << "step " << krok;
+        ASSERT_EQ(r.LiczbaObszarow(), wObszarze.size()) << "step " << krok;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
@@ -96,6 +98,24 @@ TEST_F(OpisyPola, TheShortDescriptionOfAnOperationIsExact)
     EXPECT_TRUE(OpisShort(*pole_, nullptr).contains(QStringLiteral(", M1(B), tRozp:10")));
     UstawCzas(40);
     EXPECT_TRUE(OpisShort(*pole_, nullptr).endsWith(QStringLiteral("Stan: Zakończona")));
+}
+
+// Numbers of every length and sign, the extremes too, read as their
+// decimal texts.
+TEST_F(OpisyPola, NumbersAreWrittenInDecimalAtEveryLengthAndSign)
+{
+    const int32_t kLiczby[] = {std::numeric_limits<int32_t>::min(), -1000000007, -100, -99, -10, -9, -1, 0, 1, 7,
+                               9, 10, 11, 99, 100, 101, 999, 1000, 4096, 65535, 123456789, 1000000000,
+                               std::numeric_limits<int32_t>::max()};
+    for (const int32_t a : kLiczby)
+        for (const int32_t b : {0, -5, 42}) {
+            pole_->tpzRed = a;
+            pole_->tjRed = b;
+            pole_->tjZuzyty = -a / 3;
+            const QString oczekiwane = QStringLiteral(", tpzRed:%1, tjRed:%2, tjZuzyty:%3, ")
+                                           .arg(QString::number(a), QString::number(b), QString::number(-a / 3));
+            EXPECT_TRUE(OpisShort(*pole_, nullptr).contains(oczekiwane)) << a << " " << b;
+        }
 }
 
 TEST_F(OpisyPola, AComplementPutsItselfAndItsSlotsInFront)
