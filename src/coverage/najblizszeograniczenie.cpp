@@ -77,10 +77,21 @@ struct TGrupaSzukania {
     // (or when none was found): none between blocks.
     TListaZajetosci::Kursor PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni) const
     {
-        if (ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od
-            && (ostatni->kursor->Koniec() || (**ostatni->kursor).tZak > od))
+        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
+        if (zOstatniego && (ostatni->kursor->Koniec() || (**ostatni->kursor).tZak > od))
             return *ostatni->kursor;
-        TListaZajetosci::Kursor k = lista.KonczacySiePo(od);
+        // A walk most often asks next from the end of the interval found
+        // last: the first interval ending after od is then a step or two
+        // on, sooner reached than searched for.
+        std::optional<TListaZajetosci::Kursor> dalej;
+        if (zOstatniego) {
+            dalej = ostatni->kursor;
+            for (int32_t krok = 0; krok < 4 && !dalej->Koniec() && (**dalej).tZak <= od; ++krok)
+                dalej->Dalej();
+            if (!dalej->Koniec() && (**dalej).tZak <= od)
+                dalej.reset();
+        }
+        TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
         k.DoZajetego(pojemnosc - minimum);
         if (ostatni)
             *ostatni = {lista.Wersja(), od, k};
