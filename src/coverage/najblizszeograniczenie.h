@@ -96,9 +96,11 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
 // search would work out from the schedule again - the work still to place
 // in each group, the groups' capacities, the groups themselves - is worked
 // out once, when the searcher is made. Those figures follow the field's
-// variant and workstation: a caller whose field changed either makes a new
-// searcher. Each answer is the one WyznaczNajblizszeOgraniczenieDlaHPolaForward
-// would give at the same moment.
+// variant and workstation: a caller whose field changed makes a new
+// searcher. Each group's search also goes on from the interval it found
+// last, while its list is the same. Each answer is the one
+// WyznaczNajblizszeOgraniczenieDlaHPolaForward would give at the same
+// moment.
 class TSzukanieNaprzod {
 public:
     // whs names the schedule.
