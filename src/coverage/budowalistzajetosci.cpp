@@ -422,10 +422,21 @@ void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_
 {
     if (!wh.GrupaHStanowiskCzesciowa)
         return;
-    const auto a = static_cast<int32_t>(std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1));
-    const auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
-    if (wh.GrupaHStanowiskOd <= a && b <= wh.GrupaHStanowiskDo)
+    auto a = static_cast<int32_t>(std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1));
+    auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
+    const int32_t staryOd = wh.GrupaHStanowiskOd;
+    const int32_t staryDo = wh.GrupaHStanowiskDo;
+    if (staryOd <= a && b <= staryDo)
         return;
+    // A search past the window summed last is a step of a walk that goes
+    // on the same way: the window grows ahead to twice the last one, so a
+    // walk sums each stretch a few times, not once per step. A search reads
+    // no further than its own window, so a wider list answers it alike.
+    const int64_t dalej = 2 * (int64_t{staryDo} - staryOd);
+    if (staryDo > staryOd && a >= staryOd)
+        b = static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + dalej, b, kKoniecOsiCzasu));
+    else if (staryDo > staryOd && b <= staryDo)
+        a = static_cast<int32_t>(std::clamp<int64_t>(int64_t{b} - dalej, 0, a));
     SumujListyStanowisk(wh, a, b);
     wh.GrupaHStanowiskOd = a;
     wh.GrupaHStanowiskDo = b;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -24,6 +25,14 @@
 namespace {
 
 using TWynik = std::optional<TOgraniczenie>;
+
+// Where a forward search of a list found its first blocking interval,
+// from which moment, and in which content of the list.
+struct TOstatniBlokujacy {
+    uint64_t wersja = 0;
+    int32_t od = 0;
+    std::optional<TListaZajetosci::Kursor> kursor;
+};
 
 // How one group is searched: its list, its capacity and the fewest free
 // units the field needs there.
@@ -52,13 +61,41 @@ struct TGrupaSzukania {
 
     // The first interval that blocks and overlaps [od, koniecOkna): the
     // first that blocks from the window's start on, if it starts in time.
-    TWynik Naprzod(int32_t od, int64_t koniecOkna) const
+    // ostatni, when given, holds the interval found so on an earlier search
+    // of the same list from an earlier moment.
+    TWynik Naprzod(int32_t od, int64_t koniecOkna, TOstatniBlokujacy* ostatni = nullptr) const
     {
-        TListaZajetosci::Kursor k = lista.KonczacySiePo(od);
-        k.DoZajetego(pojemnosc - minimum);
+        TListaZajetosci::Kursor k = PierwszyBlokujacy(od, ostatni);
         if (k.Koniec() || (*k).tRozp >= koniecOkna)
             return std::nullopt;
         return Ograniczenie(*k);
+    }
+
+    // The first interval that blocks among those ending after od. The
+    // intervals' ends rise, so the first blocking one found from an
+    // earlier moment is also the one from od when it still ends after od
+    // (or when none was found): none between blocks.
+    TListaZajetosci::Kursor PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni) const
+    {
+        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
+        if (zOstatniego && (ostatni->kursor->Koniec() || (**ostatni->kursor).tZak > od))
+            return *ostatni->kursor;
+        // A walk most often asks next from the end of the interval found
+        // last: the first interval ending after od is then a step or two
+        // on, sooner reached than searched for.
+        std::optional<TListaZajetosci::Kursor> dalej;
+        if (zOstatniego) {
+            dalej = ostatni->kursor;
+            for (int32_t krok = 0; krok < 4 && !dalej->Koniec() && (**dalej).tZak <= od; ++krok)
+                dalej->Dalej();
+            if (!dalej->Koniec() && (**dalej).tZak <= od)
+                dalej.reset();
+        }
+        TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
+        k.DoZajetego(pojemnosc - minimum);
+        if (ostatni)
+            *ostatni = {lista.Wersja(), od, k};
+        return k;
     }
 
     // The last interval that blocks and overlaps (poczatekOkna, przed);
@@ -226,6 +263,89 @@ void PolaczWstecz(TOgraniczenie& wynik, const TOgraniczenie& c)
     wynik = drugie;
 }
 
+// A competence group's obstacle c folded into what was found so far.
+template <class Polacz>
+void Dolacz(TWynik& wynik, const TWynik& c, Polacz&& polacz)
+{
+    if (!c)
+        return;
+    if (!wynik)
+        wynik = c;
+    else
+        polacz(*wynik, *c);
+}
+
+} // namespace
+
+// The workstation group's search with what it works out from the
+// schedule taken once: the work still to place, the group's capacity and
+// the fewest free units the operation needs.
+class TSzukanieNaprzod::TStanowiska {
+public:
+    TStanowiska(THarm_RS& wh, const THPole& whpo)
+    {
+        const TOperacjaTech* op = OperacjaWariantu(whpo);
+        if (!op)
+            return;
+        const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, true);
+        pojemnosc_ = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
+        minimum_ = op->LiczbaZasobowMin;
+        if (r.JestCoUmiescic())
+            reszta_ = r.tpz + r.tj;
+    }
+
+    TWynik Najblizsze(THarm_RS& wh, int32_t od)
+    {
+        if (!reszta_)
+            return std::nullopt;
+        const int64_t koniecOkna = int64_t{od} + *reszta_;
+        // The search reads the interval holding od and those starting before
+        // the window's end.
+        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
+        const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
+        return g.Naprzod(od, koniecOkna, &ostatni_);
+    }
+
+private:
+    TOstatniBlokujacy ostatni_;
+    // Set up and work still to place; none: nothing is.
+    std::optional<int64_t> reszta_;
+    int32_t pojemnosc_ = 0;
+    int32_t minimum_ = 0;
+};
+
+// One competence group's search for one requirement, likewise.
+class TSzukanieNaprzod::TKompetencji {
+public:
+    TKompetencji(THGrupaKompetencji& whgk, const THPole& whpo, const TKompetencja& wk)
+        : lista_(&whgk.ListaZajetosci), minimum_(wk.LiczbaLubPriorytetMin)
+    {
+        if (!whpo.wWariantu)
+            return;
+        const int64_t naSztuke = wk.tWlasny >= 0 ? wk.tWlasny : whpo.wWariantu->t;
+        reszta_ = naSztuke * LiczbaSztukHPola(whpo) - CzasTrwaniaWykorzystany(whgk, whpo, &whgk);
+        if (reszta_ > 0)
+            pojemnosc_ = PojemnoscGrupyKompetencji(whgk, true);
+    }
+
+    TWynik Najblizsze(int32_t od)
+    {
+        if (reszta_ <= 0)
+            return std::nullopt;
+        const TGrupaSzukania g{*lista_, pojemnosc_, minimum_};
+        return g.Naprzod(od, int64_t{od} + reszta_, &ostatni_);
+    }
+
+private:
+    TOstatniBlokujacy ostatni_;
+    const TListaZajetosci* lista_;
+    int64_t reszta_ = 0;
+    int64_t pojemnosc_ = 0;
+    int32_t minimum_;
+};
+
+namespace {
+
 // The workstation group's obstacle in the schedule of whs, with the
 // chosen competences' obstacles folded into it.
 template <class SzukajStanowisk, class SzukajKompetencji, class Polacz>
@@ -242,13 +362,7 @@ TWynik OgraniczenieDlaHPola(const THStanowisko& whs, SzukajStanowisk&& stanowisk
         THGrupaKompetencji* whgk = HGrupaKompetencji(wh, wk->wGrupyKompetencji);
         if (!whgk)
             continue;
-        const TWynik c = kompetencji(*whgk, *wk);
-        if (!c)
-            continue;
-        if (!wynik)
-            wynik = c;
-        else
-            polacz(*wynik, *c);
+        Dolacz(wynik, kompetencji(*whgk, *wk), polacz);
     }
     return wynik;
 }
@@ -280,19 +394,7 @@ int32_t WyznaczZbiorczaPojemnoscGrupyHStanowisk(THarm_RS& wh)
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
                                                                                    int32_t od)
 {
-    const TOperacjaTech* op = OperacjaWariantu(whpo);
-    if (!op)
-        return std::nullopt;
-    const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, true);
-    const int32_t pojemnosc = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
-    if (!r.JestCoUmiescic())
-        return std::nullopt;
-    const int64_t koniecOkna = int64_t{od} + r.tpz + r.tj;
-    // The search reads the interval holding od and those starting before
-    // the window's end.
-    ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
-    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
-    return g.Naprzod(od, koniecOkna);
+    return TSzukanieNaprzod::TStanowiska(wh, whpo).Najblizsze(wh, od);
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(THarm_RS& wh, const THPole& whpo,
@@ -317,14 +419,7 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanow
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
                                                                   const TKompetencja& wk, int32_t od)
 {
-    if (!whpo.wWariantu)
-        return std::nullopt;
-    const int64_t naSztuke = wk.tWlasny >= 0 ? wk.tWlasny : whpo.wWariantu->t;
-    const int64_t reszta = naSztuke * LiczbaSztukHPola(whpo) - CzasTrwaniaWykorzystany(whgk, whpo, &whgk);
-    if (reszta <= 0)
-        return std::nullopt;
-    const TGrupaSzukania g{whgk.ListaZajetosci, PojemnoscGrupyKompetencji(whgk, true), wk.LiczbaLubPriorytetMin};
-    return g.Naprzod(od, int64_t{od} + reszta);
+    return TSzukanieNaprzod::TKompetencji(whgk, whpo, wk).Najblizsze(od);
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompetencji& whgk, const THPole& whpo,
@@ -345,12 +440,31 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompet
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaForward(const THPole& whpo,
                                                                           const THStanowisko& whs, int32_t od)
 {
-    return OgraniczenieDlaHPola(
-        whs, [&](THarm_RS& wh) { return WyznaczNajblizszeOgraniczenieForward_wGrupieStanowisk(wh, whpo, od); },
-        [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
-            return WyznaczNajblizszeOgraniczenieForward(whgk, whpo, wk, od);
-        },
-        PolaczNaprzod);
+    return TSzukanieNaprzod(whpo, whs).Najblizsze(od);
+}
+
+TSzukanieNaprzod::TSzukanieNaprzod(const THPole& whpo, const THStanowisko& whs) : wh_(whs.wh)
+{
+    if (!wh_)
+        return;
+    stanowiska_ = std::make_unique<TStanowiska>(*wh_, whpo);
+    if (!HRPlanowanie())
+        return;
+    for (const TKompetencja* wk : wh_->ListaWybranychKompetencji)
+        if (THGrupaKompetencji* whgk = HGrupaKompetencji(*wh_, wk->wGrupyKompetencji))
+            kompetencje_.emplace_back(*whgk, whpo, *wk);
+}
+
+TSzukanieNaprzod::~TSzukanieNaprzod() = default;
+
+std::optional<TOgraniczenie> TSzukanieNaprzod::Najblizsze(int32_t od)
+{
+    if (!wh_)
+        return std::nullopt;
+    TWynik wynik = stanowiska_->Najblizsze(*wh_, od);
+    for (TKompetencji& g : kompetencje_)
+        Dolacz(wynik, g.Najblizsze(od), PolaczNaprzod);
+    return wynik;
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
@@ -362,6 +476,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
             return WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed);
         },
         PolaczWstecz);
+}
+
+TSprawdzanieSzukania& SprawdzanieSzukania()
+{
+    static TSprawdzanieSzukania sprawdzanie;
+    return sprawdzanie;
 }
 
 void BudujMapeZajetosciDlaHPola(THistoriaRS& historia, const THPole&, const THStanowisko&)

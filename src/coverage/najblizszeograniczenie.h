@@ -18,7 +18,9 @@
 // window round.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class THarm_RS;
 class THistoriaRS;
@@ -36,6 +38,8 @@ struct TOgraniczenie {
     // The shortage would go if the breaks went.
     bool ResumPossible = false;
     bool OdKalendarza = false;
+
+    bool operator==(const TOgraniczenie&) const = default;
 };
 
 // The sum of the capacities of the chosen variants' workstations (0 for
@@ -85,6 +89,46 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaForward(const 
                                                                           const THStanowisko& whs, int32_t od);
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
                                                                            const THStanowisko& whs, int32_t przed);
+
+// Forward searches for one field at several moments while nothing is
+// booked and the chosen variants and competences stay as they are (a walk
+// past the constraints ahead, whose trials book nothing). What every
+// search would work out from the schedule again - the work still to place
+// in each group, the groups' capacities, the groups themselves - is worked
+// out once, when the searcher is made. Those figures follow the field's
+// variant and workstation: a caller whose field changed makes a new
+// searcher. Each group's search also goes on from the interval it found
+// last, while its list is the same. Each answer is the one
+// WyznaczNajblizszeOgraniczenieDlaHPolaForward would give at the same
+// moment.
+class TSzukanieNaprzod {
+public:
+    // whs names the schedule.
+    TSzukanieNaprzod(const THPole& whpo, const THStanowisko& whs);
+    ~TSzukanieNaprzod();
+    TSzukanieNaprzod(const TSzukanieNaprzod&) = delete;
+    TSzukanieNaprzod& operator=(const TSzukanieNaprzod&) = delete;
+
+    std::optional<TOgraniczenie> Najblizsze(int32_t od);
+
+    class TStanowiska;
+    class TKompetencji;
+
+private:
+    THarm_RS* wh_;
+    std::unique_ptr<TStanowiska> stanowiska_;
+    std::vector<TKompetencji> kompetencje_;
+};
+
+// For tests: while `sprawdzaj` is set, a caller that searches through a
+// TSzukanieNaprzod also asks WyznaczNajblizszeOgraniczenieDlaHPolaForward
+// and counts the answers compared and those that differ.
+struct TSprawdzanieSzukania {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieSzukania& SprawdzanieSzukania();
 
 // The generation asks for an occupancy map of the field before placing
 // it; nothing reads such a map and the searches above do not need it, so

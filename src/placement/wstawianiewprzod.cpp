@@ -97,6 +97,9 @@ private:
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
     std::optional<TOgraniczenie> Szukaj(int32_t od) const;
+    // The same for phase 1.2's walk, whose trials book nothing: its
+    // searcher is kept while the field keeps its variant and workstation.
+    std::optional<TOgraniczenie> SzukajWMarszu(int32_t od);
     // whpoB_ogr := the nearest constraint at od.
     void Najblizsze(int32_t od) { ogr_ = Szukaj(od); }
     const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
@@ -117,6 +120,11 @@ private:
     DWIE_LICZBY wynik_;
     ResultOf_whpo_tTrwania r_;
     std::optional<TOgraniczenie> ogr_;
+    // Phase 1.2's searcher and the field's variant and workstation it was
+    // made for.
+    std::unique_ptr<TSzukanieNaprzod> marsz_;
+    const TWariantOperacji* marszWariant_ = nullptr;
+    const THStanowisko* marszStanowisko_ = nullptr;
     int32_t lokalneOd_ = 0;
     int32_t c_ = 0;
     // The last gap before a constraint (phase 1.5), for the 1.7 mark.
@@ -314,6 +322,26 @@ std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
     return WyznaczNajblizszeOgraniczenieDlaHPolaForward(*whpo_, *whs, od);
 }
 
+std::optional<TOgraniczenie> TWstawianieWPrzod::SzukajWMarszu(int32_t od)
+{
+    if (!marsz_ || marszWariant_ != whpo_->wWariantu || marszStanowisko_ != whpo_->wHStanowiska) {
+        marsz_.reset();
+        marszWariant_ = whpo_->wWariantu;
+        marszStanowisko_ = whpo_->wHStanowiska;
+        if (const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_))
+            marsz_ = std::make_unique<TSzukanieNaprzod>(*whpo_, *whs);
+    }
+    ++LicznikiSilnika().Ograniczenia;
+    std::optional<TOgraniczenie> wynik = marsz_ ? marsz_->Najblizsze(od) : std::nullopt;
+    TSprawdzanieSzukania& sprawdzanie = SprawdzanieSzukania();
+    if (sprawdzanie.sprawdzaj) {
+        ++sprawdzanie.porownane;
+        if (Szukaj(od) != wynik)
+            ++sprawdzanie.bledne;
+    }
+    return wynik;
+}
+
 void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr)
 {
     r_ = ResultOf_whpo_tTrwania{};
@@ -344,6 +372,7 @@ void TWstawianieWPrzod::Faza12()
 {
     static const QString k12 = QStringLiteral("1.2. przed ograniczeniem, niepodzielna");
     std::optional<TMiaraLuk> miara;
+    marsz_.reset();
     do {
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
@@ -361,8 +390,13 @@ void TWstawianieWPrzod::Faza12()
             }
         }
         lokalneOd_ = ogr.tZak;
-        Najblizsze(lokalneOd_);
-    } while (!Ustawione() && !znaleziono_ && Ogr() && !Stop());
+        // Placed, the field needs no constraint ahead; and after the
+        // booking the searcher's figures no longer hold.
+        if (Ustawione())
+            break;
+        ogr_ = SzukajWMarszu(lokalneOd_);
+    } while (!znaleziono_ && Ogr() && !Stop());
+    marsz_.reset();
 }
 
 // A divisible field piece by piece into the gaps before constraints, or

@@ -392,8 +392,10 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
         // one search after another, as a pass makes them. From the fourth
         // on, each after bookings into the chosen workstations' lists
         // (empty and reversed stretches too, which only cut), which the
-        // sum must not see.
-        for (int32_t okno = 0; okno < 10; ++okno) {
+        // sum must not see. Then walks: windows of unlike widths a short
+        // step after the last, onwards and back.
+        int64_t marsz = Random(1200);
+        for (int32_t okno = 0; okno < 22; ++okno) {
             for (int32_t k = okno < 3 || wybrane.empty() ? 0 : 1 + Random(3); k > 0; --k) {
                 THStanowisko* whs = HStanowiskoWariantu(wh_, wybrane[static_cast<std::size_t>(Random(
                                                                 static_cast<int32_t>(wybrane.size())))]);
@@ -403,8 +405,13 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
                 ZachowajSkladowaGrupyStanowisk(wh_, whs->ListaZajetosci, *rezerwacja, nullptr);
                 DodajDoListyZajetosci(*rezerwacja, nullptr, whs->ListaZajetosci, 1);
             }
-            const int64_t od = Random(2600) - 50 + (okno == 9 ? int64_t{kKoniecOsiCzasu} : 0);
-            const int64_t do_ = od + Random(okno == 8 ? 3000 : 300) - 10;
+            int64_t od = Random(2600) - 50 + (okno == 9 ? int64_t{kKoniecOsiCzasu} : 0);
+            int64_t do_ = od + Random(okno == 8 ? 3000 : 300) - 10;
+            if (okno >= 10) {
+                marsz += okno < 16 ? Random(120) : -Random(120);
+                od = marsz;
+                do_ = od + 1 + Random(okno % 3 == 0 ? 700 : 90);
+            }
             ZapewnijListeZajetosci_GrupyStanowisk(wh_, od, do_);
             // Every interval of the whole sum that holds a moment of the
             // window, with its own bounds, one after another.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/obslugaT.h"
+#include "coverage/budowalistzajetosci.h"
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
+#include "platform/random.h"
 #include "schedule/thistoriars.h"
 
 #include "support/warsztatfixture.h"
@@ -277,4 +279,50 @@ TEST_F(NajblizszeOgraniczenieTest, TheFieldsOccupancyMapIsOnlyEmptied)
 }
 
 } // namespace
+// A searcher kept over a walk answers every moment as a fresh search
+// does, on random workstations and worker groups: moments one after
+// another, each often the end of the obstacle found last, now and then a
+// step back, and the workstation group's list summed on demand window by
+// window as the walk goes, against its whole rebuild.
+TEST_F(NajblizszeOgraniczenieTest, AKeptSearcherAnswersAsAFreshSearchAlongAWalk)
+{
+    RandSeed = 11;
+    for (int32_t proba = 0; proba < 40; ++proba) {
+        SCOPED_TRACE(proba);
+        wh_.ListaWybranychWariantow.clear();
+        wh_.ListaWybranychKompetencji.clear();
+        Zbuduj(5 + Random(50), Random(6), 1 + Random(3), Random(3) == 0 ? 1 + Random(40) : -1);
+        for (int32_t i = 0; i < 60; ++i) {
+            THStanowisko* s = st_[static_cast<std::size_t>(Random(3))];
+            const int32_t a = Random(3000);
+            Umiesc(*Zlecenie(1, {{{{s, 1, 0}}}}).front(), *s, {{a, a + 1 + Random(90)}});
+        }
+        for (THStanowisko* s : st_)
+            BudujListeZajetosci(*s);
+        QString grupa;
+        for (int32_t t = 0; t < 3000;) {
+            const int32_t koniec = t + 1 + Random(120);
+            grupa += QStringLiteral("%1-%2:%3 ").arg(t).arg(koniec).arg(Random(3));
+            t = koniec;
+        }
+        Kompetencji(qPrintable(grupa + QStringLiteral("3000-*")));
+        std::vector<int32_t> chwile;
+        std::vector<std::optional<TOgraniczenie>> oczekiwane;
+        BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+        for (int32_t od = Random(200); od < 3200 && chwile.size() < 80;) {
+            chwile.push_back(od);
+            oczekiwane.push_back(WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], od));
+            const std::optional<TOgraniczenie>& o = oczekiwane.back();
+            if (Random(8) == 0)
+                od -= Random(60);
+            else
+                od = o && o->tZak > od && Random(4) != 0 ? o->tZak : od + Random(Random(5) == 0 ? 400 : 30);
+        }
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+        TSzukanieNaprzod szukanie(*pole_, *st_[0]);
+        for (std::size_t i = 0; i < chwile.size(); ++i)
+            ASSERT_EQ(szukanie.Najblizsze(chwile[i]), oczekiwane[i]) << chwile[i] << " " << qPrintable(Opis(oczekiwane[i]));
+    }
+}
+
 } // namespace zorv::test

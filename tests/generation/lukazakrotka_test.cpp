@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/obslugaT.h"
+#include "coverage/najblizszeograniczenie.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/toperacjatech.h"
@@ -31,11 +32,13 @@ protected:
         CentralObjectTest::SetUp();
         ZainstalujReHarmonogramowanie();
         SprawdzanieLuk() = {};
+        SprawdzanieSzukania() = {};
     }
 
     void TearDown() override
     {
         SprawdzanieLuk() = {};
+        SprawdzanieSzukania() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -91,6 +94,19 @@ protected:
         }
         return odciski;
     }
+
+    // What the check counted over every rule's schedule; without the check
+    // the schedules must come out the same.
+    template <class TSprawdzanie>
+    static TSprawdzanie ZeSprawdzaniem(TSprawdzanie& sprawdzanie)
+    {
+        sprawdzanie.sprawdzaj = true;
+        const QStringList sprawdzone = Odciski();
+        const TSprawdzanie wynik = sprawdzanie;
+        sprawdzanie = {};
+        EXPECT_EQ(Odciski(), sprawdzone);
+        return wynik;
+    }
 };
 
 struct TSklep {
@@ -108,14 +124,29 @@ TEST_F(LukiZaKrotkie, AGapFoundTooShortWouldHaveFailedItsTrialOnRandomShops)
          {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{7u, true}, TSklep{4242u, true}}) {
         SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : ""));
         Model(sklep.ziarno, sklep.dwaStanowiska);
-        SprawdzanieLuk().sprawdzaj = true;
-        const QStringList sprawdzone = Odciski();
-        const TSprawdzanieLuk wynik = SprawdzanieLuk();
+        const TSprawdzanieLuk wynik = ZeSprawdzaniem(SprawdzanieLuk());
         EXPECT_GT(wynik.pominiete, 0u) << "the shop has gaps too short for their fields";
         EXPECT_EQ(wynik.bledne, 0u);
-        SprawdzanieLuk() = {};
-        EXPECT_EQ(Odciski(), sprawdzone);
         EXPECT_GT(SprawdzanieLuk().pominiete, 0u);
+    }
+}
+
+// The walk past the constraints ahead keeps what its searches work out
+// from the schedule; every search it makes is asked afresh here too, on
+// shops with and without worker groups, and must give the same
+// constraint, and the schedules must come out as without the check.
+TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomShops)
+{
+    for (const TSklep sklep : {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}}) {
+        for (const bool pracownicy : {true, false}) {
+            SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
+                                            << (pracownicy ? " with workers" : " without workers"));
+            Model(sklep.ziarno, sklep.dwaStanowiska);
+            O_S->UstawieniaINI.UseHRPlanning = pracownicy;
+            const TSprawdzanieSzukania wynik = ZeSprawdzaniem(SprawdzanieSzukania());
+            EXPECT_GT(wynik.porownane, 0u) << "fields walk past constraints";
+            EXPECT_EQ(wynik.bledne, 0u);
+        }
     }
 }
 
