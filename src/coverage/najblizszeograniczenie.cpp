@@ -26,13 +26,7 @@ namespace {
 
 using TWynik = std::optional<TOgraniczenie>;
 
-// Where a forward search of a list found its first blocking interval,
-// from which moment, and in which content of the list.
-struct TOstatniBlokujacy {
-    uint64_t wersja = 0;
-    int32_t od = 0;
-    std::optional<TListaZajetosci::Kursor> kursor;
-};
+using TOstatniBlokujacy = TSzukanieNaprzod::TOstatniBlokujacy;
 
 // How one group is searched: its list, its capacity and the fewest free
 // units the field needs there.
@@ -277,42 +271,29 @@ void Dolacz(TWynik& wynik, const TWynik& c, Polacz&& polacz)
 
 } // namespace
 
-// The workstation group's search with what it works out from the
-// schedule taken once: the work still to place, the group's capacity and
-// the fewest free units the operation needs.
-class TSzukanieNaprzod::TStanowiska {
-public:
-    TStanowiska(THarm_RS& wh, const THPole& whpo)
-    {
-        const TOperacjaTech* op = OperacjaWariantu(whpo);
-        if (!op)
-            return;
-        const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, true);
-        pojemnosc_ = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
-        minimum_ = op->LiczbaZasobowMin;
-        if (r.JestCoUmiescic())
-            reszta_ = r.tpz + r.tj;
-    }
+TSzukanieNaprzod::TStanowiska::TStanowiska(THarm_RS& wh, const THPole& whpo)
+{
+    const TOperacjaTech* op = OperacjaWariantu(whpo);
+    if (!op)
+        return;
+    const TReszta r = ResztaWGrupieStanowisk(wh, whpo, *op, true);
+    pojemnosc_ = WyznaczZbiorczaPojemnoscGrupyHStanowisk(wh);
+    minimum_ = op->LiczbaZasobowMin;
+    if (r.JestCoUmiescic())
+        reszta_ = r.tpz + r.tj;
+}
 
-    TWynik Najblizsze(THarm_RS& wh, int32_t od)
-    {
-        if (!reszta_)
-            return std::nullopt;
-        const int64_t koniecOkna = int64_t{od} + *reszta_;
-        // The search reads the interval holding od and those starting before
-        // the window's end.
-        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
-        const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
-        return g.Naprzod(od, koniecOkna, &ostatni_);
-    }
-
-private:
-    TOstatniBlokujacy ostatni_;
-    // Set up and work still to place; none: nothing is.
-    std::optional<int64_t> reszta_;
-    int32_t pojemnosc_ = 0;
-    int32_t minimum_ = 0;
-};
+TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
+{
+    if (!reszta_)
+        return std::nullopt;
+    const int64_t koniecOkna = int64_t{od} + *reszta_;
+    // The search reads the interval holding od and those starting before
+    // the window's end.
+    ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
+    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
+    return g.Naprzod(od, koniecOkna, &ostatni_);
+}
 
 // One competence group's search for one requirement, likewise.
 class TSzukanieNaprzod::TKompetencji {
@@ -447,7 +428,7 @@ TSzukanieNaprzod::TSzukanieNaprzod(const THPole& whpo, const THStanowisko& whs) 
 {
     if (!wh_)
         return;
-    stanowiska_ = std::make_unique<TStanowiska>(*wh_, whpo);
+    stanowiska_.emplace(*wh_, whpo);
     if (!HRPlanowanie())
         return;
     for (const TKompetencja* wk : wh_->ListaWybranychKompetencji)

@@ -18,9 +18,10 @@
 // window round.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
+
+#include "schedule/tlistazajetosci.h"
 
 class THarm_RS;
 class THistoriaRS;
@@ -111,12 +112,37 @@ public:
 
     std::optional<TOgraniczenie> Najblizsze(int32_t od);
 
-    class TStanowiska;
     class TKompetencji;
+
+    // Where a forward search of a list found its first blocking interval,
+    // from which moment, and in which content of the list.
+    struct TOstatniBlokujacy {
+        uint64_t wersja = 0;
+        int32_t od = 0;
+        std::optional<TListaZajetosci::Kursor> kursor;
+    };
+
+    // The workstation group's search with what it works out from the
+    // schedule taken once: the work still to place, the group's capacity
+    // and the fewest free units the operation needs. Held in place: a
+    // searcher is made for every plain search, and a search allocates
+    // nothing of its own.
+    class TStanowiska {
+    public:
+        TStanowiska(THarm_RS& wh, const THPole& whpo);
+        std::optional<TOgraniczenie> Najblizsze(THarm_RS& wh, int32_t od);
+
+    private:
+        TOstatniBlokujacy ostatni_;
+        // Set up and work still to place; none: nothing is.
+        std::optional<int64_t> reszta_;
+        int32_t pojemnosc_ = 0;
+        int32_t minimum_ = 0;
+    };
 
 private:
     THarm_RS* wh_;
-    std::unique_ptr<TStanowiska> stanowiska_;
+    std::optional<TStanowiska> stanowiska_;
     std::vector<TKompetencji> kompetencje_;
 };
 

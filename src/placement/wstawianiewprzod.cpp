@@ -122,7 +122,7 @@ private:
     std::optional<TOgraniczenie> ogr_;
     // Phase 1.2's searcher and the field's variant and workstation it was
     // made for.
-    std::unique_ptr<TSzukanieNaprzod> marsz_;
+    std::optional<TSzukanieNaprzod> marsz_;
     const TWariantOperacji* marszWariant_ = nullptr;
     const THStanowisko* marszStanowisko_ = nullptr;
     int32_t lokalneOd_ = 0;
@@ -329,7 +329,7 @@ std::optional<TOgraniczenie> TWstawianieWPrzod::SzukajWMarszu(int32_t od)
         marszWariant_ = whpo_->wWariantu;
         marszStanowisko_ = whpo_->wHStanowiska;
         if (const THStanowisko* whs = StanowiskoDoSzukania(wh_, *whpo_))
-            marsz_ = std::make_unique<TSzukanieNaprzod>(*whpo_, *whs);
+            marsz_.emplace(*whpo_, *whs);
     }
     ++LicznikiSilnika().Ograniczenia;
     std::optional<TOgraniczenie> wynik = marsz_ ? marsz_->Najblizsze(od) : std::nullopt;
