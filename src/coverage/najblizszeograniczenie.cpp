@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -269,6 +268,18 @@ void Dolacz(TWynik& wynik, const TWynik& c, Polacz&& polacz)
         polacz(*wynik, *c);
 }
 
+// f(group, competence) for each chosen competence's group, when workers
+// are planned at all.
+template <class F>
+void DlaGrupWybranychKompetencji(THarm_RS& wh, F&& f)
+{
+    if (!HRPlanowanie())
+        return;
+    for (const TKompetencja* wk : wh.ListaWybranychKompetencji)
+        if (THGrupaKompetencji* whgk = HGrupaKompetencji(wh, wk->wGrupyKompetencji))
+            f(*whgk, *wk);
+}
+
 } // namespace
 
 TSzukanieNaprzod::TStanowiska::TStanowiska(THarm_RS& wh, const THPole& whpo)
@@ -324,31 +335,6 @@ private:
     int64_t pojemnosc_ = 0;
     int32_t minimum_;
 };
-
-namespace {
-
-// The workstation group's obstacle in the schedule of whs, with the
-// chosen competences' obstacles folded into it.
-template <class SzukajStanowisk, class SzukajKompetencji, class Polacz>
-TWynik OgraniczenieDlaHPola(const THStanowisko& whs, SzukajStanowisk&& stanowisk, SzukajKompetencji&& kompetencji,
-                            Polacz&& polacz)
-{
-    if (!whs.wh)
-        return std::nullopt;
-    THarm_RS& wh = *whs.wh;
-    TWynik wynik = stanowisk(wh);
-    if (!HRPlanowanie())
-        return wynik;
-    for (const TKompetencja* wk : wh.ListaWybranychKompetencji) {
-        THGrupaKompetencji* whgk = HGrupaKompetencji(wh, wk->wGrupyKompetencji);
-        if (!whgk)
-            continue;
-        Dolacz(wynik, kompetencji(*whgk, *wk), polacz);
-    }
-    return wynik;
-}
-
-} // namespace
 
 TPamiecPojemnosciGrup::TPamiecPojemnosciGrup()
 {
@@ -429,11 +415,9 @@ TSzukanieNaprzod::TSzukanieNaprzod(const THPole& whpo, const THStanowisko& whs) 
     if (!wh_)
         return;
     stanowiska_.emplace(*wh_, whpo);
-    if (!HRPlanowanie())
-        return;
-    for (const TKompetencja* wk : wh_->ListaWybranychKompetencji)
-        if (THGrupaKompetencji* whgk = HGrupaKompetencji(*wh_, wk->wGrupyKompetencji))
-            kompetencje_.emplace_back(*whgk, whpo, *wk);
+    DlaGrupWybranychKompetencji(*wh_, [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
+        kompetencje_.emplace_back(whgk, whpo, wk);
+    });
 }
 
 TSzukanieNaprzod::~TSzukanieNaprzod() = default;
@@ -451,12 +435,16 @@ std::optional<TOgraniczenie> TSzukanieNaprzod::Najblizsze(int32_t od)
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
                                                                            const THStanowisko& whs, int32_t przed)
 {
-    return OgraniczenieDlaHPola(
-        whs, [&](THarm_RS& wh) { return WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(wh, whpo, przed); },
-        [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
-            return WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed);
-        },
-        PolaczWstecz);
+    // The workstation group's obstacle, with the chosen competences'
+    // obstacles folded into it.
+    if (!whs.wh)
+        return std::nullopt;
+    THarm_RS& wh = *whs.wh;
+    TWynik wynik = WyznaczNajblizszeOgraniczenieBackward_wGrupieStanowisk(wh, whpo, przed);
+    DlaGrupWybranychKompetencji(wh, [&](THGrupaKompetencji& whgk, const TKompetencja& wk) {
+        Dolacz(wynik, WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed), PolaczWstecz);
+    });
+    return wynik;
 }
 
 TSprawdzanieSzukania& SprawdzanieSzukania()

@@ -131,7 +131,8 @@ void DopiszLiczbe(Cel& cel, int64_t v)
     char16_t* const koniec = cyfry.data() + cyfry.size();
     // The magnitude as unsigned, so the smallest value needs no special case.
     const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    char16_t* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec) : CyfryWstecz(m, koniec);
+    char16_t* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec)
+                                                                   : CyfryWstecz(m, koniec);
     if (v < 0)
         *--poczatek = u'-';
     cel.append(QStringView(poczatek, koniec));
