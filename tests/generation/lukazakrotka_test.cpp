@@ -15,6 +15,7 @@
 #include "model/twariantoperacji.h"
 #include "placement/lukazakrotka.h"
 #include "platform/random.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thistoriars.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
@@ -33,12 +34,14 @@ protected:
         ZainstalujReHarmonogramowanie();
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieStanowiskWariantow() = {};
     }
 
     void TearDown() override
     {
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieStanowiskWariantow() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -145,6 +148,25 @@ TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomSh
             O_S->UstawieniaINI.UseHRPlanning = pracownicy;
             const TSprawdzanieSzukania wynik = ZeSprawdzaniem(SprawdzanieSzukania());
             EXPECT_GT(wynik.porownane, 0u) << "fields walk past constraints";
+            EXPECT_EQ(wynik.bledne, 0u);
+        }
+    }
+}
+
+// Every workstation a placement resolves from what it remembered is looked
+// up plainly too, on every rule's schedule of shops with and without
+// workers: none may differ, and the schedules come out as without the
+// check.
+TEST_F(LukiZaKrotkie, TheWorkstationsAPlacementRemembersAreThoseItWouldLookUp)
+{
+    for (const TSklep sklep : {TSklep{7u, false}, TSklep{4242u, true}}) {
+        for (const bool pracownicy : {true, false}) {
+            SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
+                                            << (pracownicy ? " with workers" : " without workers"));
+            Model(sklep.ziarno, sklep.dwaStanowiska);
+            O_S->UstawieniaINI.UseHRPlanning = pracownicy;
+            const TSprawdzanieStanowiskWariantow wynik = ZeSprawdzaniem(SprawdzanieStanowiskWariantow());
+            EXPECT_GT(wynik.porownane, 0u) << "placements resolve their variants' workstations";
             EXPECT_EQ(wynik.bledne, 0u);
         }
     }
