@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "coverage/telementlistypokrycia.h"
@@ -51,33 +52,39 @@ void DlaUzupelnienProcesu(const THZasob& whz, const THPole& whpo, F&& f)
     whz.ListaUzupelnienHPol.DlaProcesu(whpo.wHProcesu, std::forward<F>(f));
 }
 
-// One resource of a sum over a group, with the coefficient of its work
-// and whether its work is shared among the resources engaged.
+// One resource of a sum over a group, with the variant whose coefficient
+// scales its work (none for a worker: 1) and whether its work is shared
+// among the resources engaged.
 struct TZasobSumy {
     const THZasob* zasob = nullptr;
-    double wsp = 1.0;
+    const TWariantOperacji* wariant = nullptr;
     bool wydajnoscAuto = false;
 };
 
 // Copies the resource's slots of whpo's work into `kopie`, the work
-// scaled by the coefficient when work is asked for.
+// scaled by the coefficient when work is asked for. The coefficient is
+// worked out only for a resource that holds such slots: mostly none does.
 void KopiujTerminy(const TZasobSumy& z, const THPole& whpo, const THGrupaKompetencji* whgk, bool TpzNieTj,
                    TListaTerminow& kopie)
 {
     kopie.clear();
+    std::optional<double> wsp;
     DlaUzupelnienProcesu(*z.zasob, whpo, [&](const TUzupelnienieHPola& wuz) {
         if (!TaSamaPraca(wuz, whpo, whgk))
             return;
+        if (!wsp)
+            wsp = z.wariant ? WspZamiennej(whpo, z.wariant) : 1.0;
         for (const auto& t : wuz.ListaZajmowanychTerminow) {
             kopie.push_back(*t);
-            if (!TpzNieTj && z.wsp != 1.0) {
-                kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(z.wsp * t->tjZuzyty));
-                kopie.back().tjZuzytyR = CalkowiteGdyBliskie(z.wsp * t->tjZuzytyR);
+            if (!TpzNieTj && *wsp != 1.0) {
+                kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(*wsp * t->tjZuzyty));
+                kopie.back().tjZuzytyR = CalkowiteGdyBliskie(*wsp * t->tjZuzytyR);
             }
         }
     });
     // The join takes lists in time order.
-    L::SortowanieBabelkoweTerminow_Trozp(kopie);
+    if (!kopie.empty())
+        L::SortowanieBabelkoweTerminow_Trozp(kopie);
 }
 
 } // namespace
@@ -138,18 +145,21 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
     bool wydajnoscAuto = false;
     const auto dolacz = [&](const TZasobSumy& z) {
         KopiujTerminy(z, whpo, whgk, TpzNieTj, kopie);
-        L::DolaczListeTerminow_do_Listy_V2(kopie, polaczone, 0, kMaxInt);
+        // Nothing joined to nothing leaves nothing: the common case of a
+        // field whose work is not booked yet.
+        if (!kopie.empty() || !polaczone.empty())
+            L::DolaczListeTerminow_do_Listy_V2(kopie, polaczone, 0, kMaxInt);
         wydajnoscAuto = z.wydajnoscAuto;
     };
     if (whgk) {
         const TKompetencja* wk = op ? op->KompetencjaByWGrupyKompetencji(whgk->wGrupyKompetencji) : nullptr;
         for (const THPracownik* whp : whgk->ListaWybranychHPracownikow)
             if (whp)
-                dolacz({whp, 1.0, wk && wk->WydajnoscAuto});
+                dolacz({whp, nullptr, wk && wk->WydajnoscAuto});
     } else {
         for (const TWariantOperacji* ww : wh.ListaWybranychWariantow)
             if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
-                dolacz({whs, WspZamiennej(whpo, ww), ww->wOpTech && ww->wOpTech->WydajnoscAuto});
+                dolacz({whs, ww, ww->wOpTech && ww->wOpTech->WydajnoscAuto});
     }
     int64_t wynik = 0;
     for (const TTermin& t : polaczone) {
