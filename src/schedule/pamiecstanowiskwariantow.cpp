@@ -1,7 +1,6 @@
 #include "schedule/pamiecstanowiskwariantow.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "model/tstanowisko.h"
 #include "schedule/tharm_rs.h"
@@ -22,16 +21,22 @@ struct TZapamietane {
     THStanowisko* whs;
 };
 
+// A placement meets a few workstations: a short table, searched in order,
+// holds them; when it is full the oldest answer makes room. Kept plain
+// (nothing to construct or destroy) so that reaching it per look-up costs
+// nothing beyond the read.
+constexpr int kMiejsc = 8;
+
 struct TPamiec {
-    int zakresow = 0;
-    std::vector<TZapamietane> zapamietane;
+    int zakresow;
+    int zajete;
+    int nastepne;
+    TZapamietane zapamietane[kMiejsc];
 };
 
-TPamiec& Pamiec()
-{
-    thread_local TPamiec pamiec;
-    return pamiec;
-}
+constinit thread_local TPamiec pamiec_{};
+
+TSprawdzanieStanowiskWariantow sprawdzanie_;
 
 constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
 
@@ -45,6 +50,13 @@ std::size_t PozycjaNaLiscie(const THarm_RS& wh, const THStanowisko* whs)
     return kBrak;
 }
 
+// A scheduled workstation of another model workstation that bears the
+// same Id: rare, so compared out of the way of the common case.
+[[gnu::noinline]] bool TenSamId(const TStanowisko& a, const TStanowisko& b)
+{
+    return a.Id == b.Id;
+}
+
 // Still the same list, and the answer still in its place with the Id
 // asked for.
 bool Aktualne(const TZapamietane& z, const THarm_RS& wh, const TStanowisko& ws)
@@ -56,10 +68,10 @@ bool Aktualne(const TZapamietane& z, const THarm_RS& wh, const TStanowisko& ws)
     if (wh.ListaHStanowisk[z.pozycja].get() != z.whs)
         return false;
     const TStanowisko* wlasne = z.whs->wStanowiska;
-    return wlasne == &ws || (wlasne && wlasne->Id == ws.Id);
+    return wlasne == &ws || (wlasne && TenSamId(*wlasne, ws));
 }
 
-THStanowisko* Zapamietaj(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+[[gnu::noinline]] THStanowisko* Zapamietaj(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
 {
     THStanowisko* whs = HStanowiskoByIDStanowiska(wh, ws.Id);
     const std::size_t pozycja = PozycjaNaLiscie(wh, whs);
@@ -67,55 +79,65 @@ THStanowisko* Zapamietaj(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko&
     if (whs && pozycja == kBrak)
         return whs;
     const TZapamietane nowe{&wh, &ws, wh.ListaHStanowisk.data(), wh.ListaHStanowisk.size(), pozycja, whs};
-    for (TZapamietane& z : pamiec.zapamietane)
-        if (z.wh == &wh && z.ws == &ws) {
-            z = nowe;
+    for (int i = 0; i < pamiec.zajete; ++i)
+        if (pamiec.zapamietane[i].wh == &wh && pamiec.zapamietane[i].ws == &ws) {
+            pamiec.zapamietane[i] = nowe;
             return whs;
         }
-    pamiec.zapamietane.push_back(nowe);
+    if (pamiec.zajete < kMiejsc) {
+        pamiec.zapamietane[pamiec.zajete++] = nowe;
+        return whs;
+    }
+    pamiec.zapamietane[pamiec.nastepne] = nowe;
+    pamiec.nastepne = (pamiec.nastepne + 1) % kMiejsc;
     return whs;
 }
 
 THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
 {
-    // A placement meets a few workstations: a short list is searched fastest.
-    for (const TZapamietane& z : pamiec.zapamietane)
-        if (z.wh == &wh && z.ws == &ws && Aktualne(z, wh, ws))
+    for (int i = 0; i < pamiec.zajete; ++i) {
+        const TZapamietane& z = pamiec.zapamietane[i];
+        if (z.ws == &ws && z.wh == &wh && Aktualne(z, wh, ws))
             return z.whs;
+    }
     return Zapamietaj(pamiec, wh, ws);
+}
+
+[[gnu::noinline]] THStanowisko* ZeSprawdzeniem(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+{
+    THStanowisko* whs = Zapamietane(pamiec, wh, ws);
+    ++sprawdzanie_.porownane;
+    if (whs != HStanowiskoByIDStanowiska(wh, ws.Id))
+        ++sprawdzanie_.bledne;
+    return whs;
 }
 
 } // namespace
 
 TPamiecStanowiskWariantow::TPamiecStanowiskWariantow()
 {
-    ++Pamiec().zakresow;
+    ++pamiec_.zakresow;
 }
 
 TPamiecStanowiskWariantow::~TPamiecStanowiskWariantow()
 {
-    TPamiec& pamiec = Pamiec();
-    if (--pamiec.zakresow == 0)
-        pamiec.zapamietane.clear();
+    if (--pamiec_.zakresow == 0) {
+        pamiec_.zajete = 0;
+        pamiec_.nastepne = 0;
+    }
 }
 
 THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws)
 {
-    TPamiec& pamiec = Pamiec();
+    TPamiec& pamiec = pamiec_;
     if (pamiec.zakresow == 0)
         return HStanowiskoByIDStanowiska(wh, ws.Id);
-    THStanowisko* whs = Zapamietane(pamiec, wh, ws);
-    TSprawdzanieStanowiskWariantow& sprawdzanie = SprawdzanieStanowiskWariantow();
-    if (sprawdzanie.sprawdzaj) {
-        ++sprawdzanie.porownane;
-        if (whs != HStanowiskoByIDStanowiska(wh, ws.Id))
-            ++sprawdzanie.bledne;
-    }
-    return whs;
+    if (sprawdzanie_.sprawdzaj)
+        return ZeSprawdzeniem(pamiec, wh, ws);
+    return Zapamietane(pamiec, wh, ws);
 }
 
 TSprawdzanieStanowiskWariantow& SprawdzanieStanowiskWariantow()
 {
-    static TSprawdzanieStanowiskWariantow sprawdzanie;
-    return sprawdzanie;
+    return sprawdzanie_;
 }
