@@ -101,34 +101,65 @@ int32_t CzasTrwaniaWykorzystany(const THZasob& whz, const THPole& whpo, const TH
     return suma;
 }
 
+namespace {
+
+int32_t TpzUzupelnienia(const TUzupelnienieHPola& wuz)
+{
+    int32_t suma = 0;
+    for (const auto& t : wuz.ListaZajmowanychTerminow)
+        if (t->Typ == 2)
+            suma += t->Tzak - t->Trozp;
+    return suma;
+}
+
+// Both sums of one workstation in one reading of its complements, each
+// added up in the order the sums alone take.
+TCzasyWykorzystane CzasyWykorzystane(const THZasob& whz, const THPole& whpo)
+{
+    TCzasyWykorzystane c;
+    DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
+        if (TaSamaPraca(wuz, whpo, nullptr))
+            c.tj += wuz.TjSum();
+        if (TenSamTpz(wuz, whpo))
+            c.tpz += TpzUzupelnienia(wuz);
+    });
+    return c;
+}
+
+} // namespace
+
 int32_t CzasTpzWykorzystany(const THZasob& whz, const THPole& whpo)
 {
     if (!MaCzasWykorzystany(whpo))
         return 0;
     int32_t suma = 0;
     DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
-        if (!TenSamTpz(wuz, whpo))
-            return;
-        for (const auto& t : wuz.ListaZajmowanychTerminow)
-            if (t->Typ == 2)
-                suma += t->Tzak - t->Trozp;
+        if (TenSamTpz(wuz, whpo))
+            suma += TpzUzupelnienia(wuz);
     });
     return suma;
 }
 
-int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj)
+TCzasyWykorzystane CzasyLacznieWykorzystaneNaHStanowiskach(const THarm_RS& wh, const THPole& whpo)
 {
-    int32_t wynik = 0;
+    TCzasyWykorzystane wynik;
+    if (!MaCzasWykorzystany(whpo))
+        return wynik;
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
         const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
         if (!whs)
             continue;
-        if (TpzNieTj)
-            wynik = std::max(wynik, CzasTpzWykorzystany(*whs, whpo));
-        else
-            wynik += CzasTrwaniaWykorzystany(*whs, whpo, nullptr);
+        const TCzasyWykorzystane c = CzasyWykorzystane(*whs, whpo);
+        wynik.tj += c.tj;
+        wynik.tpz = std::max(wynik.tpz, c.tpz);
     }
     return wynik;
+}
+
+int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj)
+{
+    const TCzasyWykorzystane c = CzasyLacznieWykorzystaneNaHStanowiskach(wh, whpo);
+    return TpzNieTj ? c.tpz : c.tj;
 }
 
 int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
