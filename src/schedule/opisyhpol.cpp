@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -154,7 +155,14 @@ public:
     {
         append(QStringView(literal, static_cast<qsizetype>(N - 1)));
     }
-    void append(QChar znak) { append(QStringView(&znak, 1)); }
+    void append(QChar znak)
+    {
+        if (znak.unicode() >= 0x80 || n_ == kRozmiar || poWysokimZastepczym_) {
+            append(QStringView(&znak, 1));
+            return;
+        }
+        bajty_[static_cast<std::size_t>(n_++)] = static_cast<char>(znak.unicode());
+    }
     // The digits are written where they belong, with no copy between.
     void DopiszLiczbe(int64_t v);
 
@@ -222,13 +230,38 @@ void DopiszLiczbe(Cel& cel, int64_t v)
     cel.append(QStringView(CyfryLiczby(v, koniec), koniec));
 }
 
-qsizetype DlugoscLiczby(int64_t v)
+// "00" to "99", two characters a pair.
+constexpr std::array<char, 200> kParyCyfr = [] {
+    std::array<char, 200> pary{};
+    for (int i = 0; i < 100; ++i) {
+        pary[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pary[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pary;
+}();
+
+int LiczbaCyfr(uint64_t m)
 {
-    uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    qsizetype n = v < 0 ? 2 : 1;
-    for (; m >= 10; m /= 10)
+    int n = 1;
+    for (uint64_t potega = 10; n < 20 && m >= potega; potega *= 10)
         ++n;
     return n;
+}
+
+// The digits of m, ending at koniec (their number known beforehand),
+// written pair by pair from the end, each pair taken whole from the table.
+template <class Bez>
+void CyfryParami(Bez m, char* koniec)
+{
+    while (m >= 100) {
+        koniec -= 2;
+        std::memcpy(koniec, &kParyCyfr[static_cast<std::size_t>(2 * (m % 100))], 2);
+        m /= 100;
+    }
+    if (m >= 10)
+        std::memcpy(koniec - 2, &kParyCyfr[static_cast<std::size_t>(2 * m)], 2);
+    else
+        koniec[-1] = static_cast<char>('0' + m);
 }
 
 void TBuforCp1250::DopiszLiczbe(int64_t v)
@@ -237,8 +270,17 @@ void TBuforCp1250::DopiszLiczbe(int64_t v)
     constexpr qsizetype kNajdluzsza = 20;
     if (kRozmiar - n_ < kNajdluzsza)
         Oproznij();
-    n_ += DlugoscLiczby(v);
-    CyfryLiczby(v, bajty_.data() + n_);
+    char* poczatek = bajty_.data() + n_;
+    // The magnitude as unsigned, so the smallest value needs no special case.
+    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    if (v < 0)
+        *poczatek++ = '-';
+    char* const koniec = poczatek + LiczbaCyfr(m);
+    if (m <= std::numeric_limits<uint32_t>::max())
+        CyfryParami(static_cast<uint32_t>(m), koniec);
+    else
+        CyfryParami(m, koniec);
+    n_ = koniec - bajty_.data();
 }
 
 void DopiszLiczbe(TBuforCp1250& cel, int64_t v)
