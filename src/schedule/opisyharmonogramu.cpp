@@ -129,13 +129,19 @@ TFaktyOpisuHZlecenia FaktyOpisu(const THZlecenie& whz)
 
 QString OpisZFaktow(const TFaktyOpisuHZlecenia& f)
 {
-    return QStringLiteral("Id=") + f.zlecenie + QStringLiteral(", N=") + f.nazwa + QStringLiteral(", NrPartii=")
-        + QString::number(f.NrPartiiTr) + QStringLiteral(", BgnDate=") + QString::number(f.BgnDate)
-        + QStringLiteral(", DueDate=") + (f.maZlecenie ? QString::number(f.DueDate) : QString())
-        + QStringLiteral(", ProcesGłówny= ") + f.nazwaProcesu + QStringLiteral(" (") + f.procesGlowny
-        + QStringLiteral(")") + QStringLiteral(", ")
-        + StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                              QStringLiteral("Realizowane"), QStringLiteral("Zakończone"));
+    // Appended into one string: the placement of every order of every
+    // schedule a search makes shows this text as its progress.
+    QString w;
+    w.reserve(128 + f.zlecenie.size() + f.nazwa.size() + f.nazwaProcesu.size() + f.procesGlowny.size());
+    w.append(u"Id=").append(f.zlecenie).append(u", N=").append(f.nazwa).append(u", NrPartii=");
+    w.append(QString::number(f.NrPartiiTr)).append(u", BgnDate=").append(QString::number(f.BgnDate));
+    w.append(u", DueDate=");
+    if (f.maZlecenie)
+        w.append(QString::number(f.DueDate));
+    w.append(u", ProcesGłówny= ").append(f.nazwaProcesu).append(u" (").append(f.procesGlowny).append(u"), ");
+    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                                 QStringLiteral("Realizowane"), QStringLiteral("Zakończone")));
+    return w;
 }
 
 QString Opis(const THZlecenie& whz)
@@ -176,22 +182,23 @@ TFaktyOpisuHProcesu FaktyOpisu(const THProces& whp)
 
 QString OpisZFaktow(const TFaktyOpisuHProcesu& f)
 {
-    // The slack measures of the operation of the process's first field;
-    // empty without fields.
-    const QString miaryLuzu = f.maMiaryLuzu ? Format(QStringLiteral("Luz:%d, ES:%d, EF:%d, LS:%d, LF:%d"),
-                                                     {f.Luz, f.ES, f.EF, f.LS, f.LF})
-                                            : QString();
     const QString poczatek = QString::number(f.NajwczesniejszaDataRozpoczecia);
     const QString koniec = QString::number(f.NajpozniejszaDataZakonczenia);
-    return QStringLiteral("PT: ") + f.proces + QStringLiteral(", ") + f.zlecenie + QStringLiteral(", ") + miaryLuzu
-        + QStringLiteral(", Najwcz.Data Rozp.: ") + poczatek + QStringLiteral(", Najpozn.Data Zak.: ") + koniec
-        + QStringLiteral(",CzasRozp. = ") + QString::number(f.CzasRozpoczecia) + QStringLiteral(" (") + poczatek
-        + QStringLiteral(") ,CzasZak. = ") + QString::number(f.CzasZakonczenia) + QStringLiteral(" ( ") + koniec
-        + QStringLiteral("), ustawiony = ") + (f.Ustawiony ? QStringLiteral("tak") : QStringLiteral("nie"))
-        + QStringLiteral(", ")
-        + StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                              QStringLiteral("Realizowany"), QStringLiteral("Zakończony"))
-        + QStringLiteral(", Poprzedniki: ") + f.poprzedniki + QStringLiteral(", Następniki: ") + f.nastepniki;
+    QString w;
+    w.reserve(256 + f.proces.size() + f.zlecenie.size() + f.poprzedniki.size() + f.nastepniki.size());
+    w.append(u"PT: ").append(f.proces).append(u", ").append(f.zlecenie).append(u", ");
+    // The slack measures of the operation of the process's first field;
+    // empty without fields.
+    if (f.maMiaryLuzu)
+        w.append(Format(QStringLiteral("Luz:%d, ES:%d, EF:%d, LS:%d, LF:%d"), {f.Luz, f.ES, f.EF, f.LS, f.LF}));
+    w.append(u", Najwcz.Data Rozp.: ").append(poczatek).append(u", Najpozn.Data Zak.: ").append(koniec);
+    w.append(u",CzasRozp. = ").append(QString::number(f.CzasRozpoczecia)).append(u" (").append(poczatek);
+    w.append(u") ,CzasZak. = ").append(QString::number(f.CzasZakonczenia)).append(u" ( ").append(koniec);
+    w.append(u"), ustawiony = ").append(f.Ustawiony ? u"tak" : u"nie").append(u", ");
+    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                                 QStringLiteral("Realizowany"), QStringLiteral("Zakończony")));
+    w.append(u", Poprzedniki: ").append(f.poprzedniki).append(u", Następniki: ").append(f.nastepniki);
+    return w;
 }
 
 QString Opis(const THProces& whp)
