@@ -26,6 +26,8 @@ std::size_t TLicznikAdresow::Miejsce(const void* p) const
 
 int32_t TLicznikAdresow::Dodaj(const void* p)
 {
+    if (!p)
+        return ++zerowych_;
     if (2 * (liczba_ + 1) > wpisy_.size())
         Powieksz();
     TWpis& w = wpisy_[Miejsce(p)];
@@ -38,6 +40,8 @@ int32_t TLicznikAdresow::Dodaj(const void* p)
 
 int32_t TLicznikAdresow::Liczba(const void* p) const
 {
+    if (!p)
+        return zerowych_;
     if (liczba_ == 0)
         return 0;
     return wpisy_[Miejsce(p)].ile;
@@ -45,6 +49,10 @@ int32_t TLicznikAdresow::Liczba(const void* p) const
 
 void TLicznikAdresow::Odejmij(const void* p)
 {
+    if (!p) {
+        zerowych_ -= zerowych_ > 0 ? 1 : 0;
+        return;
+    }
     if (liczba_ == 0)
         return;
     std::size_t i = Miejsce(p);
@@ -73,6 +81,7 @@ void TLicznikAdresow::clear()
     if (liczba_ > 0)
         std::fill(wpisy_.begin(), wpisy_.end(), TWpis{});
     liczba_ = 0;
+    zerowych_ = 0;
 }
 
 void TLicznikAdresow::Powieksz()

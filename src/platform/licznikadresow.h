@@ -23,7 +23,7 @@ public:
     int32_t Liczba(const void* p) const;
     // Every address leaves; the table keeps its size.
     void clear();
-    std::size_t size() const { return liczba_; }
+    std::size_t size() const { return liczba_ + (zerowych_ > 0 ? 1 : 0); }
 
 private:
     struct TWpis {
@@ -36,7 +36,9 @@ private:
     void Powieksz();
 
     // A power of two in size, at most half full; a free entry has no
-    // address (no object lies at address 0).
+    // address. The null address, which a list may hold too, is counted
+    // apart.
     std::vector<TWpis> wpisy_;
     std::size_t liczba_ = 0;
+    int32_t zerowych_ = 0;
 };

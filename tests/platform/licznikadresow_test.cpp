@@ -25,6 +25,8 @@ TEST(LicznikAdresow, CountsAsAPlainMapDoes)
     std::mt19937 los(7);
     for (int i = 0; i < 50; ++i)
         adresy.push_back(reinterpret_cast<const void*>((std::uintptr_t{los()} << 3) | 8));
+    // A list may hold a null field too.
+    adresy.push_back(nullptr);
 
     TLicznikAdresow licznik;
     std::unordered_map<const void*, int32_t> wzor;
@@ -66,6 +68,9 @@ TEST(LicznikAdresow, CountsAsAPlainMapDoes)
 TEST(LicznikAdresow, AnEmptyCounterHoldsNothingAndForgetsNothing)
 {
     TLicznikAdresow licznik;
+    EXPECT_EQ(licznik.Liczba(nullptr), 0);
+    licznik.Odejmij(nullptr);
+    EXPECT_EQ(licznik.Liczba(nullptr), 0);
     int a = 0;
     int b = 0;
     EXPECT_EQ(licznik.Liczba(&a), 0);
