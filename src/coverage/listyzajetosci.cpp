@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "coverage/licznikisilnika.h"
 #include "schedule/tharm_rs.h"
@@ -78,23 +79,52 @@ namespace {
 // list it copies.
 constexpr uint64_t kKopiaListy = ~uint64_t{0};
 
+// The position of the last interval from k's on that starts at or before
+// chwila (as IndeksChwili finds it, chwila being at or after the start of
+// k's interval), and that interval. A placement changes a stretch of a few
+// intervals, so it is walked; a longer one is searched.
+std::pair<std::size_t, const THPole_B*> OstatniDo(const TListaZajetosci& lista, TListaZajetosci::Kursor k,
+                                                 int32_t chwila)
+{
+    constexpr int kNajwiecejKrokow = 16;
+    std::pair<std::size_t, const THPole_B*> wynik{k.Pozycja(), &*k};
+    k.Dalej();
+    for (int krok = 0; !k.Koniec() && (*k).tRozp <= chwila; ++krok) {
+        if (krok == kNajwiecejKrokow) {
+            const std::size_t j = lista.IndeksChwili(chwila);
+            return {j, lista[j].get()};
+        }
+        wynik = {k.Pozycja(), &*k};
+        k.Dalej();
+    }
+    return wynik;
+}
+
 // wzorcowa, a copy of lista before lista changed only within [od, do_],
 // takes lista's intervals over the stretch of its own intervals that hold
 // those moments. False, with nothing changed, when the two lists do not
-// meet at the ends of that stretch.
+// meet at the ends of that stretch. Both are read through cursors, which
+// hand out nothing to change.
 bool PrzepiszZmienionyOdcinek(const TListaZajetosci& lista, TListaZajetosci& wzorcowa, int32_t od, int32_t do_)
 {
     if (od > do_ || lista.empty() || wzorcowa.empty())
         return false;
-    const std::size_t i = wzorcowa.IndeksChwili(od);
-    const std::size_t j = wzorcowa.IndeksChwili(do_) + 1;
-    const int32_t a = wzorcowa[i]->tRozp;
-    const int32_t b = wzorcowa[j - 1]->tZak;
-    const std::size_t zi = lista.IndeksChwili(a);
-    const std::size_t zj = lista.IndeksChwili(b - 1) + 1;
-    if (b <= a || lista[zi]->tRozp != a || lista[zj - 1]->tZak != b)
+    const TListaZajetosci::Kursor wi = std::as_const(wzorcowa).KursorChwili(od);
+    const std::size_t i = wi.Pozycja();
+    const int32_t a = (*wi).tRozp;
+    const auto [jOstatni, wOstatni] = OstatniDo(wzorcowa, wi, do_);
+    const std::size_t j = jOstatni + 1;
+    const int32_t b = wOstatni->tZak;
+    if (b <= a)
         return false;
-    wzorcowa.ZastapWpisy(i, j, lista, zi, zj);
+    const TListaZajetosci::Kursor zk = lista.KursorChwili(a);
+    const std::size_t zi = zk.Pozycja();
+    if ((*zk).tRozp != a)
+        return false;
+    const auto [zjOstatni, zOstatni] = OstatniDo(lista, zk, b - 1);
+    if (zOstatni->tZak != b)
+        return false;
+    wzorcowa.ZastapWpisy(i, j, lista, zi, zjOstatni + 1);
     return true;
 }
 

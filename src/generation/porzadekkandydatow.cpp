@@ -16,7 +16,7 @@ bool TPorzadekKandydatow::PrawyPierwszy(const THPole& lewy, const THPole& prawy)
 bool TPorzadekKandydatow::ZmienionaCzesc() const
 {
     return std::any_of(dziennik_.Zmienione().begin(), dziennik_.Zmienione().end(),
-                       [this](const THPole* p) { return wCzesci_.contains(p); });
+                       [this](const THPole* p) { return wCzesci_.Zawiera(p); });
 }
 
 void TPorzadekKandydatow::OdNowa(TListaKandydatow& lista)
@@ -24,7 +24,7 @@ void TPorzadekKandydatow::OdNowa(TListaKandydatow& lista)
     SortowanieBabelkoweHPol(lista, algorytm_, true);
     wCzesci_.clear();
     for (const THPole* p : lista)
-        ++wCzesci_[p];
+        wCzesci_.Dodaj(p);
     uporzadkowanych_ = lista.size();
     znany_ = true;
     dziennik_.Oproznij();
@@ -44,7 +44,7 @@ void TPorzadekKandydatow::Uporzadkuj(TListaKandydatow& lista)
         const auto miejsce = std::partition_point(lista.begin(), koniec,
                                                   [&](const THPole* p) { return !PrawyPierwszy(*p, *nowy); });
         std::rotate(miejsce, koniec, koniec + 1);
-        ++wCzesci_[nowy];
+        wCzesci_.Dodaj(nowy);
     }
     uporzadkowanych_ = lista.size();
     dziennik_.Oproznij();
@@ -55,9 +55,7 @@ THPole* TPorzadekKandydatow::ZdejmijPierwszy(TListaKandydatow& lista)
     THPole* pierwszy = lista.front();
     lista.erase(lista.begin());
     if (znany_ && uporzadkowanych_ > 0) {
-        const auto it = wCzesci_.find(pierwszy);
-        if (it != wCzesci_.end() && --it->second == 0)
-            wCzesci_.erase(it);
+        wCzesci_.Odejmij(pierwszy);
         --uporzadkowanych_;
     } else {
         znany_ = false;

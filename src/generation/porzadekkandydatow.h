@@ -13,9 +13,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include "generation/listykandydatow.h"
+#include "platform/licznikadresow.h"
 #include "schedule/dziennikzmianhpol.h"
 
 class TAlgorytm;
@@ -39,7 +39,7 @@ private:
     TDziennikZmianHPol dziennik_;
     // The list's first `uporzadkowanych_` fields are in order (while
     // `znany_`), and each of them is counted here, as often as it is listed.
-    std::unordered_map<const THPole*, int32_t> wCzesci_;
+    TLicznikAdresow wCzesci_;
     std::size_t uporzadkowanych_ = 0;
     bool znany_ = false;
 };

@@ -1,7 +1,6 @@
 #include "generation/reharmonogramowanieoperacji.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -16,6 +15,7 @@
 #include "model/toperacjazlec.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/licznikadresow.h"
 #include "schedule/laczeniehpol.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/tharm_rs.h"
@@ -71,7 +71,7 @@ public:
     {
         // Every field ever taken is in the set; the list loses those the
         // schedule lets go of, so only a field in the set needs the list.
-        if (!widziane_.insert(f).second
+        if (widziane_.Dodaj(f) > 1
             && std::find(lista_.pola.begin(), lista_.pola.end(), f) != lista_.pola.end())
             return false;
         lista_.pola.push_back(f);
@@ -80,7 +80,7 @@ public:
 
 private:
     TLista lista_;
-    std::unordered_set<const THPole*> widziane_;
+    TLicznikAdresow widziane_;
 };
 
 void Sortuj(TListaKandydatow& lista, const TAlgorytm& algorytm, bool wprzod)

@@ -183,7 +183,7 @@ void WstawForward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu, TObchodProce
     whp.HwPrzod = true;
     WstawHPolaForward(wh, whp, ZmianaWariantu);
     wh.ListaHProcesowWgKolejnosciWstawiania.push_back(&whp);
-    ZapisywanieWynikowHarmonogramowania(wh, QStringLiteral("   OK - HProces ") + Opis(whp));
+    wh.ZapisUkladaniaHarmonogramu.DopiszHProces(QStringLiteral("   OK - HProces "), whp);
 }
 
 bool WstawHPolaBackward(THarm_RS& wh, THProces& whp, bool ZmianaWariantu)

@@ -15,7 +15,6 @@
 #include "platform/pump.h"
 #include "schedule/laczeniehpol.h"
 #include "schedule/nieustawianiehpol.h"
-#include "schedule/opisyharmonogramu.h"
 #include "schedule/tekstyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/usuwanienieustawionych.h"
@@ -141,7 +140,7 @@ void UlozDwustronnie(THarm_RS& wh, THZlecenie& whz, const TAlgorytm& algorytm)
 void ReHarmonogramowanieHZlecenia2(THarm_RS& wh, THZlecenie& whz, bool ZmianaWariantu)
 {
     try {
-        ZapisywanieWynikowHarmonogramowania(wh, QStringLiteral("Zlecenie") + Opis(whz));
+        wh.ZapisUkladaniaHarmonogramu.DopiszHZlecenie(QStringLiteral("Zlecenie"), whz);
         ProcessMessages();
         if (Zatrzymano() || whz.Zakonczone() || !whz.wZleceniaP)
             return;

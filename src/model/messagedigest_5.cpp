@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -163,6 +165,12 @@ QByteArray TMD5::Encode(const uint32_t* Words, int Count)
 
 void TMD5::Decode(const uint8_t* Bytes, uint32_t* Words)
 {
+    // The block's words are little-endian: on such a machine they are read
+    // as they lie (every block of every fingerprint passes here).
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(Words, Bytes, 16 * sizeof(uint32_t));
+        return;
+    }
     for (int i = 0; i < 16; ++i)
         Words[i] = static_cast<uint32_t>(Bytes[i * 4]) | (static_cast<uint32_t>(Bytes[i * 4 + 1]) << 8)
                    | (static_cast<uint32_t>(Bytes[i * 4 + 2]) << 16)

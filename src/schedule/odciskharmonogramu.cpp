@@ -4,26 +4,31 @@
 #include <QString>
 
 #include "model/messagedigest_5.h"
-#include "platform/cp1250codec.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/tharm_rs.h"
 
 void SetMD5(THarm_RS& wh)
 {
-    // A search fingerprints every schedule it makes: the digest is fed field
-    // by field through two buffers that keep their capacity from call to
-    // call, so no text of the whole schedule is ever built or copied. The
-    // digest of the parts equals that of the joined text.
-    thread_local QString tekst;
+    // A search fingerprints every schedule it makes: the fields' bytes are
+    // written straight into one buffer that keeps its capacity from call to
+    // call and is hashed a few kilobytes at a time, so no text of a field or
+    // of the whole schedule is ever built. The digest of the parts equals
+    // that of the joined text.
+    constexpr qsizetype kPorcja = 8192;
     thread_local QByteArray bajty;
+    bajty.resize(0);
     const std::shared_ptr<IMD5> md5 = CreateMD5Digest();
+    const auto wyslij = [&] {
+        md5->Update(bajty, static_cast<uint32_t>(bajty.size()));
+        bajty.resize(0);
+    };
     for (const auto& hz : wh.ListaHZlecen)
         for (const auto& hp : hz->ListaHProcesow)
             for (const auto& pole : hp->ListaHPol) {
-                tekst.resize(0);
-                DopiszOpisShort(tekst, *pole, nullptr);
-                EncodeCp1250(tekst, bajty);
-                md5->Update(bajty, static_cast<uint32_t>(bajty.size()));
+                DopiszOpisShortCp1250(bajty, *pole, nullptr);
+                if (bajty.size() >= kPorcja)
+                    wyslij();
             }
+    wyslij();
     wh.MD5str = md5->AsString();
 }

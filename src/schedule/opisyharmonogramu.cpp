@@ -33,16 +33,6 @@ QString IdyProcesow(const std::vector<THProces*>& procesy)
     return wynik;
 }
 
-// The slack measures of the operation of the process's first field; empty
-// without fields.
-QString MiaryLuzu(const THProces& whp)
-{
-    const TOperacjaZlec* oz = whp.ListaHPol.empty() ? nullptr : whp.ListaHPol.front()->wOperacjiZ;
-    if (!oz)
-        return QString();
-    return Format(QStringLiteral("Luz:%d, ES:%d, EF:%d, LS:%d, LF:%d"), {oz->Luz, oz->ES, oz->EF, oz->LS, oz->LF});
-}
-
 // The main process, which is one of the order's own: a reference to any
 // other (left by processes taken out) is not followed.
 const THProces* GlownyHProces(const THZlecenie& whz)
@@ -111,7 +101,7 @@ QString OpisListyWybranych(const THarm_RS&, const THPole*)
     return QString();
 }
 
-QString Opis(const THZlecenie& whz)
+TFaktyOpisuHZlecenia FaktyOpisu(const THZlecenie& whz)
 {
     // After the message the order's own data are written, so a trace still
     // shows which batch and which process the broken order is.
@@ -120,17 +110,46 @@ QString Opis(const THZlecenie& whz)
         ShowMessage(QStringLiteral("wZleceniaP = nil"));
     const THProces* glowny = GlownyHProces(whz);
     const TProcesTech* pt = glowny && glowny->wProcesuZ ? glowny->wProcesuZ->wProcesuT : nullptr;
-    return QStringLiteral("Id=") + (zp ? zp->Id : QString()) + QStringLiteral(", N=") + (zp ? zp->Nazwa : QString())
-        + QStringLiteral(", NrPartii=") + QString::number(whz.NrPartiiTr) + QStringLiteral(", BgnDate=")
-        + QString::number(whz.TerminRozpoczeciaReczywisty()) + QStringLiteral(", DueDate=")
-        + (zp ? QString::number(zp->DueDate()) : QString()) + QStringLiteral(", ProcesGłówny= ")
-        + (pt ? pt->Nazwa : QString()) + QStringLiteral(" (") + (pt ? pt->Id : QString()) + QStringLiteral(")")
-        + QStringLiteral(", ")
-        + StanRealizacjiTekst(whz.StanRealizacji(), QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                              QStringLiteral("Realizowane"), QStringLiteral("Zakończone"));
+    TFaktyOpisuHZlecenia f;
+    f.maZlecenie = zp != nullptr;
+    if (zp) {
+        f.zlecenie = zp->Id;
+        f.nazwa = zp->Nazwa;
+        f.DueDate = zp->DueDate();
+    }
+    if (pt) {
+        f.nazwaProcesu = pt->Nazwa;
+        f.procesGlowny = pt->Id;
+    }
+    f.NrPartiiTr = whz.NrPartiiTr;
+    f.BgnDate = whz.TerminRozpoczeciaReczywisty();
+    f.stan = whz.StanRealizacji();
+    return f;
 }
 
-QString Opis(const THProces& whp)
+QString OpisZFaktow(const TFaktyOpisuHZlecenia& f)
+{
+    // Appended into one string: the placement of every order of every
+    // schedule a search makes shows this text as its progress.
+    QString w;
+    w.reserve(128 + f.zlecenie.size() + f.nazwa.size() + f.nazwaProcesu.size() + f.procesGlowny.size());
+    w.append(u"Id=").append(f.zlecenie).append(u", N=").append(f.nazwa).append(u", NrPartii=");
+    w.append(QString::number(f.NrPartiiTr)).append(u", BgnDate=").append(QString::number(f.BgnDate));
+    w.append(u", DueDate=");
+    if (f.maZlecenie)
+        w.append(QString::number(f.DueDate));
+    w.append(u", ProcesGłówny= ").append(f.nazwaProcesu).append(u" (").append(f.procesGlowny).append(u"), ");
+    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                                 QStringLiteral("Realizowane"), QStringLiteral("Zakończone")));
+    return w;
+}
+
+QString Opis(const THZlecenie& whz)
+{
+    return OpisZFaktow(FaktyOpisu(whz));
+}
+
+TFaktyOpisuHProcesu FaktyOpisu(const THProces& whp)
 {
     // As for an order: the messages, then what the process itself knows.
     const TZlecenieProd* zp = whp.wHZlecenia ? whp.wHZlecenia->wZleceniaP : nullptr;
@@ -138,19 +157,53 @@ QString Opis(const THProces& whp)
         ShowMessage(QStringLiteral("wHZlecenia = nil"));
     else if (!zp)
         ShowMessage(QStringLiteral("wHZlecenia.wZleceniaP = nil"));
-    const QString poczatek = QString::number(whp.NajwczesniejszaDataRozpoczecia);
-    const QString koniec = QString::number(whp.NajpozniejszaDataZakonczenia);
-    return QStringLiteral("PT: ") + IdProcesuT(&whp) + QStringLiteral(", ") + (zp ? zp->Id : QString())
-        + QStringLiteral(", ") + MiaryLuzu(whp) + QStringLiteral(", Najwcz.Data Rozp.: ") + poczatek
-        + QStringLiteral(", Najpozn.Data Zak.: ") + koniec + QStringLiteral(",CzasRozp. = ")
-        + QString::number(whp.CzasRozpoczecia(false)) + QStringLiteral(" (") + poczatek
-        + QStringLiteral(") ,CzasZak. = ") + QString::number(whp.CzasZakonczenia()) + QStringLiteral(" ( ") + koniec
-        + QStringLiteral("), ustawiony = ") + (whp.Ustawiony() ? QStringLiteral("tak") : QStringLiteral("nie"))
-        + QStringLiteral(", ")
-        + StanRealizacjiTekst(whp.StanRealizacji(), QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                              QStringLiteral("Realizowany"), QStringLiteral("Zakończony"))
-        + QStringLiteral(", Poprzedniki: ") + IdyProcesow(whp.ListaPoprzednikowHProcesu)
-        + QStringLiteral(", Następniki: ") + IdyProcesow(whp.ListaNastepnikowHProcesu);
+    TFaktyOpisuHProcesu f;
+    f.proces = IdProcesuT(&whp);
+    if (zp)
+        f.zlecenie = zp->Id;
+    if (const TOperacjaZlec* oz = whp.ListaHPol.empty() ? nullptr : whp.ListaHPol.front()->wOperacjiZ) {
+        f.maMiaryLuzu = true;
+        f.Luz = oz->Luz;
+        f.ES = oz->ES;
+        f.EF = oz->EF;
+        f.LS = oz->LS;
+        f.LF = oz->LF;
+    }
+    f.NajwczesniejszaDataRozpoczecia = whp.NajwczesniejszaDataRozpoczecia;
+    f.NajpozniejszaDataZakonczenia = whp.NajpozniejszaDataZakonczenia;
+    f.CzasRozpoczecia = whp.CzasRozpoczecia(false);
+    f.CzasZakonczenia = whp.CzasZakonczenia();
+    f.Ustawiony = whp.Ustawiony();
+    f.stan = whp.StanRealizacji();
+    f.poprzedniki = IdyProcesow(whp.ListaPoprzednikowHProcesu);
+    f.nastepniki = IdyProcesow(whp.ListaNastepnikowHProcesu);
+    return f;
+}
+
+QString OpisZFaktow(const TFaktyOpisuHProcesu& f)
+{
+    const QString poczatek = QString::number(f.NajwczesniejszaDataRozpoczecia);
+    const QString koniec = QString::number(f.NajpozniejszaDataZakonczenia);
+    QString w;
+    w.reserve(256 + f.proces.size() + f.zlecenie.size() + f.poprzedniki.size() + f.nastepniki.size());
+    w.append(u"PT: ").append(f.proces).append(u", ").append(f.zlecenie).append(u", ");
+    // The slack measures of the operation of the process's first field;
+    // empty without fields.
+    if (f.maMiaryLuzu)
+        w.append(Format(QStringLiteral("Luz:%d, ES:%d, EF:%d, LS:%d, LF:%d"), {f.Luz, f.ES, f.EF, f.LS, f.LF}));
+    w.append(u", Najwcz.Data Rozp.: ").append(poczatek).append(u", Najpozn.Data Zak.: ").append(koniec);
+    w.append(u",CzasRozp. = ").append(QString::number(f.CzasRozpoczecia)).append(u" (").append(poczatek);
+    w.append(u") ,CzasZak. = ").append(QString::number(f.CzasZakonczenia)).append(u" ( ").append(koniec);
+    w.append(u"), ustawiony = ").append(f.Ustawiony ? u"tak" : u"nie").append(u", ");
+    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
+                                 QStringLiteral("Realizowany"), QStringLiteral("Zakończony")));
+    w.append(u", Poprzedniki: ").append(f.poprzedniki).append(u", Następniki: ").append(f.nastepniki);
+    return w;
+}
+
+QString Opis(const THProces& whp)
+{
+    return OpisZFaktow(FaktyOpisu(whp));
 }
 
 QString ListaHProcesowToString(const THZlecenie& whz)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "schedule/faktyopisow.h"
+
 class THarm_RS;
 class THZlecenie;
 class THProces;
@@ -33,6 +35,10 @@ QString OpisListyWybranych(const THarm_RS& wh, const THPole* whpo);
 // Without its production order the message "wZleceniaP = nil" is shown and
 // the order's parts are empty.
 QString Opis(const THZlecenie& whz);
+// What Opis reads, taken at one moment (its message shown then), so that
+// the text can be formatted later as the order stood.
+TFaktyOpisuHZlecenia FaktyOpisu(const THZlecenie& whz);
+QString OpisZFaktow(const TFaktyOpisuHZlecenia& f);
 // The technological process Id of every process of the order, each
 // followed by ",".
 QString ListaHProcesowToString(const THZlecenie& whz);
@@ -41,6 +47,9 @@ QString ListaHProcesowToString(const THZlecenie& whz);
 // and the predecessor and successor processes. A missing order link is
 // reported by its message and leaves its parts empty.
 QString Opis(const THProces& whp);
+// The same for a process.
+TFaktyOpisuHProcesu FaktyOpisu(const THProces& whp);
+QString OpisZFaktow(const TFaktyOpisuHProcesu& f);
 // "Opracje HProcesu: " and the operation Id of every field, each followed
 // by ";".
 QString OpisListyHPol(const THProces& whp);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -13,6 +15,7 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/cp1250codec.h"
 #include "platform/formattext.h"
 #include "schedule/terminygraniczne.h"
 #include "schedule/tharm_rs.h"
@@ -104,24 +107,119 @@ private:
     qsizetype n_ = 0;
 };
 
+// Takes a text's pieces as Windows-1250 bytes, narrowed in place while
+// they are plain ASCII, and hands them to the array in a few large appends.
+// Each piece is encoded on its own; a surrogate pair split between two
+// pieces still gives the one '?' the whole text would.
+class TBuforCp1250 {
+public:
+    explicit TBuforCp1250(QByteArray& cel)
+        : cel_(cel)
+    {
+    }
+    ~TBuforCp1250() { Oproznij(); }
+    TBuforCp1250(const TBuforCp1250&) = delete;
+    TBuforCp1250& operator=(const TBuforCp1250&) = delete;
+
+    void append(QStringView tekst)
+    {
+        if (tekst.isEmpty())
+            return;
+        if (poWysokimZastepczym_ && tekst.front().isLowSurrogate())
+            tekst = tekst.sliced(1);
+        poWysokimZastepczym_ = !tekst.isEmpty() && tekst.back().isHighSurrogate();
+        if (tekst.size() > kRozmiar - n_) {
+            Oproznij();
+            if (tekst.size() > kRozmiar) {
+                DopiszZakodowany(tekst);
+                return;
+            }
+        }
+        char* const bajty = bajty_.data() + n_;
+        char16_t wszystkie = 0;
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            wszystkie |= tekst.utf16()[i];
+            bajty[i] = static_cast<char>(tekst.utf16()[i]);
+        }
+        if (wszystkie < 0x80) {
+            n_ += tekst.size();
+            return;
+        }
+        EncodeCp1250(tekst, zakodowany());
+        std::copy(zakodowany().cbegin(), zakodowany().cend(), bajty);
+        n_ += zakodowany().size();
+    }
+    // A literal: its length is known here, so the narrowing unrolls.
+    template <std::size_t N>
+    void append(const char16_t (&literal)[N])
+    {
+        append(QStringView(literal, static_cast<qsizetype>(N - 1)));
+    }
+    void append(QChar znak)
+    {
+        if (znak.unicode() >= 0x80 || n_ == kRozmiar || poWysokimZastepczym_) {
+            append(QStringView(&znak, 1));
+            return;
+        }
+        bajty_[static_cast<std::size_t>(n_++)] = static_cast<char>(znak.unicode());
+    }
+    // The digits are written where they belong, with no copy between.
+    void DopiszLiczbe(int64_t v);
+
+private:
+    static QByteArray& zakodowany()
+    {
+        thread_local QByteArray bufor;
+        return bufor;
+    }
+    void DopiszZakodowany(QStringView tekst)
+    {
+        EncodeCp1250(tekst, zakodowany());
+        cel_.append(zakodowany());
+    }
+    void Oproznij()
+    {
+        cel_.append(bajty_.data(), n_);
+        n_ = 0;
+    }
+
+    static constexpr qsizetype kRozmiar = 512;
+    QByteArray& cel_;
+    std::array<char, kRozmiar> bajty_;
+    qsizetype n_ = 0;
+    bool poWysokimZastepczym_ = false;
+};
+
 // The decimal digits of m, written backwards to end at koniec; returns
 // where they begin. Two digits per division: the fingerprint writes some
 // fifteen numbers for every field of every schedule.
-template <class Bez>
-char16_t* CyfryWstecz(Bez m, char16_t* koniec)
+template <class Znak, class Bez>
+Znak* CyfryWstecz(Bez m, Znak* koniec)
 {
     while (m >= 100) {
         const auto para = static_cast<unsigned>(m % 100);
         m /= 100;
-        *--koniec = static_cast<char16_t>(u'0' + para % 10);
-        *--koniec = static_cast<char16_t>(u'0' + para / 10);
+        *--koniec = static_cast<Znak>(u'0' + para % 10);
+        *--koniec = static_cast<Znak>(u'0' + para / 10);
     }
     if (m >= 10) {
-        *--koniec = static_cast<char16_t>(u'0' + m % 10);
+        *--koniec = static_cast<Znak>(u'0' + m % 10);
         m /= 10;
     }
-    *--koniec = static_cast<char16_t>(u'0' + m);
+    *--koniec = static_cast<Znak>(u'0' + m);
     return koniec;
+}
+
+template <class Znak>
+Znak* CyfryLiczby(int64_t v, Znak* koniec)
+{
+    // The magnitude as unsigned, so the smallest value needs no special case.
+    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    Znak* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec)
+                                                               : CyfryWstecz(m, koniec);
+    if (v < 0)
+        *--poczatek = static_cast<Znak>(u'-');
+    return poczatek;
 }
 
 template <class Cel>
@@ -129,13 +227,65 @@ void DopiszLiczbe(Cel& cel, int64_t v)
 {
     std::array<char16_t, 24> cyfry;
     char16_t* const koniec = cyfry.data() + cyfry.size();
+    cel.append(QStringView(CyfryLiczby(v, koniec), koniec));
+}
+
+// "00" to "99", two characters a pair.
+constexpr std::array<char, 200> kParyCyfr = [] {
+    std::array<char, 200> pary{};
+    for (int i = 0; i < 100; ++i) {
+        pary[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pary[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pary;
+}();
+
+int LiczbaCyfr(uint64_t m)
+{
+    int n = 1;
+    for (uint64_t potega = 10; n < 20 && m >= potega; potega *= 10)
+        ++n;
+    return n;
+}
+
+// The digits of m, ending at koniec (their number known beforehand),
+// written pair by pair from the end, each pair taken whole from the table.
+template <class Bez>
+void CyfryParami(Bez m, char* koniec)
+{
+    while (m >= 100) {
+        koniec -= 2;
+        std::memcpy(koniec, &kParyCyfr[static_cast<std::size_t>(2 * (m % 100))], 2);
+        m /= 100;
+    }
+    if (m >= 10)
+        std::memcpy(koniec - 2, &kParyCyfr[static_cast<std::size_t>(2 * m)], 2);
+    else
+        koniec[-1] = static_cast<char>('0' + m);
+}
+
+void TBuforCp1250::DopiszLiczbe(int64_t v)
+{
+    poWysokimZastepczym_ = false;
+    constexpr qsizetype kNajdluzsza = 20;
+    if (kRozmiar - n_ < kNajdluzsza)
+        Oproznij();
+    char* poczatek = bajty_.data() + n_;
     // The magnitude as unsigned, so the smallest value needs no special case.
     const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    char16_t* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec)
-                                                                   : CyfryWstecz(m, koniec);
     if (v < 0)
-        *--poczatek = u'-';
-    cel.append(QStringView(poczatek, koniec));
+        *poczatek++ = '-';
+    char* const koniec = poczatek + LiczbaCyfr(m);
+    if (m <= std::numeric_limits<uint32_t>::max())
+        CyfryParami(static_cast<uint32_t>(m), koniec);
+    else
+        CyfryParami(m, koniec);
+    n_ = koniec - bajty_.data();
+}
+
+void DopiszLiczbe(TBuforCp1250& cel, int64_t v)
+{
+    cel.DopiszLiczbe(v);
 }
 
 // A literal and a number.
@@ -144,6 +294,21 @@ void Dopisz(Cel& cel, QStringView tekst, int64_t v)
 {
     cel.append(tekst);
     DopiszLiczbe(cel, v);
+}
+
+// StanRealizacjiTekst with no prefix and the short description's words,
+// written in place.
+template <class Cel>
+void DopiszStan(Cel& cel, int32_t stan)
+{
+    if (stan == -2) {
+        cel.append(u"Oczekuje");
+    } else if (stan == -1) {
+        cel.append(u"Zakończona");
+    } else if (stan > 0) {
+        Dopisz(cel, u"Realizowana (", stan);
+        cel.append(u"%)");
+    }
 }
 
 template <class Cel>
@@ -183,8 +348,7 @@ void DopiszOperacje(Cel& cel, const THPole& whpo)
         cel.append(u", W");
     cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
     cel.append(u", Stan: ");
-    cel.append(StanRealizacjiTekst(whpo.StanRealizacji(), QString(), QStringLiteral("Oczekuje"),
-                                   QStringLiteral("Realizowana"), QStringLiteral("Zakończona")));
+    DopiszStan(cel, whpo.StanRealizacji());
 }
 
 template <class Cel>
@@ -285,16 +449,15 @@ void FaktyOperacji(TFaktyOpisuFull& f, const THPole& whpo)
     f.Ustawione = whpo.Ustawione;
 }
 
-} // namespace
-
-void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
+template <class Bufor, class Tekst>
+void DopiszOpisShortDo(Tekst& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
 {
+    Bufor cel(tekst);
     // A break has no variant: only an operation field needs one.
     if ((wuz && wuz->ListaZajmowanychTerminow.empty()) || (!whpo.JestPrzerwa() && !JestOperacja(whpo))) {
-        tekst.append(u"--- nie przydzielone --- ");
+        cel.append(u"--- nie przydzielone --- ");
         return;
     }
-    TBuforTekstu cel(tekst);
     if (wuz) {
         cel.append(u'<');
         cel.append(wuz->Opis());
@@ -306,6 +469,18 @@ void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPol
         DopiszPrzerwe(cel, whpo);
     else
         DopiszOperacje(cel, whpo);
+}
+
+} // namespace
+
+void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
+{
+    DopiszOpisShortDo<TBuforTekstu>(tekst, whpo, wuz);
+}
+
+void DopiszOpisShortCp1250(QByteArray& cel, const THPole& whpo, const TUzupelnienieHPola* wuz)
+{
+    DopiszOpisShortDo<TBuforCp1250>(cel, whpo, wuz);
 }
 
 QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)

@@ -7,6 +7,7 @@
 // operation, as a break when it has a break record; any other field gives
 // the texts named below.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -23,6 +24,10 @@ class TUzupelnienieHPola;
 QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz);
 // The same text appended to cel, which keeps its capacity between calls.
 void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola* wuz);
+// The same text as the Windows-1250 bytes EncodeCp1250 gives for it,
+// appended to cel: the fingerprint hashes these bytes for every field of
+// every schedule a search makes, so no text is built on the way.
+void DopiszOpisShortCp1250(QByteArray& cel, const THPole& whpo, const TUzupelnienieHPola* wuz);
 
 // The whole record of an operation field, or "<workstation>(start,end) -
 // przerwa" for a break; empty for any other field.

@@ -1,10 +1,11 @@
 #include "schedule/zapisukladania.h"
 
+#include "schedule/opisyharmonogramu.h"
 #include "schedule/thpole.h"
 
 void TZapisUkladania::append(const QString& linia)
 {
-    wpisy_.push_back({linia, -1});
+    wpisy_.push_back({linia, TRodzaj::Tekst, -1});
     aktualne_ = false;
 }
 
@@ -19,8 +20,22 @@ void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
             uzupelnienia_.push_back({wuz->FaktyOpisu(), od, terminy_.size()});
         }
     pole.doUzupelnienia = uzupelnienia_.size();
-    wpisy_.push_back({poczatek, static_cast<int32_t>(pola_.size())});
+    wpisy_.push_back({poczatek, TRodzaj::Pole, static_cast<int32_t>(pola_.size())});
     pola_.push_back(std::move(pole));
+    aktualne_ = false;
+}
+
+void TZapisUkladania::DopiszHZlecenie(const QString& poczatek, const THZlecenie& whz)
+{
+    zlecenia_.push_back(FaktyOpisu(whz));
+    wpisy_.push_back({poczatek, TRodzaj::Zlecenie, static_cast<int32_t>(zlecenia_.size() - 1)});
+    aktualne_ = false;
+}
+
+void TZapisUkladania::DopiszHProces(const QString& poczatek, const THProces& whp)
+{
+    procesy_.push_back(FaktyOpisu(whp));
+    wpisy_.push_back({poczatek, TRodzaj::Proces, static_cast<int32_t>(procesy_.size() - 1)});
     aktualne_ = false;
 }
 
@@ -30,6 +45,8 @@ void TZapisUkladania::clear()
     pola_.clear();
     uzupelnienia_.clear();
     terminy_.clear();
+    zlecenia_.clear();
+    procesy_.clear();
     teksty_.clear();
     aktualne_ = true;
 }
@@ -48,10 +65,15 @@ const QStringList& TZapisUkladania::Teksty() const
 
 QString TZapisUkladania::Tekst(const TWpis& wpis) const
 {
-    if (wpis.pole < 0)
-        return wpis.tekst;
-    const TPole& pole = pola_[static_cast<std::size_t>(wpis.pole)];
-    return wpis.tekst + QStringLiteral(" - whpo: ") + OpisFullZFaktow(pole.fakty, OpisUzupelnien(pole));
+    const auto i = static_cast<std::size_t>(wpis.fakty);
+    switch (wpis.rodzaj) {
+    case TRodzaj::Tekst: break;
+    case TRodzaj::Pole:
+        return wpis.tekst + QStringLiteral(" - whpo: ") + OpisFullZFaktow(pola_[i].fakty, OpisUzupelnien(pola_[i]));
+    case TRodzaj::Zlecenie: return wpis.tekst + OpisZFaktow(zlecenia_[i]);
+    case TRodzaj::Proces: return wpis.tekst + OpisZFaktow(procesy_[i]);
+    }
+    return wpis.tekst;
 }
 
 QString TZapisUkladania::OpisUzupelnien(const TPole& pole) const

@@ -1,8 +1,10 @@
 // The build record of a schedule: one line per step of its scheduling run.
 // A search places thousands of fields whose lines nobody reads, so the line
-// of a field insertion keeps only the facts its text is made of (the field's
-// OpisFull as it stood when the line was written) and is formatted when the
-// record is read. Reading gives the same lines a record of ready texts gave.
+// of a field insertion, and that of an order or a process placed, keeps only
+// the facts its text is made of (the field's OpisFull, or the order's or
+// process's Opis, as it stood when the line was written) and is formatted
+// when the record is read. Reading gives the same lines a record of ready
+// texts gave.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,13 @@
 #include <vector>
 
 #include "model/ttermin.h"
+#include "schedule/faktyopisow.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/tuzupelnieniehpola.h"
 
 class THPole;
+class THProces;
+class THZlecenie;
 
 class TZapisUkladania {
 public:
@@ -26,6 +31,10 @@ public:
     // The line poczatek + " - whpo: " + OpisFull(whpo), with whpo as it is
     // now.
     void DopiszHPole(const QString& poczatek, const THPole& whpo);
+    // The line poczatek + Opis(whz), with whz as it is now.
+    void DopiszHZlecenie(const QString& poczatek, const THZlecenie& whz);
+    // The line poczatek + Opis(whp), with whp as it is now.
+    void DopiszHProces(const QString& poczatek, const THProces& whp);
     void clear();
 
     // The lines, formatted on the first read after a change.
@@ -47,10 +56,13 @@ public:
     friend bool operator==(const TZapisUkladania& a, const QStringList& b) { return a.Teksty() == b; }
 
 private:
-    // A ready text, or (pole >= 0) the start of a field's line.
+    enum class TRodzaj : uint8_t { Tekst, Pole, Zlecenie, Proces };
+    // A ready text, or the start of a line whose facts are the fakty-th of
+    // their kind.
     struct TWpis {
         QString tekst;
-        int32_t pole = -1;
+        TRodzaj rodzaj = TRodzaj::Tekst;
+        int32_t fakty = -1;
     };
     // A field's facts; its complements are uzupelnienia_[odUzupelnienia,
     // doUzupelnienia).
@@ -73,6 +85,8 @@ private:
     std::vector<TPole> pola_;
     std::vector<TUzupelnienie> uzupelnienia_;
     std::vector<TTermin> terminy_;
+    std::vector<TFaktyOpisuHZlecenia> zlecenia_;
+    std::vector<TFaktyOpisuHProcesu> procesy_;
     mutable QStringList teksty_;
     mutable bool aktualne_ = true;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "coverage/budowalistzajetosci.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/opisylistzajetosci.h"
 #include "model/toperacjatech.h"
 #include "model/tstanowisko.h"
@@ -514,6 +515,30 @@ TEST_F(ListyZajetosciZasobow, PatternsEqualAFullCopyAfterEveryRefresh)
         for (const THZasob* r : zasoby)
             ASSERT_EQ(Tekst(r->ListaZajetosci_Wzorcowa), Tekst(r->ListaZajetosci)) << r->Id.toStdString();
     }
+}
+
+// The pattern takes only the stretch a booking changed: bookings that
+// cross one interval, a few, or dozens (some only cutting), each followed
+// by a refresh; after every refresh the pattern must equal its list, and
+// most refreshes must have gone through the stretch.
+TEST(ListyWzorcowe, AChangedStretchIsCopiedAsAWholeCopyWouldBe)
+{
+    RandSeed = 23;
+    TListaZajetosci lista;
+    TListaZajetosci wzorcowa;
+    CzyszczenieListyHPolB(lista, true);
+    AktualizujListeWzorcowa(lista, wzorcowa);
+    const uint64_t odcinkiPrzed = LicznikiSilnika().OdcinkiList;
+    constexpr int kKroki = 600;
+    for (int krok = 0; krok < kKroki; ++krok) {
+        SCOPED_TRACE(krok);
+        const int32_t a = Random(1500);
+        const int32_t dlugosc = Random(10) == 0 ? Random(1500) : Random(60);
+        ZajmijOdcinek(lista, a, a + dlugosc, 1 + Random(2), Random(4) == 0);
+        AktualizujListeWzorcowa(lista, wzorcowa);
+        ASSERT_EQ(Tekst(wzorcowa), Tekst(lista));
+    }
+    EXPECT_GT(LicznikiSilnika().OdcinkiList - odcinkiPrzed, uint64_t{kKroki / 2});
 }
 
 // A list that did not change since its copy is not copied again.

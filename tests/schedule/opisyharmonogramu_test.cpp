@@ -9,6 +9,7 @@
 #include "platform/tstringgrid.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/ttablicazdarzen.h"
+#include "schedule/zapisukladania.h"
 #include "support/harmonogramfixture.h"
 #include "support/testenvironment.h"
 
@@ -226,6 +227,49 @@ TEST_F(OpisyZlecenIProcesow, AMissingOrderLinkIsReportedAndLeftEmpty)
     EXPECT_TRUE(Opis(*hp_).startsWith("PT: " + pt_->Id + ", , Luz:"));
     EXPECT_EQ(ScriptedDialogs().Texts(),
               QStringList({"wZleceniaP = nil", "wHZlecenia.wZleceniaP = nil", "wHZlecenia = nil"}));
+}
+
+// The build record keeps what an order's and a process's lines are made of
+// and formats them when read: the lines show them as they stood when
+// written, and a broken link is reported once, when its line is written.
+TEST_F(OpisyZlecenIProcesow, TheBuildRecordShowsOrdersAndProcessesAsTheyStoodWhenWritten)
+{
+    THProces pusty(hp_->wProcesuZ, hp_);
+    pusty.wHZlecenia = hz_;
+    TZapisUkladania zapis;
+    zapis.DopiszHZlecenie(QStringLiteral("Zlecenie"), *hz_);
+    zapis.DopiszHProces(QStringLiteral("   OK - HProces "), *hp_);
+    zapis << QStringLiteral("tekst");
+    zapis.DopiszHProces(QStringLiteral("pusty "), pusty);
+    QStringList oczekiwane{QStringLiteral("Zlecenie") + Opis(*hz_), QStringLiteral("   OK - HProces ") + Opis(*hp_),
+                           QStringLiteral("tekst"), QStringLiteral("pusty ") + Opis(pusty)};
+    ASSERT_TRUE(oczekiwane[1].contains(QStringLiteral("Luz:")));
+    ASSERT_FALSE(oczekiwane[3].contains(QStringLiteral("Luz:")));
+    EXPECT_EQ(zapis, oczekiwane);
+
+    hz_->wZleceniaP = nullptr;
+    zapis.DopiszHZlecenie(QStringLiteral("Zlecenie"), *hz_);
+    zapis.DopiszHProces(QStringLiteral("P "), *hp_);
+    oczekiwane << QStringLiteral("Zlecenie") + Opis(*hz_) << QStringLiteral("P ") + Opis(*hp_);
+    const QStringList komunikaty = ScriptedDialogs().Texts();
+    ASSERT_EQ(komunikaty.size(), 4);
+
+    hz_->wZleceniaP = A_;
+    A_->Id = QStringLiteral("Inne");
+    A_->SetDueDate(7);
+    hz_->NrPartiiTr = 3;
+    hp_->NajwczesniejszaDataRozpoczecia = 4;
+    hp_->wProcesuZ->wProcesuT->Id = QStringLiteral("PX");
+    hp_->ListaHPol.front()->wOperacjiZ->Luz = 99;
+    hp_->ListaHPol.back()->Ustawione = false;
+    hp_->ListaHPol.back()->tZak = 40;
+    UstawCzas(25);
+    ASSERT_NE(Opis(*hz_), oczekiwane[0].mid(8));
+    ASSERT_NE(Opis(*hp_), oczekiwane[1].mid(16));
+    EXPECT_EQ(zapis, oczekiwane);
+    EXPECT_EQ(ScriptedDialogs().Texts(), komunikaty) << "reading reports nothing again";
+    zapis.clear();
+    EXPECT_TRUE(zapis.isEmpty());
 }
 
 // The look-ups name the order in their messages through the central object.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <random>
 
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
@@ -239,6 +241,67 @@ TEST_F(OpisyPola, TheStartBoundIsShownWithoutChangingTheSchedule)
 }
 
 } // namespace
+
+// The fingerprint's bytes are written without the text: on random fields
+// (Ids of plain, Polish, unmappable and surrogate characters, long Ids,
+// numbers of every size and sign, every state, with and without a
+// complement, a break, what cannot be described) they must be the encoded
+// text, appended to what the buffer held.
+TEST_F(OpisyPola, TheShortDescriptionsBytesAreItsEncodedText)
+{
+    const char16_t kZnaki[] = {u'A', u'z', u'7', u',', u'ł', u'Ż', u'€', u'\u4E2D', u'\0', u'\xD83D', u'\xDE00'};
+    std::mt19937 los(20261215);
+    const auto losowyId = [&] {
+        std::uniform_int_distribution<int> dlugosc(0, los() % 8 == 0 ? 700 : 6);
+        std::uniform_int_distribution<std::size_t> znak(0, std::size(kZnaki) - 1);
+        QString id;
+        for (int n = dlugosc(los); n > 0; --n)
+            id.append(QChar(kZnaki[znak(los)]));
+        return id;
+    };
+    const auto losowaLiczba = [&]() -> int32_t {
+        switch (los() % 4) {
+        case 0: return static_cast<int32_t>(los() % 10);
+        case 1: return -static_cast<int32_t>(los() % 100000);
+        case 2: return los() % 2 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+        default: return static_cast<int32_t>(los());
+        }
+    };
+    const std::unique_ptr<THPole> przerwa = Przerwa();
+    TUzupelnienieHPola* wuz = pole_->ListaUzupelnien.front();
+    wuz->DodajTermin(50, 55);
+    TWariantOperacji* ww = pole_->wWariantu;
+    for (int proba = 0; proba < 400; ++proba) {
+        zp_->Id = losowyId();
+        zp_->wProcesuZ->wProcesuT->Id = losowyId();
+        ww->wOpTech->Id = losowyId();
+        ws_->Id = losowyId();
+        przerwa->wPrzerwy->Opis = losowyId();
+        hz_->MetodaHarm = QChar(kZnaki[los() % std::size(kZnaki)]);
+        hz_->NrPartiiTr = losowaLiczba();
+        ww->wOpTech->NrOperacji = losowaLiczba();
+        ww->tpz = losowaLiczba();
+        ww->t = losowaLiczba();
+        pole_->tZak = losowaLiczba();
+        pole_->tpzRed = losowaLiczba();
+        pole_->tjRed = losowaLiczba();
+        pole_->tjZuzyty = losowaLiczba();
+        pole_->Ustawione = los() % 2;
+        pole_->Wstrzymane = los() % 2;
+        przerwa->tZak = losowaLiczba();
+        UstawCzas(static_cast<int32_t>(los() % 50));
+        const THPole& pole = los() % 5 == 0 ? *przerwa : *pole_;
+        const TUzupelnienieHPola* uzupelnienie = los() % 3 == 0 ? wuz : nullptr;
+        if (los() % 10 == 0)
+            ww->wStanowiska = nullptr;
+
+        const QByteArray przed = losowyId().toLatin1();
+        QByteArray bajty = przed;
+        DopiszOpisShortCp1250(bajty, pole, uzupelnienie);
+        ASSERT_EQ(bajty, przed + EncodeCp1250(OpisShort(pole, uzupelnienie))) << proba;
+        ww->wStanowiska = ws_;
+    }
+}
 
 // The build record keeps what a field's line is made of and formats it when
 // read: the line shows the field as it stood when written, after the field
