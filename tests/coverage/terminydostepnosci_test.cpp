@@ -361,8 +361,10 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
                 EXPECT_EQ(pozycja(std::as_const(z->ListaZajetosci), powtorne[i].HPoleB_ZListyZaj),
                           pozycja(std::as_const(kopia->ListaZajetosci), swieze[i].HPoleB_ZListyZaj));
             }
-            // Mostly later, now and then the same or an earlier start.
-            od = std::max(0, od + (losowa(0, 7) == 0 ? -losowa(0, 20) : losowa(0, 40)));
+            // Mostly later, now and then the same or an earlier start, and
+            // at times past a listing cut short and back again.
+            const int32_t krokOd = losowa(0, 9);
+            od = std::max(0, od + (krokOd == 0 ? -losowa(0, 20) : krokOd == 1 ? -losowa(0, 120) : losowa(0, 40)));
         }
     }
 }
