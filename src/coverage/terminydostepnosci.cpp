@@ -59,7 +59,9 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
 // before the reduction and the joining of touching ones, which then run on
 // them as after a walk. A walk cut short by the set number of slots is kept
 // too, with the position its walk goes on from: a later one that wants more
-// slots walks on from there, and what it finds is added.
+// slots walks on from there, and what it finds is added. One of the same
+// content from an earlier start walks up to the kept slots and puts what it
+// found in front of them.
 struct TPamiecListowania {
     uint64_t wersja = 0;
     int32_t od = 0;
@@ -215,6 +217,12 @@ private:
     // counting and the same stop, walking on where the kept walk was cut
     // short; false when none fits.
     bool ZPamieci();
+    // The same for a kept walk that started later than od_: the walk up to
+    // the kept slots, then those.
+    void PrzedPamiecia(TPamiecListowania& p);
+    // The kept slots from it on, then where the kept walk was cut short the
+    // walk on from there, which extends it.
+    void OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it);
     // The kept slots [it, koniec) as the walk appends them; true when the
     // listing stops among them.
     bool Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec);
@@ -243,6 +251,10 @@ private:
     int32_t TpzDoZuzycia_;
     int32_t TjDoZuzycia_;
     int32_t ix_ = 0;
+    // A walk in front of a kept one stops at the first interval that ends
+    // after this moment, which is where the kept slots begin.
+    int64_t granica_ = std::numeric_limits<int64_t>::max();
+    bool naGranicy_ = false;
 };
 
 TTermin& TListowanie::Dodaj(THPole_B& e)
@@ -362,22 +374,57 @@ bool TListowanie::ZPamieci()
     if (Dosc())
         return false;
     TPamiecListowania& p = PamiecListowania(zajetosci_);
-    if (p.wersja != zajetosci_.Wersja() || p.od > od_ || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
+    if (p.wersja != zajetosci_.Wersja() || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
         return false;
+    if (p.od > od_) {
+        PrzedPamiecia(p);
+        return true;
+    }
     const auto it = std::upper_bound(p.terminy.begin(), p.terminy.end(), od_,
                                      [](int32_t chwila, const TTermin& t) { return chwila < t.Tzak; });
     // A walk cut short before the new start tells nothing of what follows.
     if (it == p.terminy.end() && !p.cala)
         return false;
+    OdtworzIDalej(p, it);
+    return true;
+}
+
+void TListowanie::PrzedPamiecia(TPamiecListowania& p)
+{
+    std::size_t dalej = 0;
+    granica_ = p.od;
+    const bool cala = Przejdz(zajetosci_.KonczacySiePo(od_), 0, dalej);
+    granica_ = std::numeric_limits<int64_t>::max();
+    if (!naGranicy_) {
+        // It ended short of the kept slots: it is kept in their place.
+        Zapamietaj(cala, dalej);
+        return;
+    }
+    // The kept walk now starts at od_: the slots walked go in front of it,
+    // and its first slot starts where a walk from od_ would start it.
+    const auto nowe = static_cast<std::ptrdiff_t>(wynik_.size() - poczatek_);
+    const uint64_t wersja = p.wersja;
+    p.wersja = 0;
+    p.terminy.insert(p.terminy.begin(), wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    if (p.terminy.size() > static_cast<std::size_t>(nowe)) {
+        TTermin& t = p.terminy[static_cast<std::size_t>(nowe)];
+        t.Trozp = std::max(t.HPoleB_ZListyZaj->tRozp, od_);
+    }
+    p.od = od_;
+    p.wersja = wersja;
+    OdtworzIDalej(p, p.terminy.begin() + nowe);
+}
+
+void TListowanie::OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it)
+{
     if (Odtworz(it, p.terminy.end()) || p.cala)
-        return true;
+        return;
     // The intervals from p.dalej on end after the last slot taken, so after
     // od_: the walk on finds them as a walk from p.od would.
     const std::size_t przed = wynik_.size();
     std::size_t dalej = 0;
     const bool cala = Przejdz(TListaZajetosci::Kursor(zajetosci_, p.dalej), 0, dalej);
     Dopisz(p, przed, cala, dalej);
-    return true;
 }
 
 bool TListowanie::Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec)
@@ -438,6 +485,10 @@ bool TListowanie::Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std:
     int32_t ostatniKoniec = 0;
     for (Skok(k, CzasDoliczany); !k.Koniec(); k.Dalej(), Skok(k, CzasDoliczany)) {
         THPole_B& e = *k;
+        if (e.tZak > granica_) {
+            naGranicy_ = true;
+            return true;
+        }
         // Past the window nothing qualifies; only a waiting run still waits
         // for the next interval taken by an operation.
         if (e.tRozp >= ddo_ && !Oczekuja())

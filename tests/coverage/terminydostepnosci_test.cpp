@@ -306,8 +306,10 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
         THStanowisko* kopia = Stanowisko(pojemnosc, kal);
         QString opis;
         int32_t t = 0;
+        // Some lists of short intervals, so that starts and ends meet often.
+        const int32_t najdluzszy = runda % 3 == 0 ? 3 : 30;
         for (int i = losowa(0, 40); i > 0; --i) {
-            const int32_t koniec = t + losowa(1, 30);
+            const int32_t koniec = t + losowa(1, najdluzszy);
             opis += QStringLiteral("%1-%2:%3/%4 ")
                         .arg(t)
                         .arg(koniec)
