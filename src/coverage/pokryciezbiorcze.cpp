@@ -110,6 +110,38 @@ void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TLis
     wynik.assign(z.wynik.begin(), z.wynik.end());
 }
 
+// One list the map's list is cut by; whether its starts and ends both rise
+// is found when it is first needed (-1: not yet).
+struct TCiecieMapy {
+    const TListaTerminow* lista = nullptr;
+    int rosnace = -1;
+};
+
+// Whether some slot of each list from i on overlaps (s, e) and, cut to it,
+// the slots of the lists after it: a piece the map's list would hold. Where
+// starts and ends rise, the slots overlapping a piece are one run, found by
+// halving.
+bool JestKawalek(std::vector<TCiecieMapy>& ciecia, std::size_t i, int64_t s, int64_t e)
+{
+    if (i == ciecia.size())
+        return true;
+    TCiecieMapy& c = ciecia[i];
+    const TListaTerminow& lista = *c.lista;
+    if (c.rosnace < 0)
+        c.rosnace = KonceRosnace(lista) ? 1 : 0;
+    auto it = lista.begin();
+    if (c.rosnace == 1)
+        it = std::partition_point(lista.begin(), lista.end(), [s](const TTermin& t) { return t.Tzak <= s; });
+    for (; it != lista.end(); ++it) {
+        if (c.rosnace == 1 && it->Trozp >= e)
+            break;
+        if (it->Tzak > s && it->Trozp < e
+            && JestKawalek(ciecia, i + 1, std::max<int64_t>(s, it->Trozp), std::min<int64_t>(e, it->Tzak)))
+            return true;
+    }
+    return false;
+}
+
 // The members' slots joined one by one into wynik, which is emptied first.
 void DolaczPoKolei(const TPTGrupy& wptg, int32_t od, int32_t ddo, TListaTerminow& wynik)
 {
@@ -204,6 +236,22 @@ int32_t WyznaczZbiorczaMapePokryciaTerminow(TMapaTerminow& mapa)
                 L::IloczynList(wspolna, &(*g)->ListaPokryciaTerminow);
     }
     return L::WartoscListy(wspolna);
+}
+
+bool PustaZbiorczaMapaPokryciaTerminow(const TMapaTerminow& mapa)
+{
+    // The map's list holds a piece for every choice of one slot per group
+    // cut (the first group, then every later one that is not dependent) in
+    // which each slot starts before every other ends.
+    const auto& grupy = mapa.ListaPTGrup;
+    if (grupy.empty())
+        return true;
+    thread_local std::vector<TCiecieMapy> ciecia;
+    ciecia.clear();
+    for (auto g = grupy.begin(); g != grupy.end(); ++g)
+        if (g == grupy.begin() || !(*g)->Zalezna)
+            ciecia.push_back({&(*g)->ListaPokryciaTerminow});
+    return !JestKawalek(ciecia, 0, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
 
 int32_t WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(TMapaTerminow& mapa)

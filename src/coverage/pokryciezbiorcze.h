@@ -26,6 +26,9 @@ void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa);
 // The map's working list: the first group's coverage intersected with
 // every later group that is not dependent; returns its total length.
 int32_t WyznaczZbiorczaMapePokryciaTerminow(TMapaTerminow& mapa);
+// Whether WyznaczZbiorczaMapePokryciaTerminow would leave the map's list
+// empty, found without building it (the list is left as it is).
+bool PustaZbiorczaMapaPokryciaTerminow(const TMapaTerminow& mapa);
 // The same over the groups that are not OK, dependent ones included;
 // empty when every group is OK.
 int32_t WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(TMapaTerminow& mapa);

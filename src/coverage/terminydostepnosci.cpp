@@ -53,18 +53,25 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
     return 0;
 }
 
-// A complete forward walk over an open window (not cut short by the set
-// number of slots), kept with the content stamp of the list it read: a later
-// try at the same content from a later start finds the same intervals
-// qualifying, minus those that end by the new start and with the first cut
-// to it, so it takes its slots from here instead of walking the list again.
-// The slots are kept as the walk appended them, before the reduction and
-// the joining of touching ones, which then run on them as after a walk.
+// A forward walk over an open window, kept with the content stamp of the
+// list it read: a later try at the same content from a later start finds
+// the same intervals qualifying, minus those that end by the new start and
+// with the first cut to it, so it takes its slots from here instead of
+// walking the list again. The slots are kept as the walk appended them,
+// before the reduction and the joining of touching ones, which then run on
+// them as after a walk. A walk cut short by the set number of slots is kept
+// too, with the position its walk goes on from: a later one that wants more
+// slots walks on from there, and what it finds is added. One of the same
+// content from an earlier start walks up to the kept slots and puts what it
+// found in front of them.
 struct TPamiecListowania {
     uint64_t wersja = 0;
     int32_t od = 0;
     int32_t pojemnosc = 0;
     int32_t doZajecia = 0;
+    // The walk reached the end of the list or an interval without end.
+    bool cala = false;
+    std::size_t dalej = 0;
     TListaTerminow terminy;
 };
 
@@ -196,9 +203,10 @@ private:
     // The runs of touching slots too short for the work go.
     void Redukuj();
     void PolaczStykajace();
-    // The forward walk itself; false when it stopped at the set number of
-    // slots, short of the list's end.
-    bool Przejdz(int32_t CzasDoliczany);
+    // The forward walk itself, from k; false when it stopped at the set
+    // number of slots, short of the list's end, and dalej is then the
+    // position the walk would go on from.
+    bool Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std::size_t& dalej);
     // A forward walk that only its start tells from an earlier one of the
     // same list: open window, no added time and no waiting runs. The length
     // test and the counting then depend on nothing the start changes but
@@ -207,10 +215,23 @@ private:
     {
         return ddo_ == kMaxInt && CzasDoliczany == 0 && !relacja2_;
     }
-    // A repeatable walk from the slots kept of an earlier complete one, with
-    // the same counting and the same stop; false when none fits.
+    // A repeatable walk from the slots kept of an earlier one, with the same
+    // counting and the same stop, walking on where the kept walk was cut
+    // short; false when none fits.
     bool ZPamieci();
-    void Zapamietaj() const;
+    // The same for a kept walk that started later than od_: the walk up to
+    // the kept slots, then those.
+    void PrzedPamiecia(TPamiecListowania& p);
+    // The kept slots from it on, then where the kept walk was cut short the
+    // walk on from there, which extends it.
+    void OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it);
+    // The kept slots [it, koniec) as the walk appends them; true when the
+    // listing stops among them.
+    bool Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec);
+    // The slots from position `od` of the list on were walked on from the
+    // kept walk, which they extend.
+    void Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::size_t dalej) const;
+    void Zapamietaj(bool cala, std::size_t dalej) const;
 
     const TListaZajetosci& zajetosci_;
     TListaTerminow& wynik_;
@@ -232,6 +253,10 @@ private:
     int32_t TpzDoZuzycia_;
     int32_t TjDoZuzycia_;
     int32_t ix_ = 0;
+    // A walk in front of a kept one stops at the first interval that ends
+    // after this moment, which is where the kept slots begin.
+    int64_t granica_ = std::numeric_limits<int64_t>::max();
+    bool naGranicy_ = false;
 };
 
 TTermin& TListowanie::Dodaj(THPole_B& e)
@@ -350,23 +375,99 @@ bool TListowanie::ZPamieci()
     // interval of the list only.
     if (Dosc())
         return false;
-    const TPamiecListowania& p = PamiecListowania(zajetosci_);
-    if (p.wersja != zajetosci_.Wersja() || p.od > od_ || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
+    TPamiecListowania& p = PamiecListowania(zajetosci_);
+    if (p.wersja != zajetosci_.Wersja() || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
         return false;
-    auto it = std::upper_bound(p.terminy.begin(), p.terminy.end(), od_,
-                               [](int32_t chwila, const TTermin& t) { return chwila < t.Tzak; });
-    for (; it != p.terminy.end(); ++it) {
+    if (p.od > od_) {
+        PrzedPamiecia(p);
+        return true;
+    }
+    const auto it = std::upper_bound(p.terminy.begin(), p.terminy.end(), od_,
+                                     [](int32_t chwila, const TTermin& t) { return chwila < t.Tzak; });
+    // A walk cut short before the new start tells nothing of what follows.
+    if (it == p.terminy.end() && !p.cala)
+        return false;
+    OdtworzIDalej(p, it);
+    return true;
+}
+
+void TListowanie::PrzedPamiecia(TPamiecListowania& p)
+{
+    std::size_t dalej = 0;
+    granica_ = p.od;
+    const bool cala = Przejdz(zajetosci_.KonczacySiePo(od_), 0, dalej);
+    granica_ = std::numeric_limits<int64_t>::max();
+    if (!naGranicy_) {
+        // It ended short of the kept slots: it is kept in their place.
+        Zapamietaj(cala, dalej);
+        return;
+    }
+    // The kept walk now starts at od_: the slots walked go in front of it,
+    // and its first slot starts where a walk from od_ would start it.
+    const auto nowe = static_cast<std::ptrdiff_t>(wynik_.size() - poczatek_);
+    const uint64_t wersja = p.wersja;
+    p.wersja = 0;
+    p.terminy.insert(p.terminy.begin(), wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    if (p.terminy.size() > static_cast<std::size_t>(nowe)) {
+        TTermin& t = p.terminy[static_cast<std::size_t>(nowe)];
+        t.Trozp = std::max(t.HPoleB_ZListyZaj->tRozp, od_);
+    }
+    p.od = od_;
+    p.wersja = wersja;
+    OdtworzIDalej(p, p.terminy.begin() + nowe);
+}
+
+void TListowanie::OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it)
+{
+    if (Odtworz(it, p.terminy.end()) || p.cala)
+        return;
+    // The intervals from p.dalej on end after the last slot taken, so after
+    // od_: the walk on finds them as a walk from p.od would.
+    const std::size_t przed = wynik_.size();
+    std::size_t dalej = 0;
+    const bool cala = Przejdz(TListaZajetosci::Kursor(zajetosci_, p.dalej), 0, dalej);
+    Dopisz(p, przed, cala, dalej);
+}
+
+bool TListowanie::Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec)
+{
+    for (; it != koniec && !Pokryte(); ++it) {
         TTermin& t = wynik_.emplace_back(*it);
         t.Trozp = std::max(t.Trozp, od_);
         koniecPrzyjetych_ = wynik_.size();
         OdliczNaprzod(t);
         if (t.Tzak == ddo_ || Koniec())
-            break;
+            return true;
     }
-    return true;
+    if (it == koniec)
+        return false;
+    // Once the work is covered a slot only counts towards the set number,
+    // which is not reached yet: the slots up to it, or up to the one without
+    // end, go in at once.
+    auto ostatni = it + std::min<std::ptrdiff_t>(koniec - it, int64_t{N_} - ix_);
+    const auto bezKonca = std::find_if(it, ostatni, [this](const TTermin& t) { return t.Tzak == ddo_; });
+    if (bezKonca != ostatni)
+        ostatni = bezKonca + 1;
+    const std::size_t pierwszy = wynik_.size();
+    wynik_.insert(wynik_.end(), it, ostatni);
+    wynik_[pierwszy].Trozp = std::max(wynik_[pierwszy].Trozp, od_);
+    koniecPrzyjetych_ = wynik_.size();
+    ix_ += static_cast<int32_t>(ostatni - it);
+    return wynik_.back().Tzak == ddo_ || Koniec();
 }
 
-void TListowanie::Zapamietaj() const
+void TListowanie::Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::size_t dalej) const
+{
+    const uint64_t wersja = p.wersja;
+    // Unusable until the copy is whole.
+    p.wersja = 0;
+    p.terminy.insert(p.terminy.end(), wynik_.begin() + static_cast<std::ptrdiff_t>(od), wynik_.end());
+    p.cala = cala;
+    p.dalej = dalej;
+    p.wersja = wersja;
+}
+
+void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
 {
     TPamiecListowania& p = PamiecListowania(zajetosci_);
     // Unusable until the copy is whole.
@@ -375,19 +476,21 @@ void TListowanie::Zapamietaj() const
     p.od = od_;
     p.pojemnosc = pojemnosc_;
     p.doZajecia = doZajecia_;
+    p.cala = cala;
+    p.dalej = dalej;
     p.wersja = zajetosci_.Wersja();
 }
 
-bool TListowanie::Przejdz(int32_t CzasDoliczany)
+bool TListowanie::Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std::size_t& dalej)
 {
     const bool otwarte = ddo_ == kMaxInt;
-    // With nothing to allot and no further slots wanted only the first
-    // interval of the list is looked at; otherwise the intervals that end
-    // by `od` can neither qualify nor hold a waiting run.
-    TListaZajetosci::Kursor k = Dosc() ? TListaZajetosci::Kursor(zajetosci_, 0) : zajetosci_.KonczacySiePo(od_);
     int32_t ostatniKoniec = 0;
     for (Skok(k, CzasDoliczany); !k.Koniec(); k.Dalej(), Skok(k, CzasDoliczany)) {
         THPole_B& e = *k;
+        if (e.tZak > granica_) {
+            naGranicy_ = true;
+            return true;
+        }
         // Past the window nothing qualifies; only a waiting run still waits
         // for the next interval taken by an operation.
         if (e.tRozp >= ddo_ && !Oczekuja())
@@ -406,8 +509,10 @@ bool TListowanie::Przejdz(int32_t CzasDoliczany)
         }
         if (ostatniKoniec == ddo_)
             break;
-        if (Koniec())
+        if (Koniec()) {
+            dalej = k.Pozycja() + 1;
             return false;
+        }
     }
     return true;
 }
@@ -417,8 +522,18 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
     // The reduction and the joining below read nothing but the slots the
     // walk appended, so they run alike after a walk taken from memory.
     const bool powtarzalne = Powtarzalne(CzasDoliczany);
-    if (!(powtarzalne && ZPamieci()) && Przejdz(CzasDoliczany) && powtarzalne)
-        Zapamietaj();
+    if (!(powtarzalne && ZPamieci())) {
+        // With nothing to allot and no slots wanted only the first interval
+        // of the list is looked at: such a walk is not kept. Otherwise the
+        // intervals that end by `od` can neither qualify nor hold a waiting
+        // run.
+        const bool pierwszy = Dosc();
+        std::size_t dalej = 0;
+        const bool cala = Przejdz(pierwszy ? TListaZajetosci::Kursor(zajetosci_, 0) : zajetosci_.KonczacySiePo(od_),
+                                  CzasDoliczany, dalej);
+        if (powtarzalne && !pierwszy)
+            Zapamietaj(cala, dalej);
+    }
     if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
         // A run left waiting is dropped with the reduction.
         wynik_.resize(koniecPrzyjetych_);

@@ -29,7 +29,9 @@
 // A forward listing of an open window, without added time and with no next
 // operation bound to the workstation, keeps its slots beside the list's
 // content stamp, so that the next one of the same content from a later
-// start (the next try of a field) takes them from there.
+// start (the next try of a field) takes them from there; where the kept
+// walk stopped at the set number of slots, one that wants more walks on
+// from there; one from an earlier start walks only up to the kept slots.
 #pragma once
 #include <cstdint>
 

@@ -147,7 +147,6 @@ void TObliczaniePoczatkuTpz::Powtorzenie()
 {
     PoczatekPowtorzenia();
     mapa_.UsunPTRezerwacjeTerminow(true);
-    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
     WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     for (std::size_t i = 0; i < mapa_.ListaPTGrup.size(); ++i) {
         TPTGrupy& G = *mapa_.ListaPTGrup[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "coverage/pokryciezbiorcze.h"
 #include "coverage/tmapaterminow.h"
 #include "model/procedury.h"
 #include "placement/przebiegitpz.h"
@@ -61,6 +62,7 @@ void TObliczanieKoncaTpz::Powtorzenie()
     ++licznik_;
     PoczatekPowtorzenia();
     mapa_.UsunPTRezerwacjeTerminow(true);
+    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
     // The first group is visited even past the budget; a further one only
     // within it. A group left out cannot be settled, so the pass does not
     // count.

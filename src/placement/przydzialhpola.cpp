@@ -333,10 +333,13 @@ void TPrzydzialHPola::Konsolidacja()
         for (const auto& g : grupy)
             if (g->Zalezna == zalezne)
                 Przebuduj(*g);
-    WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
+    // Here only whether the groups meet at all counts: every later step that
+    // reads the map's list builds it first.
+    const bool pusta = PustaZbiorczaMapaPokryciaTerminow(*mapa_);
+    mapa_->ListaPokryciaTerminow.clear();
     SortujPTGrupyWgNadwyzki(*mapa_, wh_, test_);
     GrupaWiodacaNaPoczatek();
-    if (mapa_->ListaPokryciaTerminow.empty()) {
+    if (pusta) {
         wynik_.tjZuzyty = 0;
         wynik_.tjZuzytyR = 0.0;
         wynik_.tpzZuzyty = 0;

@@ -241,7 +241,6 @@ bool TPrzebiegi::Przebieg()
 
 void TPrzebiegi::PoczatekPowtorzenia()
 {
-    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
     if (p_ == 0)
         mapa_.TworzenieKopiiListPokryciaTerminow(true);
     granicaWspolna_ = wstecz_ ? 0 : kMaxInt;

@@ -124,8 +124,8 @@ protected:
     // changes nothing.
     virtual bool CofnijPowtorzenie() = 0;
 
-    // The start of every repetition: the map's merged list of the groups not
-    // settled, the copies pass 0 starts from, no bound found yet.
+    // The start of every repetition: the copies pass 0 starts from, no bound
+    // found yet. Each computation then builds the map its groups read.
     void PoczatekPowtorzenia();
     // Computes G over the sum of its candidates' slots in zakres; its bound
     // starts at the end of the sum where the groups meet (ddo backward, od

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "coverage/pulamapyterminow.h"
+#include "coverage/tmapaterminow.h"
 #include "coverage/tptgrupy.h"
 #include "coverage/tptzasobu.h"
 #include "platform/random.h"
@@ -187,6 +189,42 @@ TEST(PokrycieZbiorcze, RepeatedJoinsFollowEveryChangeOfTheMembers)
             ASSERT_EQ(wPrzebiegu, ZOdnosnikami(g.ListaPokryciaTerminow)) << "try " << proba << ", step " << krok;
         }
     }
+    RandSeed = ziarno;
+}
+
+// Whether the groups meet, found without building the map's list, against
+// the list built: one to four groups, the first or a later one at times
+// dependent, with slots disjoint, listed from either end, overlapping or
+// empty, and moved apart so that the groups often do not meet.
+TEST(PokrycieZbiorcze, GroupsMeetWhereTheMapsListHasSlots)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261217;
+    int puste = 0;
+    for (int proba = 0; proba < 3000; ++proba) {
+        TMapaTerminow mapa;
+        for (int32_t n = 1 + Random(4); n > 0; --n) {
+            TPTGrupy& g = *mapa.ListaPTGrup.emplace_back(NowyWpisMapy<TPTGrupy>());
+            g.ListaPokryciaTerminow = Czlonek(proba, Random(3) == 0);
+            const int32_t przesuniecie = Random(3) * Random(12);
+            for (TTermin& t : g.ListaPokryciaTerminow) {
+                t.Trozp += przesuniecie;
+                t.Tzak += przesuniecie;
+            }
+            g.Zalezna = Random(5) == 0;
+        }
+        const TMapaTerminow& stala = mapa;
+        const bool pusta = PustaZbiorczaMapaPokryciaTerminow(stala);
+        WyznaczZbiorczaMapePokryciaTerminow(mapa);
+        puste += pusta ? 1 : 0;
+        QString opis;
+        for (const auto& g : mapa.ListaPTGrup)
+            opis += (g->Zalezna ? QStringLiteral("dep ") : QString()) + Dokladnie(g->ListaPokryciaTerminow) + u'|';
+        ASSERT_EQ(pusta, mapa.ListaPokryciaTerminow.empty()) << "try " << proba << ": " << opis.toStdString();
+    }
+    // Both answers came up often.
+    EXPECT_GT(puste, 300);
+    EXPECT_LT(puste, 2700);
     RandSeed = ziarno;
 }
 

@@ -306,8 +306,10 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
         THStanowisko* kopia = Stanowisko(pojemnosc, kal);
         QString opis;
         int32_t t = 0;
+        // Some lists of short intervals, so that starts and ends meet often.
+        const int32_t najdluzszy = runda % 3 == 0 ? 3 : 30;
         for (int i = losowa(0, 40); i > 0; --i) {
-            const int32_t koniec = t + losowa(1, 30);
+            const int32_t koniec = t + losowa(1, najdluzszy);
             opis += QStringLiteral("%1-%2:%3/%4 ")
                         .arg(t)
                         .arg(koniec)
@@ -361,8 +363,10 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
                 EXPECT_EQ(pozycja(std::as_const(z->ListaZajetosci), powtorne[i].HPoleB_ZListyZaj),
                           pozycja(std::as_const(kopia->ListaZajetosci), swieze[i].HPoleB_ZListyZaj));
             }
-            // Mostly later, now and then the same or an earlier start.
-            od = std::max(0, od + (losowa(0, 7) == 0 ? -losowa(0, 20) : losowa(0, 40)));
+            // Mostly later, now and then the same or an earlier start, and
+            // at times past a listing cut short and back again.
+            const int32_t krokOd = losowa(0, 9);
+            od = std::max(0, od + (krokOd == 0 ? -losowa(0, 20) : krokOd == 1 ? -losowa(0, 120) : losowa(0, 40)));
         }
     }
 }
