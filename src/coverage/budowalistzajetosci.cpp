@@ -11,10 +11,12 @@
 #include "coverage/listyzajetosci.h"
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
+#include "platform/rzutowanie.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
 #include "schedule/thpole.h"
 #include "schedule/thpracownik.h"
+#include "schedule/thstanowisko.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -187,7 +189,7 @@ void ZbierzZasob(TZbieracz& z, const THZasob& whz, int32_t ilePrzerwy)
 
 void BudujListeZajetosci(THZasob& whz)
 {
-    if (auto* whgk = dynamic_cast<THGrupaKompetencji*>(&whz)) {
+    if (auto* whgk = Rzutuj<THGrupaKompetencji, THStanowisko, THPracownik>(&whz)) {
         BudujListeZajetosci(*whgk);
         return;
     }

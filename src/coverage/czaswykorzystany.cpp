@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "coverage/telementlistypokrycia.h"
@@ -51,33 +52,39 @@ void DlaUzupelnienProcesu(const THZasob& whz, const THPole& whpo, F&& f)
     whz.ListaUzupelnienHPol.DlaProcesu(whpo.wHProcesu, std::forward<F>(f));
 }
 
-// One resource of a sum over a group, with the coefficient of its work
-// and whether its work is shared among the resources engaged.
+// One resource of a sum over a group, with the variant whose coefficient
+// scales its work (none for a worker: 1) and whether its work is shared
+// among the resources engaged.
 struct TZasobSumy {
     const THZasob* zasob = nullptr;
-    double wsp = 1.0;
+    const TWariantOperacji* wariant = nullptr;
     bool wydajnoscAuto = false;
 };
 
 // Copies the resource's slots of whpo's work into `kopie`, the work
-// scaled by the coefficient when work is asked for.
+// scaled by the coefficient when work is asked for. The coefficient is
+// worked out only for a resource that holds such slots: mostly none does.
 void KopiujTerminy(const TZasobSumy& z, const THPole& whpo, const THGrupaKompetencji* whgk, bool TpzNieTj,
                    TListaTerminow& kopie)
 {
     kopie.clear();
+    std::optional<double> wsp;
     DlaUzupelnienProcesu(*z.zasob, whpo, [&](const TUzupelnienieHPola& wuz) {
         if (!TaSamaPraca(wuz, whpo, whgk))
             return;
+        if (!wsp)
+            wsp = z.wariant ? WspZamiennej(whpo, z.wariant) : 1.0;
         for (const auto& t : wuz.ListaZajmowanychTerminow) {
             kopie.push_back(*t);
-            if (!TpzNieTj && z.wsp != 1.0) {
-                kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(z.wsp * t->tjZuzyty));
-                kopie.back().tjZuzytyR = CalkowiteGdyBliskie(z.wsp * t->tjZuzytyR);
+            if (!TpzNieTj && *wsp != 1.0) {
+                kopie.back().tjZuzyty = ClampToInt32(RoundHalfEven(*wsp * t->tjZuzyty));
+                kopie.back().tjZuzytyR = CalkowiteGdyBliskie(*wsp * t->tjZuzytyR);
             }
         }
     });
     // The join takes lists in time order.
-    L::SortowanieBabelkoweTerminow_Trozp(kopie);
+    if (!kopie.empty())
+        L::SortowanieBabelkoweTerminow_Trozp(kopie);
 }
 
 } // namespace
@@ -94,34 +101,65 @@ int32_t CzasTrwaniaWykorzystany(const THZasob& whz, const THPole& whpo, const TH
     return suma;
 }
 
+namespace {
+
+int32_t TpzUzupelnienia(const TUzupelnienieHPola& wuz)
+{
+    int32_t suma = 0;
+    for (const auto& t : wuz.ListaZajmowanychTerminow)
+        if (t->Typ == 2)
+            suma += t->Tzak - t->Trozp;
+    return suma;
+}
+
+// Both sums of one workstation in one reading of its complements, each
+// added up in the order the sums alone take.
+TCzasyWykorzystane CzasyWykorzystane(const THZasob& whz, const THPole& whpo)
+{
+    TCzasyWykorzystane c;
+    DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
+        if (TaSamaPraca(wuz, whpo, nullptr))
+            c.tj += wuz.TjSum();
+        if (TenSamTpz(wuz, whpo))
+            c.tpz += TpzUzupelnienia(wuz);
+    });
+    return c;
+}
+
+} // namespace
+
 int32_t CzasTpzWykorzystany(const THZasob& whz, const THPole& whpo)
 {
     if (!MaCzasWykorzystany(whpo))
         return 0;
     int32_t suma = 0;
     DlaUzupelnienProcesu(whz, whpo, [&](const TUzupelnienieHPola& wuz) {
-        if (!TenSamTpz(wuz, whpo))
-            return;
-        for (const auto& t : wuz.ListaZajmowanychTerminow)
-            if (t->Typ == 2)
-                suma += t->Tzak - t->Trozp;
+        if (TenSamTpz(wuz, whpo))
+            suma += TpzUzupelnienia(wuz);
     });
     return suma;
 }
 
-int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj)
+TCzasyWykorzystane CzasyLacznieWykorzystaneNaHStanowiskach(const THarm_RS& wh, const THPole& whpo)
 {
-    int32_t wynik = 0;
+    TCzasyWykorzystane wynik;
+    if (!MaCzasWykorzystany(whpo))
+        return wynik;
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
         const THStanowisko* whs = HStanowiskoWariantu(wh, ww);
         if (!whs)
             continue;
-        if (TpzNieTj)
-            wynik = std::max(wynik, CzasTpzWykorzystany(*whs, whpo));
-        else
-            wynik += CzasTrwaniaWykorzystany(*whs, whpo, nullptr);
+        const TCzasyWykorzystane c = CzasyWykorzystane(*whs, whpo);
+        wynik.tj += c.tj;
+        wynik.tpz = std::max(wynik.tpz, c.tpz);
     }
     return wynik;
+}
+
+int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj)
+{
+    const TCzasyWykorzystane c = CzasyLacznieWykorzystaneNaHStanowiskach(wh, whpo);
+    return TpzNieTj ? c.tpz : c.tj;
 }
 
 int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
@@ -138,18 +176,21 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
     bool wydajnoscAuto = false;
     const auto dolacz = [&](const TZasobSumy& z) {
         KopiujTerminy(z, whpo, whgk, TpzNieTj, kopie);
-        L::DolaczListeTerminow_do_Listy_V2(kopie, polaczone, 0, kMaxInt);
+        // Nothing joined to nothing leaves nothing: the common case of a
+        // field whose work is not booked yet.
+        if (!kopie.empty() || !polaczone.empty())
+            L::DolaczListeTerminow_do_Listy_V2(kopie, polaczone, 0, kMaxInt);
         wydajnoscAuto = z.wydajnoscAuto;
     };
     if (whgk) {
         const TKompetencja* wk = op ? op->KompetencjaByWGrupyKompetencji(whgk->wGrupyKompetencji) : nullptr;
         for (const THPracownik* whp : whgk->ListaWybranychHPracownikow)
             if (whp)
-                dolacz({whp, 1.0, wk && wk->WydajnoscAuto});
+                dolacz({whp, nullptr, wk && wk->WydajnoscAuto});
     } else {
         for (const TWariantOperacji* ww : wh.ListaWybranychWariantow)
             if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
-                dolacz({whs, WspZamiennej(whpo, ww), ww->wOpTech && ww->wOpTech->WydajnoscAuto});
+                dolacz({whs, ww, ww->wOpTech && ww->wOpTech->WydajnoscAuto});
     }
     int64_t wynik = 0;
     for (const TTermin& t : polaczone) {

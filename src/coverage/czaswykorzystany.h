@@ -25,6 +25,12 @@ int32_t CzasTpzWykorzystany(const THZasob& whz, const THPole& whpo);
 // of complements without a group, or with TpzNieTj the largest booked
 // set-up of one workstation.
 int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const THPole& whpo, bool TpzNieTj);
+// Both of those at once, each workstation read once.
+struct TCzasyWykorzystane {
+    int32_t tj = 0;
+    int32_t tpz = 0;
+};
+TCzasyWykorzystane CzasyLacznieWykorzystaneNaHStanowiskach(const THarm_RS& wh, const THPole& whpo);
 // Booked work (or set-up) over the chosen workstations (whgk nil) or the
 // chosen workers of whgk, their slots joined first so that coinciding
 // slots of several resources add up their taken capacity: under

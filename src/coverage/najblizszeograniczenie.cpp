@@ -144,9 +144,10 @@ TReszta ResztaWGrupieStanowisk(const THarm_RS& wh, const THPole& whpo, const TOp
         tjMax = std::max(tjMax, int64_t{w.t} * sztuk);
         tpzMax = std::max<int64_t>(tpzMax, w.tpz);
     });
+    const TCzasyWykorzystane wykorzystane = CzasyLacznieWykorzystaneNaHStanowiskach(wh, whpo);
     TReszta r;
-    r.tj = tjMax - CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh, whpo, false);
-    r.tpz = (zTpz ? tpzMax : 0) - CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh, whpo, true);
+    r.tj = tjMax - wykorzystane.tj;
+    r.tpz = (zTpz ? tpzMax : 0) - wykorzystane.tpz;
     return r;
 }
 

@@ -14,7 +14,9 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "platform/rounding.h"
+#include "platform/rzutowanie.h"
 #include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/thgrupakompetencji.h"
 #include "schedule/thpole.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thstanowisko.h"
@@ -108,8 +110,8 @@ public:
         : zajetosci_(zasob.ListaZajetosci)
         , wynik_(wynik)
         , whpo_(whpo)
-        , whs_(dynamic_cast<const THStanowisko*>(&zasob))
-        , whp_(whs_ ? nullptr : dynamic_cast<const THPracownik*>(&zasob))
+        , whs_(Rzutuj<const THStanowisko, THPracownik, THGrupaKompetencji>(&zasob))
+        , whp_(whs_ ? nullptr : Rzutuj<const THPracownik, THGrupaKompetencji>(&zasob))
         , od_(od)
         , ddo_(ddo)
         , tj_(tj)

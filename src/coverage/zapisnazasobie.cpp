@@ -6,7 +6,9 @@
 #include "coverage/listyzajetosci.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
+#include "platform/rzutowanie.h"
 #include "schedule/thpracownik.h"
+#include "schedule/thstanowisko.h"
 #include "schedule/thzasob.h"
 #include "schedule/zapytaniaharmonogramu.h"
 
@@ -35,7 +37,7 @@ TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole)
     TZapisNaZasobie z;
     z.lista = ListaZajetosciAktualna(whz);
     z.obciazenie = ObciazenieDoPrzyrostu(whz);
-    if (const auto* whp = dynamic_cast<const THPracownik*>(&whz))
+    if (const auto* whp = Rzutuj<const THPracownik, THStanowisko, THGrupaKompetencji>(&whz))
         GrupyPracownika(*whp, z);
     if (!z.lista && !z.obciazenie && z.grup == 0)
         return z;

@@ -14,6 +14,7 @@
 #include "platform/tdatetime.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/opisyhpol.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/terminygraniczne.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/usuwanienieustawionych.h"
@@ -212,8 +213,10 @@ DWIE_LICZBY WstawDoHarmonogramu(THarm_RS& wh, THPole*& whpo, bool test, bool Har
     if (!whpo)
         return {};
     DWIE_LICZBY wynik;
-    if (!Stop())
+    if (!Stop()) {
+        const TPamiecStanowiskWariantow stanowiskaWariantow;
         wynik = TWstawianieHPola(wh, whpo, test, HarmWPrzod, zkorektaListyZasobow).Wykonaj();
+    }
     if (!test)
         wh.ListaHPolwgKolejnosciWstawiania.push_back(whpo);
     if (wynik.CzasyOK)

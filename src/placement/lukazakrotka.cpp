@@ -45,7 +45,7 @@ TMiaraLuk MiaraLuk(const THarm_RS& wh, const THPole& whpo)
         if (!v || !v->wStanowiska)
             continue;
         miara.wariant = v;
-        if (!HStanowiskoByIDStanowiska(wh, v->wStanowiska->Id))
+        if (!HStanowiskoWariantu(wh, v))
             continue;
         // A pre-planned or timeless variant gets a fixed slot; an
         // interchangeable unit counts its work otherwise; a set-up to lay

@@ -91,7 +91,7 @@ void TPrzydzialHPola::Przydziel()
 
 void TPrzydzialHPola::Log(const QString& fwd, const QString& bwd) const
 {
-    if (O_S)
+    if (O_S && O_S->Log_Rejestracja)
         O_S->LogAddTime(wstecz_ ? bwd : fwd);
 }
 
@@ -147,7 +147,7 @@ void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32
     if (!v || !v->wStanowiska)
         return;
     whpo_.wWariantu = v;
-    THStanowisko* whs = HStanowiskoByIDStanowiska(wh_, v->wStanowiska->Id);
+    THStanowisko* whs = HStanowiskoWariantu(wh_, v);
     if (!whs)
         return;
     TPTZasobu& z = *g.DodajPTZasobu(whs, nullptr);

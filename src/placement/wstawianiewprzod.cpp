@@ -31,6 +31,7 @@
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/relacjetypu2.h"
 #include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 
@@ -581,5 +582,6 @@ DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_
         return wynik;
     }
     const TPamiecPojemnosciGrup pojemnosciGrup;
+    const TPamiecStanowiskWariantow stanowiskaWariantow;
     return TWstawianieWPrzod(wh, whpo, minTRozp, minTZak).Wykonaj();
 }

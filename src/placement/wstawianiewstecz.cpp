@@ -24,6 +24,7 @@
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/sasiedzihpola.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/wyszukiwanie.h"
 #include "schedule/zazebienie.h"
@@ -495,5 +496,6 @@ DWIE_LICZBY WstawHPoleWsteczDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_
         return wynik;
     }
     const TPamiecPojemnosciGrup pojemnosciGrup;
+    const TPamiecStanowiskWariantow stanowiskaWariantow;
     return TWstawianieWstecz(wh, whpo, maxTZak, wynik).Wykonaj();
 }

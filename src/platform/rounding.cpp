@@ -18,15 +18,6 @@ int64_t Ceil(double x) { return static_cast<int64_t>(std::ceil(x)); }
 int64_t Floor(double x) { return static_cast<int64_t>(std::floor(x)); }
 double Frac(double x) { return x - std::trunc(x); }
 
-int32_t ClampToInt32(int64_t x)
-{
-    if (x > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (x < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(x);
-}
-
 int32_t SaturatingAddInt32(int32_t a, int32_t b)
 {
     return ClampToInt32(static_cast<int64_t>(a) + b);

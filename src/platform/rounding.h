@@ -3,6 +3,7 @@
 // truncates toward zero.
 #pragma once
 #include <cstdint>
+#include <limits>
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 int64_t RoundHalfEven(double x);
@@ -16,7 +17,15 @@ int64_t Floor(double x);
 double Frac(double x);
 
 // Clamps to the 32-bit range, for the places where a wrap would be a fault.
-int32_t ClampToInt32(int64_t x);
+// Inline: placement clamps a few figures per slot.
+inline int32_t ClampToInt32(int64_t x)
+{
+    if (x > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (x < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(x);
+}
 // a + b clamped to the 32-bit range in both directions.
 int32_t SaturatingAddInt32(int32_t a, int32_t b);
 // a * b clamped to the 32-bit range in both directions.

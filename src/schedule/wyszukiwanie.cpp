@@ -15,6 +15,7 @@
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
 #include "platform/indeksid.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/tharm_rs.h"
 
 namespace {
@@ -177,7 +178,7 @@ THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPraco
 
 THStanowisko* HStanowiskoWariantu(const THarm_RS& wh, const TWariantOperacji* ww)
 {
-    return ww && ww->wStanowiska ? HStanowiskoByIDStanowiska(wh, ww->wStanowiska->Id) : nullptr;
+    return ww && ww->wStanowiska ? HStanowiskoStanowiska(wh, *ww->wStanowiska) : nullptr;
 }
 
 THGrupaKompetencji* HGrupaKompetencji(const THarm_RS& wh, const TGrupaKompetencji* wGrKomp)

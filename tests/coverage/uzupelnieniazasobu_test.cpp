@@ -214,6 +214,10 @@ TEST_F(CzasWykorzystany, OverTheChosenWorkstations)
     // Every slot's used time counts, set-up slots' too.
     EXPECT_EQ(CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh_, *pole, false), 26);
     EXPECT_EQ(CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(wh_, *pole, true), 8) << "the largest, not the sum";
+    const TCzasyWykorzystane oba = CzasyLacznieWykorzystaneNaHStanowiskach(wh_, *pole);
+    EXPECT_EQ(oba.tj, 26);
+    EXPECT_EQ(oba.tpz, 8);
+    EXPECT_EQ(CzasyLacznieWykorzystaneNaHStanowiskach(wh_, *pola_[1]).tj, 0) << "another operation's work";
 
     double r = -1;
     EXPECT_EQ(CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, *pole, true, r), 13);

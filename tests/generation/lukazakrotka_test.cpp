@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "app/obslugaT.h"
@@ -15,11 +16,17 @@
 #include "model/twariantoperacji.h"
 #include "placement/lukazakrotka.h"
 #include "platform/random.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thistoriars.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 
 namespace {
+
+struct TSklep {
+    uint32_t ziarno;
+    bool dwaStanowiska;
+};
 
 // The generated model of the rescheduling package, shrunk: a few
 // workstations, each operation on several of them, worker groups,
@@ -33,12 +40,14 @@ protected:
         ZainstalujReHarmonogramowanie();
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieStanowiskWariantow() = {};
     }
 
     void TearDown() override
     {
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieStanowiskWariantow() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -107,11 +116,25 @@ protected:
         EXPECT_EQ(Odciski(), sprawdzone);
         return wynik;
     }
-};
 
-struct TSklep {
-    uint32_t ziarno;
-    bool dwaStanowiska;
+    // The check over every rule's schedule of each shop, with and without
+    // worker groups: it must have compared something (`co` says what) and
+    // found nothing differing.
+    template <class TSprawdzanie>
+    static void BezRoznicNaSklepach(TSprawdzanie& sprawdzanie, std::initializer_list<TSklep> sklepy, const char* co)
+    {
+        for (const TSklep sklep : sklepy) {
+            for (const bool pracownicy : {true, false}) {
+                SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
+                                                << (pracownicy ? " with workers" : " without workers"));
+                Model(sklep.ziarno, sklep.dwaStanowiska);
+                O_S->UstawieniaINI.UseHRPlanning = pracownicy;
+                const TSprawdzanie wynik = ZeSprawdzaniem(sprawdzanie);
+                EXPECT_GT(wynik.porownane, 0u) << co;
+                EXPECT_EQ(wynik.bledne, 0u);
+            }
+        }
+    }
 };
 
 // Every gap the insertion answers without a trial is tried here all the
@@ -137,17 +160,17 @@ TEST_F(LukiZaKrotkie, AGapFoundTooShortWouldHaveFailedItsTrialOnRandomShops)
 // constraint, and the schedules must come out as without the check.
 TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomShops)
 {
-    for (const TSklep sklep : {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}}) {
-        for (const bool pracownicy : {true, false}) {
-            SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
-                                            << (pracownicy ? " with workers" : " without workers"));
-            Model(sklep.ziarno, sklep.dwaStanowiska);
-            O_S->UstawieniaINI.UseHRPlanning = pracownicy;
-            const TSprawdzanieSzukania wynik = ZeSprawdzaniem(SprawdzanieSzukania());
-            EXPECT_GT(wynik.porownane, 0u) << "fields walk past constraints";
-            EXPECT_EQ(wynik.bledne, 0u);
-        }
-    }
+    BezRoznicNaSklepach(SprawdzanieSzukania(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "fields walk past constraints");
+}
+
+// Every workstation a placement resolves from what it remembered is looked
+// up plainly too: none may differ, and the schedules come out as without
+// the check.
+TEST_F(LukiZaKrotkie, TheWorkstationsAPlacementRemembersAreThoseItWouldLookUp)
+{
+    BezRoznicNaSklepach(SprawdzanieStanowiskWariantow(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "placements resolve their variants' workstations");
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+// The scheduled workstation of a model workstation, remembered while one
+// placement runs. A placement resolves the same chosen variants many times
+// (each sum of booked work, each constraint search), and each resolution
+// is a look-up by Id. Nothing a placement does renames a workstation or
+// adds one to a schedule (commands that change the model stay out while
+// work runs), so within one scope the first answer stands. Scopes nest;
+// the outermost forgets what was remembered, so an Id changed between
+// placements is read afresh.
+#pragma once
+#include <cstdint>
+
+class THarm_RS;
+class THStanowisko;
+class TStanowisko;
+
+class TPamiecStanowiskWariantow {
+public:
+    TPamiecStanowiskWariantow();
+    ~TPamiecStanowiskWariantow();
+    TPamiecStanowiskWariantow(const TPamiecStanowiskWariantow&) = delete;
+    TPamiecStanowiskWariantow& operator=(const TPamiecStanowiskWariantow&) = delete;
+};
+
+// HStanowiskoByIDStanowiska(wh, ws.Id), remembered while a scope lives.
+THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws);
+
+// For tests: while `sprawdzaj` is set, every remembered answer is also
+// looked up plainly; the answers compared and those that differ are
+// counted.
+struct TSprawdzanieStanowiskWariantow {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieStanowiskWariantow& SprawdzanieStanowiskWariantow();
