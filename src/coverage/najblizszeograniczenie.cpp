@@ -295,6 +295,15 @@ TSzukanieNaprzod::TStanowiska::TStanowiska(THarm_RS& wh, const THPole& whpo)
         reszta_ = r.tpz + r.tj;
 }
 
+// A search of a chosen workstation's own list read in place of the group's
+// sum answers with the capacity the sum gives every interval.
+TWynik JakZSumy(const THarm_RS& wh, const TListaZajetosci& lista, TWynik wynik)
+{
+    if (wynik && &lista != &wh.ListaZajetosciGrupyHStanowisk)
+        wynik->PojemnoscCalkowita = 1;
+    return wynik;
+}
+
 TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
 {
     if (!reszta_)
@@ -302,9 +311,19 @@ TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
     const int64_t koniecOkna = int64_t{od} + *reszta_;
     // The search reads the interval holding od and those starting before
     // the window's end.
-    ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
-    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
-    return g.Naprzod(od, koniecOkna, &ostatni_);
+    const int64_t koniecCzytania = std::max(koniecOkna, int64_t{od} + 1);
+    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, od, koniecCzytania);
+    const TGrupaSzukania g{lista, pojemnosc_, minimum_};
+    const TWynik wynik = JakZSumy(wh, lista, g.Naprzod(od, koniecOkna, &ostatni_));
+    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
+    if (sprawdzanie.sprawdzaj && &lista != &wh.ListaZajetosciGrupyHStanowisk) {
+        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, koniecCzytania);
+        const TGrupaSzukania suma{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
+        ++sprawdzanie.porownane;
+        if (suma.Naprzod(od, koniecOkna) != wynik)
+            ++sprawdzanie.bledne;
+    }
+    return wynik;
 }
 
 // One competence group's search for one requirement, likewise.
@@ -378,10 +397,20 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanow
     const int64_t poczatekOkna = int64_t{ddo} - r.tj - r.tpz;
     // The search reads down from the interval holding ddo - 1 to the one
     // holding the window's start, set-up included.
-    ZapewnijListeZajetosci_GrupyStanowisk(wh, std::min(poczatekOkna, int64_t{ddo} - 1), ddo);
-    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
+    const int64_t poczatekCzytania = std::min(poczatekOkna, int64_t{ddo} - 1);
+    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, poczatekCzytania, ddo);
+    const TGrupaSzukania g{lista, pojemnosc, op->LiczbaZasobowMin};
     // Past the start of the window without set-up the search gives up.
-    return g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj);
+    const TWynik wynik = JakZSumy(wh, lista, g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj));
+    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
+    if (sprawdzanie.sprawdzaj && &lista != &wh.ListaZajetosciGrupyHStanowisk) {
+        ZapewnijListeZajetosci_GrupyStanowisk(wh, poczatekCzytania, ddo);
+        const TGrupaSzukania suma{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
+        ++sprawdzanie.porownane;
+        if (suma.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj) != wynik)
+            ++sprawdzanie.bledne;
+    }
+    return wynik;
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
@@ -446,6 +475,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
         Dolacz(wynik, WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed), PolaczWstecz);
     });
     return wynik;
+}
+
+TSprawdzanieGrupyStanowisk& SprawdzanieGrupyStanowisk()
+{
+    static TSprawdzanieGrupyStanowisk sprawdzanie;
+    return sprawdzanie;
 }
 
 TSprawdzanieSzukania& SprawdzanieSzukania()
