@@ -295,14 +295,34 @@ TSzukanieNaprzod::TStanowiska::TStanowiska(THarm_RS& wh, const THPole& whpo)
         reszta_ = r.tpz + r.tj;
 }
 
-// A search of a chosen workstation's own list read in place of the group's
-// sum answers with the capacity the sum gives every interval.
-TWynik JakZSumy(const THarm_RS& wh, const TListaZajetosci& lista, TWynik wynik)
+namespace {
+
+// The workstation group's search over the moments [od, do_):
+// szukaj(group, ostatni) searches the list it is given, resuming from
+// ostatni where that is given. A chosen workstation's own list read in
+// place of the group's sum answers with the capacity the sum gives every
+// interval; under the check, the written sum is searched too.
+template <class Szukaj>
+TWynik SzukajWGrupieStanowisk(THarm_RS& wh, int64_t od, int64_t do_, int64_t pojemnosc, int32_t minimum,
+                              TOstatniBlokujacy* ostatni, Szukaj&& szukaj)
 {
-    if (wynik && &lista != &wh.ListaZajetosciGrupyHStanowisk)
+    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, od, do_);
+    TWynik wynik = szukaj(TGrupaSzukania{lista, pojemnosc, minimum}, ostatni);
+    if (&lista == &wh.ListaZajetosciGrupyHStanowisk)
+        return wynik;
+    if (wynik)
         wynik->PojemnoscCalkowita = 1;
+    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
+    if (sprawdzanie.sprawdzaj) {
+        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, do_);
+        ++sprawdzanie.porownane;
+        if (szukaj(TGrupaSzukania{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, minimum}, nullptr) != wynik)
+            ++sprawdzanie.bledne;
+    }
     return wynik;
 }
+
+} // namespace
 
 TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
 {
@@ -311,19 +331,10 @@ TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
     const int64_t koniecOkna = int64_t{od} + *reszta_;
     // The search reads the interval holding od and those starting before
     // the window's end.
-    const int64_t koniecCzytania = std::max(koniecOkna, int64_t{od} + 1);
-    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, od, koniecCzytania);
-    const TGrupaSzukania g{lista, pojemnosc_, minimum_};
-    const TWynik wynik = JakZSumy(wh, lista, g.Naprzod(od, koniecOkna, &ostatni_));
-    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
-    if (sprawdzanie.sprawdzaj && &lista != &wh.ListaZajetosciGrupyHStanowisk) {
-        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, koniecCzytania);
-        const TGrupaSzukania suma{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
-        ++sprawdzanie.porownane;
-        if (suma.Naprzod(od, koniecOkna) != wynik)
-            ++sprawdzanie.bledne;
-    }
-    return wynik;
+    return SzukajWGrupieStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1), pojemnosc_, minimum_, &ostatni_,
+                                  [&](const TGrupaSzukania& g, TOstatniBlokujacy* ostatni) {
+                                      return g.Naprzod(od, koniecOkna, ostatni);
+                                  });
 }
 
 // One competence group's search for one requirement, likewise.
@@ -396,21 +407,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanow
         return std::nullopt;
     const int64_t poczatekOkna = int64_t{ddo} - r.tj - r.tpz;
     // The search reads down from the interval holding ddo - 1 to the one
-    // holding the window's start, set-up included.
-    const int64_t poczatekCzytania = std::min(poczatekOkna, int64_t{ddo} - 1);
-    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, poczatekCzytania, ddo);
-    const TGrupaSzukania g{lista, pojemnosc, op->LiczbaZasobowMin};
-    // Past the start of the window without set-up the search gives up.
-    const TWynik wynik = JakZSumy(wh, lista, g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj));
-    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
-    if (sprawdzanie.sprawdzaj && &lista != &wh.ListaZajetosciGrupyHStanowisk) {
-        ZapewnijListeZajetosci_GrupyStanowisk(wh, poczatekCzytania, ddo);
-        const TGrupaSzukania suma{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
-        ++sprawdzanie.porownane;
-        if (suma.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj) != wynik)
-            ++sprawdzanie.bledne;
-    }
-    return wynik;
+    // holding the window's start, set-up included; past the start of the
+    // window without set-up it gives up.
+    return SzukajWGrupieStanowisk(wh, std::min(poczatekOkna, int64_t{ddo} - 1), ddo, pojemnosc, op->LiczbaZasobowMin,
+                                  nullptr, [&](const TGrupaSzukania& g, TOstatniBlokujacy*) {
+                                      return g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj);
+                                  });
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
