@@ -22,6 +22,8 @@
 
 namespace {
 
+void ZapiszOknoPrzedZmiana(THarm_RS& wh, const TListaZajetosci& lista);
+
 // A change of the counts at one moment; a moment without any change is a
 // cut.
 struct TZmiana {
@@ -196,6 +198,8 @@ void BudujListeZajetosci(THZasob& whz)
     const TListaZajetosci::TZrodlo zrodlo = ZrodloZasobu(whz);
     if (whz.ListaZajetosci.ZbudowanaZ(zrodlo))
         return;
+    if (whz.wh)
+        ZapiszOknoPrzedZmiana(*whz.wh, whz.ListaZajetosci);
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     ZbierzZasob(z, whz, whz.PojemnoscCalkowita());
@@ -264,6 +268,7 @@ void DodajRozpietosc(THGrupaKompetencji& whgk, const THPole& pole)
 void BudujListeZajetosci_GrupyStanowisk(THarm_RS& wh, const THPole* /*whpo0*/)
 {
     wh.GrupaHStanowiskCzesciowa = false;
+    wh.GrupaHStanowiskOpis.od = wh.GrupaHStanowiskOpis.do_ = 0;
     TZbieracz& z = Zbieracz();
     z.Zacznij();
     for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
@@ -327,13 +332,15 @@ void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane,
     } while (t < do_);
 }
 
+using TZachowane = std::vector<std::vector<TOdcinek>>;
+
 // The chosen workstations' lists as the pass found them summed, interval
 // by interval, over the intervals that hold a moment of [od, do_)
 // (0 <= od < do_). The intervals kept have the whole sum's bounds: its
 // first starts where the last of the own intervals holding od starts.
-void SumujListyStanowisk(THarm_RS& wh, int32_t od, int32_t do_)
+void SumujListyStanowisk(const std::vector<const THStanowisko*>& stanowiska, const TZachowane& zachowaneWszystkie,
+                         int32_t od, int32_t do_, TListaZajetosci& cel)
 {
-    const auto& stanowiska = wh.GrupaHStanowiskSkladowe;
     thread_local std::vector<std::vector<TOdcinek>> widoki;
     if (widoki.size() < stanowiska.size())
         widoki.resize(stanowiska.size());
@@ -343,11 +350,10 @@ void SumujListyStanowisk(THarm_RS& wh, int32_t od, int32_t do_)
     std::size_t wpisow = 1;
     int32_t poczatek = 0;
     for (std::size_t k = 0; k < stanowiska.size(); ++k) {
-        Widok(stanowiska[k]->ListaZajetosci, wh.GrupaHStanowiskZachowane[k], od, do_, widoki[k]);
+        Widok(stanowiska[k]->ListaZajetosci, zachowaneWszystkie[k], od, do_, widoki[k]);
         poczatek = std::max(poczatek, widoki[k].front().tRozp);
         wpisow += widoki[k].size();
     }
-    TListaZajetosci& cel = wh.ListaZajetosciGrupyHStanowisk;
     // At most one interval per interval of the own lists.
     cel.Przygotuj(wpisow);
     for (;;) {
@@ -375,55 +381,108 @@ void SumujListyStanowisk(THarm_RS& wh, int32_t od, int32_t do_)
     }
 }
 
-// Saves, for the i-th chosen workstation, its intervals as the pass found
-// them that hold a moment of [od, do_).
-void Zachowaj(THarm_RS& wh, std::size_t i, int32_t od, int32_t do_)
+// Saves the intervals of lista as the pass found them that hold a moment
+// of [od, do_) into zachowane, its saved intervals.
+void Zachowaj(const TListaZajetosci& lista, std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_)
 {
     thread_local std::vector<TOdcinek> nowe;
     thread_local std::vector<TOdcinek> scalone;
-    std::vector<TOdcinek>& zachowane = wh.GrupaHStanowiskZachowane[i];
-    Widok(wh.GrupaHStanowiskSkladowe[i]->ListaZajetosci, zachowane, od, do_, nowe);
+    Widok(lista, zachowane, od, do_, nowe);
     scalone.clear();
     std::set_union(zachowane.begin(), zachowane.end(), nowe.begin(), nowe.end(), std::back_inserter(scalone),
                    [](const TOdcinek& a, const TOdcinek& b) { return a.tRozp < b.tRozp; });
     zachowane.swap(scalone);
 }
 
-// Before [a, b) is booked into lista: the intervals of a chosen
-// workstation's list that the booking cuts (at a and at b, even when the
+// Before [a, b) is booked into lista: the intervals of each of stanowiska
+// whose list it is that the booking cuts (at a and at b, even when the
 // stretch is empty) or counts in.
-void ZachowajOdcinek(THarm_RS& wh, const TListaZajetosci& lista, int64_t a, int64_t b)
+void ZachowajOdcinek(const std::vector<const THStanowisko*>& stanowiska, TZachowane& zachowane,
+                     const TListaZajetosci& lista, int64_t a, int64_t b)
 {
     const auto od = static_cast<int32_t>(std::clamp<int64_t>(std::min(a, b), 0, kKoniecOsiCzasu - 1));
     const auto do_ = static_cast<int32_t>(std::clamp<int64_t>(std::max(a, b) + 1, int64_t{od} + 1, kKoniecOsiCzasu));
-    for (std::size_t i = 0; i < wh.GrupaHStanowiskSkladowe.size(); ++i)
-        if (&wh.GrupaHStanowiskSkladowe[i]->ListaZajetosci == &lista)
-            Zachowaj(wh, i, od, do_);
+    for (std::size_t i = 0; i < stanowiska.size(); ++i)
+        if (&stanowiska[i]->ListaZajetosci == &lista)
+            Zachowaj(lista, zachowane[i], od, do_);
 }
 
-} // namespace
-
-void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
+bool Skladowa(const std::vector<const THStanowisko*>& stanowiska, const TListaZajetosci& lista)
 {
-    if (!StanowiskaWybrane(wh, wh.GrupaHStanowiskSkladowe)) {
-        BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
-        return;
+    return std::any_of(stanowiska.begin(), stanowiska.end(),
+                       [&](const THStanowisko* whs) { return &whs->ListaZajetosci == &lista; });
+}
+
+// A list that adds nothing to a sum: one interval over the whole axis,
+// free of operations and breaks.
+bool WolnaCala(const TListaZajetosci& lista)
+{
+    if (lista.size() != 1)
+        return false;
+    const THPole_B& e = *lista.front();
+    return e.LiczbaZajPrzezOp == 0 && e.LiczbaZajPrzezKal == 0 && e.OdKalendarza;
+}
+
+// The chosen workstation's list that the sum equals, interval by interval
+// (but for the capacity the sum gives every interval): the only one not
+// wholly free, or the first when all are; none when two or more are busy.
+const TListaZajetosci* JedynaSkladowa(const std::vector<const THStanowisko*>& stanowiska)
+{
+    const TListaZajetosci* jedyna = nullptr;
+    for (const THStanowisko* whs : stanowiska) {
+        if (WolnaCala(whs->ListaZajetosci))
+            continue;
+        if (jedyna)
+            return nullptr;
+        jedyna = &whs->ListaZajetosci;
     }
-    wh.GrupaHStanowiskCzesciowa = true;
-    wh.GrupaHStanowiskOd = 0;
-    wh.GrupaHStanowiskDo = 0;
-    // Emptied, not dropped: their storage serves the next pass.
-    auto& zachowane = wh.GrupaHStanowiskZachowane;
-    if (zachowane.size() < wh.GrupaHStanowiskSkladowe.size())
-        zachowane.resize(wh.GrupaHStanowiskSkladowe.size());
-    for (auto& z : zachowane)
-        z.clear();
+    return jedyna || stanowiska.empty() ? jedyna : &stanowiska.front()->ListaZajetosci;
 }
 
-void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_)
+// Whether every chosen workstation's list is as the sum was asked for.
+bool SkladoweBezZmian(const THarm_RS& wh)
 {
-    if (!wh.GrupaHStanowiskCzesciowa)
+    for (std::size_t k = 0; k < wh.GrupaHStanowiskSkladowe.size(); ++k)
+        if (wh.GrupaHStanowiskSkladowe[k]->ListaZajetosci.Wersja() != wh.GrupaHStanowiskWersje[k])
+            return false;
+    return true;
+}
+
+// Whether this pass has summed a window that is written nowhere yet.
+bool OknoDoZapisu(const THarm_RS& wh)
+{
+    return wh.GrupaHStanowiskCzesciowa && !wh.GrupaHStanowiskZapisana && wh.GrupaHStanowiskOd < wh.GrupaHStanowiskDo;
+}
+
+bool JestOknoOpisu(const THarm_RS& wh)
+{
+    return wh.GrupaHStanowiskOpis.od < wh.GrupaHStanowiskOpis.do_;
+}
+
+// Writes the sum over this pass's window, when it is not written.
+void ZapiszOkno(THarm_RS& wh)
+{
+    if (!OknoDoZapisu(wh))
         return;
+    SumujListyStanowisk(wh.GrupaHStanowiskSkladowe, wh.GrupaHStanowiskZachowane, wh.GrupaHStanowiskOd,
+                        wh.GrupaHStanowiskDo, wh.ListaZajetosciGrupyHStanowisk);
+    wh.GrupaHStanowiskZapisana = true;
+}
+
+// Writes the window an earlier pass left for a report.
+void ZapiszOknoOpisu(THarm_RS& wh)
+{
+    THarm_RS::TOknoOpisu& opis = wh.GrupaHStanowiskOpis;
+    if (!JestOknoOpisu(wh))
+        return;
+    SumujListyStanowisk(opis.skladowe, opis.zachowane, opis.od, opis.do_, wh.ListaZajetosciGrupyHStanowisk);
+    opis.od = opis.do_ = 0;
+}
+
+// Widens the window to hold [od, do_); a window that grows is no longer
+// written, and takes the place of any window kept for a report.
+void PoszerzOkno(THarm_RS& wh, int64_t od, int64_t do_)
+{
     auto a = static_cast<int32_t>(std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1));
     auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, int64_t{a} + 1, kKoniecOsiCzasu));
     const int32_t staryOd = wh.GrupaHStanowiskOd;
@@ -439,22 +498,127 @@ void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_
         b = static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + dalej, b, kKoniecOsiCzasu));
     else if (staryDo > staryOd && b <= staryDo)
         a = static_cast<int32_t>(std::clamp<int64_t>(int64_t{b} - dalej, 0, a));
-    SumujListyStanowisk(wh, a, b);
     wh.GrupaHStanowiskOd = a;
     wh.GrupaHStanowiskDo = b;
+    wh.GrupaHStanowiskZapisana = false;
+    wh.GrupaHStanowiskOpis.od = wh.GrupaHStanowiskOpis.do_ = 0;
+}
+
+// Before lista changes other than by a booking that saves what it changes:
+// a window summed from it and written nowhere is written from it as it
+// still is.
+void ZapiszOknoPrzedZmiana(THarm_RS& wh, const TListaZajetosci& lista)
+{
+    if (OknoDoZapisu(wh) && Skladowa(wh.GrupaHStanowiskSkladowe, lista))
+        ZapiszOkno(wh);
+    if (JestOknoOpisu(wh) && Skladowa(wh.GrupaHStanowiskOpis.skladowe, lista))
+        ZapiszOknoOpisu(wh);
+}
+
+} // namespace
+
+void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh)
+{
+    // This pass's window, written nowhere, stays readable for a report
+    // until a later window takes its place: the next pass's lists and saved
+    // intervals are kept apart from it.
+    if (OknoDoZapisu(wh)) {
+        THarm_RS::TOknoOpisu& opis = wh.GrupaHStanowiskOpis;
+        opis.skladowe.swap(wh.GrupaHStanowiskSkladowe);
+        opis.zachowane.swap(wh.GrupaHStanowiskZachowane);
+        opis.od = wh.GrupaHStanowiskOd;
+        opis.do_ = wh.GrupaHStanowiskDo;
+    }
+    wh.GrupaHStanowiskJedyna = nullptr;
+    if (!StanowiskaWybrane(wh, wh.GrupaHStanowiskSkladowe)) {
+        BudujListeZajetosci_GrupyStanowisk(wh, nullptr);
+        return;
+    }
+    wh.GrupaHStanowiskCzesciowa = true;
+    wh.GrupaHStanowiskOd = 0;
+    wh.GrupaHStanowiskDo = 0;
+    wh.GrupaHStanowiskZapisana = false;
+    wh.GrupaHStanowiskJedyna = JedynaSkladowa(wh.GrupaHStanowiskSkladowe);
+    wh.GrupaHStanowiskWersje.clear();
+    if (wh.GrupaHStanowiskJedyna)
+        for (const THStanowisko* whs : wh.GrupaHStanowiskSkladowe)
+            wh.GrupaHStanowiskWersje.push_back(whs->ListaZajetosci.Wersja());
+    // Emptied, not dropped: their storage serves the next pass.
+    auto& zachowane = wh.GrupaHStanowiskZachowane;
+    if (zachowane.size() < wh.GrupaHStanowiskSkladowe.size())
+        zachowane.resize(wh.GrupaHStanowiskSkladowe.size());
+    for (auto& z : zachowane)
+        z.clear();
+}
+
+void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_)
+{
+    if (!wh.GrupaHStanowiskCzesciowa)
+        return;
+    PoszerzOkno(wh, od, do_);
+    ZapiszOkno(wh);
+}
+
+const TListaZajetosci& ListaZajetosci_GrupyStanowiskDoSzukania(THarm_RS& wh, int64_t od, int64_t do_)
+{
+    if (!wh.GrupaHStanowiskCzesciowa)
+        return wh.ListaZajetosciGrupyHStanowisk;
+    PoszerzOkno(wh, od, do_);
+    if (wh.GrupaHStanowiskJedyna) {
+        if (SkladoweBezZmian(wh))
+            return *wh.GrupaHStanowiskJedyna;
+        // A booking since: the sum stays that of the lists as found.
+        wh.GrupaHStanowiskJedyna = nullptr;
+    }
+    ZapiszOkno(wh);
+    return wh.ListaZajetosciGrupyHStanowisk;
+}
+
+const TListaZajetosci& ListaZajetosci_GrupyStanowiskDoOpisu(const THarm_RS& wh)
+{
+    thread_local TListaZajetosci opis;
+    // A report may come long after the pass, when the schedule may have lost
+    // a workstation: a window summed from one is shown no more.
+    const auto zywe = [&wh](const std::vector<const THStanowisko*>& stanowiska) {
+        return std::all_of(stanowiska.begin(), stanowiska.end(), [&wh](const THStanowisko* whs) {
+            return std::any_of(wh.ListaHStanowisk.begin(), wh.ListaHStanowisk.end(),
+                               [whs](const auto& z) { return z.get() == whs; });
+        });
+    };
+    if (OknoDoZapisu(wh)) {
+        if (!zywe(wh.GrupaHStanowiskSkladowe))
+            return wh.ListaZajetosciGrupyHStanowisk;
+        SumujListyStanowisk(wh.GrupaHStanowiskSkladowe, wh.GrupaHStanowiskZachowane, wh.GrupaHStanowiskOd,
+                            wh.GrupaHStanowiskDo, opis);
+        return opis;
+    }
+    if (JestOknoOpisu(wh) && zywe(wh.GrupaHStanowiskOpis.skladowe)) {
+        const THarm_RS::TOknoOpisu& o = wh.GrupaHStanowiskOpis;
+        SumujListyStanowisk(o.skladowe, o.zachowane, o.od, o.do_, opis);
+        return opis;
+    }
+    return wh.ListaZajetosciGrupyHStanowisk;
 }
 
 void ZachowajSkladowaGrupyStanowisk(THarm_RS& wh, const TListaZajetosci& lista, const THPole& whpo,
                                     const TUzupelnienieHPola* wUzupHPola)
 {
-    if (!wh.GrupaHStanowiskCzesciowa)
+    const bool biezace = wh.GrupaHStanowiskCzesciowa;
+    const bool opisu = JestOknoOpisu(wh);
+    if (!biezace && !opisu)
         return;
+    const auto zachowaj = [&](int64_t a, int64_t b) {
+        if (biezace)
+            ZachowajOdcinek(wh.GrupaHStanowiskSkladowe, wh.GrupaHStanowiskZachowane, lista, a, b);
+        if (opisu)
+            ZachowajOdcinek(wh.GrupaHStanowiskOpis.skladowe, wh.GrupaHStanowiskOpis.zachowane, lista, a, b);
+    };
     if (!wUzupHPola) {
-        ZachowajOdcinek(wh, lista, whpo.tRozp(), whpo.tZak);
+        zachowaj(whpo.tRozp(), whpo.tZak);
         return;
     }
     for (const auto& t : wUzupHPola->ListaZajmowanychTerminow)
-        ZachowajOdcinek(wh, lista, t->Trozp, t->Tzak);
+        zachowaj(t->Trozp, t->Tzak);
 }
 
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)

@@ -11,6 +11,7 @@
 // to call. A rebuild either completes or, when memory runs out, leaves
 // the list as it was: a list is never left half rebuilt.
 #pragma once
+#include <cstdint>
 
 class THarm_RS;
 class THGrupaKompetencji;
@@ -71,6 +72,17 @@ void SumujListeZajetosci_GrupyStanowiskNaZadanie(THarm_RS& wh);
 // moment of [od, do_) (at least the one holding od), with the whole sum's
 // bounds; a list not summed on demand is left as it is.
 void ZapewnijListeZajetosci_GrupyStanowisk(THarm_RS& wh, int64_t od, int64_t do_);
+// The list a search reads for the moments [od, do_): the window is made to
+// hold them as ZapewnijListeZajetosci_GrupyStanowisk does, but while the
+// sum equals one chosen workstation's own list as it was found (every
+// other chosen list free over the whole axis, none booked since), that
+// list is read in place of a copy, and the window's sum is written only
+// when it is asked for or its sources are about to change. Its intervals
+// are the sum's, but for the capacity, which the sum sets to 1.
+const TListaZajetosci& ListaZajetosci_GrupyStanowiskDoSzukania(THarm_RS& wh, int64_t od, int64_t do_);
+// The group's list as a report shows it: the window summed last, written
+// or not.
+const TListaZajetosci& ListaZajetosci_GrupyStanowiskDoOpisu(const THarm_RS& wh);
 // Before whpo's complement (or, without one, its span) is booked into
 // lista: while the group's list is summed on demand and lista is a chosen
 // workstation's, saves the intervals of lista that the booking will cut or

@@ -295,6 +295,35 @@ TSzukanieNaprzod::TStanowiska::TStanowiska(THarm_RS& wh, const THPole& whpo)
         reszta_ = r.tpz + r.tj;
 }
 
+namespace {
+
+// The workstation group's search over the moments [od, do_):
+// szukaj(group, ostatni) searches the list it is given, resuming from
+// ostatni where that is given. A chosen workstation's own list read in
+// place of the group's sum answers with the capacity the sum gives every
+// interval; under the check, the written sum is searched too.
+template <class Szukaj>
+TWynik SzukajWGrupieStanowisk(THarm_RS& wh, int64_t od, int64_t do_, int64_t pojemnosc, int32_t minimum,
+                              TOstatniBlokujacy* ostatni, Szukaj&& szukaj)
+{
+    const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh, od, do_);
+    TWynik wynik = szukaj(TGrupaSzukania{lista, pojemnosc, minimum}, ostatni);
+    if (&lista == &wh.ListaZajetosciGrupyHStanowisk)
+        return wynik;
+    if (wynik)
+        wynik->PojemnoscCalkowita = 1;
+    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
+    if (sprawdzanie.sprawdzaj) {
+        ZapewnijListeZajetosci_GrupyStanowisk(wh, od, do_);
+        ++sprawdzanie.porownane;
+        if (szukaj(TGrupaSzukania{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, minimum}, nullptr) != wynik)
+            ++sprawdzanie.bledne;
+    }
+    return wynik;
+}
+
+} // namespace
+
 TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
 {
     if (!reszta_)
@@ -302,9 +331,10 @@ TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
     const int64_t koniecOkna = int64_t{od} + *reszta_;
     // The search reads the interval holding od and those starting before
     // the window's end.
-    ZapewnijListeZajetosci_GrupyStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1));
-    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc_, minimum_};
-    return g.Naprzod(od, koniecOkna, &ostatni_);
+    return SzukajWGrupieStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1), pojemnosc_, minimum_, &ostatni_,
+                                  [&](const TGrupaSzukania& g, TOstatniBlokujacy* ostatni) {
+                                      return g.Naprzod(od, koniecOkna, ostatni);
+                                  });
 }
 
 // One competence group's search for one requirement, likewise.
@@ -377,11 +407,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward_wGrupieStanow
         return std::nullopt;
     const int64_t poczatekOkna = int64_t{ddo} - r.tj - r.tpz;
     // The search reads down from the interval holding ddo - 1 to the one
-    // holding the window's start, set-up included.
-    ZapewnijListeZajetosci_GrupyStanowisk(wh, std::min(poczatekOkna, int64_t{ddo} - 1), ddo);
-    const TGrupaSzukania g{wh.ListaZajetosciGrupyHStanowisk, pojemnosc, op->LiczbaZasobowMin};
-    // Past the start of the window without set-up the search gives up.
-    return g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj);
+    // holding the window's start, set-up included; past the start of the
+    // window without set-up it gives up.
+    return SzukajWGrupieStanowisk(wh, std::min(poczatekOkna, int64_t{ddo} - 1), ddo, pojemnosc, op->LiczbaZasobowMin,
+                                  nullptr, [&](const TGrupaSzukania& g, TOstatniBlokujacy*) {
+                                      return g.Wstecz(ddo, poczatekOkna, int64_t{ddo} - r.tj);
+                                  });
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieForward(THGrupaKompetencji& whgk, const THPole& whpo,
@@ -446,6 +477,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
         Dolacz(wynik, WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed), PolaczWstecz);
     });
     return wynik;
+}
+
+TSprawdzanieGrupyStanowisk& SprawdzanieGrupyStanowisk()
+{
+    static TSprawdzanieGrupyStanowisk sprawdzanie;
+    return sprawdzanie;
 }
 
 TSprawdzanieSzukania& SprawdzanieSzukania()

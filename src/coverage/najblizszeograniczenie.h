@@ -156,6 +156,17 @@ struct TSprawdzanieSzukania {
 };
 TSprawdzanieSzukania& SprawdzanieSzukania();
 
+// For tests: while `sprawdzaj` is set, a workstation-group search that
+// read a chosen workstation's own list in place of the group's sum also
+// searches the sum, written over its window, and counts the answers
+// compared and those that differ.
+struct TSprawdzanieGrupyStanowisk {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieGrupyStanowisk& SprawdzanieGrupyStanowisk();
+
 // The generation asks for an occupancy map of the field before placing
 // it; nothing reads such a map and the searches above do not need it, so
 // the map is only emptied of what an earlier call may have left.

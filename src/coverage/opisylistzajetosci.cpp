@@ -1,5 +1,6 @@
 #include "coverage/opisylistzajetosci.h"
 
+#include "coverage/budowalistzajetosci.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
@@ -44,8 +45,8 @@ QStringList ListyZajetosciZasobow_i_GrupDoStringList(const THarm_RS& wh)
     for (const auto& z : wh.ListaHStanowisk)
         sl << wciecie + IdModelu(z->wStanowiska) + u':' + ListaZajetosciOpis(*z);
     sl << wciecie + QStringLiteral("GrupaHStanowisk:");
-    if (!wh.ListaZajetosciGrupyHStanowisk.empty())
-        sl << wciecie + ListaHPolBDoString(wh.ListaZajetosciGrupyHStanowisk);
+    if (const TListaZajetosci& grupa = ListaZajetosci_GrupyStanowiskDoOpisu(wh); !grupa.empty())
+        sl << wciecie + ListaHPolBDoString(grupa);
     sl << wciecie + QStringLiteral("HPracownicy:");
     for (const auto& z : wh.ListaHPracownikow)
         sl << wciecie + IdModelu(z->wPracownika) + u':' + ListaZajetosciOpis(*z);

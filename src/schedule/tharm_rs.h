@@ -68,6 +68,26 @@ public:
     // as they were before it, so that the sum stays that of the lists the
     // pass found.
     std::vector<std::vector<TOdcinekSkladowej>> GrupaHStanowiskZachowane;
+    // Whether ListaZajetosciGrupyHStanowisk holds the sum over [Od, Do):
+    // while the sum equals one chosen workstation's own list
+    // (GrupaHStanowiskJedyna, the others' lists being free throughout), the
+    // searches read that list and the sum is written only when asked for.
+    bool GrupaHStanowiskZapisana = false;
+    const TListaZajetosci* GrupaHStanowiskJedyna = nullptr;
+    // The content stamps of the chosen workstations' lists when the sum was
+    // asked for.
+    std::vector<uint64_t> GrupaHStanowiskWersje;
+    // A window summed by an earlier pass and written nowhere, kept for a
+    // report until a later window or a written list takes its place: the
+    // lists it sums and, as above, what bookings since changed of them.
+    // Nothing is kept while od >= do_.
+    struct TOknoOpisu {
+        std::vector<const THStanowisko*> skladowe;
+        std::vector<std::vector<TOdcinekSkladowej>> zachowane;
+        int32_t od = 0;
+        int32_t do_ = 0;
+    };
+    TOknoOpisu GrupaHStanowiskOpis;
     std::vector<TWariantOperacji*> ListaWybranychWariantow;
     std::vector<TKompetencja*> ListaWybranychKompetencji;
     std::vector<std::unique_ptr<TWhpoWuzTermin>> ListaZaznaczonychNaGancie_Whut;

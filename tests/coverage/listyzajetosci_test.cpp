@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -429,6 +431,155 @@ TEST_F(ListyZajetosciZasobow, WorkstationGroupSummedOnDemandHoldsTheWholeSumOver
             }
         }
     }
+}
+
+// The searches read one chosen workstation's own list in place of the sum
+// while that list is the sum: the only busy one chosen, the others free
+// over the whole axis, none booked since. Every list a search is given must
+// hold the whole sum's intervals over its window; after a booking the sum
+// is read as it was found; and a report shows the window summed last, also
+// after its workstation's list was rebuilt.
+TEST_F(ListyZajetosciZasobow, SearchesReadTheOneBusyWorkstationsOwnListAsTheSum)
+{
+    RandSeed = 17;
+    TOperacjaTech* op = nullptr;
+    std::vector<TWariantOperacji*> warianty = LosowyWarsztat(op);
+    THStanowisko* wolne = Stanowisko(2);
+    BudujListeZajetosci(*wolne);
+    const std::size_t busych = warianty.size();
+    warianty.push_back(op->DodajUsunWariant(wolne->wStanowiska, true));
+    THPole* rezerwacja = Pole(Stanowisko());
+    uint64_t wprost = 0;
+    uint64_t zSumy = 0;
+    for (int32_t proba = 0; proba < 60; ++proba) {
+        // Mostly one busy workstation, with the free one or not; else any
+        // choice.
+        wh_.ListaWybranychWariantow = {warianty[static_cast<std::size_t>(Random(static_cast<int32_t>(busych)))]};
+        if (Random(2) == 0)
+            wh_.ListaWybranychWariantow.insert(wh_.ListaWybranychWariantow.begin() + Random(2), warianty.back());
+        if (proba % 5 == 4)
+            LosowyWybor(warianty);
+        const std::vector<TWariantOperacji*> wybrane = wh_.ListaWybranychWariantow;
+        for (const TWariantOperacji* w : wybrane)
+            BudujListeZajetosci(*HStanowiskoWariantu(wh_, w));
+        BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+        std::vector<std::pair<int32_t, int32_t>> cala;
+        std::vector<QString> teksty;
+        for (const auto& e : std::as_const(wh_.ListaZajetosciGrupyHStanowisk)) {
+            cala.emplace_back(e->tRozp, e->tZak);
+            teksty.push_back(Tekst1(*e));
+        }
+        // The whole sum's intervals holding a moment of [a, b), as text.
+        const auto wycinek = [&](int32_t a, int32_t b) {
+            QStringList w;
+            for (std::size_t i = 0; i < cala.size(); ++i)
+                if (cala[i].second > a && (cala[i].first < b || w.empty()))
+                    w << teksty[i];
+            return w.join(u' ');
+        };
+        // The list's intervals holding a moment of [a, b), as text.
+        const auto czytane = [](const TListaZajetosci& lista, int32_t a, int32_t b) {
+            QStringList w;
+            for (TListaZajetosci::Kursor k = lista.KursorChwili(a); !k.Koniec() && (w.empty() || (*k).tRozp < b);
+                 k.Dalej())
+                w << Tekst1(*k);
+            return w.join(u' ');
+        };
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+        wh_.ListaWybranychWariantow.clear();
+        int64_t marsz = Random(1500);
+        for (int32_t okno = 0; okno < 12; ++okno) {
+            // Later windows may follow bookings, which the sum must not see.
+            for (int32_t k = okno < 6 || wybrane.empty() ? 0 : Random(3) - 1; k > 0; --k) {
+                THStanowisko* whs = HStanowiskoWariantu(
+                    wh_, wybrane[static_cast<std::size_t>(Random(static_cast<int32_t>(wybrane.size())))]);
+                const int32_t a = Random(2600) - 20;
+                rezerwacja->SettRozp(a);
+                rezerwacja->tZak = a + Random(80) - 10;
+                ZachowajSkladowaGrupyStanowisk(wh_, whs->ListaZajetosci, *rezerwacja, nullptr);
+                DodajDoListyZajetosci(*rezerwacja, nullptr, whs->ListaZajetosci, 1);
+            }
+            marsz += okno < 8 ? Random(150) : -Random(150);
+            const int64_t od = marsz;
+            const int64_t do_ = od + 1 + Random(okno % 3 == 0 ? 600 : 80);
+            const TListaZajetosci& lista = ListaZajetosci_GrupyStanowiskDoSzukania(wh_, od, do_);
+            ++(&lista == &wh_.ListaZajetosciGrupyHStanowisk ? zSumy : wprost);
+            const auto a = static_cast<int32_t>(std::clamp<int64_t>(od, 0, kKoniecOsiCzasu - 1));
+            const auto b = static_cast<int32_t>(std::clamp<int64_t>(do_, a + 1, kKoniecOsiCzasu));
+            ASSERT_EQ(czytane(lista, a, b), wycinek(a, b)) << proba << " " << okno;
+        }
+        // The report shows the window summed last, as writing it shows it.
+        const int32_t od = wh_.GrupaHStanowiskOd;
+        const int32_t do_ = wh_.GrupaHStanowiskDo;
+        const QString opis = Tekst(ListaZajetosci_GrupyStanowiskDoOpisu(wh_));
+        EXPECT_EQ(opis, wycinek(od, do_)) << proba;
+        // A chosen workstation given a new field rebuilds its list: the
+        // window still shows the lists as the pass found them.
+        if (!wybrane.empty()) {
+            THStanowisko* whs = HStanowiskoWariantu(wh_, wybrane.front());
+            Umiesc(*Pole(whs), *whs, {{od, od + 50}});
+            BudujListeZajetosci(*whs);
+            EXPECT_EQ(Tekst(ListaZajetosci_GrupyStanowiskDoOpisu(wh_)), opis) << proba;
+        }
+        ZapewnijListeZajetosci_GrupyStanowisk(wh_, od, do_);
+        EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), opis) << proba;
+        EXPECT_EQ(wh_.GrupaHStanowiskOd, od);
+        EXPECT_EQ(wh_.GrupaHStanowiskDo, do_);
+    }
+    EXPECT_GT(wprost, 100u);
+    EXPECT_GT(zSumy, 50u);
+}
+
+// A window that a pass read from one workstation's own list stays what a
+// report shows through the passes after it that search nothing, whatever
+// they book, until a pass searches again or the group's list is rebuilt.
+TEST_F(ListyZajetosciZasobow, AReportShowsTheWindowSummedLastAcrossPassesThatDoNotSearch)
+{
+    const auto ws = Stanowiska({1, 1});
+    Umiesc(*Pole(ws[0]), *ws[0], {{10, 30}, {50, 60}});
+    Umiesc(*Pole(ws[1]), *ws[1], {{0, 5}});
+    for (THStanowisko* s : ws)
+        BudujListeZajetosci(*s);
+    TOperacjaTech* op = OperacjaTechHPola(*Pole(ws[0]));
+    wh_.ListaWybranychWariantow = {op->DodajUsunWariant(ws[0]->wStanowiska, true)};
+    THPole* rezerwacja = Pole(ws[0]);
+    const auto zarezerwuj = [&](int32_t a, int32_t b) {
+        rezerwacja->SettRozp(a);
+        rezerwacja->tZak = b;
+        ZachowajSkladowaGrupyStanowisk(wh_, ws[0]->ListaZajetosci, *rezerwacja, nullptr);
+        DodajDoListyZajetosci(*rezerwacja, nullptr, ws[0]->ListaZajetosci, 1);
+    };
+    const auto opis = [&] { return Tekst(ListaZajetosci_GrupyStanowiskDoOpisu(wh_)); };
+
+    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    EXPECT_EQ(&ListaZajetosci_GrupyStanowiskDoSzukania(wh_, 12, 20), &ws[0]->ListaZajetosci);
+    const QString pierwsze = "10-30:1/0";
+    EXPECT_EQ(opis(), pierwsze);
+    // The pass books outside its window; the next two search nothing and
+    // book into it.
+    zarezerwuj(52, 58);
+    for (int32_t przebieg = 0; przebieg < 2; ++przebieg) {
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+        zarezerwuj(20 + przebieg, 40);
+        EXPECT_EQ(opis(), pierwsze) << przebieg;
+    }
+    // Its list rebuilt from its fields, the window is written as found.
+    BudujListeZajetosci(*ws[0]);
+    EXPECT_EQ(opis(), pierwsze);
+    EXPECT_EQ(Tekst(wh_.ListaZajetosciGrupyHStanowisk), pierwsze);
+
+    // A pass that searches shows its own window; one of two busy
+    // workstations is read as their sum.
+    wh_.ListaWybranychWariantow.push_back(op->DodajUsunWariant(ws[1]->wStanowiska, true));
+    BudujListeZajetosci(*ws[1]);
+    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    EXPECT_EQ(&ListaZajetosci_GrupyStanowiskDoSzukania(wh_, 0, 3), &wh_.ListaZajetosciGrupyHStanowisk);
+    EXPECT_EQ(opis(), "0-5:1/0");
+    // A group list rebuilt whole is shown as it is.
+    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+    EXPECT_EQ(opis(), Tekst(wh_.ListaZajetosciGrupyHStanowisk));
+    EXPECT_TRUE(opis().startsWith("0-5:1/0 5-10:0/0K 10-30:1/0 ")) << opis().toStdString();
 }
 
 TEST_F(ListyZajetosciZasobow, BreakOfWorkstationWithoutModelBooksNoUnits)

@@ -41,6 +41,7 @@ protected:
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
         SprawdzanieStanowiskWariantow() = {};
+        SprawdzanieGrupyStanowisk() = {};
     }
 
     void TearDown() override
@@ -48,6 +49,7 @@ protected:
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
         SprawdzanieStanowiskWariantow() = {};
+        SprawdzanieGrupyStanowisk() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -162,6 +164,15 @@ TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomSh
 {
     BezRoznicNaSklepach(SprawdzanieSzukania(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "fields walk past constraints");
+}
+
+// A workstation group whose sum is one workstation's own list is searched
+// in that list; every such search is made in the written sum too and must
+// find the same, and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, AOneWorkstationGroupSearchedInItsOwnListFindsWhatTheSumGives)
+{
+    BezRoznicNaSklepach(SprawdzanieGrupyStanowisk(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
+                        "groups read through one workstation's list");
 }
 
 // Every workstation a placement resolves from what it remembered is looked
