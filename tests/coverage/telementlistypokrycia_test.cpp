@@ -277,6 +277,38 @@ TListaTerminow Losowa(bool zakladki)
     return lista;
 }
 
+// A long list cut by a few slots far apart, some over its start or past its
+// end: the intersection skips long runs of slots that end earlier, and
+// gives slot for slot what the pairwise form gives.
+TEST(AlgebraTerminow, IntersectionOfALongListWithAFewSlotsAgreesWithThePairwiseForm)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20240612;
+    for (int proba = 0; proba < 200; ++proba) {
+        TListaTerminow dluga;
+        for (int32_t n = Random(400), t = Random(3); n > 0; --n) {
+            dluga.push_back(Slot(t, t + 1 + Random(4), Random(9), static_cast<uint16_t>(Random(3))));
+            dluga.back().Pojemnosc = 1 + Random(3);
+            t = dluga.back().Tzak + Random(3);
+        }
+        const int32_t koniec = dluga.empty() ? 10 : dluga.back().Tzak + 5;
+        TListaTerminow kilka;
+        for (int32_t t = Random(2) == 0 ? 0 : Random(koniec); t < koniec; t += 1 + Random(koniec / 3 + 1)) {
+            kilka.push_back(Slot(t, t + 1 + Random(8)));
+            kilka.back().Pojemnosc = 1 + Random(3);
+            t = kilka.back().Tzak;
+        }
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            TListaTerminow przebiegiem;
+            IloczynParami(dluga, kilka, minPojemnosc, parami);
+            IloczynPrzebiegiem(dluga, kilka, minPojemnosc, przebiegiem);
+            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "try " << proba;
+        }
+    }
+    RandSeed = ziarno;
+}
+
 // The sweeps give, slot for slot, what the pairwise forms give on ordered
 // disjoint lists, whatever the pattern of overlaps.
 TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
