@@ -277,6 +277,19 @@ TListaTerminow Losowa(bool zakladki)
     return lista;
 }
 
+// The intersection sweep gives, slot for slot, what the pairwise form gives,
+// with the smaller capacity taken or not.
+void IloczynJakParami(const TListaTerminow& a, const TListaTerminow& b, int proba)
+{
+    for (bool minPojemnosc : {true, false}) {
+        TListaTerminow parami;
+        TListaTerminow przebiegiem;
+        IloczynParami(a, b, minPojemnosc, parami);
+        IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
+        ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
+    }
+}
+
 // A long list cut by a few slots far apart, some over its start or past its
 // end: the intersection skips long runs of slots that end earlier, and
 // gives slot for slot what the pairwise form gives.
@@ -298,13 +311,7 @@ TEST(AlgebraTerminow, IntersectionOfALongListWithAFewSlotsAgreesWithThePairwiseF
             kilka.back().Pojemnosc = 1 + Random(3);
             t = kilka.back().Tzak;
         }
-        for (bool minPojemnosc : {true, false}) {
-            TListaTerminow parami;
-            TListaTerminow przebiegiem;
-            IloczynParami(dluga, kilka, minPojemnosc, parami);
-            IloczynPrzebiegiem(dluga, kilka, minPojemnosc, przebiegiem);
-            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "try " << proba;
-        }
+        ASSERT_NO_FATAL_FAILURE(IloczynJakParami(dluga, kilka, proba));
     }
     RandSeed = ziarno;
 }
@@ -318,13 +325,7 @@ TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
     for (int proba = 0; proba < 400; ++proba) {
         const TListaTerminow a = Losowa(false);
         const TListaTerminow b = Losowa(proba % 2 == 1);
-        for (bool minPojemnosc : {true, false}) {
-            TListaTerminow parami;
-            TListaTerminow przebiegiem;
-            IloczynParami(a, b, minPojemnosc, parami);
-            IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
-            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
-        }
+        ASSERT_NO_FATAL_FAILURE(IloczynJakParami(a, b, proba));
         if (proba % 2 == 1)
             continue;
         TListaTerminow nowe = b;
