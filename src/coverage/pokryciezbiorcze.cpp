@@ -66,9 +66,15 @@ bool RowneTerminy(const TTermin& a, const TTermin& b)
 // made from: a placement joins a group again and again (after candidates
 // without slots leave, over the whole time axis, in every pass) from the
 // same lists. Told apart by content alone, so a group or a list changed in
-// any way is joined anew; the group is only where to look first.
+// any way is joined anew; the group is only where to look first. On a large
+// shop most joins follow a booking and are never asked again, so lists are
+// copied in only when a request comes a second time in a row; a key of
+// their sizes and ends tells which requests are worth the full compare.
 struct TZapamietaneZlaczenie {
     const TPTGrupy* grupa = nullptr;
+    bool zapamietane = false;
+    uint64_t klucz = 0;
+    std::optional<uint64_t> poprzedniKlucz;
     std::vector<TListaTerminow> listy;
     TListaTerminow wynik;
 
@@ -81,6 +87,26 @@ struct TZapamietaneZlaczenie {
     }
 };
 
+void Wmieszaj(uint64_t& klucz, uint64_t wartosc)
+{
+    klucz = (klucz ^ wartosc) * 0x100000001b3ULL;
+}
+
+// Equal lists give equal keys; unequal ones mostly differ in a size or an end.
+uint64_t KluczList(const std::vector<const TListaTerminow*>& listy)
+{
+    uint64_t klucz = 0xcbf29ce484222325ULL;
+    Wmieszaj(klucz, listy.size());
+    for (const TListaTerminow* lista : listy) {
+        Wmieszaj(klucz, lista->size());
+        if (!lista->empty()) {
+            Wmieszaj(klucz, static_cast<uint32_t>(lista->front().Trozp));
+            Wmieszaj(klucz, static_cast<uint32_t>(lista->back().Tzak));
+        }
+    }
+    return klucz;
+}
+
 // The joins of the last few groups (a map has a few), reused in turn.
 TZapamietaneZlaczenie& ZapamietaneZlaczenie(const TPTGrupy& wptg)
 {
@@ -92,6 +118,8 @@ TZapamietaneZlaczenie& ZapamietaneZlaczenie(const TPTGrupy& wptg)
     TZapamietaneZlaczenie& z = zlaczenia[nastepne];
     nastepne = (nastepne + 1) % zlaczenia.size();
     z.grupa = &wptg;
+    z.zapamietane = false;
+    z.poprzedniKlucz.reset();
     z.listy.clear();
     return z;
 }
@@ -100,14 +128,22 @@ void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TLis
                               TListaTerminow& wynik)
 {
     TZapamietaneZlaczenie& z = ZapamietaneZlaczenie(wptg);
-    if (!z.Z(listy)) {
-        z.listy.resize(listy.size());
-        for (std::size_t i = 0; i < listy.size(); ++i)
-            z.listy[i].assign(listy[i]->begin(), listy[i]->end());
-        z.wynik.clear();
-        DolaczWszystkiePrzebiegiem(listy, z.wynik);
+    const uint64_t klucz = KluczList(listy);
+    if (z.zapamietane && z.klucz == klucz && z.Z(listy)) {
+        wynik.assign(z.wynik.begin(), z.wynik.end());
+        return;
     }
-    wynik.assign(z.wynik.begin(), z.wynik.end());
+    DolaczWszystkiePrzebiegiem(listy, wynik);
+    if (z.poprzedniKlucz != klucz) {
+        z.poprzedniKlucz = klucz;
+        return;
+    }
+    z.listy.resize(listy.size());
+    for (std::size_t i = 0; i < listy.size(); ++i)
+        z.listy[i].assign(listy[i]->begin(), listy[i]->end());
+    z.wynik.assign(wynik.begin(), wynik.end());
+    z.klucz = klucz;
+    z.zapamietane = true;
 }
 
 // One list the map's list is cut by; whether its starts and ends both rise

@@ -277,6 +277,45 @@ TListaTerminow Losowa(bool zakladki)
     return lista;
 }
 
+// The intersection sweep gives, slot for slot, what the pairwise form gives,
+// with the smaller capacity taken or not.
+void IloczynJakParami(const TListaTerminow& a, const TListaTerminow& b, int proba)
+{
+    for (bool minPojemnosc : {true, false}) {
+        TListaTerminow parami;
+        TListaTerminow przebiegiem;
+        IloczynParami(a, b, minPojemnosc, parami);
+        IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
+        ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
+    }
+}
+
+// A long list cut by a few slots far apart, some over its start or past its
+// end: the intersection skips long runs of slots that end earlier, and
+// gives slot for slot what the pairwise form gives.
+TEST(AlgebraTerminow, IntersectionOfALongListWithAFewSlotsAgreesWithThePairwiseForm)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20240612;
+    for (int proba = 0; proba < 200; ++proba) {
+        TListaTerminow dluga;
+        for (int32_t n = Random(400), t = Random(3); n > 0; --n) {
+            dluga.push_back(Slot(t, t + 1 + Random(4), Random(9), static_cast<uint16_t>(Random(3))));
+            dluga.back().Pojemnosc = 1 + Random(3);
+            t = dluga.back().Tzak + Random(3);
+        }
+        const int32_t koniec = dluga.empty() ? 10 : dluga.back().Tzak + 5;
+        TListaTerminow kilka;
+        for (int32_t t = Random(2) == 0 ? 0 : Random(koniec); t < koniec; t += 1 + Random(koniec / 3 + 1)) {
+            kilka.push_back(Slot(t, t + 1 + Random(8)));
+            kilka.back().Pojemnosc = 1 + Random(3);
+            t = kilka.back().Tzak;
+        }
+        ASSERT_NO_FATAL_FAILURE(IloczynJakParami(dluga, kilka, proba));
+    }
+    RandSeed = ziarno;
+}
+
 // The sweeps give, slot for slot, what the pairwise forms give on ordered
 // disjoint lists, whatever the pattern of overlaps.
 TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
@@ -286,13 +325,7 @@ TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
     for (int proba = 0; proba < 400; ++proba) {
         const TListaTerminow a = Losowa(false);
         const TListaTerminow b = Losowa(proba % 2 == 1);
-        for (bool minPojemnosc : {true, false}) {
-            TListaTerminow parami;
-            TListaTerminow przebiegiem;
-            IloczynParami(a, b, minPojemnosc, parami);
-            IloczynPrzebiegiem(a, b, minPojemnosc, przebiegiem);
-            ASSERT_EQ(Dokladnie(przebiegiem), Dokladnie(parami)) << "intersection, try " << proba;
-        }
+        ASSERT_NO_FATAL_FAILURE(IloczynJakParami(a, b, proba));
         if (proba % 2 == 1)
             continue;
         TListaTerminow nowe = b;
