@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -190,46 +189,6 @@ private:
     bool poWysokimZastepczym_ = false;
 };
 
-// The decimal digits of m, written backwards to end at koniec; returns
-// where they begin. Two digits per division: the fingerprint writes some
-// fifteen numbers for every field of every schedule.
-template <class Znak, class Bez>
-Znak* CyfryWstecz(Bez m, Znak* koniec)
-{
-    while (m >= 100) {
-        const auto para = static_cast<unsigned>(m % 100);
-        m /= 100;
-        *--koniec = static_cast<Znak>(u'0' + para % 10);
-        *--koniec = static_cast<Znak>(u'0' + para / 10);
-    }
-    if (m >= 10) {
-        *--koniec = static_cast<Znak>(u'0' + m % 10);
-        m /= 10;
-    }
-    *--koniec = static_cast<Znak>(u'0' + m);
-    return koniec;
-}
-
-template <class Znak>
-Znak* CyfryLiczby(int64_t v, Znak* koniec)
-{
-    // The magnitude as unsigned, so the smallest value needs no special case.
-    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    Znak* poczatek = m <= std::numeric_limits<uint32_t>::max() ? CyfryWstecz(static_cast<uint32_t>(m), koniec)
-                                                               : CyfryWstecz(m, koniec);
-    if (v < 0)
-        *--poczatek = static_cast<Znak>(u'-');
-    return poczatek;
-}
-
-template <class Cel>
-void DopiszLiczbe(Cel& cel, int64_t v)
-{
-    std::array<char16_t, 24> cyfry;
-    char16_t* const koniec = cyfry.data() + cyfry.size();
-    cel.append(QStringView(CyfryLiczby(v, koniec), koniec));
-}
-
 // "00" to "99", two characters a pair.
 constexpr std::array<char, 200> kParyCyfr = [] {
     std::array<char, 200> pary{};
@@ -249,19 +208,48 @@ int LiczbaCyfr(uint64_t m)
 }
 
 // The digits of m, ending at koniec (their number known beforehand),
-// written pair by pair from the end, each pair taken whole from the table.
-template <class Bez>
-void CyfryParami(Bez m, char* koniec)
+// written pair by pair from the end, each pair taken whole from the table:
+// the fingerprint writes some fifteen numbers for every field of every
+// schedule.
+template <class Znak, class Bez>
+void CyfryParami(Bez m, Znak* koniec)
 {
     while (m >= 100) {
-        koniec -= 2;
-        std::memcpy(koniec, &kParyCyfr[static_cast<std::size_t>(2 * (m % 100))], 2);
+        const auto para = static_cast<std::size_t>(2 * (m % 100));
+        *--koniec = static_cast<Znak>(kParyCyfr[para + 1]);
+        *--koniec = static_cast<Znak>(kParyCyfr[para]);
         m /= 100;
     }
-    if (m >= 10)
-        std::memcpy(koniec - 2, &kParyCyfr[static_cast<std::size_t>(2 * m)], 2);
+    if (m >= 10) {
+        koniec[-1] = static_cast<Znak>(kParyCyfr[static_cast<std::size_t>(2 * m + 1)]);
+        koniec[-2] = static_cast<Znak>(kParyCyfr[static_cast<std::size_t>(2 * m)]);
+    } else {
+        koniec[-1] = static_cast<Znak>('0' + m);
+    }
+}
+
+// v in decimal, sign first, from poczatek on (room for 20 characters);
+// returns where it ends.
+template <class Znak>
+Znak* Cyfry(int64_t v, Znak* poczatek)
+{
+    // The magnitude as unsigned, so the smallest value needs no special case.
+    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    if (v < 0)
+        *poczatek++ = static_cast<Znak>('-');
+    Znak* const koniec = poczatek + LiczbaCyfr(m);
+    if (m <= std::numeric_limits<uint32_t>::max())
+        CyfryParami(static_cast<uint32_t>(m), koniec);
     else
-        koniec[-1] = static_cast<char>('0' + m);
+        CyfryParami(m, koniec);
+    return koniec;
+}
+
+template <class Cel>
+void DopiszLiczbe(Cel& cel, int64_t v)
+{
+    std::array<char16_t, 24> cyfry;
+    cel.append(QStringView(cyfry.data(), Cyfry(v, cyfry.data())));
 }
 
 void TBuforCp1250::DopiszLiczbe(int64_t v)
@@ -270,17 +258,7 @@ void TBuforCp1250::DopiszLiczbe(int64_t v)
     constexpr qsizetype kNajdluzsza = 20;
     if (kRozmiar - n_ < kNajdluzsza)
         Oproznij();
-    char* poczatek = bajty_.data() + n_;
-    // The magnitude as unsigned, so the smallest value needs no special case.
-    const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    if (v < 0)
-        *poczatek++ = '-';
-    char* const koniec = poczatek + LiczbaCyfr(m);
-    if (m <= std::numeric_limits<uint32_t>::max())
-        CyfryParami(static_cast<uint32_t>(m), koniec);
-    else
-        CyfryParami(m, koniec);
-    n_ = koniec - bajty_.data();
+    n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data();
 }
 
 void DopiszLiczbe(TBuforCp1250& cel, int64_t v)
