@@ -135,6 +135,50 @@ void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIl
     }
 }
 
+namespace {
+
+// Calls co(T, P) for the pieces of the sweep above in its order, while it
+// returns true; false when some call did.
+template <class Co>
+bool KazdyKawalek(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, Co co)
+{
+    std::size_t pierwszy = 0;
+    for (const TTermin& P : doIloczynu) {
+        while (pierwszy < wlasna.size() && wlasna[pierwszy].Tzak <= P.Trozp)
+            ++pierwszy;
+        for (std::size_t j = pierwszy; j < wlasna.size() && wlasna[j].Trozp < P.Tzak; ++j)
+            if (!co(j, P))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc)
+{
+    // The pieces are wlasna itself when they come from its slots one by
+    // one in order, none clipped: a slot inside its P is its own piece.
+    std::size_t nastepny = 0;
+    bool mniejsza = false;
+    const bool cale = KazdyKawalek(wlasna, doIloczynu, [&](std::size_t j, const TTermin& P) {
+        const TTermin& T = wlasna[j];
+        if (j != nastepny || T.Trozp < P.Trozp || T.Tzak > P.Tzak)
+            return false;
+        ++nastepny;
+        mniejsza = mniejsza || P.Pojemnosc < T.Pojemnosc;
+        return true;
+    });
+    if (!cale || nastepny != wlasna.size())
+        return false;
+    if (minPojemnosc && mniejsza)
+        KazdyKawalek(wlasna, doIloczynu, [&](std::size_t j, const TTermin& P) {
+            wlasna[j].Pojemnosc = std::min(wlasna[j].Pojemnosc, P.Pojemnosc);
+            return true;
+        });
+    return true;
+}
+
 void DolaczParami(TListaTerminow& L, TListaTerminow& baza)
 {
     // A piece cut off W1 lands after it in L and gets a scan of its own.

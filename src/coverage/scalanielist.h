@@ -28,6 +28,12 @@ void IloczynParami(const TListaTerminow& wlasna, const TListaTerminow& doIloczyn
 void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc,
                         TListaTerminow& wynik);
 
+// The same intersection where it leaves wlasna's slots whole: true when
+// every slot of wlasna (rising ends) lies inside exactly one slot of
+// doIloczynu (rising starts), and wlasna then takes the smaller capacities
+// in place when minPojemnosc is set; false leaves wlasna as it was.
+bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc);
+
 // Joins the slots of L into baza in place: cuts each at the other's bounds,
 // adds coinciding pieces into baza and appends the rest, then sorts by
 // start. L is used up.
