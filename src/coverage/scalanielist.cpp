@@ -137,44 +137,52 @@ void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIl
 
 namespace {
 
-// Calls co(T, P) for the pieces of the sweep above in its order, while it
-// returns true; false when some call did.
+// Calls co(j, P) for the pieces of the sweep above in its order, j the
+// position of the slot of wlasna.
 template <class Co>
-bool KazdyKawalek(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, Co co)
+void KazdyKawalek(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, Co co)
 {
     std::size_t pierwszy = 0;
     for (const TTermin& P : doIloczynu) {
         while (pierwszy < wlasna.size() && wlasna[pierwszy].Tzak <= P.Trozp)
             ++pierwszy;
         for (std::size_t j = pierwszy; j < wlasna.size() && wlasna[j].Trozp < P.Tzak; ++j)
-            if (!co(j, P))
-                return false;
+            co(j, P);
     }
-    return true;
 }
 
 } // namespace
 
 bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc)
 {
-    // The pieces are wlasna itself when they come from its slots one by
-    // one in order, none clipped: a slot inside its P is its own piece.
+    // The sweep above, giving wlasna itself when it takes wlasna's slots one
+    // by one in order, none clipped. The orders the sweep relies on are
+    // checked on the way: a list taken whole had every slot and every P
+    // looked at.
+    std::size_t pierwszy = 0;
     std::size_t nastepny = 0;
     bool mniejsza = false;
-    const bool cale = KazdyKawalek(wlasna, doIloczynu, [&](std::size_t j, const TTermin& P) {
-        const TTermin& T = wlasna[j];
-        if (j != nastepny || T.Trozp < P.Trozp || T.Tzak > P.Tzak)
+    for (std::size_t k = 0; k < doIloczynu.size(); ++k) {
+        const TTermin& P = doIloczynu[k];
+        if (k > 0 && P.Trozp < doIloczynu[k - 1].Trozp)
             return false;
-        ++nastepny;
-        mniejsza = mniejsza || P.Pojemnosc < T.Pojemnosc;
-        return true;
-    });
-    if (!cale || nastepny != wlasna.size())
+        while (pierwszy < wlasna.size() && wlasna[pierwszy].Tzak <= P.Trozp)
+            ++pierwszy;
+        for (std::size_t j = pierwszy; j < wlasna.size() && wlasna[j].Trozp < P.Tzak; ++j) {
+            const TTermin& T = wlasna[j];
+            if (j != nastepny || T.Trozp < P.Trozp || T.Tzak > P.Tzak)
+                return false;
+            if (j > 0 && (T.Trozp < wlasna[j - 1].Trozp || T.Tzak < wlasna[j - 1].Tzak))
+                return false;
+            ++nastepny;
+            mniejsza = mniejsza || P.Pojemnosc < T.Pojemnosc;
+        }
+    }
+    if (nastepny != wlasna.size())
         return false;
     if (minPojemnosc && mniejsza)
         KazdyKawalek(wlasna, doIloczynu, [&](std::size_t j, const TTermin& P) {
             wlasna[j].Pojemnosc = std::min(wlasna[j].Pojemnosc, P.Pojemnosc);
-            return true;
         });
     return true;
 }

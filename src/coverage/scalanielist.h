@@ -29,9 +29,10 @@ void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIl
                         TListaTerminow& wynik);
 
 // The same intersection where it leaves wlasna's slots whole: true when
-// every slot of wlasna (rising ends) lies inside exactly one slot of
-// doIloczynu (rising starts), and wlasna then takes the smaller capacities
-// in place when minPojemnosc is set; false leaves wlasna as it was.
+// wlasna's starts and ends rise, doIloczynu's starts rise and every slot of
+// wlasna lies inside the one slot of doIloczynu it overlaps; wlasna then
+// takes the smaller capacities in place when minPojemnosc is set. False
+// leaves wlasna as it was, whatever the order of the lists.
 bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc);
 
 // Joins the slots of L into baza in place: cuts each at the other's bounds,

@@ -372,10 +372,21 @@ TListaTerminow WewnatrzWzorca(const TListaTerminow& wzorzec)
     return lista;
 }
 
+// Two slots of the list swapped, when it has two: out of order, mostly.
+TListaTerminow Zamienione(TListaTerminow lista)
+{
+    if (lista.size() > 1) {
+        const auto i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size()) - 1));
+        std::swap(lista[i], lista[i + 1 + static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size() - i) - 1))]);
+    }
+    return lista;
+}
+
 // Where the intersection leaves every slot whole it is taken in place; the
 // list then equals, slot for slot, the pairwise form sorted by start, and a
-// list it does not leave whole stays untouched for the sweep. The list
-// operations that use it agree with the pairwise form either way.
+// list it does not leave whole, or lists out of order, stay untouched for
+// the other forms. The list operations that use it agree with the pairwise
+// form either way.
 TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
 {
     const uint32_t ziarno = RandSeed;
@@ -383,8 +394,10 @@ TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
     int wMiejscu = 0;
     int przebiegiem = 0;
     for (int proba = 0; proba < 3000; ++proba) {
-        const TListaTerminow wzorzec = Losowa(proba % 3 == 2);
-        const TListaTerminow wlasna = WewnatrzWzorca(wzorzec);
+        const TListaTerminow wzorzecWPorzadku = Losowa(proba % 3 == 2);
+        const TListaTerminow wzorzec = proba % 7 == 5 ? Zamienione(wzorzecWPorzadku) : wzorzecWPorzadku;
+        const TListaTerminow wlasna =
+            proba % 7 == 6 ? Zamienione(WewnatrzWzorca(wzorzecWPorzadku)) : WewnatrzWzorca(wzorzecWPorzadku);
         for (bool minPojemnosc : {true, false}) {
             TListaTerminow parami;
             IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
