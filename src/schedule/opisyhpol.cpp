@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -164,6 +165,21 @@ public:
     }
     // The digits are written where they belong, with no copy between.
     void DopiszLiczbe(int64_t v);
+    // Bytes this buffer wrote before, from a piece starting and ending in a
+    // plain character.
+    void DopiszBajty(QByteArrayView bajty)
+    {
+        poWysokimZastepczym_ = false;
+        if (bajty.size() > kRozmiar - n_) {
+            Oproznij();
+            if (bajty.size() > kRozmiar) {
+                cel_.append(bajty);
+                return;
+            }
+        }
+        std::copy(bajty.begin(), bajty.end(), bajty_.begin() + n_);
+        n_ += bajty.size();
+    }
 
 private:
     static QByteArray& zakodowany()
@@ -289,28 +305,31 @@ void DopiszStan(Cel& cel, int32_t stan)
     }
 }
 
+// The two parts of an operation's line that stay the same from schedule to
+// schedule of a search, around the start and end it is placed at: 0 what
+// its order, process, operation and workstation give, 1 its times and
+// counts. Each begins and ends with a plain character.
 template <class Cel>
-void DopiszOperacje(Cel& cel, const THPole& whpo)
+void DopiszCzescStala(Cel& cel, const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
 {
-    const TPowiazaniaHPola p(whpo);
-    if (!p.Komplet())
+    if (czesc == 0) {
+        cel.append(u" Operacja: ");
+        cel.append(p.zp->Id);
+        Dopisz(cel, u"/", p.hz->NrPartiiTr);
+        cel.append(u',');
+        cel.append(p.pt->Id);
+        cel.append(u',');
+        cel.append(p.ot->Id);
+        Dopisz(cel, u",nr", p.ot->NrOperacji);
+        cel.append(u", ");
+        cel.append(p.ws->Id);
+        cel.append(u'(');
+        // An unset letter is the character 0 and stays in the text as such.
+        cel.append(p.hz->MetodaHarm);
+        cel.append(u')');
+        cel.append(u", tRozp:");
         return;
-    cel.append(u" Operacja: ");
-    cel.append(p.zp->Id);
-    Dopisz(cel, u"/", p.hz->NrPartiiTr);
-    cel.append(u',');
-    cel.append(p.pt->Id);
-    cel.append(u',');
-    cel.append(p.ot->Id);
-    Dopisz(cel, u",nr", p.ot->NrOperacji);
-    cel.append(u", ");
-    cel.append(p.ws->Id);
-    cel.append(u'(');
-    // An unset letter is the character 0 and stays in the text as such.
-    cel.append(p.hz->MetodaHarm);
-    cel.append(u')');
-    Dopisz(cel, u", tRozp:", whpo.tRozp());
-    Dopisz(cel, u", tZak:", whpo.tZak);
+    }
     Dopisz(cel, u", tpz:", p.ww->tpz);
     Dopisz(cel, u", t:", p.ww->t);
     Dopisz(cel, u", szt:", p.hz->LiczbaSztuk);
@@ -322,11 +341,30 @@ void DopiszOperacje(Cel& cel, const THPole& whpo)
     Dopisz(cel, u", Nast_%:", p.ww->NastepnaPoProcentach);
     Dopisz(cel, u", Nast_Opozn:", p.ww->NastepnaOpoznienie);
     Dopisz(cel, u", Nast_OperOd:", whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD);
+}
+
+// czesc(cel, k) writes the k-th part DopiszCzescStala gives.
+template <class Cel, class Czesc>
+void DopiszOperacje(Cel& cel, const THPole& whpo, Czesc&& czesc)
+{
+    czesc(cel, 0);
+    DopiszLiczbe(cel, whpo.tRozp());
+    Dopisz(cel, u", tZak:", whpo.tZak);
+    czesc(cel, 1);
     if (whpo.Wstrzymane)
         cel.append(u", W");
     cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
     cel.append(u", Stan: ");
     DopiszStan(cel, whpo.StanRealizacji());
+}
+
+template <class Cel>
+void DopiszOperacje(Cel& cel, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (!p.Komplet())
+        return;
+    DopiszOperacje(cel, whpo, [&](Cel& c, int czesc) { DopiszCzescStala(c, whpo, p, czesc); });
 }
 
 template <class Cel>
@@ -449,7 +487,159 @@ void DopiszOpisShortDo(Tekst& tekst, const THPole& whpo, const TUzupelnienieHPol
         DopiszOperacje(cel, whpo);
 }
 
+// zapamietany := tekst, sharing its data where the text owns it; a text
+// over data it does not own (a literal, raw data) may change under it, so
+// that is copied.
+void Zapamietaj(QString& zapamietany, const QString& tekst)
+{
+    zapamietany = tekst.data_ptr().isMutable() ? tekst : QStringView(tekst).toString();
+}
+
+// True when zapamietany (kept by Zapamietaj) reads as tekst. Data that
+// zapamietany shares cannot have changed since (a write to a shared text
+// copies it first), so the common case is one compare of addresses; an
+// equal text of other data it owns is shared from then on.
+bool TenSamTekst(QString& zapamietany, const QString& tekst)
+{
+    if (zapamietany.data_ptr().isSharedWith(tekst.data_ptr()) && zapamietany.constData() == tekst.constData()
+        && zapamietany.size() == tekst.size())
+        return true;
+    if (QStringView(zapamietany) != QStringView(tekst))
+        return false;
+    if (tekst.data_ptr().isMutable())
+        zapamietany = tekst;
+    return true;
+}
+
 } // namespace
+
+struct TPamiecOpisowCp1250::TStale {
+    // Whose parts these are: the order, the variant and the batch.
+    const void* zlecenie = nullptr;
+    const void* wariant = nullptr;
+    int32_t partia = 0;
+    bool zajete = false;
+
+    // What part 0 was written from: the Ids, NrPartiiTr, NrOperacji and the
+    // method's letter.
+    QString idZlecenia;
+    QString proces;
+    QString operacja;
+    QString stanowisko;
+    std::array<int32_t, 3> liczby0{};
+    // What part 1 was written from, in its order.
+    std::array<int32_t, 11> liczby1{};
+    std::array<bool, 2> gotowe{};
+    std::array<QByteArray, 2> bajty;
+
+    bool Czyje(const void* z, const void* w, int32_t nr) const
+    {
+        return zlecenie == z && wariant == w && partia == nr;
+    }
+
+    static std::array<int32_t, 3> Liczby0(const TPowiazaniaHPola& p)
+    {
+        return {p.hz->NrPartiiTr, p.ot->NrOperacji, p.hz->MetodaHarm.unicode()};
+    }
+    static std::array<int32_t, 11> Liczby1(const THPole& whpo, const TPowiazaniaHPola& p)
+    {
+        return {p.ww->tpz,
+                p.ww->t,
+                p.hz->LiczbaSztuk,
+                whpo.tTrwania(false),
+                whpo.tpzRed,
+                whpo.tjRed,
+                whpo.tjZuzyty,
+                whpo.tpzZuzyty,
+                p.ww->NastepnaPoProcentach,
+                p.ww->NastepnaOpoznienie,
+                whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD};
+    }
+
+    bool Aktualna0(const TPowiazaniaHPola& p)
+    {
+        return gotowe[0] && liczby0 == Liczby0(p) && TenSamTekst(idZlecenia, p.zp->Id)
+               && TenSamTekst(proces, p.pt->Id) && TenSamTekst(operacja, p.ot->Id)
+               && TenSamTekst(stanowisko, p.ws->Id);
+    }
+
+    // The bytes of part czesc of whpo's line, written again if they are
+    // not its own.
+    QByteArrayView Czesc(const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
+    {
+        const auto k = static_cast<std::size_t>(czesc);
+        if (czesc == 0 && !Aktualna0(p)) {
+            Zapamietaj(idZlecenia, p.zp->Id);
+            Zapamietaj(proces, p.pt->Id);
+            Zapamietaj(operacja, p.ot->Id);
+            Zapamietaj(stanowisko, p.ws->Id);
+            liczby0 = Liczby0(p);
+            gotowe[k] = false;
+        } else if (czesc == 1) {
+            const std::array<int32_t, 11> liczby = Liczby1(whpo, p);
+            if (liczby != liczby1) {
+                liczby1 = liczby;
+                gotowe[k] = false;
+            }
+        }
+        if (!gotowe[k]) {
+            bajty[k].resize(0);
+            TBuforCp1250 cel(bajty[k]);
+            DopiszCzescStala(cel, whpo, p, czesc);
+        }
+        gotowe[k] = true;
+        return bajty[k];
+    }
+};
+
+TPamiecOpisowCp1250::TPamiecOpisowCp1250() = default;
+TPamiecOpisowCp1250::~TPamiecOpisowCp1250() = default;
+
+void TPamiecOpisowCp1250::Obchod(std::size_t pol)
+{
+    pol_ = pol;
+}
+
+TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, const void* wariant, int32_t partia)
+{
+    // Open addressing, at most half full. When full, the table starts
+    // again empty, grown only while it is small for the walk, so the parts
+    // of fields no longer described do not pile up.
+    if (2 * (zajete_ + 1) > stale_.size()) {
+        const std::size_t rozmiar =
+            std::max<std::size_t>({64, stale_.size(), std::bit_ceil(4 * std::max(pol_, zajete_ + 1))});
+        stale_.clear();
+        stale_.resize(rozmiar);
+        zajete_ = 0;
+    }
+    const std::size_t maska = stale_.size() - 1;
+    const auto adres = [](const void* a) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(a)); };
+    const std::size_t klucz = adres(zlecenie) ^ (adres(wariant) * 31) ^ static_cast<std::size_t>(partia);
+    std::size_t i = ((klucz * std::size_t{0x9E3779B97F4A7C15}) >> 20) & maska;
+    for (; stale_[i].zajete && !stale_[i].Czyje(zlecenie, wariant, partia); i = (i + 1) & maska) {
+    }
+    TStale& stale = stale_[i];
+    if (!stale.zajete) {
+        stale.zajete = true;
+        stale.zlecenie = zlecenie;
+        stale.wariant = wariant;
+        stale.partia = partia;
+        ++zajete_;
+    }
+    return stale;
+}
+
+void TPamiecOpisowCp1250::Dopisz(QByteArray& cel, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (whpo.JestPrzerwa() || !JestOperacja(whpo) || !p.Komplet()) {
+        DopiszOpisShortCp1250(cel, whpo, nullptr);
+        return;
+    }
+    TStale& stale = Stale(p.zp, p.ww, p.hz->NrPartiiTr);
+    TBuforCp1250 bufor(cel);
+    DopiszOperacje(bufor, whpo, [&](TBuforCp1250& c, int czesc) { c.DopiszBajty(stale.Czesc(whpo, p, czesc)); });
+}
 
 void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
 {
