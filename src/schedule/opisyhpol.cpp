@@ -62,6 +62,25 @@ QString IdLubPusty(const TBazowa* obiekt)
     return obiekt ? obiekt->Id : QString();
 }
 
+// kawalek put into bufor after its first n items; bufor is emptied into cel
+// first when the piece does not fit, and a piece larger than bufor goes
+// straight to cel.
+template <class Znak, std::size_t N, class Widok, class Cel>
+void DoBufora(std::array<Znak, N>& bufor, qsizetype& n, Widok kawalek, Cel& cel)
+{
+    constexpr auto kRozmiar = static_cast<qsizetype>(N);
+    if (kawalek.size() > kRozmiar - n) {
+        cel.append(Widok(bufor.data(), n));
+        n = 0;
+        if (kawalek.size() > kRozmiar) {
+            cel.append(kawalek);
+            return;
+        }
+    }
+    std::copy(kawalek.begin(), kawalek.end(), bufor.begin() + n);
+    n += kawalek.size();
+}
+
 // Takes a text's pieces in place and hands them to the string in a few
 // large appends: the fingerprint describes every field of a schedule in some
 // thirty pieces, and each append of its own would be paid for.
@@ -75,18 +94,7 @@ public:
     TBuforTekstu(const TBuforTekstu&) = delete;
     TBuforTekstu& operator=(const TBuforTekstu&) = delete;
 
-    void append(QStringView tekst)
-    {
-        if (tekst.size() > kRozmiar - n_) {
-            Oproznij();
-            if (tekst.size() > kRozmiar) {
-                cel_.append(tekst);
-                return;
-            }
-        }
-        std::copy(tekst.begin(), tekst.end(), znaki_.begin() + n_);
-        n_ += tekst.size();
-    }
+    void append(QStringView tekst) { DoBufora(znaki_, n_, tekst, cel_); }
     void append(QChar znak)
     {
         if (n_ == kRozmiar)
@@ -170,15 +178,7 @@ public:
     void DopiszBajty(QByteArrayView bajty)
     {
         poWysokimZastepczym_ = false;
-        if (bajty.size() > kRozmiar - n_) {
-            Oproznij();
-            if (bajty.size() > kRozmiar) {
-                cel_.append(bajty);
-                return;
-            }
-        }
-        std::copy(bajty.begin(), bajty.end(), bajty_.begin() + n_);
-        n_ += bajty.size();
+        DoBufora(bajty_, n_, bajty, cel_);
     }
 
 private:
@@ -432,37 +432,39 @@ QString OpisFullOperacji(const TFaktyOpisuFull& f, QStringView opisyUzupelnien)
     return wynik;
 }
 
-void FaktyOperacji(TFaktyOpisuFull& f, const THPole& whpo)
+// Built in one go: the build record takes the facts of every field it
+// places, and each text is copied straight into place.
+TFaktyOpisuFull FaktyOperacji(const THPole& whpo)
 {
     const TPowiazaniaHPola p(whpo);
-    f.rodzaj = TFaktyOpisuFull::TRodzaj::Operacja;
-    f.zlecenie = IdLubPusty(p.zp);
-    f.NrPartiiTr = p.hz ? p.hz->NrPartiiTr : 0;
-    f.proces = IdLubPusty(p.pt);
-    f.symbol = p.pt ? p.pt->Symbol : QString();
-    f.operacja = p.ot->Id;
-    f.kod = p.ot->Kod;
-    f.NrInstancji = whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0;
-    f.NrOperacji = p.ot->NrOperacji;
-    f.stanowisko = IdLubPusty(p.ws);
-    f.tRozpoczeciaTpz = whpo.tRozpoczeciaTpz();
-    f.tRozp = whpo.tRozp();
-    f.tZak = whpo.tZak;
-    f.tZakonczenia = whpo.tZakonczenia();
-    f.tpz = p.ww->tpz;
-    f.t = p.ww->t;
-    f.tpzZuzyty = whpo.tpzZuzyty;
-    f.tjZuzyty = whpo.tjZuzyty;
-    f.tjZuzytyR = whpo.tjZuzytyR;
-    f.LiczbaSztuk = p.hz ? p.hz->LiczbaSztuk : 0;
-    f.tTrwania = whpo.tTrwania(false);
-    f.tpzRed = whpo.tpzRed;
-    f.tjRed = whpo.tjRed;
-    f.uzupelnien = static_cast<int32_t>(whpo.ListaUzupelnien.size());
-    f.PozWstaw = whpo.PozWstaw;
-    f.PozOdniesienia = whpo.PozOdniesienia;
-    f.NastepneOd = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD;
-    f.Ustawione = whpo.Ustawione;
+    return {.rodzaj = TFaktyOpisuFull::TRodzaj::Operacja,
+            .Ustawione = whpo.Ustawione,
+            .stanowisko = IdLubPusty(p.ws),
+            .zlecenie = IdLubPusty(p.zp),
+            .proces = IdLubPusty(p.pt),
+            .symbol = p.pt ? p.pt->Symbol : QString(),
+            .operacja = p.ot->Id,
+            .kod = p.ot->Kod,
+            .PozOdniesienia = whpo.PozOdniesienia,
+            .NrPartiiTr = p.hz ? p.hz->NrPartiiTr : 0,
+            .NrInstancji = whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0,
+            .NrOperacji = p.ot->NrOperacji,
+            .tRozpoczeciaTpz = whpo.tRozpoczeciaTpz(),
+            .tRozp = whpo.tRozp(),
+            .tZak = whpo.tZak,
+            .tZakonczenia = whpo.tZakonczenia(),
+            .tpz = p.ww->tpz,
+            .t = p.ww->t,
+            .tpzZuzyty = whpo.tpzZuzyty,
+            .tjZuzyty = whpo.tjZuzyty,
+            .LiczbaSztuk = p.hz ? p.hz->LiczbaSztuk : 0,
+            .tTrwania = whpo.tTrwania(false),
+            .tpzRed = whpo.tpzRed,
+            .tjRed = whpo.tjRed,
+            .uzupelnien = static_cast<int32_t>(whpo.ListaUzupelnien.size()),
+            .PozWstaw = whpo.PozWstaw,
+            .NastepneOd = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD,
+            .tjZuzytyR = whpo.tjZuzytyR};
 }
 
 template <class Bufor, class Tekst>
@@ -660,6 +662,8 @@ QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)
 
 TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
 {
+    if (JestOperacja(whpo))
+        return FaktyOperacji(whpo);
     TFaktyOpisuFull f;
     if (whpo.JestPrzerwa()) {
         const TStanowisko* ws = whpo.wHStanowiska ? whpo.wHStanowiska->wStanowiska : nullptr;
@@ -667,8 +671,6 @@ TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
         f.stanowisko = ws ? ws->Id : QStringLiteral("Brak stanowiska");
         f.tRozp = whpo.tRozp();
         f.tZak = whpo.tZak;
-    } else if (JestOperacja(whpo)) {
-        FaktyOperacji(f, whpo);
     }
     return f;
 }
