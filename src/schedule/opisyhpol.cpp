@@ -192,9 +192,13 @@ private:
         EncodeCp1250(tekst, zakodowany());
         cel_.append(zakodowany());
     }
+    // Once per field of every fingerprint: grown in place and copied, which
+    // costs less than the general insertion append goes through.
     void Oproznij()
     {
-        cel_.append(bajty_.data(), n_);
+        const qsizetype byl = cel_.size();
+        cel_.resize(byl + n_);
+        std::copy(bajty_.data(), bajty_.data() + n_, cel_.data() + byl);
         n_ = 0;
     }
 
@@ -520,7 +524,6 @@ struct TPamiecOpisowCp1250::TStale {
     const void* zlecenie = nullptr;
     const void* wariant = nullptr;
     int32_t partia = 0;
-    bool zajete = false;
 
     // What part 0 was written from: the Ids, NrPartiiTr, NrOperacji and the
     // method's letter.
@@ -604,31 +607,31 @@ void TPamiecOpisowCp1250::Obchod(std::size_t pol)
 
 TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, const void* wariant, int32_t partia)
 {
-    // Open addressing, at most half full. When full, the table starts
-    // again empty, grown only while it is small for the walk, so the parts
-    // of fields no longer described do not pile up.
-    if (2 * (zajete_ + 1) > stale_.size()) {
+    // Open addressing over indices into the kept parts, at most half full.
+    // When full, everything starts again empty, the table grown only while
+    // it is small for the walk, so the parts of fields no longer described
+    // do not pile up.
+    if (2 * (stale_.size() + 1) > indeksy_.size()) {
         const std::size_t rozmiar =
-            std::max<std::size_t>({64, stale_.size(), std::bit_ceil(4 * std::max(pol_, zajete_ + 1))});
+            std::max<std::size_t>({64, indeksy_.size(), std::bit_ceil(4 * std::max(pol_, stale_.size() + 1))});
+        indeksy_.assign(rozmiar, 0);
         stale_.clear();
-        stale_.resize(rozmiar);
-        zajete_ = 0;
+        stale_.reserve(pol_);
     }
-    const std::size_t maska = stale_.size() - 1;
+    const std::size_t maska = indeksy_.size() - 1;
     const auto adres = [](const void* a) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(a)); };
     const std::size_t klucz = adres(zlecenie) ^ (adres(wariant) * 31) ^ static_cast<std::size_t>(partia);
     std::size_t i = ((klucz * std::size_t{0x9E3779B97F4A7C15}) >> 20) & maska;
-    for (; stale_[i].zajete && !stale_[i].Czyje(zlecenie, wariant, partia); i = (i + 1) & maska) {
+    for (; indeksy_[i] != 0 && !stale_[indeksy_[i] - 1].Czyje(zlecenie, wariant, partia); i = (i + 1) & maska) {
     }
-    TStale& stale = stale_[i];
-    if (!stale.zajete) {
-        stale.zajete = true;
-        stale.zlecenie = zlecenie;
-        stale.wariant = wariant;
-        stale.partia = partia;
-        ++zajete_;
+    if (indeksy_[i] == 0) {
+        TStale& nowe = stale_.emplace_back();
+        nowe.zlecenie = zlecenie;
+        nowe.wariant = wariant;
+        nowe.partia = partia;
+        indeksy_[i] = static_cast<uint32_t>(stale_.size());
     }
-    return stale;
+    return stale_[indeksy_[i] - 1];
 }
 
 void TPamiecOpisowCp1250::Dopisz(QByteArray& cel, const THPole& whpo)

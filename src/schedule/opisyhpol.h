@@ -52,8 +52,9 @@ private:
     struct TStale;
     TStale& Stale(const void* zlecenie, const void* wariant, int32_t partia);
 
+    // The parts kept, and where each stands: 0 for none, else its index + 1.
     std::vector<TStale> stale_;
-    std::size_t zajete_ = 0;
+    std::vector<uint32_t> indeksy_;
     std::size_t pol_ = 0;
 };
 
