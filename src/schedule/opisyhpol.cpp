@@ -311,8 +311,8 @@ void DopiszStan(Cel& cel, int32_t stan)
 
 // The two parts of an operation's line that stay the same from schedule to
 // schedule of a search, around the start and end it is placed at: 0 what
-// its order, process, operation and workstation give, 1 its times and
-// counts. Each begins and ends with a plain character.
+// its order, process, operation and workstation give, 1 its times, counts
+// and state. Each begins and ends with a plain character.
 template <class Cel>
 void DopiszCzescStala(Cel& cel, const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
 {
@@ -345,6 +345,11 @@ void DopiszCzescStala(Cel& cel, const THPole& whpo, const TPowiazaniaHPola& p, i
     Dopisz(cel, u", Nast_%:", p.ww->NastepnaPoProcentach);
     Dopisz(cel, u", Nast_Opozn:", p.ww->NastepnaOpoznienie);
     Dopisz(cel, u", Nast_OperOd:", whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD);
+    if (whpo.Wstrzymane)
+        cel.append(u", W");
+    cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
+    cel.append(u", Stan: ");
+    DopiszStan(cel, whpo.StanRealizacji());
 }
 
 // czesc(cel, k) writes the k-th part DopiszCzescStala gives.
@@ -355,11 +360,6 @@ void DopiszOperacje(Cel& cel, const THPole& whpo, Czesc&& czesc)
     DopiszLiczbe(cel, whpo.tRozp());
     Dopisz(cel, u", tZak:", whpo.tZak);
     czesc(cel, 1);
-    if (whpo.Wstrzymane)
-        cel.append(u", W");
-    cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
-    cel.append(u", Stan: ");
-    DopiszStan(cel, whpo.StanRealizacji());
 }
 
 template <class Cel>
@@ -533,7 +533,7 @@ struct TPamiecOpisowCp1250::TStale {
     QString stanowisko;
     std::array<int32_t, 3> liczby0{};
     // What part 1 was written from, in its order.
-    std::array<int32_t, 11> liczby1{};
+    std::array<int32_t, 14> liczby1{};
     std::array<bool, 2> gotowe{};
     std::array<QByteArray, 2> bajty;
 
@@ -546,7 +546,7 @@ struct TPamiecOpisowCp1250::TStale {
     {
         return {p.hz->NrPartiiTr, p.ot->NrOperacji, p.hz->MetodaHarm.unicode()};
     }
-    static std::array<int32_t, 11> Liczby1(const THPole& whpo, const TPowiazaniaHPola& p)
+    static std::array<int32_t, 14> Liczby1(const THPole& whpo, const TPowiazaniaHPola& p)
     {
         return {p.ww->tpz,
                 p.ww->t,
@@ -558,7 +558,10 @@ struct TPamiecOpisowCp1250::TStale {
                 whpo.tpzZuzyty,
                 p.ww->NastepnaPoProcentach,
                 p.ww->NastepnaOpoznienie,
-                whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD};
+                whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD,
+                whpo.Wstrzymane,
+                whpo.Ustawione,
+                whpo.StanRealizacji()};
     }
 
     bool Aktualna0(const TPowiazaniaHPola& p)
@@ -581,7 +584,7 @@ struct TPamiecOpisowCp1250::TStale {
             liczby0 = Liczby0(p);
             gotowe[k] = false;
         } else if (czesc == 1) {
-            const std::array<int32_t, 11> liczby = Liczby1(whpo, p);
+            const std::array<int32_t, 14> liczby = Liczby1(whpo, p);
             if (liczby != liczby1) {
                 liczby1 = liczby;
                 gotowe[k] = false;

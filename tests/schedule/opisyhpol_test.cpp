@@ -309,7 +309,7 @@ TEST_F(OpisyPola, TheShortDescriptionsBytesAreItsEncodedText)
 // field's times give a line. Between two walks of the same fields anything
 // may change: an Id renamed in place, replaced, set to an equal text of
 // other data, or over raw data changed underneath; a number of the batch,
-// operation, variant or field. Two batches of one order share what is kept
+// operation, variant or field; the field's flags or state. Two batches of one order share what is kept
 // while their numbers agree, and many batch numbers fill the table until
 // it starts again. Every walk must still give the encoded texts.
 TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
@@ -359,6 +359,8 @@ TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
         [&] { pole2->tpzZuzyty = liczba(); },
         [&] { pole_->NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = liczba(); },
         [&] { pole_->Ustawione = !pole_->Ustawione; },
+        [&] { pole2->Wstrzymane = !pole2->Wstrzymane; },
+        [&] { UstawCzas(static_cast<int32_t>(los() % 70)); },
     };
     TPamiecOpisowCp1250 pamiec;
     for (int proba = 0; proba < 1500; ++proba) {
