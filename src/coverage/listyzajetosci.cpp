@@ -147,12 +147,23 @@ void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzor
     wzorcowa.UstawZrodlo(zrodlo);
 }
 
+namespace {
+
+// A placement changes the lists of a few resources out of all that are
+// walked after it: the others are told by their stamps in place.
+template <class Zasoby>
+void AktualizujZmienione(const Zasoby& zasoby)
+{
+    for (const auto& z : zasoby)
+        if (!z->ListaZajetosci_Wzorcowa.ZbudowanaZ({z->ListaZajetosci.Wersja(), kKopiaListy}))
+            AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+}
+
+} // namespace
+
 void AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(THarm_RS& wh)
 {
-    for (const auto& z : wh.ListaHStanowisk)
-        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
-    for (const auto& z : wh.ListaHPracownikow)
-        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
-    for (const auto& z : wh.ListaHGrupKompetencji)
-        AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+    AktualizujZmienione(wh.ListaHStanowisk);
+    AktualizujZmienione(wh.ListaHPracownikow);
+    AktualizujZmienione(wh.ListaHGrupKompetencji);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 #include "model/messagedigest_5.h"
 #include "schedule/opisyhpol.h"
@@ -13,9 +14,16 @@ void SetMD5(THarm_RS& wh)
     // written straight into one buffer that keeps its capacity from call to
     // call and is hashed a few kilobytes at a time, so no text of a field or
     // of the whole schedule is ever built. The digest of the parts equals
-    // that of the joined text.
+    // that of the joined text. What the model gives a field's line is kept
+    // from the schedules before, which describe the same fields.
     constexpr qsizetype kPorcja = 8192;
     thread_local QByteArray bajty;
+    thread_local TPamiecOpisowCp1250 pamiec;
+    std::size_t pol = 0;
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            pol += hp->ListaHPol.size();
+    pamiec.Obchod(pol);
     bajty.resize(0);
     const std::shared_ptr<IMD5> md5 = CreateMD5Digest();
     const auto wyslij = [&] {
@@ -25,7 +33,7 @@ void SetMD5(THarm_RS& wh)
     for (const auto& hz : wh.ListaHZlecen)
         for (const auto& hp : hz->ListaHProcesow)
             for (const auto& pole : hp->ListaHPol) {
-                DopiszOpisShortCp1250(bajty, *pole, nullptr);
+                pamiec.Dopisz(bajty, *pole);
                 if (bajty.size() >= kPorcja)
                     wyslij();
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -61,6 +62,25 @@ QString IdLubPusty(const TBazowa* obiekt)
     return obiekt ? obiekt->Id : QString();
 }
 
+// kawalek put into bufor after its first n items; bufor is emptied into cel
+// first when the piece does not fit, and a piece larger than bufor goes
+// straight to cel.
+template <class Znak, std::size_t N, class Widok, class Cel>
+void DoBufora(std::array<Znak, N>& bufor, qsizetype& n, Widok kawalek, Cel& cel)
+{
+    constexpr auto kRozmiar = static_cast<qsizetype>(N);
+    if (kawalek.size() > kRozmiar - n) {
+        cel.append(Widok(bufor.data(), n));
+        n = 0;
+        if (kawalek.size() > kRozmiar) {
+            cel.append(kawalek);
+            return;
+        }
+    }
+    std::copy(kawalek.begin(), kawalek.end(), bufor.begin() + n);
+    n += kawalek.size();
+}
+
 // Takes a text's pieces in place and hands them to the string in a few
 // large appends: the fingerprint describes every field of a schedule in some
 // thirty pieces, and each append of its own would be paid for.
@@ -74,18 +94,7 @@ public:
     TBuforTekstu(const TBuforTekstu&) = delete;
     TBuforTekstu& operator=(const TBuforTekstu&) = delete;
 
-    void append(QStringView tekst)
-    {
-        if (tekst.size() > kRozmiar - n_) {
-            Oproznij();
-            if (tekst.size() > kRozmiar) {
-                cel_.append(tekst);
-                return;
-            }
-        }
-        std::copy(tekst.begin(), tekst.end(), znaki_.begin() + n_);
-        n_ += tekst.size();
-    }
+    void append(QStringView tekst) { DoBufora(znaki_, n_, tekst, cel_); }
     void append(QChar znak)
     {
         if (n_ == kRozmiar)
@@ -164,6 +173,13 @@ public:
     }
     // The digits are written where they belong, with no copy between.
     void DopiszLiczbe(int64_t v);
+    // Bytes this buffer wrote before, from a piece starting and ending in a
+    // plain character.
+    void DopiszBajty(QByteArrayView bajty)
+    {
+        poWysokimZastepczym_ = false;
+        DoBufora(bajty_, n_, bajty, cel_);
+    }
 
 private:
     static QByteArray& zakodowany()
@@ -176,9 +192,13 @@ private:
         EncodeCp1250(tekst, zakodowany());
         cel_.append(zakodowany());
     }
+    // Once per field of every fingerprint: grown in place and copied, which
+    // costs less than the general insertion append goes through.
     void Oproznij()
     {
-        cel_.append(bajty_.data(), n_);
+        const qsizetype byl = cel_.size();
+        cel_.resize(byl + n_);
+        std::copy(bajty_.data(), bajty_.data() + n_, cel_.data() + byl);
         n_ = 0;
     }
 
@@ -289,28 +309,31 @@ void DopiszStan(Cel& cel, int32_t stan)
     }
 }
 
+// The two parts of an operation's line that stay the same from schedule to
+// schedule of a search, around the start and end it is placed at: 0 what
+// its order, process, operation and workstation give, 1 its times, counts
+// and state. Each begins and ends with a plain character.
 template <class Cel>
-void DopiszOperacje(Cel& cel, const THPole& whpo)
+void DopiszCzescStala(Cel& cel, const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
 {
-    const TPowiazaniaHPola p(whpo);
-    if (!p.Komplet())
+    if (czesc == 0) {
+        cel.append(u" Operacja: ");
+        cel.append(p.zp->Id);
+        Dopisz(cel, u"/", p.hz->NrPartiiTr);
+        cel.append(u',');
+        cel.append(p.pt->Id);
+        cel.append(u',');
+        cel.append(p.ot->Id);
+        Dopisz(cel, u",nr", p.ot->NrOperacji);
+        cel.append(u", ");
+        cel.append(p.ws->Id);
+        cel.append(u'(');
+        // An unset letter is the character 0 and stays in the text as such.
+        cel.append(p.hz->MetodaHarm);
+        cel.append(u')');
+        cel.append(u", tRozp:");
         return;
-    cel.append(u" Operacja: ");
-    cel.append(p.zp->Id);
-    Dopisz(cel, u"/", p.hz->NrPartiiTr);
-    cel.append(u',');
-    cel.append(p.pt->Id);
-    cel.append(u',');
-    cel.append(p.ot->Id);
-    Dopisz(cel, u",nr", p.ot->NrOperacji);
-    cel.append(u", ");
-    cel.append(p.ws->Id);
-    cel.append(u'(');
-    // An unset letter is the character 0 and stays in the text as such.
-    cel.append(p.hz->MetodaHarm);
-    cel.append(u')');
-    Dopisz(cel, u", tRozp:", whpo.tRozp());
-    Dopisz(cel, u", tZak:", whpo.tZak);
+    }
     Dopisz(cel, u", tpz:", p.ww->tpz);
     Dopisz(cel, u", t:", p.ww->t);
     Dopisz(cel, u", szt:", p.hz->LiczbaSztuk);
@@ -327,6 +350,25 @@ void DopiszOperacje(Cel& cel, const THPole& whpo)
     cel.append(whpo.Ustawione ? QStringView(u", U") : QStringView(u", /U"));
     cel.append(u", Stan: ");
     DopiszStan(cel, whpo.StanRealizacji());
+}
+
+// czesc(cel, k) writes the k-th part DopiszCzescStala gives.
+template <class Cel, class Czesc>
+void DopiszOperacje(Cel& cel, const THPole& whpo, Czesc&& czesc)
+{
+    czesc(cel, 0);
+    DopiszLiczbe(cel, whpo.tRozp());
+    Dopisz(cel, u", tZak:", whpo.tZak);
+    czesc(cel, 1);
+}
+
+template <class Cel>
+void DopiszOperacje(Cel& cel, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (!p.Komplet())
+        return;
+    DopiszOperacje(cel, whpo, [&](Cel& c, int czesc) { DopiszCzescStala(c, whpo, p, czesc); });
 }
 
 template <class Cel>
@@ -394,37 +436,39 @@ QString OpisFullOperacji(const TFaktyOpisuFull& f, QStringView opisyUzupelnien)
     return wynik;
 }
 
-void FaktyOperacji(TFaktyOpisuFull& f, const THPole& whpo)
+// Built in one go: the build record takes the facts of every field it
+// places, and each text is copied straight into place.
+TFaktyOpisuFull FaktyOperacji(const THPole& whpo)
 {
     const TPowiazaniaHPola p(whpo);
-    f.rodzaj = TFaktyOpisuFull::TRodzaj::Operacja;
-    f.zlecenie = IdLubPusty(p.zp);
-    f.NrPartiiTr = p.hz ? p.hz->NrPartiiTr : 0;
-    f.proces = IdLubPusty(p.pt);
-    f.symbol = p.pt ? p.pt->Symbol : QString();
-    f.operacja = p.ot->Id;
-    f.kod = p.ot->Kod;
-    f.NrInstancji = whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0;
-    f.NrOperacji = p.ot->NrOperacji;
-    f.stanowisko = IdLubPusty(p.ws);
-    f.tRozpoczeciaTpz = whpo.tRozpoczeciaTpz();
-    f.tRozp = whpo.tRozp();
-    f.tZak = whpo.tZak;
-    f.tZakonczenia = whpo.tZakonczenia();
-    f.tpz = p.ww->tpz;
-    f.t = p.ww->t;
-    f.tpzZuzyty = whpo.tpzZuzyty;
-    f.tjZuzyty = whpo.tjZuzyty;
-    f.tjZuzytyR = whpo.tjZuzytyR;
-    f.LiczbaSztuk = p.hz ? p.hz->LiczbaSztuk : 0;
-    f.tTrwania = whpo.tTrwania(false);
-    f.tpzRed = whpo.tpzRed;
-    f.tjRed = whpo.tjRed;
-    f.uzupelnien = static_cast<int32_t>(whpo.ListaUzupelnien.size());
-    f.PozWstaw = whpo.PozWstaw;
-    f.PozOdniesienia = whpo.PozOdniesienia;
-    f.NastepneOd = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD;
-    f.Ustawione = whpo.Ustawione;
+    return {.rodzaj = TFaktyOpisuFull::TRodzaj::Operacja,
+            .Ustawione = whpo.Ustawione,
+            .stanowisko = IdLubPusty(p.ws),
+            .zlecenie = IdLubPusty(p.zp),
+            .proces = IdLubPusty(p.pt),
+            .symbol = p.pt ? p.pt->Symbol : QString(),
+            .operacja = p.ot->Id,
+            .kod = p.ot->Kod,
+            .PozOdniesienia = whpo.PozOdniesienia,
+            .NrPartiiTr = p.hz ? p.hz->NrPartiiTr : 0,
+            .NrInstancji = whpo.wOperacjiZ ? whpo.wOperacjiZ->NrInstancji : 0,
+            .NrOperacji = p.ot->NrOperacji,
+            .tRozpoczeciaTpz = whpo.tRozpoczeciaTpz(),
+            .tRozp = whpo.tRozp(),
+            .tZak = whpo.tZak,
+            .tZakonczenia = whpo.tZakonczenia(),
+            .tpz = p.ww->tpz,
+            .t = p.ww->t,
+            .tpzZuzyty = whpo.tpzZuzyty,
+            .tjZuzyty = whpo.tjZuzyty,
+            .LiczbaSztuk = p.hz ? p.hz->LiczbaSztuk : 0,
+            .tTrwania = whpo.tTrwania(false),
+            .tpzRed = whpo.tpzRed,
+            .tjRed = whpo.tjRed,
+            .uzupelnien = static_cast<int32_t>(whpo.ListaUzupelnien.size()),
+            .PozWstaw = whpo.PozWstaw,
+            .NastepneOd = whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD,
+            .tjZuzytyR = whpo.tjZuzytyR};
 }
 
 template <class Bufor, class Tekst>
@@ -449,7 +493,161 @@ void DopiszOpisShortDo(Tekst& tekst, const THPole& whpo, const TUzupelnienieHPol
         DopiszOperacje(cel, whpo);
 }
 
+// zapamietany := tekst, sharing its data where the text owns it; a text
+// over data it does not own (a literal, raw data) may change under it, so
+// that is copied.
+void Zapamietaj(QString& zapamietany, const QString& tekst)
+{
+    zapamietany = tekst.data_ptr().isMutable() ? tekst : QStringView(tekst).toString();
+}
+
+// True when zapamietany (kept by Zapamietaj) reads as tekst. Data that
+// zapamietany shares cannot have changed since (a write to a shared text
+// copies it first), so the common case is one compare of addresses; an
+// equal text of other data it owns is shared from then on.
+bool TenSamTekst(QString& zapamietany, const QString& tekst)
+{
+    if (zapamietany.data_ptr().isSharedWith(tekst.data_ptr()) && zapamietany.constData() == tekst.constData()
+        && zapamietany.size() == tekst.size())
+        return true;
+    if (QStringView(zapamietany) != QStringView(tekst))
+        return false;
+    if (tekst.data_ptr().isMutable())
+        zapamietany = tekst;
+    return true;
+}
+
 } // namespace
+
+struct TPamiecOpisowCp1250::TStale {
+    // Whose parts these are: the order, the variant and the batch.
+    const void* zlecenie = nullptr;
+    const void* wariant = nullptr;
+    int32_t partia = 0;
+
+    // What part 0 was written from: the Ids, NrPartiiTr, NrOperacji and the
+    // method's letter.
+    QString idZlecenia;
+    QString proces;
+    QString operacja;
+    QString stanowisko;
+    std::array<int32_t, 3> liczby0{};
+    // What part 1 was written from, in its order.
+    std::array<int32_t, 14> liczby1{};
+    std::array<bool, 2> gotowe{};
+    std::array<QByteArray, 2> bajty;
+
+    bool Czyje(const void* z, const void* w, int32_t nr) const
+    {
+        return zlecenie == z && wariant == w && partia == nr;
+    }
+
+    static std::array<int32_t, 3> Liczby0(const TPowiazaniaHPola& p)
+    {
+        return {p.hz->NrPartiiTr, p.ot->NrOperacji, p.hz->MetodaHarm.unicode()};
+    }
+    static std::array<int32_t, 14> Liczby1(const THPole& whpo, const TPowiazaniaHPola& p)
+    {
+        return {p.ww->tpz,
+                p.ww->t,
+                p.hz->LiczbaSztuk,
+                whpo.tTrwania(false),
+                whpo.tpzRed,
+                whpo.tjRed,
+                whpo.tjZuzyty,
+                whpo.tpzZuzyty,
+                p.ww->NastepnaPoProcentach,
+                p.ww->NastepnaOpoznienie,
+                whpo.NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD,
+                whpo.Wstrzymane,
+                whpo.Ustawione,
+                whpo.StanRealizacji()};
+    }
+
+    bool Aktualna0(const TPowiazaniaHPola& p)
+    {
+        return gotowe[0] && liczby0 == Liczby0(p) && TenSamTekst(idZlecenia, p.zp->Id)
+               && TenSamTekst(proces, p.pt->Id) && TenSamTekst(operacja, p.ot->Id)
+               && TenSamTekst(stanowisko, p.ws->Id);
+    }
+
+    // The bytes of part czesc of whpo's line, written again if they are
+    // not its own.
+    QByteArrayView Czesc(const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
+    {
+        const auto k = static_cast<std::size_t>(czesc);
+        if (czesc == 0 && !Aktualna0(p)) {
+            Zapamietaj(idZlecenia, p.zp->Id);
+            Zapamietaj(proces, p.pt->Id);
+            Zapamietaj(operacja, p.ot->Id);
+            Zapamietaj(stanowisko, p.ws->Id);
+            liczby0 = Liczby0(p);
+            gotowe[k] = false;
+        } else if (czesc == 1) {
+            const std::array<int32_t, 14> liczby = Liczby1(whpo, p);
+            if (liczby != liczby1) {
+                liczby1 = liczby;
+                gotowe[k] = false;
+            }
+        }
+        if (!gotowe[k]) {
+            bajty[k].resize(0);
+            TBuforCp1250 cel(bajty[k]);
+            DopiszCzescStala(cel, whpo, p, czesc);
+        }
+        gotowe[k] = true;
+        return bajty[k];
+    }
+};
+
+TPamiecOpisowCp1250::TPamiecOpisowCp1250() = default;
+TPamiecOpisowCp1250::~TPamiecOpisowCp1250() = default;
+
+void TPamiecOpisowCp1250::Obchod(std::size_t pol)
+{
+    pol_ = pol;
+}
+
+TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, const void* wariant, int32_t partia)
+{
+    // Open addressing over indices into the kept parts, at most half full.
+    // When full, everything starts again empty, the table grown only while
+    // it is small for the walk, so the parts of fields no longer described
+    // do not pile up.
+    if (2 * (stale_.size() + 1) > indeksy_.size()) {
+        const std::size_t rozmiar =
+            std::max<std::size_t>({64, indeksy_.size(), std::bit_ceil(4 * std::max(pol_, stale_.size() + 1))});
+        indeksy_.assign(rozmiar, 0);
+        stale_.clear();
+        stale_.reserve(pol_);
+    }
+    const std::size_t maska = indeksy_.size() - 1;
+    const auto adres = [](const void* a) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(a)); };
+    const std::size_t klucz = adres(zlecenie) ^ (adres(wariant) * 31) ^ static_cast<std::size_t>(partia);
+    std::size_t i = ((klucz * std::size_t{0x9E3779B97F4A7C15}) >> 20) & maska;
+    for (; indeksy_[i] != 0 && !stale_[indeksy_[i] - 1].Czyje(zlecenie, wariant, partia); i = (i + 1) & maska) {
+    }
+    if (indeksy_[i] == 0) {
+        TStale& nowe = stale_.emplace_back();
+        nowe.zlecenie = zlecenie;
+        nowe.wariant = wariant;
+        nowe.partia = partia;
+        indeksy_[i] = static_cast<uint32_t>(stale_.size());
+    }
+    return stale_[indeksy_[i] - 1];
+}
+
+void TPamiecOpisowCp1250::Dopisz(QByteArray& cel, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (whpo.JestPrzerwa() || !JestOperacja(whpo) || !p.Komplet()) {
+        DopiszOpisShortCp1250(cel, whpo, nullptr);
+        return;
+    }
+    TStale& stale = Stale(p.zp, p.ww, p.hz->NrPartiiTr);
+    TBuforCp1250 bufor(cel);
+    DopiszOperacje(bufor, whpo, [&](TBuforCp1250& c, int czesc) { c.DopiszBajty(stale.Czesc(whpo, p, czesc)); });
+}
 
 void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)
 {
@@ -470,6 +668,8 @@ QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)
 
 TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
 {
+    if (JestOperacja(whpo))
+        return FaktyOperacji(whpo);
     TFaktyOpisuFull f;
     if (whpo.JestPrzerwa()) {
         const TStanowisko* ws = whpo.wHStanowiska ? whpo.wHStanowiska->wStanowiska : nullptr;
@@ -477,8 +677,6 @@ TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
         f.stanowisko = ws ? ws->Id : QStringLiteral("Brak stanowiska");
         f.tRozp = whpo.tRozp();
         f.tZak = whpo.tZak;
-    } else if (JestOperacja(whpo)) {
-        FaktyOperacji(f, whpo);
     }
     return f;
 }

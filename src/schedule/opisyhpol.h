@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class THPole;
 class TUzupelnienieHPola;
@@ -28,6 +30,33 @@ void DopiszOpisShort(QString& cel, const THPole& whpo, const TUzupelnienieHPola*
 // appended to cel: the fingerprint hashes these bytes for every field of
 // every schedule a search makes, so no text is built on the way.
 void DopiszOpisShortCp1250(QByteArray& cel, const THPole& whpo, const TUzupelnienieHPola* wuz);
+
+// DopiszOpisShortCp1250 with no complement, for walks that describe the
+// same fields again and again, as the fingerprint of every schedule of a
+// search does. The part of an operation's line that its order, process,
+// operation, workstation and variant give is kept per order, variant and
+// batch, and written again only when one of them reads differently.
+class TPamiecOpisowCp1250 {
+public:
+    TPamiecOpisowCp1250();
+    ~TPamiecOpisowCp1250();
+    TPamiecOpisowCp1250(const TPamiecOpisowCp1250&) = delete;
+    TPamiecOpisowCp1250& operator=(const TPamiecOpisowCp1250&) = delete;
+
+    // A walk of about pol fields begins: what is kept is sized for it.
+    void Obchod(std::size_t pol);
+    // The bytes of whpo appended to cel.
+    void Dopisz(QByteArray& cel, const THPole& whpo);
+
+private:
+    struct TStale;
+    TStale& Stale(const void* zlecenie, const void* wariant, int32_t partia);
+
+    // The parts kept, and where each stands: 0 for none, else its index + 1.
+    std::vector<TStale> stale_;
+    std::vector<uint32_t> indeksy_;
+    std::size_t pol_ = 0;
+};
 
 // The whole record of an operation field, or "<workstation>(start,end) -
 // przerwa" for a break; empty for any other field.

@@ -1,7 +1,10 @@
 #include "schedule/zapisukladania.h"
 
 #include "schedule/opisyharmonogramu.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
 
 void TZapisUkladania::append(const QString& linia)
 {
@@ -11,18 +14,36 @@ void TZapisUkladania::append(const QString& linia)
 
 void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
 {
-    TPole pole{FaktyOpisuFull(whpo), uzupelnienia_.size(), uzupelnienia_.size()};
+    // A search writes this for every field it places: the facts are built
+    // where they are kept, in room taken once for the schedule's fields.
+    if (pola_.capacity() == 0 && whpo.wh)
+        Rezerwuj(*whpo.wh);
+    wpisy_.push_back({poczatek, TRodzaj::Pole, static_cast<int32_t>(pola_.size())});
+    TPole& pole = pola_.emplace_back(FaktyOpisuFull(whpo), uzupelnienia_.size(), uzupelnienia_.size());
     if (pole.fakty.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
         for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien) {
             const std::size_t od = terminy_.size();
             for (const TTermin* t : wuz->ListaZajmowanychTerminow)
                 terminy_.push_back(*t);
-            uzupelnienia_.push_back({wuz->FaktyOpisu(), od, terminy_.size()});
+            uzupelnienia_.emplace_back(wuz->FaktyOpisu(), od, terminy_.size());
         }
     pole.doUzupelnienia = uzupelnienia_.size();
-    wpisy_.push_back({poczatek, TRodzaj::Pole, static_cast<int32_t>(pola_.size())});
-    pola_.push_back(std::move(pole));
     aktualne_ = false;
+}
+
+void TZapisUkladania::Rezerwuj(const THarm_RS& wh)
+{
+    std::size_t pol = 0;
+    std::size_t linii = 0;
+    for (const auto& hz : wh.ListaHZlecen) {
+        linii += 1 + hz->ListaHProcesow.size();
+        for (const auto& hp : hz->ListaHProcesow)
+            pol += hp->ListaHPol.size();
+    }
+    wpisy_.reserve(wpisy_.size() + linii + pol);
+    pola_.reserve(pol);
+    uzupelnienia_.reserve(pol);
+    terminy_.reserve(pol);
 }
 
 void TZapisUkladania::DopiszHZlecenie(const QString& poczatek, const THZlecenie& whz)

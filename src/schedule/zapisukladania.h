@@ -16,6 +16,7 @@
 #include "schedule/opisyhpol.h"
 #include "schedule/tuzupelnieniehpola.h"
 
+class THarm_RS;
 class THPole;
 class THProces;
 class THZlecenie;
@@ -78,6 +79,8 @@ private:
         std::size_t doTerminu = 0;
     };
 
+    // Room for a line of every field, order and process of wh.
+    void Rezerwuj(const THarm_RS& wh);
     QString Tekst(const TWpis& wpis) const;
     QString OpisUzupelnien(const TPole& pole) const;
 

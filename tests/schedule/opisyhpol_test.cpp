@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -300,6 +302,78 @@ TEST_F(OpisyPola, TheShortDescriptionsBytesAreItsEncodedText)
         DopiszOpisShortCp1250(bajty, pole, uzupelnienie);
         ASSERT_EQ(bajty, przed + EncodeCp1250(OpisShort(pole, uzupelnienie))) << proba;
         ww->wStanowiska = ws_;
+    }
+}
+
+// The fingerprint's writer keeps, from walk to walk, what the model and the
+// field's times give a line. Between two walks of the same fields anything
+// may change: an Id renamed in place, replaced, set to an equal text of
+// other data, or over raw data changed underneath; a number of the batch,
+// operation, variant or field; the field's flags or state. Two batches of one order share what is kept
+// while their numbers agree, and many batch numbers fill the table until
+// it starts again. Every walk must still give the encoded texts.
+TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
+{
+    THZlecenie* hz2 = DodajHZlecenie(wh_, zp_, 3);
+    hz2->NrPartiiTr = hz_->NrPartiiTr;
+    THPole* pole2 = hz2->ListaHProcesow.front()->ListaHPol.front().get();
+    Umiesc(*whs_, *pole2, 40, 60);
+    const std::unique_ptr<THPole> przerwa = Przerwa();
+    TWariantOperacji* ww = pole_->wWariantu;
+    TProcesTech* pt = zp_->wProcesuZ->wProcesuT;
+    std::array<char16_t, 3> surowe{u'R', u'ą', u'w'};
+    std::mt19937 los(20261216);
+    const auto liczba = [&] { return static_cast<int32_t>(los() % 3) - 1 + (los() % 2 ? 0 : 100000); };
+    const auto id = [&]() -> QString& {
+        QString* ids[] = {&zp_->Id, &pt->Id, &ww->wOpTech->Id, &ws_->Id};
+        return *ids[los() % std::size(ids)];
+    };
+    const std::function<void()> zmiany[] = {
+        [] {},
+        [&] {
+            QString& t = id();
+            if (!t.isEmpty())
+                t[los() % t.size()] = u'ż';
+        },
+        [&] { id().append(u'x'); },
+        [&] { id() = QString::number(los() % 3); },
+        [&] {
+            QString& t = id();
+            t = QString(t.constData(), t.size());
+        },
+        [&] { id() = QStringLiteral("Stały"); },
+        [&] { id() = QString::fromRawData(reinterpret_cast<const QChar*>(surowe.data()), 3); },
+        [&] { surowe[los() % 3] = los() % 2 ? u'a' : u'\xD83D'; },
+        [&] { hz2->NrPartiiTr = los() % 2 ? hz_->NrPartiiTr : static_cast<int32_t>(los() % 200); },
+        [&] { hz2->MetodaHarm = QChar(los() % 2 ? u'F' : u'B'); },
+        [&] { hz_->LiczbaSztuk = liczba(); },
+        [&] { ww->wOpTech->NrOperacji = liczba(); },
+        [&] { ww->tpz = liczba(); },
+        [&] { ww->t = liczba(); },
+        [&] { ww->NastepnaPoProcentach = liczba(); },
+        [&] { ww->NastepnaOpoznienie = liczba(); },
+        [&] { pole2->tZak = liczba(); },
+        [&] { pole_->tpzRed = liczba(); },
+        [&] { pole_->tjRed = liczba(); },
+        [&] { pole2->tjZuzyty = liczba(); },
+        [&] { pole2->tpzZuzyty = liczba(); },
+        [&] { pole_->NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = liczba(); },
+        [&] { pole_->Ustawione = !pole_->Ustawione; },
+        [&] { pole2->Wstrzymane = !pole2->Wstrzymane; },
+        [&] { UstawCzas(static_cast<int32_t>(los() % 70)); },
+    };
+    TPamiecOpisowCp1250 pamiec;
+    for (int proba = 0; proba < 1500; ++proba) {
+        for (int n = static_cast<int>(los() % 3); n > 0; --n)
+            zmiany[los() % std::size(zmiany)]();
+        pamiec.Obchod(3);
+        QByteArray bajty;
+        QString tekst;
+        for (const THPole* pole : {pole_, przerwa.get(), pole2}) {
+            pamiec.Dopisz(bajty, *pole);
+            tekst += OpisShort(*pole, nullptr);
+        }
+        ASSERT_EQ(bajty, EncodeCp1250(tekst)) << proba;
     }
 }
 
