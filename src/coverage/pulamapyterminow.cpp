@@ -1,6 +1,5 @@
 #include "coverage/pulamapyterminow.h"
 
-#include <utility>
 #include <vector>
 
 #include "coverage/tmapaterminow.h"
@@ -45,11 +44,7 @@ public:
 
     void Oddaj(T* wpis) noexcept
     {
-        // The fields return to their state at creation; the lists keep their
-        // storage but give back what they hold.
-        T swiezy;
-        wpis->PrzeniesPamiecList(swiezy);
-        *wpis = std::move(swiezy);
+        wpis->Wyczysc();
         try {
             wolne_.push_back(std::unique_ptr<T>(wpis));
         } catch (...) {

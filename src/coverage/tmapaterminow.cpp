@@ -205,7 +205,6 @@ void TMapaTerminow::UsunTerminyPoDdo(int32_t ddo)
 
 bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK)
 {
-    UtworzKopieListyPokryciaTerminow();
     for (const auto& wptg : ListaPTGrup)
         if (!TylkoGrupNOK || !wptg->OK)
             wptg->UtworzKopieWGrupie();
@@ -249,11 +248,11 @@ void TMapaTerminow::CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin&
     }
 }
 
-void TMapaTerminow::PrzeniesPamiecList(TMapaTerminow& cel) noexcept
+void TMapaTerminow::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaPTGrup.swap(ListaPTGrup);
-    cel.ListaPTGrup.clear();
+    WyczyscElement();
+    static_cast<TStanMapyTerminow&>(*this) = TStanMapyTerminow{};
+    ListaPTGrup.clear();
 }
 
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh)

@@ -288,11 +288,10 @@ void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
         wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_KopiaKoncowa);
 }
 
-void TPTGrupy::PrzeniesPamiecList(TPTGrupy& cel) noexcept
+void TPTGrupy::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaRezerwacjiTerminow.swap(ListaRezerwacjiTerminow);
-    cel.ListaRezerwacjiTerminow.clear();
-    cel.ListaPTZasobow.swap(ListaPTZasobow);
-    cel.ListaPTZasobow.clear();
+    WyczyscElement();
+    static_cast<TStanPTGrupy&>(*this) = TStanPTGrupy{};
+    ListaRezerwacjiTerminow.clear();
+    ListaPTZasobow.clear();
 }

@@ -20,8 +20,10 @@ class THPracownik;
 class THStanowisko;
 class TKompetencja;
 
-class TPTGrupy : public TElementListyPokrycia {
-public:
+// The counters, flags and references of a group: everything but its lists,
+// so that a pooled group returns to its state at creation in one
+// assignment.
+struct TStanPTGrupy {
     // Work and set-up assigned so far and in the current pass, each with its
     // saved copy and final copy.
     int32_t tj_Zuzyty = 0;
@@ -67,6 +69,12 @@ public:
     // both nullptr for the workstation group.
     THGrupaKompetencji* wHGrupyK = nullptr;
     TKompetencja* wk = nullptr;
+
+    bool operator==(const TStanPTGrupy&) const = default;
+};
+
+class TPTGrupy : public TElementListyPokrycia, public TStanPTGrupy {
+public:
     std::vector<TWpisMapy<TPTRezerwacjaTerminu>> ListaRezerwacjiTerminow;
     std::vector<TWpisMapy<TPTZasobu>> ListaPTZasobow;
 
@@ -116,8 +124,9 @@ public:
     void UtworzKopieKoncowaWGrupie();
     void PrzywrocKopieKoncowaWGrupie();
 
-    // For the pool: cel takes the storage of every list, emptied.
-    void PrzeniesPamiecList(TPTGrupy& cel) noexcept;
+    // For the pool: back to the state at creation, the candidates and
+    // reservations returned to their pools; the lists keep their storage.
+    void Wyczysc() noexcept;
 
 private:
     void PrzywrocZKopii(bool zGrupamiZaleznymi);

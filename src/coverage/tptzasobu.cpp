@@ -26,9 +26,10 @@ int32_t TPTZasobu::WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow, c
     return WartoscListy(ListaXPokryciaTerminow);
 }
 
-void TPTZasobu::PrzeniesPamiecList(TPTZasobu& cel) noexcept
+void TPTZasobu::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaDuplikatow.swap(ListaDuplikatow);
-    cel.ListaDuplikatow.clear();
+    WyczyscElement();
+    static_cast<TStanPTZasobu&>(*this) = TStanPTZasobu{};
+    IdZasobu.clear();
+    ListaDuplikatow.clear();
 }
