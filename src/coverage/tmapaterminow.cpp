@@ -211,6 +211,19 @@ bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK)
     return true;
 }
 
+void TMapaTerminow::SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const
+{
+    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
+    if (!sprawdzanie.sprawdzaj)
+        return;
+    ++sprawdzanie.porownane;
+    for (const auto& wptg : ListaPTGrup)
+        if ((!TylkoGrupNOK || !wptg->OK) && !wptg->KopiaZgodna()) {
+            ++sprawdzanie.bledne;
+            return;
+        }
+}
+
 bool TMapaTerminow::TworzenieKopiiKoncowejListPokryciaTerminow()
 {
     ListaPokryciaTerminow_KopiaKoncowa = ListaPokryciaTerminow;
@@ -253,6 +266,12 @@ void TMapaTerminow::Wyczysc() noexcept
     WyczyscElement();
     static_cast<TStanMapyTerminow&>(*this) = TStanMapyTerminow{};
     ListaPTGrup.clear();
+}
+
+TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy()
+{
+    static TSprawdzanieKopiiMapy sprawdzanie;
+    return sprawdzanie;
 }
 
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh)

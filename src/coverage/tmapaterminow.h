@@ -63,6 +63,10 @@ public:
     // TylkoGrupNOK) and its candidates into their copies. The map's own
     // list is not saved: no step restores it from there.
     bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK);
+    // For tests, while SprawdzanieKopiiMapy is on: counts whether the copies
+    // that TworzenieKopiiListPokryciaTerminow(TylkoGrupNOK) would save hold
+    // the same already.
+    void SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const;
     // Saves the whole map into the final copies.
     bool TworzenieKopiiKoncowejListPokryciaTerminow();
     // Returns the whole map to the final copies (once per save).
@@ -81,6 +85,16 @@ public:
     // their pool; the lists keep their storage.
     void Wyczysc() noexcept;
 };
+
+// For tests: while `sprawdzaj` is set, a repetition that keeps the copies
+// the preparation just saved compares them with the working state, and
+// counts the comparisons and those that differ.
+struct TSprawdzanieKopiiMapy {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy();
 
 // A new map in wh.MapaTerminow (one left there is freed first).
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh);

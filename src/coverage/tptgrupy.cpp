@@ -254,6 +254,23 @@ void TPTGrupy::UtworzKopieWGrupie()
         wptz->UtworzKopieListyPokryciaTerminow();
 }
 
+bool TPTGrupy::KopiaZgodna() const
+{
+    const auto zgodne = [](const TListaTerminow& a, const TListaTerminow& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
+    };
+    TPTGrupy zapisana;
+    static_cast<TStanPTGrupy&>(zapisana) = *this;
+    PrzepiszLiczniki(zapisana, false, true);
+    if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
+        return false;
+    if (!zgodne(ListaPokryciaTerminow, ListaPokryciaTerminow_Kopia))
+        return false;
+    return std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(), [&](const TWpisMapy<TPTZasobu>& z) {
+        return zgodne(z->ListaPokryciaTerminow, z->ListaPokryciaTerminow_Kopia);
+    });
+}
+
 void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
 {
     PrzywrocZKopii(true);

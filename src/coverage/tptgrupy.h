@@ -117,6 +117,8 @@ public:
     // Saves the working lists of the group and its candidates, with the
     // group's counters, into the copies.
     void UtworzKopieWGrupie();
+    // The copies hold what UtworzKopieWGrupie would save now.
+    bool KopiaZgodna() const;
     // Exchanges the working lists with the copies and takes the counters
     // back; through a workstation also the dependent group that follows it.
     void Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,18 +31,9 @@ void Zamaz(S& stan, unsigned char bajt)
     stan = zamazany;
 }
 
-bool TenSamTermin(const TTermin& a, const TTermin& b)
-{
-    const auto pola = [](const TTermin& t) {
-        return std::tie(t.Trozp, t.Tzak, t.tjZuzyty, t.IdNaGancie, t.Pojemnosc, t.Poj_Wolna, t.Poj_Zajeta,
-                        t.tjZuzytyR, t.Typ, t.HPoleB_ZListyZaj, t.Flaga);
-    };
-    return pola(a) == pola(b);
-}
-
 bool TeSameTerminy(const TListaTerminow& a, const TListaTerminow& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), TenSamTermin);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
 }
 
 void Wypelnij(TElementListyPokrycia& e, unsigned char bajt)
