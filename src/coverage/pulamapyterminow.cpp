@@ -7,14 +7,6 @@
 #include "coverage/tptrezerwacjaterminu.h"
 #include "coverage/tptzasobu.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ZORV_ZASLON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define ZORV_ODSLON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define ZORV_ZASLON(p, n) ((void)(p), (void)(n))
-#define ZORV_ODSLON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace {
 
@@ -29,7 +21,7 @@ public:
     ~TPula()
     {
         for (auto& wpis : wolne_)
-            ZORV_ODSLON(wpis.get(), sizeof(T));
+            ZORV_WPIS_ODSLON(wpis.get(), sizeof(T));
     }
 
     T* Wez()
@@ -38,7 +30,7 @@ public:
             return new T;
         T* wpis = wolne_.back().release();
         wolne_.pop_back();
-        ZORV_ODSLON(wpis, sizeof(T));
+        ZORV_WPIS_ODSLON(wpis, sizeof(T));
         return wpis;
     }
 
@@ -50,7 +42,7 @@ public:
         } catch (...) {
             return; // no room to keep it: the entry was freed instead
         }
-        ZORV_ZASLON(wpis, sizeof(T));
+        ZORV_WPIS_ZASLON(wpis, sizeof(T));
     }
 
 private:

@@ -110,7 +110,7 @@ void CofnijRezerwacje(TPTGrupy* wptg, bool zGrupamiZaleznymi)
 
 TPTGrupy* TMapaTerminow::DodajPTGrupy(THGrupaKompetencji* whgk, TKompetencja* wk, const THPole* whpo)
 {
-    TWpisMapy<TPTGrupy> wpis = NowyWpisMapy<TPTGrupy>();
+    TWpisMapy<TPTGrupy> wpis = zapasGrup_.Wez();
     TPTGrupy* wptg = wpis.get();
     wptg->wHGrupyK = whgk;
     wptg->wk = wk;
@@ -264,7 +264,10 @@ void TMapaTerminow::CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin&
 void TMapaTerminow::Wyczysc() noexcept
 {
     WyczyscElement();
-    static_cast<TStanMapyTerminow&>(*this) = TStanMapyTerminow{};
+    static constexpr TStanMapyTerminow kNowy{};
+    static_cast<TStanMapyTerminow&>(*this) = kNowy;
+    for (TWpisMapy<TPTGrupy>& wptg : ListaPTGrup)
+        zapasGrup_.Wloz(std::move(wptg));
     ListaPTGrup.clear();
 }
 

@@ -81,9 +81,12 @@ public:
     // where its dependent group cannot.
     void CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin& wTerminu, const TPTGrupy* wptgZal);
 
-    // For the pool: back to the state at creation, the groups returned to
-    // their pool; the lists keep their storage.
+    // For the pool: back to the state at creation, the groups kept reset
+    // for the map's next use; the lists keep their storage.
     void Wyczysc() noexcept;
+
+private:
+    TZapasWpisow<TPTGrupy> zapasGrup_;
 };
 
 // For tests: while `sprawdzaj` is set, a repetition that keeps the copies

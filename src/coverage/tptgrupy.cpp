@@ -1,6 +1,7 @@
 #include "coverage/tptgrupy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
@@ -89,7 +90,7 @@ void PrzepiszLiczniki(TPTGrupy& g, bool koncowa, bool zapis)
 
 TPTZasobu* TPTGrupy::DodajPTZasobu(THStanowisko* whs, THPracownik* whp)
 {
-    TWpisMapy<TPTZasobu> wpis = NowyWpisMapy<TPTZasobu>();
+    TWpisMapy<TPTZasobu> wpis = zapasZasobow_.Wez();
     TPTZasobu* wptz = wpis.get();
     wptz->wPTGrupy = this;
     wptz->wHStanowiska = whs;
@@ -149,8 +150,9 @@ void TPTGrupy::UsunDuplikatyPTzasobu(TPTZasobu* wptz)
 
 void TPTGrupy::UsunPTRezerwacjeTerminow()
 {
-    while (!ListaRezerwacjiTerminow.empty())
-        ListaRezerwacjiTerminow.pop_back();
+    for (TWpisMapy<TPTRezerwacjaTerminu>& rezerwacja : ListaRezerwacjiTerminow)
+        zapasRezerwacji_.Wloz(std::move(rezerwacja));
+    ListaRezerwacjiTerminow.clear();
 }
 
 void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
@@ -226,7 +228,7 @@ TPTRezerwacjaTerminu* TPTGrupy::DodajPTRezerwacje(TPTGrupy* wptg, TPTZasobu* wpt
     const auto rezerwacja = [this](TPTGrupy* grupa, TPTZasobu* zasob) {
         if (TPTRezerwacjaTerminu* jest = ZnajdzPTRezerwacje(grupa, zasob))
             return jest;
-        TWpisMapy<TPTRezerwacjaTerminu> nowa = NowyWpisMapy<TPTRezerwacjaTerminu>();
+        TWpisMapy<TPTRezerwacjaTerminu> nowa = zapasRezerwacji_.Wez();
         nowa->wPTGrupy = grupa;
         nowa->wPTZasobu = zasob;
         ListaRezerwacjiTerminow.push_back(std::move(nowa));
@@ -308,7 +310,11 @@ void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
 void TPTGrupy::Wyczysc() noexcept
 {
     WyczyscElement();
-    static_cast<TStanPTGrupy&>(*this) = TStanPTGrupy{};
-    ListaRezerwacjiTerminow.clear();
+    // Copied from a constant rather than built on the spot.
+    static constexpr TStanPTGrupy kNowy{};
+    static_cast<TStanPTGrupy&>(*this) = kNowy;
+    UsunPTRezerwacjeTerminow();
+    for (TWpisMapy<TPTZasobu>& wptz : ListaPTZasobow)
+        zapasZasobow_.Wloz(std::move(wptz));
     ListaPTZasobow.clear();
 }

@@ -127,9 +127,13 @@ public:
     void PrzywrocKopieKoncowaWGrupie();
 
     // For the pool: back to the state at creation, the candidates and
-    // reservations returned to their pools; the lists keep their storage.
+    // reservations kept reset for the group's next use; the lists keep
+    // their storage.
     void Wyczysc() noexcept;
 
 private:
+    TZapasWpisow<TPTZasobu> zapasZasobow_;
+    TZapasWpisow<TPTRezerwacjaTerminu> zapasRezerwacji_;
+
     void PrzywrocZKopii(bool zGrupamiZaleznymi);
 };

@@ -29,7 +29,8 @@ int32_t TPTZasobu::WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow, c
 void TPTZasobu::Wyczysc() noexcept
 {
     WyczyscElement();
-    static_cast<TStanPTZasobu&>(*this) = TStanPTZasobu{};
+    static constexpr TStanPTZasobu kNowy{};
+    static_cast<TStanPTZasobu&>(*this) = kNowy;
     IdZasobu.clear();
     ListaDuplikatow.clear();
 }
