@@ -45,6 +45,12 @@ void ZasobyWedlugIdOdKonca(const TMapaTerminow& mapa, std::vector<std::pair<int3
 
 void PowiazDuplikaty(const TMapaTerminow& mapa)
 {
+    // A lone candidate, as in every map of a job shop, has no duplicate.
+    std::size_t kandydatow = 0;
+    for (const auto& wptg : mapa.ListaPTGrup)
+        kandydatow += wptg->ListaPTZasobow.size();
+    if (kandydatow < 2)
+        return;
     static std::vector<std::pair<int32_t, TPTZasobu*>> zbior;
     ZasobyWedlugIdOdKonca(mapa, zbior);
     for (std::size_t od = 0; od < zbior.size();) {
