@@ -39,50 +39,74 @@ using TWpisMapy = std::unique_ptr<T, TZwrotDoPuli>;
 template <class T>
 TWpisMapy<T> NowyWpisMapy();
 
-// The entries an owner freed, kept by the owner for its next ones: a map
-// keeps its groups, a group its candidates and reservations, so that a
-// whole map goes back and comes out again in one step with its parts
-// instead of each part passing through the pool of its kind. An entry
-// waits here reset (as the pool keeps it) and, like there, counts as freed
-// memory to the sanitizer.
+// Reset entries of one kind waiting to be used again. While an entry waits
+// here the sanitizer treats it as freed memory, so a reference kept past
+// the free is still caught. The entries left are freed with the store.
 template <class T>
-class TZapasWpisow {
+class TWolneWpisy {
 public:
-    TZapasWpisow() = default;
-    TZapasWpisow(const TZapasWpisow&) = delete;
-    TZapasWpisow& operator=(const TZapasWpisow&) = delete;
-    ~TZapasWpisow()
+    TWolneWpisy() = default;
+    TWolneWpisy(const TWolneWpisy&) = delete;
+    TWolneWpisy& operator=(const TWolneWpisy&) = delete;
+    ~TWolneWpisy()
     {
-        // Freed straight away: at the program's end the pools may be gone.
         for (T* wpis : wolne_) {
             ZORV_WPIS_ODSLON(wpis, sizeof(T));
             delete wpis;
         }
     }
 
-    void Wloz(TWpisMapy<T>&& wpis) noexcept
+    // The entry, reset, waits here; false (the entry untouched but reset)
+    // when there is no room to keep it.
+    bool Wloz(T* wpis) noexcept
     {
-        T* wolny = wpis.release();
-        wolny->Wyczysc();
+        wpis->Wyczysc();
         try {
-            wolne_.push_back(wolny);
+            wolne_.push_back(wpis);
         } catch (...) {
-            TZwrotDoPuli{}(wolny); // no room here: to the pool
-            return;
+            return false;
         }
-        ZORV_WPIS_ZASLON(wolny, sizeof(T));
+        ZORV_WPIS_ZASLON(wpis, sizeof(T));
+        return true;
     }
 
-    TWpisMapy<T> Wez()
+    // A waiting entry, or nullptr.
+    T* Wez() noexcept
     {
         if (wolne_.empty())
-            return NowyWpisMapy<T>();
+            return nullptr;
         T* wpis = wolne_.back();
         wolne_.pop_back();
         ZORV_WPIS_ODSLON(wpis, sizeof(T));
-        return TWpisMapy<T>(wpis);
+        return wpis;
     }
 
 private:
     std::vector<T*> wolne_;
+};
+
+// The entries an owner freed, kept by the owner for its next ones: a map
+// keeps its groups, a group its candidates and reservations, so that a
+// whole map goes back and comes out again in one step with its parts
+// instead of each part passing through the pool of its kind. Entries left
+// are freed straight away: at the program's end the pools may be gone.
+template <class T>
+class TZapasWpisow {
+public:
+    void Wloz(TWpisMapy<T>&& wpis) noexcept
+    {
+        T* wolny = wpis.release();
+        if (!wolne_.Wloz(wolny))
+            TZwrotDoPuli{}(wolny); // no room here: to the pool
+    }
+
+    TWpisMapy<T> Wez()
+    {
+        if (T* wpis = wolne_.Wez())
+            return TWpisMapy<T>(wpis);
+        return NowyWpisMapy<T>();
+    }
+
+private:
+    TWolneWpisy<T> wolne_;
 };

@@ -58,72 +58,72 @@ void JakNowyElement(const TElementListyPokrycia& e)
     EXPECT_GE(e.ListaPokryciaTerminow_KopiaKoncowa.capacity(), 3u);
 }
 
+// An entry of the pool after `uzyj` had it: freed, taken again, and it
+// must be the same entry.
+template <class T, class Uzyj>
+TWpisMapy<T> UzytyIWziety(Uzyj uzyj)
+{
+    TWpisMapy<T> wpis = NowyWpisMapy<T>();
+    uzyj(*wpis);
+    const T* adres = wpis.get();
+    wpis.reset();
+    TWpisMapy<T> znowu = NowyWpisMapy<T>();
+    EXPECT_EQ(znowu.get(), adres);
+    return znowu;
+}
+
+template <class S>
+bool StanNowy(const S& stan)
+{
+    return stan == S{};
+}
+
 // An entry used to the full, every state byte written over, freed and taken
 // again reads exactly as a new one; its lists keep their storage.
 TEST(PulaMapyTerminow, EntryTakenBackReadsAsNew)
 {
     for (const unsigned char bajt : {0x00, 0x01}) {
         SCOPED_TRACE(bajt);
-        {
-            TWpisMapy<TMapaTerminow> mapa = NowyWpisMapy<TMapaTerminow>();
-            TPTGrupy* g = mapa->DodajPTGrupy(nullptr, nullptr, nullptr);
-            g->DodajPTZasobu(nullptr, nullptr);
-            Wypelnij(*mapa, bajt);
-            Zamaz<TStanMapyTerminow>(*mapa, bajt);
-            const TMapaTerminow* adres = mapa.get();
-            mapa.reset();
-            TWpisMapy<TMapaTerminow> znowu = NowyWpisMapy<TMapaTerminow>();
-            ASSERT_EQ(znowu.get(), adres);
-            EXPECT_TRUE(static_cast<const TStanMapyTerminow&>(*znowu) == TStanMapyTerminow{});
-            EXPECT_TRUE(znowu->ListaPTGrup.empty());
-            JakNowyElement(*znowu);
-        }
-        {
-            TWpisMapy<TPTGrupy> g = NowyWpisMapy<TPTGrupy>();
-            TPTZasobu* z = g->DodajPTZasobu(nullptr, nullptr);
-            g->DodajPTRezerwacje(g.get(), z, Terminy("0-4").front());
-            Wypelnij(*g, bajt);
-            Zamaz<TStanPTGrupy>(*g, bajt);
-            const TPTGrupy* adres = g.get();
-            g.reset();
-            TWpisMapy<TPTGrupy> znowu = NowyWpisMapy<TPTGrupy>();
-            ASSERT_EQ(znowu.get(), adres);
-            EXPECT_TRUE(static_cast<const TStanPTGrupy&>(*znowu) == TStanPTGrupy{});
-            EXPECT_TRUE(znowu->ListaPTZasobow.empty());
-            EXPECT_TRUE(znowu->ListaRezerwacjiTerminow.empty());
-            JakNowyElement(*znowu);
-        }
-        {
-            TWpisMapy<TPTZasobu> z = NowyWpisMapy<TPTZasobu>();
-            TPTZasobu inny;
-            z->IdZasobu = QStringLiteral("M1");
-            z->ListaDuplikatow = {&inny, &inny};
-            Wypelnij(*z, bajt);
-            Zamaz<TStanPTZasobu>(*z, bajt);
-            const TPTZasobu* adres = z.get();
-            z.reset();
-            TWpisMapy<TPTZasobu> znowu = NowyWpisMapy<TPTZasobu>();
-            ASSERT_EQ(znowu.get(), adres);
-            EXPECT_TRUE(static_cast<const TStanPTZasobu&>(*znowu) == TStanPTZasobu{});
-            EXPECT_TRUE(znowu->IdZasobu.isNull());
-            EXPECT_TRUE(znowu->ListaDuplikatow.empty());
-            JakNowyElement(*znowu);
-        }
-        {
-            TWpisMapy<TPTRezerwacjaTerminu> r = NowyWpisMapy<TPTRezerwacjaTerminu>();
-            TPTGrupy g;
-            TPTZasobu z;
-            r->wPTGrupy = &g;
-            r->wPTZasobu = &z;
-            r->ListaZarezerwowanychTerminow = Terminy("0-4 6-9");
-            const TPTRezerwacjaTerminu* adres = r.get();
-            r.reset();
-            TWpisMapy<TPTRezerwacjaTerminu> znowu = NowyWpisMapy<TPTRezerwacjaTerminu>();
-            ASSERT_EQ(znowu.get(), adres);
-            EXPECT_EQ(znowu->wPTGrupy, nullptr);
-            EXPECT_EQ(znowu->wPTZasobu, nullptr);
-            EXPECT_TRUE(znowu->ListaZarezerwowanychTerminow.empty());
-        }
+        const auto mapa = UzytyIWziety<TMapaTerminow>([&](TMapaTerminow& m) {
+            m.DodajPTGrupy(nullptr, nullptr, nullptr)->DodajPTZasobu(nullptr, nullptr);
+            Wypelnij(m, bajt);
+            Zamaz<TStanMapyTerminow>(m, bajt);
+        });
+        EXPECT_TRUE(StanNowy<TStanMapyTerminow>(*mapa));
+        EXPECT_TRUE(mapa->ListaPTGrup.empty());
+        JakNowyElement(*mapa);
+
+        const auto grupa = UzytyIWziety<TPTGrupy>([&](TPTGrupy& g) {
+            g.DodajPTRezerwacje(&g, g.DodajPTZasobu(nullptr, nullptr), Terminy("0-4").front());
+            Wypelnij(g, bajt);
+            Zamaz<TStanPTGrupy>(g, bajt);
+        });
+        EXPECT_TRUE(StanNowy<TStanPTGrupy>(*grupa));
+        EXPECT_TRUE(grupa->ListaPTZasobow.empty());
+        EXPECT_TRUE(grupa->ListaRezerwacjiTerminow.empty());
+        JakNowyElement(*grupa);
+
+        TPTZasobu inny;
+        const auto kandydat = UzytyIWziety<TPTZasobu>([&](TPTZasobu& z) {
+            z.IdZasobu = QStringLiteral("M1");
+            z.ListaDuplikatow = {&inny, &inny};
+            Wypelnij(z, bajt);
+            Zamaz<TStanPTZasobu>(z, bajt);
+        });
+        EXPECT_TRUE(StanNowy<TStanPTZasobu>(*kandydat));
+        EXPECT_TRUE(kandydat->IdZasobu.isNull());
+        EXPECT_TRUE(kandydat->ListaDuplikatow.empty());
+        JakNowyElement(*kandydat);
+
+        TPTGrupy g;
+        const auto rezerwacja = UzytyIWziety<TPTRezerwacjaTerminu>([&](TPTRezerwacjaTerminu& r) {
+            r.wPTGrupy = &g;
+            r.wPTZasobu = &inny;
+            r.ListaZarezerwowanychTerminow = Terminy("0-4 6-9");
+        });
+        EXPECT_EQ(rezerwacja->wPTGrupy, nullptr);
+        EXPECT_EQ(rezerwacja->wPTZasobu, nullptr);
+        EXPECT_TRUE(rezerwacja->ListaZarezerwowanychTerminow.empty());
     }
 }
 
