@@ -135,6 +135,58 @@ void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIl
     }
 }
 
+namespace {
+
+// Calls co(j, P) for the pieces of the sweep above in its order, j the
+// position of the slot of wlasna.
+template <class Co>
+void KazdyKawalek(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, Co co)
+{
+    std::size_t pierwszy = 0;
+    for (const TTermin& P : doIloczynu) {
+        while (pierwszy < wlasna.size() && wlasna[pierwszy].Tzak <= P.Trozp)
+            ++pierwszy;
+        for (std::size_t j = pierwszy; j < wlasna.size() && wlasna[j].Trozp < P.Tzak; ++j)
+            co(j, P);
+    }
+}
+
+} // namespace
+
+bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc)
+{
+    // The sweep above, giving wlasna itself when it takes wlasna's slots one
+    // by one in order, none clipped. The orders the sweep relies on are
+    // checked on the way: a list taken whole had every slot and every P
+    // looked at.
+    std::size_t pierwszy = 0;
+    std::size_t nastepny = 0;
+    bool mniejsza = false;
+    for (std::size_t k = 0; k < doIloczynu.size(); ++k) {
+        const TTermin& P = doIloczynu[k];
+        if (k > 0 && P.Trozp < doIloczynu[k - 1].Trozp)
+            return false;
+        while (pierwszy < wlasna.size() && wlasna[pierwszy].Tzak <= P.Trozp)
+            ++pierwszy;
+        for (std::size_t j = pierwszy; j < wlasna.size() && wlasna[j].Trozp < P.Tzak; ++j) {
+            const TTermin& T = wlasna[j];
+            if (j != nastepny || T.Trozp < P.Trozp || T.Tzak > P.Tzak)
+                return false;
+            if (j > 0 && (T.Trozp < wlasna[j - 1].Trozp || T.Tzak < wlasna[j - 1].Tzak))
+                return false;
+            ++nastepny;
+            mniejsza = mniejsza || P.Pojemnosc < T.Pojemnosc;
+        }
+    }
+    if (nastepny != wlasna.size())
+        return false;
+    if (minPojemnosc && mniejsza)
+        KazdyKawalek(wlasna, doIloczynu, [&](std::size_t j, const TTermin& P) {
+            wlasna[j].Pojemnosc = std::min(wlasna[j].Pojemnosc, P.Pojemnosc);
+        });
+    return true;
+}
+
 void DolaczParami(TListaTerminow& L, TListaTerminow& baza)
 {
     // A piece cut off W1 lands after it in L and gets a scan of its own.

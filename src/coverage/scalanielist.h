@@ -28,6 +28,13 @@ void IloczynParami(const TListaTerminow& wlasna, const TListaTerminow& doIloczyn
 void IloczynPrzebiegiem(const TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc,
                         TListaTerminow& wynik);
 
+// The same intersection where it leaves wlasna's slots whole: true when
+// wlasna's starts and ends rise, doIloczynu's starts rise and every slot of
+// wlasna lies inside the one slot of doIloczynu it overlaps; wlasna then
+// takes the smaller capacities in place when minPojemnosc is set. False
+// leaves wlasna as it was, whatever the order of the lists.
+bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc);
+
 // Joins the slots of L into baza in place: cuts each at the other's bounds,
 // adds coinciding pieces into baza and appends the rest, then sorts by
 // start. L is used up.

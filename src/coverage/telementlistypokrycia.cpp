@@ -40,6 +40,10 @@ bool Nakladaja(const TTermin& a, int32_t od, int32_t ddo)
 
 void Ogranicz(TListaTerminow& wlWlasna, const TListaTerminow& wzorzec, bool minPojemnosc)
 {
+    // Mostly the pattern leaves every slot whole: then nothing is copied, and
+    // the list keeps its order of start.
+    if (IloczynPrzebiegiemWMiejscu(wlWlasna, wzorzec, minPojemnosc))
+        return;
     TListaTerminow& wynik = Brudnopis(bWynik);
     if (KonceRosnace(wlWlasna) && PoczatkiRosnace(wzorzec))
         IloczynPrzebiegiem(wlWlasna, wzorzec, minPojemnosc, wynik);

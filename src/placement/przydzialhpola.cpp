@@ -337,6 +337,11 @@ void TPrzydzialHPola::Konsolidacja()
     // reads the map's list builds it first.
     const bool pusta = PustaZbiorczaMapaPokryciaTerminow(*mapa_);
     mapa_->ListaPokryciaTerminow.clear();
+    // The excess orders the groups only in a trial with two or more of them;
+    // every group was rebuilt just above, so it is taken here, once.
+    if (test_ && grupy.size() > 1)
+        for (const auto& g : grupy)
+            WyznaczNadwyzkePonadWymaganaPojemnosc(*g);
     SortujPTGrupyWgNadwyzki(*mapa_, wh_, test_);
     GrupaWiodacaNaPoczatek();
     if (pusta) {
@@ -666,7 +671,6 @@ void TPrzydzialHPola::PorzucBezTerminow(TPTGrupy& g)
 void TPrzydzialHPola::Przebuduj(TPTGrupy& g)
 {
     WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
-    WyznaczNadwyzkePonadWymaganaPojemnosc(g);
 }
 
 void TPrzydzialHPola::ZaleznePoUsunieciach()

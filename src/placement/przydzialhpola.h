@@ -161,7 +161,7 @@ private:
     // The candidates ordered by their keys, then the resources that served
     // related fields first; not while pinned operations are placed.
     void PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu);
-    // The group's merged list over the window, and its excess.
+    // The group's merged list over the window.
     void Przebuduj(TPTGrupy& g);
     void Start();
     void GrupaStanowisk();

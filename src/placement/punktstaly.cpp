@@ -97,10 +97,10 @@ void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, const TZakresSumy& zak
     for (const auto& R : G.ListaPTZasobow) {
         if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
             WyznaczZbiorczaListePokryciaTerminow(*D, zakres.odZaleznej, zakres.ddoZaleznej);
-            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, D->ListaPokryciaTerminow);
+            TElementListyPokrycia::IloczynList(R->ListaPokryciaTerminow, &D->ListaPokryciaTerminow);
         }
         if (zakres.zMapa)
-            TPTZasobu::WyznaczCzescWspolna(R->ListaPokryciaTerminow, mapa.ListaPokryciaTerminow);
+            TElementListyPokrycia::IloczynList(R->ListaPokryciaTerminow, &mapa.ListaPokryciaTerminow);
         TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(R->ListaPokryciaTerminow, suma, zakres.od, zakres.ddo);
     }
     if (G.Zalezna)
@@ -266,7 +266,7 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
     if (!G.Zalezna)
         granicaWspolna_ = wstecz_ ? std::max(granicaWspolna_, G.*granica_) : std::min(granicaWspolna_, G.*granica_);
     WyznaczZbiorczaListePokryciaTerminow(G, odGrup_, ddo_);
-    G.WyznaczListePokryciaTerminow(mapa_.ListaPokryciaTerminow);
+    TElementListyPokrycia::IloczynList(G.ListaPokryciaTerminow, &mapa_.ListaPokryciaTerminow);
 }
 
 void TPrzebiegi::Rozliczenie()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "coverage/scalanielist.h"
@@ -343,6 +344,83 @@ TEST(AlgebraTerminow, SweepsAgreeWithPairwiseForms)
         E::DolaczListeTerminow_do_Listy_V2(TListaTerminow(b.rbegin(), b.rend()), przezOperacje, 0, 2147483647);
         ASSERT_EQ(Dokladnie(przezOperacje), Dokladnie(baza)) << "join of the list operation, try " << proba;
     }
+    RandSeed = ziarno;
+}
+
+// A list with rising ends drawn mostly inside the slots of wzorzec, so that
+// the intersection often leaves every slot whole: some slots of length 0,
+// some over a bound of wzorzec or between its slots.
+TListaTerminow WewnatrzWzorca(const TListaTerminow& wzorzec)
+{
+    TListaTerminow lista;
+    int32_t od = 0;
+    for (const TTermin& P : wzorzec) {
+        for (int32_t n = Random(3); n > 0; --n) {
+            const int32_t s = std::max(od, P.Trozp + Random(3) - (Random(8) == 0 ? 2 : 0));
+            const int32_t e = s + (Random(6) == 0 ? 0 : 1 + Random(4)) + (Random(10) == 0 ? 3 : 0);
+            if (e > P.Tzak + 1)
+                break;
+            TTermin wt = Slot(s, e, Random(4) == 0 ? 0 : Random(9), static_cast<uint16_t>(Random(3)));
+            wt.tjZuzytyR = wt.tjZuzyty * 0.3;
+            wt.Pojemnosc = Random(5) == 0 ? 2147483647 : 1 + Random(3);
+            wt.Poj_Wolna = Random(wt.Pojemnosc == 2147483647 ? 5 : wt.Pojemnosc + 1);
+            wt.IdNaGancie = static_cast<int32_t>(lista.size());
+            lista.push_back(wt);
+            od = e;
+        }
+    }
+    return lista;
+}
+
+// Two slots of the list swapped, when it has two: out of order, mostly.
+TListaTerminow Zamienione(TListaTerminow lista)
+{
+    if (lista.size() > 1) {
+        const auto i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size()) - 1));
+        std::swap(lista[i], lista[i + 1 + static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size() - i) - 1))]);
+    }
+    return lista;
+}
+
+// Where the intersection leaves every slot whole it is taken in place; the
+// list then equals, slot for slot, the pairwise form sorted by start, and a
+// list it does not leave whole, or lists out of order, stay untouched for
+// the other forms. The list operations that use it agree with the pairwise
+// form either way.
+TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261215;
+    int wMiejscu = 0;
+    int przebiegiem = 0;
+    for (int proba = 0; proba < 3000; ++proba) {
+        const TListaTerminow wzorzecWPorzadku = Losowa(proba % 3 == 2);
+        const TListaTerminow wzorzec = proba % 7 == 5 ? Zamienione(wzorzecWPorzadku) : wzorzecWPorzadku;
+        const TListaTerminow wlasna =
+            proba % 7 == 6 ? Zamienione(WewnatrzWzorca(wzorzecWPorzadku)) : WewnatrzWzorca(wzorzecWPorzadku);
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
+            E::SortowanieBabelkoweTerminow_Trozp(parami);
+            TListaTerminow lista = wlasna;
+            if (IloczynPrzebiegiemWMiejscu(lista, wzorzec, minPojemnosc)) {
+                ++wMiejscu;
+                ASSERT_EQ(Dokladnie(lista), Dokladnie(parami)) << "in place, try " << proba;
+            } else {
+                ++przebiegiem;
+                ASSERT_EQ(Dokladnie(lista), Dokladnie(wlasna)) << "left as it was, try " << proba;
+            }
+            TListaTerminow operacja = wlasna;
+            if (minPojemnosc)
+                E::IloczynList(operacja, &wzorzec);
+            else
+                E::OgraniczListe_IloczynList_v2(operacja, wzorzec);
+            ASSERT_EQ(Dokladnie(operacja), Dokladnie(parami)) << "list operation, try " << proba;
+        }
+    }
+    // Both ways were taken often enough to mean something.
+    EXPECT_GT(wMiejscu, 1000);
+    EXPECT_GT(przebiegiem, 1000);
     RandSeed = ziarno;
 }
 

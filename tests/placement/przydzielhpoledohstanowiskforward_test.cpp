@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cstddef>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -98,6 +99,35 @@ TEST_F(PrzydzialForward, ATrialChangesNoResourceComplementOrList)
     EXPECT_TRUE(pole_->ListaUzupelnien.empty());
     EXPECT_FALSE(pole_->Ustawione);
 }
+
+struct PrzypadekKolejnosci {
+    const char* nazwa;
+    std::size_t zajete;
+    int32_t indeksPracownikow;
+    int32_t indeksStanowisk;
+};
+
+class KolejnoscGrup : public PrzydzialForward, public ::testing::WithParamInterface<PrzypadekKolejnosci> {};
+
+// A trial orders the groups by the mean free capacity of their merged lists,
+// scarcest first, and keeps that order for the commit: three free
+// workstations offer 3 against the one worker's 1; with two of them busy
+// both offer 1 and the workstation group stays first.
+TEST_P(KolejnoscGrup, ATrialOrdersTheGroupsByTheirFreeCapacity)
+{
+    for (std::size_t i = 0; i < ws_.size(); ++i)
+        ws_[i]->ListaZajetosci = Zajetosc(i + GetParam().zajete >= ws_.size() ? "0-*:1" : "0-*");
+    THGrupaKompetencji* gr = Pracownicy("0-*");
+    Pole(10, 1, {{gr, 1, 1}});
+    ASSERT_TRUE(Przydziel(0).OK);
+    EXPECT_EQ(gr->indeksKolejnosciGrupy, GetParam().indeksPracownikow);
+    EXPECT_EQ(wh_.indeksKolejnosciGrupy, GetParam().indeksStanowisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KolejnoscGrup,
+                         ::testing::Values(PrzypadekKolejnosci{"WszystkieWolne", 0, 0, 1},
+                                           PrzypadekKolejnosci{"JednoWolne", 2, 1, 0}),
+                         [](const auto& info) { return info.param.nazwa; });
 
 TEST_F(PrzydzialForward, ACommitBooksComplementOccupancyAndTheSameIdTwin)
 {
