@@ -53,8 +53,8 @@ double Skladnik(int32_t waga, int32_t wartosc, double maksimum, bool znormalizow
 
 // Raises the group's maximum to the largest value of its candidates; never
 // lowers it.
-template <class T>
-T PodniesMaksimum(TPTGrupy& wptg, T TPTGrupy::*maksimum, T TPTZasobu::*wartosc)
+template <class T, class G, class Z>
+T PodniesMaksimum(TPTGrupy& wptg, T G::*maksimum, T Z::*wartosc)
 {
     for (const auto& z : wptg.ListaPTZasobow)
         wptg.*maksimum = std::max(wptg.*maksimum, (*z).*wartosc);

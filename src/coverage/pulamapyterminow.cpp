@@ -1,65 +1,31 @@
 #include "coverage/pulamapyterminow.h"
 
-#include <utility>
-#include <vector>
-
 #include "coverage/tmapaterminow.h"
 #include "coverage/tptgrupy.h"
 #include "coverage/tptrezerwacjaterminu.h"
 #include "coverage/tptzasobu.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ZORV_ZASLON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define ZORV_ODSLON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define ZORV_ZASLON(p, n) ((void)(p), (void)(n))
-#define ZORV_ODSLON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace {
 
-// Freed entries of one kind. While an entry waits here the sanitizer treats
-// it as freed memory, so a reference kept past the free is still caught.
+// Freed entries of every map, by kind.
 template <class T>
 class TPula {
 public:
-    TPula() = default;
-    TPula(const TPula&) = delete;
-    TPula& operator=(const TPula&) = delete;
-    ~TPula()
-    {
-        for (auto& wpis : wolne_)
-            ZORV_ODSLON(wpis.get(), sizeof(T));
-    }
-
     T* Wez()
     {
-        if (wolne_.empty())
-            return new T;
-        T* wpis = wolne_.back().release();
-        wolne_.pop_back();
-        ZORV_ODSLON(wpis, sizeof(T));
-        return wpis;
+        if (T* wpis = wolne_.Wez())
+            return wpis;
+        return new T;
     }
 
     void Oddaj(T* wpis) noexcept
     {
-        // The fields return to their state at creation; the lists keep their
-        // storage but give back what they hold.
-        T swiezy;
-        wpis->PrzeniesPamiecList(swiezy);
-        *wpis = std::move(swiezy);
-        try {
-            wolne_.push_back(std::unique_ptr<T>(wpis));
-        } catch (...) {
-            return; // no room to keep it: the entry was freed instead
-        }
-        ZORV_ZASLON(wpis, sizeof(T));
+        if (!wolne_.Wloz(wpis))
+            delete wpis; // no room to keep it
     }
 
 private:
-    std::vector<std::unique_ptr<T>> wolne_;
+    TWolneWpisy<T> wolne_;
 };
 
 template <class T>

@@ -270,11 +270,11 @@ void TElementListyPokrycia::Przywroc_ListePokryciaTerminow_ZKopii(TListaTerminow
     ListaPokryciaTerminow.swap(ListaZKopia);
 }
 
-void TElementListyPokrycia::PrzeniesPamiecListElementu(TElementListyPokrycia& cel) noexcept
+void TElementListyPokrycia::WyczyscElement() noexcept
 {
-    for (auto lista : {&TElementListyPokrycia::ListaPokryciaTerminow, &TElementListyPokrycia::ListaPokryciaTerminow_Kopia,
-                       &TElementListyPokrycia::ListaPokryciaTerminow_KopiaKoncowa}) {
-        (cel.*lista).swap(this->*lista);
-        (cel.*lista).clear();
-    }
+    Id_Zewnetrzny = -1;
+    StopienPokryciaterminow = 0;
+    ListaPokryciaTerminow.clear();
+    ListaPokryciaTerminow_Kopia.clear();
+    ListaPokryciaTerminow_KopiaKoncowa.clear();
 }

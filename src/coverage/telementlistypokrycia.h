@@ -82,6 +82,7 @@ public:
     void Przywroc_ListePokryciaTerminow_ZKopii(TListaTerminow& ListaZKopia);
 
 protected:
-    // For the pools: cel takes the storage of the three lists, emptied.
-    void PrzeniesPamiecListElementu(TElementListyPokrycia& cel) noexcept;
+    // For the pools: back to the state at creation; the three lists keep
+    // their storage.
+    void WyczyscElement() noexcept;
 };

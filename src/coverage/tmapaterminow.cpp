@@ -45,6 +45,12 @@ void ZasobyWedlugIdOdKonca(const TMapaTerminow& mapa, std::vector<std::pair<int3
 
 void PowiazDuplikaty(const TMapaTerminow& mapa)
 {
+    // A lone candidate, as in every map of a job shop, has no duplicate.
+    std::size_t kandydatow = 0;
+    for (const auto& wptg : mapa.ListaPTGrup)
+        kandydatow += wptg->ListaPTZasobow.size();
+    if (kandydatow < 2)
+        return;
     static std::vector<std::pair<int32_t, TPTZasobu*>> zbior;
     ZasobyWedlugIdOdKonca(mapa, zbior);
     for (std::size_t od = 0; od < zbior.size();) {
@@ -110,7 +116,7 @@ void CofnijRezerwacje(TPTGrupy* wptg, bool zGrupamiZaleznymi)
 
 TPTGrupy* TMapaTerminow::DodajPTGrupy(THGrupaKompetencji* whgk, TKompetencja* wk, const THPole* whpo)
 {
-    TWpisMapy<TPTGrupy> wpis = NowyWpisMapy<TPTGrupy>();
+    TWpisMapy<TPTGrupy> wpis = zapasGrup_.Wez();
     TPTGrupy* wptg = wpis.get();
     wptg->wHGrupyK = whgk;
     wptg->wk = wk;
@@ -205,11 +211,23 @@ void TMapaTerminow::UsunTerminyPoDdo(int32_t ddo)
 
 bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK)
 {
-    UtworzKopieListyPokryciaTerminow();
     for (const auto& wptg : ListaPTGrup)
         if (!TylkoGrupNOK || !wptg->OK)
             wptg->UtworzKopieWGrupie();
     return true;
+}
+
+void TMapaTerminow::SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const
+{
+    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
+    if (!sprawdzanie.sprawdzaj)
+        return;
+    ++sprawdzanie.porownane;
+    for (const auto& wptg : ListaPTGrup)
+        if ((!TylkoGrupNOK || !wptg->OK) && !wptg->KopiaZgodna()) {
+            ++sprawdzanie.bledne;
+            return;
+        }
 }
 
 bool TMapaTerminow::TworzenieKopiiKoncowejListPokryciaTerminow()
@@ -249,11 +267,20 @@ void TMapaTerminow::CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin&
     }
 }
 
-void TMapaTerminow::PrzeniesPamiecList(TMapaTerminow& cel) noexcept
+void TMapaTerminow::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaPTGrup.swap(ListaPTGrup);
-    cel.ListaPTGrup.clear();
+    WyczyscElement();
+    static constexpr TStanMapyTerminow kNowy{};
+    static_cast<TStanMapyTerminow&>(*this) = kNowy;
+    for (TWpisMapy<TPTGrupy>& wptg : ListaPTGrup)
+        zapasGrup_.Wloz(std::move(wptg));
+    ListaPTGrup.clear();
+}
+
+TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy()
+{
+    static TSprawdzanieKopiiMapy sprawdzanie;
+    return sprawdzanie;
 }
 
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh)

@@ -23,14 +23,20 @@ class THGrupaKompetencji;
 class THPole;
 class TKompetencja;
 
-class TMapaTerminow : public TElementListyPokrycia {
-public:
-    // The group entries, in processing order.
-    std::vector<TWpisMapy<TPTGrupy>> ListaPTGrup;
+// The counters and flags of a map, apart from its lists.
+struct TStanMapyTerminow {
     int32_t maxTj = 0;
     int32_t maxTpz = 0;
     double maxTjR = 0.0;
     bool OK = true;
+
+    bool operator==(const TStanMapyTerminow&) const = default;
+};
+
+class TMapaTerminow : public TElementListyPokrycia, public TStanMapyTerminow {
+public:
+    // The group entries, in processing order.
+    std::vector<TWpisMapy<TPTGrupy>> ListaPTGrup;
 
     // A new group at the end: a competence group (whgk, its requirement wk)
     // takes its dependence and external id from the model group; the
@@ -53,9 +59,14 @@ public:
     void UsunTerminyPrzedOd(int32_t od);
     void UsunTerminyPoDdo(int32_t ddo);
 
-    // Saves the working lists into the copies: the map's, and those of every
-    // group (only the groups not OK with TylkoGrupNOK) with its candidates.
+    // Saves the working lists of every group (only the groups not OK with
+    // TylkoGrupNOK) and its candidates into their copies. The map's own
+    // list is not saved: no step restores it from there.
     bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK);
+    // For tests, while SprawdzanieKopiiMapy is on: counts whether the copies
+    // that TworzenieKopiiListPokryciaTerminow(TylkoGrupNOK) would save hold
+    // the same already.
+    void SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const;
     // Saves the whole map into the final copies.
     bool TworzenieKopiiKoncowejListPokryciaTerminow();
     // Returns the whole map to the final copies (once per save).
@@ -70,9 +81,23 @@ public:
     // where its dependent group cannot.
     void CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin& wTerminu, const TPTGrupy* wptgZal);
 
-    // For the pool: cel takes the storage of every list, emptied.
-    void PrzeniesPamiecList(TMapaTerminow& cel) noexcept;
+    // For the pool: back to the state at creation, the groups kept reset
+    // for the map's next use; the lists keep their storage.
+    void Wyczysc() noexcept;
+
+private:
+    TZapasWpisow<TPTGrupy> zapasGrup_;
 };
+
+// For tests: while `sprawdzaj` is set, a repetition that keeps the copies
+// the preparation just saved compares them with the working state, and
+// counts the comparisons and those that differ.
+struct TSprawdzanieKopiiMapy {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy();
 
 // A new map in wh.MapaTerminow (one left there is freed first).
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh);

@@ -1,6 +1,7 @@
 #include "coverage/tptgrupy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
@@ -89,7 +90,7 @@ void PrzepiszLiczniki(TPTGrupy& g, bool koncowa, bool zapis)
 
 TPTZasobu* TPTGrupy::DodajPTZasobu(THStanowisko* whs, THPracownik* whp)
 {
-    TWpisMapy<TPTZasobu> wpis = NowyWpisMapy<TPTZasobu>();
+    TWpisMapy<TPTZasobu> wpis = zapasZasobow_.Wez();
     TPTZasobu* wptz = wpis.get();
     wptz->wPTGrupy = this;
     wptz->wHStanowiska = whs;
@@ -149,8 +150,9 @@ void TPTGrupy::UsunDuplikatyPTzasobu(TPTZasobu* wptz)
 
 void TPTGrupy::UsunPTRezerwacjeTerminow()
 {
-    while (!ListaRezerwacjiTerminow.empty())
-        ListaRezerwacjiTerminow.pop_back();
+    for (TWpisMapy<TPTRezerwacjaTerminu>& rezerwacja : ListaRezerwacjiTerminow)
+        zapasRezerwacji_.Wloz(std::move(rezerwacja));
+    ListaRezerwacjiTerminow.clear();
 }
 
 void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
@@ -226,7 +228,7 @@ TPTRezerwacjaTerminu* TPTGrupy::DodajPTRezerwacje(TPTGrupy* wptg, TPTZasobu* wpt
     const auto rezerwacja = [this](TPTGrupy* grupa, TPTZasobu* zasob) {
         if (TPTRezerwacjaTerminu* jest = ZnajdzPTRezerwacje(grupa, zasob))
             return jest;
-        TWpisMapy<TPTRezerwacjaTerminu> nowa = NowyWpisMapy<TPTRezerwacjaTerminu>();
+        TWpisMapy<TPTRezerwacjaTerminu> nowa = zapasRezerwacji_.Wez();
         nowa->wPTGrupy = grupa;
         nowa->wPTZasobu = zasob;
         ListaRezerwacjiTerminow.push_back(std::move(nowa));
@@ -252,6 +254,23 @@ void TPTGrupy::UtworzKopieWGrupie()
     PrzepiszLiczniki(*this, false, true);
     for (const auto& wptz : ListaPTZasobow)
         wptz->UtworzKopieListyPokryciaTerminow();
+}
+
+bool TPTGrupy::KopiaZgodna() const
+{
+    const auto zgodne = [](const TListaTerminow& a, const TListaTerminow& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
+    };
+    TPTGrupy zapisana;
+    static_cast<TStanPTGrupy&>(zapisana) = *this;
+    PrzepiszLiczniki(zapisana, false, true);
+    if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
+        return false;
+    if (!zgodne(ListaPokryciaTerminow, ListaPokryciaTerminow_Kopia))
+        return false;
+    return std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(), [&](const TWpisMapy<TPTZasobu>& z) {
+        return zgodne(z->ListaPokryciaTerminow, z->ListaPokryciaTerminow_Kopia);
+    });
 }
 
 void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
@@ -288,11 +307,14 @@ void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
         wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_KopiaKoncowa);
 }
 
-void TPTGrupy::PrzeniesPamiecList(TPTGrupy& cel) noexcept
+void TPTGrupy::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaRezerwacjiTerminow.swap(ListaRezerwacjiTerminow);
-    cel.ListaRezerwacjiTerminow.clear();
-    cel.ListaPTZasobow.swap(ListaPTZasobow);
-    cel.ListaPTZasobow.clear();
+    WyczyscElement();
+    // Copied from a constant rather than built on the spot.
+    static constexpr TStanPTGrupy kNowy{};
+    static_cast<TStanPTGrupy&>(*this) = kNowy;
+    UsunPTRezerwacjeTerminow();
+    for (TWpisMapy<TPTZasobu>& wptz : ListaPTZasobow)
+        zapasZasobow_.Wloz(std::move(wptz));
+    ListaPTZasobow.clear();
 }

@@ -20,8 +20,10 @@ class THPracownik;
 class THStanowisko;
 class TKompetencja;
 
-class TPTGrupy : public TElementListyPokrycia {
-public:
+// The counters, flags and references of a group: everything but its lists,
+// so that a pooled group returns to its state at creation in one
+// assignment.
+struct TStanPTGrupy {
     // Work and set-up assigned so far and in the current pass, each with its
     // saved copy and final copy.
     int32_t tj_Zuzyty = 0;
@@ -67,6 +69,12 @@ public:
     // both nullptr for the workstation group.
     THGrupaKompetencji* wHGrupyK = nullptr;
     TKompetencja* wk = nullptr;
+
+    bool operator==(const TStanPTGrupy&) const = default;
+};
+
+class TPTGrupy : public TElementListyPokrycia, public TStanPTGrupy {
+public:
     std::vector<TWpisMapy<TPTRezerwacjaTerminu>> ListaRezerwacjiTerminow;
     std::vector<TWpisMapy<TPTZasobu>> ListaPTZasobow;
 
@@ -109,6 +117,8 @@ public:
     // Saves the working lists of the group and its candidates, with the
     // group's counters, into the copies.
     void UtworzKopieWGrupie();
+    // The copies hold what UtworzKopieWGrupie would save now.
+    bool KopiaZgodna() const;
     // Exchanges the working lists with the copies and takes the counters
     // back; through a workstation also the dependent group that follows it.
     void Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
@@ -116,9 +126,14 @@ public:
     void UtworzKopieKoncowaWGrupie();
     void PrzywrocKopieKoncowaWGrupie();
 
-    // For the pool: cel takes the storage of every list, emptied.
-    void PrzeniesPamiecList(TPTGrupy& cel) noexcept;
+    // For the pool: back to the state at creation, the candidates and
+    // reservations kept reset for the group's next use; the lists keep
+    // their storage.
+    void Wyczysc() noexcept;
 
 private:
+    TZapasWpisow<TPTZasobu> zapasZasobow_;
+    TZapasWpisow<TPTRezerwacjaTerminu> zapasRezerwacji_;
+
     void PrzywrocZKopii(bool zGrupamiZaleznymi);
 };

@@ -1,7 +1,8 @@
 #include "coverage/tptrezerwacjaterminu.h"
 
-void TPTRezerwacjaTerminu::PrzeniesPamiecList(TPTRezerwacjaTerminu& cel) noexcept
+void TPTRezerwacjaTerminu::Wyczysc() noexcept
 {
-    cel.ListaZarezerwowanychTerminow.swap(ListaZarezerwowanychTerminow);
-    cel.ListaZarezerwowanychTerminow.clear();
+    wPTGrupy = nullptr;
+    wPTZasobu = nullptr;
+    ListaZarezerwowanychTerminow.clear();
 }

@@ -16,6 +16,7 @@ public:
     TPTZasobu* wPTZasobu = nullptr;
     TListaTerminow ListaZarezerwowanychTerminow;
 
-    // For the pool: cel takes the storage of the slot list, emptied.
-    void PrzeniesPamiecList(TPTRezerwacjaTerminu& cel) noexcept;
+    // For the pool: back to the state at creation; the slot list keeps its
+    // storage.
+    void Wyczysc() noexcept;
 };

@@ -26,9 +26,11 @@ int32_t TPTZasobu::WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow, c
     return WartoscListy(ListaXPokryciaTerminow);
 }
 
-void TPTZasobu::PrzeniesPamiecList(TPTZasobu& cel) noexcept
+void TPTZasobu::Wyczysc() noexcept
 {
-    PrzeniesPamiecListElementu(cel);
-    cel.ListaDuplikatow.swap(ListaDuplikatow);
-    cel.ListaDuplikatow.clear();
+    WyczyscElement();
+    static constexpr TStanPTZasobu kNowy{};
+    static_cast<TStanPTZasobu&>(*this) = kNowy;
+    IdZasobu.clear();
+    ListaDuplikatow.clear();
 }

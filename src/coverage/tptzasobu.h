@@ -16,8 +16,10 @@ class THStanowisko;
 class THPracownik;
 class TPTGrupy;
 
-class TPTZasobu : public TElementListyPokrycia {
-public:
+// The counters, flags and references of a candidate: everything but its
+// Id and its lists, so that a pooled candidate returns to its state at
+// creation in one assignment.
+struct TStanPTZasobu {
     // The model resource's capacity.
     int32_t pojemnosc = 0;
     int32_t t_doZrobienia = 0;
@@ -39,14 +41,20 @@ public:
     double Kr3 = 0.0;
     // Cleared for a candidate the work computation drops as surplus.
     bool Aktywny = true;
-    // Id of the model workstation or worker.
-    QString IdZasobu;
     // Exactly one of the two is set.
     THStanowisko* wHStanowiska = nullptr;
     THPracownik* whPracownika = nullptr;
     TPTGrupy* wPTGrupy = nullptr;
     // The dependent competence group that follows this workstation.
     TPTGrupy* wPTGrupyZaleznej = nullptr;
+
+    bool operator==(const TStanPTZasobu&) const = default;
+};
+
+class TPTZasobu : public TElementListyPokrycia, public TStanPTZasobu {
+public:
+    // Id of the model workstation or worker.
+    QString IdZasobu;
     // The entries of the same resource in the other groups (not owned).
     std::vector<TPTZasobu*> ListaDuplikatow;
 
@@ -61,6 +69,7 @@ public:
     static int32_t WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow,
                                        const TListaTerminow& ltWzorcowaMnoznik);
 
-    // For the pool: cel takes the storage of every list, emptied.
-    void PrzeniesPamiecList(TPTZasobu& cel) noexcept;
+    // For the pool: back to the state at creation; the lists keep their
+    // storage.
+    void Wyczysc() noexcept;
 };

@@ -1,11 +1,22 @@
 #include "model/ttermin.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/formatfloat.h"
 #include "platform/formattext.h"
 
 void TTermin::KopiujZ(const TTermin& wt)
 {
     *this = wt;
+}
+
+bool RowneTerminy(const TTermin& a, const TTermin& b)
+{
+    return a.Trozp == b.Trozp && a.Tzak == b.Tzak && a.tjZuzyty == b.tjZuzyty && a.IdNaGancie == b.IdNaGancie
+           && a.Pojemnosc == b.Pojemnosc && a.Poj_Wolna == b.Poj_Wolna && a.Poj_Zajeta == b.Poj_Zajeta
+           && std::bit_cast<uint64_t>(a.tjZuzytyR) == std::bit_cast<uint64_t>(b.tjZuzytyR) && a.Typ == b.Typ
+           && a.HPoleB_ZListyZaj == b.HPoleB_ZListyZaj && a.Flaga == b.Flaga;
 }
 
 QString TTermin::TypOpis() const

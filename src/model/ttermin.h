@@ -46,6 +46,9 @@ public:
     QString Opis() const;
 };
 
+// Every field alike, the reals to the bit.
+bool RowneTerminy(const TTermin& a, const TTermin& b);
+
 // The link of one Gantt chart item to what it shows. Nothing here is owned.
 class TWhpoWuzTermin {
 public:

@@ -180,6 +180,7 @@ void TPrzebiegi::Przygotuj()
     for (const auto& g : mapa_.ListaPTGrup)
         PrzygotujGrupe(*g);
     PrzygotujGrupyNOK();
+    kopieZPrzygotowania_ = true;
     i2_ = LiczbaGrupNOK(mapa_);
     granicaPass0_ = wstecz_ ? od_ : ddo_;
 }
@@ -241,8 +242,11 @@ bool TPrzebiegi::Przebieg()
 
 void TPrzebiegi::PoczatekPowtorzenia()
 {
-    if (p_ == 0)
+    if (p_ == 0 && kopieZPrzygotowania_)
+        mapa_.SprawdzKopieListPokryciaTerminow(true);
+    else if (p_ == 0)
         mapa_.TworzenieKopiiListPokryciaTerminow(true);
+    kopieZPrzygotowania_ = false;
     granicaWspolna_ = wstecz_ ? 0 : kMaxInt;
 }
 

@@ -180,6 +180,9 @@ protected:
     bool P_ = true;
     bool bylyObliczenia_ = false;
     bool przebiegUdany_ = false;
+    // The copies were just saved by the preparation and nothing has
+    // changed since.
+    bool kopieZPrzygotowania_ = false;
     // A dependent group settles with the others once no independent group
     // is open.
     bool zalezneGdyBrakOtwartych_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "coverage/usunwybranewgduplikatow.h"
@@ -76,6 +77,33 @@ TEST_F(MapaTest, ResourceInThreeGroupsHasTwoDuplicatesInEachUntilRemoved)
     EXPECT_EQ(Duplikaty(mapa, Kandydat(mapa, 0, 0)), "");
     EXPECT_EQ(mapa.wPTZasobu("Pr1"), &Kandydat(mapa, 0, 0));
     EXPECT_EQ(mapa.wPTZasobu("Pr3"), &Kandydat(mapa, 2, 0));
+}
+
+struct PrzypadekDuplikatow {
+    const char* nazwa;
+    std::initializer_list<GrupaMapy> grupy;
+    // The duplicates of the first candidate of the first and of the last
+    // group, as Duplikaty writes them.
+    const char* pierwszego;
+    const char* ostatniego;
+};
+
+// Few candidates: a lone one has no duplicate, two of one resource find
+// each other in one group or across two.
+TEST_F(MapaTest, FewCandidatesLinkExactlyTheirDuplicates)
+{
+    const PrzypadekDuplikatow przypadki[] = {
+        {"a lone candidate", {{"", {{"M1", "0-10"}}}}, "", ""},
+        {"one resource in two groups", {{"", {{"M1", "0-10"}}}, {"GrPr1", {{"M1", "0-10"}}}}, "1:M1", "0:M1"},
+        {"two resources in two groups", {{"", {{"M1", "0-10"}}}, {"GrPr1", {{"M2", "0-10"}}}}, "", ""},
+        {"one resource twice in a group", {{"GrPr1", {{"Pr1", "0-10"}, {"Pr1", "5-10"}}}}, "0:Pr1", "0:Pr1"},
+    };
+    for (const PrzypadekDuplikatow& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TMapaTerminow& mapa = Mapa(p.grupy);
+        EXPECT_EQ(Duplikaty(mapa, Kandydat(mapa, 0, 0)), QString::fromUtf8(p.pierwszego));
+        EXPECT_EQ(Duplikaty(mapa, Kandydat(mapa, mapa.ListaPTGrup.size() - 1, 0)), QString::fromUtf8(p.ostatniego));
+    }
 }
 
 TEST_F(MapaTest, ReservationsAreOnePerGroupAndCandidateDuplicatesIncluded)

@@ -8,6 +8,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/najblizszeograniczenie.h"
+#include "coverage/tmapaterminow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/toperacjatech.h"
@@ -42,6 +43,7 @@ protected:
         SprawdzanieSzukania() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
+        SprawdzanieKopiiMapy() = {};
     }
 
     void TearDown() override
@@ -50,6 +52,7 @@ protected:
         SprawdzanieSzukania() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
+        SprawdzanieKopiiMapy() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -173,6 +176,15 @@ TEST_F(LukiZaKrotkie, AOneWorkstationGroupSearchedInItsOwnListFindsWhatTheSumGiv
 {
     BezRoznicNaSklepach(SprawdzanieGrupyStanowisk(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
                         "groups read through one workstation's list");
+}
+
+// The first repetition of a placement's passes keeps the copies its
+// preparation saved; each time they are compared with what a fresh save
+// would hold, and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, TheCopiesAPassKeepsFromItsPreparationAreThoseItWouldSave)
+{
+    BezRoznicNaSklepach(SprawdzanieKopiiMapy(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
+                        "repetitions keep the prepared copies");
 }
 
 // Every workstation a placement resolves from what it remembered is looked
