@@ -98,8 +98,8 @@ THPole* DodajHPole(THarm_RS& wh, THProces& hp, std::unique_ptr<THPole> pole)
     return hp.ListaHPol.back().get();
 }
 
-// The processes of whz, each field also listed on its variant's
-// workstation, placed or not.
+// The processes of whz, each field on its variant's workstation, placed or
+// not; ListujHPola lists them there.
 void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
 {
     hz.ListaHProcesow.reserve(whz.ListaHProcesow.size());
@@ -111,10 +111,49 @@ void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
         for (const auto& F : P->ListaHPol) {
             THPole* pole = DodajHPole(wh, *hp, THPole::CreateK(*F));
             pole->wHStanowiska = HStanowiskoWariantu(wh, pole->wWariantu);
-            if (pole->wHStanowiska)
-                pole->wHStanowiska->ListaHPol.push_back(pole);
         }
     }
+}
+
+template <class F>
+void DlaHPolZlecenia(const THZlecenie& hz, F&& f)
+{
+    for (const auto& hp : hz.ListaHProcesow)
+        for (const auto& pole : hp->ListaHPol)
+            f(pole.get());
+}
+
+// Lists every field of the orders [od, do_) of wh on its workstation, in
+// order, process and field order; each list first takes the room for all
+// its new fields.
+void ListujHPola(THarm_RS& wh, std::size_t od, std::size_t do_)
+{
+    // (workstation, its new fields) by address; kept with its room, as a
+    // search copies its base schedule for every try.
+    using TLiczba = std::pair<const THZasob*, std::size_t>;
+    thread_local std::vector<TLiczba> pamiec;
+    auto& liczby = pamiec;
+    liczby.clear();
+    for (const auto& hs : wh.ListaHStanowisk)
+        liczby.emplace_back(hs.get(), 0);
+    const auto wczesniej = [](const TLiczba& a, const TLiczba& b) { return std::less<>()(a.first, b.first); };
+    std::sort(liczby.begin(), liczby.end(), wczesniej);
+    const auto licznik = [&liczby, &wczesniej](const THZasob* z) {
+        return std::lower_bound(liczby.begin(), liczby.end(), TLiczba(z, 0), wczesniej);
+    };
+    for (std::size_t i = od; i < do_; ++i)
+        DlaHPolZlecenia(*wh.ListaHZlecen[i], [&](const THPole* pole) {
+            const auto it = licznik(pole->wHStanowiska);
+            if (it != liczby.end() && it->first == pole->wHStanowiska)
+                ++it->second;
+        });
+    for (const auto& hs : wh.ListaHStanowisk)
+        hs->ListaHPol.reserve(hs->ListaHPol.size() + licznik(hs.get())->second);
+    for (std::size_t i = od; i < do_; ++i)
+        DlaHPolZlecenia(*wh.ListaHZlecen[i], [](THPole* pole) {
+            if (pole->wHStanowiska)
+                pole->wHStanowiska->ListaHPol.push_back(pole);
+        });
 }
 
 // One unplaced field per operation of the order process that has variants,
@@ -274,6 +313,22 @@ void KopiujOpis(THarm_RS& N, const THarm_RS& S)
     N.ObowiazujeDo = S.ObowiazujeDo;
 }
 
+// DodajHZlecenie without listing the copied fields on their workstations.
+THZlecenie* DodajHZlecenieBezListowania(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
+{
+    wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
+    THZlecenie* hz = wh.ListaHZlecen.back().get();
+    hz->wZleceniaP = wz;
+    hz->wHProcesuGlownego = nullptr;
+    hz->wh = &wh;
+    if (whz)
+        KopiujHProcesy(wh, *hz, *whz);
+    else
+        UtworzHProcesy(wh, *hz, *wz);
+    hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
+    return hz;
+}
+
 } // namespace
 
 std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu()
@@ -304,17 +359,17 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdcis
     for (const auto& hs : S.ListaHStanowisk) {
         N->ListaHStanowisk.push_back(THStanowisko::Kopia(*hs));
         N->ListaHStanowisk.back()->wh = N.get();
-        N->ListaHStanowisk.back()->ListaHPol.reserve(hs->ListaHPol.size());
     }
     N->ListaHZlecen.reserve(S.ListaHZlecen.size());
     for (const auto& O : S.ListaHZlecen) {
         try {
-            DodajHZlecenie(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
+            DodajHZlecenieBezListowania(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
         } catch (const std::exception&) {
             ShowMessage(QStringLiteral(
                 "problem przy: THistoriaRS.UtworzHarmonogramRS - kopiowany harmonogram - DodajHZ lecenie"));
         }
     }
+    ListujHPola(*N, 0, N->ListaHZlecen.size());
     for (const auto& hs : N->ListaHStanowisk)
         SortowanieHPolWgTRozp(*hs);
     N->ListaHGrupKompetencji.reserve(S.ListaHGrupKompetencji.size());
@@ -348,16 +403,9 @@ void DodajHZleceniaPartii(THarm_RS& wh, TZlecenieProd* wz, bool numerowane)
 
 THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
 {
-    wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
-    THZlecenie* hz = wh.ListaHZlecen.back().get();
-    hz->wZleceniaP = wz;
-    hz->wHProcesuGlownego = nullptr;
-    hz->wh = &wh;
+    THZlecenie* hz = DodajHZlecenieBezListowania(wh, wz, whz, LiczbaSztuk);
     if (whz)
-        KopiujHProcesy(wh, *hz, *whz);
-    else
-        UtworzHProcesy(wh, *hz, *wz);
-    hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
+        ListujHPola(wh, wh.ListaHZlecen.size() - 1, wh.ListaHZlecen.size());
     return hz;
 }
 
