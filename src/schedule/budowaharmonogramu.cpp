@@ -389,6 +389,9 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdcis
     if (zOdciskiem)
         SetMD5(*N);
     DodajPolaPrzerw(*N);
+    // Each field listed on a workstation is booked there once placed.
+    for (const auto& hs : N->ListaHStanowisk)
+        hs->ListaUzupelnienHPol.Rezerwuj(hs->ListaHPol.size());
     return N;
 }
 
