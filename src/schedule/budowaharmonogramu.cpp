@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "model/partie.h"
@@ -96,21 +98,62 @@ THPole* DodajHPole(THarm_RS& wh, THProces& hp, std::unique_ptr<THPole> pole)
     return hp.ListaHPol.back().get();
 }
 
-// The processes of whz, each field also listed on its variant's
-// workstation, placed or not.
+// The processes of whz, each field on its variant's workstation, placed or
+// not; ListujHPola lists them there.
 void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
 {
+    hz.ListaHProcesow.reserve(whz.ListaHProcesow.size());
     for (const auto& P : whz.ListaHProcesow) {
         THProces* hp = DodajHProces(wh, hz, P->wProcesuZ, P.get());
         if (P.get() == whz.wHProcesuGlownego)
             hz.wHProcesuGlownego = hp;
+        hp->ListaHPol.reserve(P->ListaHPol.size());
         for (const auto& F : P->ListaHPol) {
             THPole* pole = DodajHPole(wh, *hp, THPole::CreateK(*F));
             pole->wHStanowiska = HStanowiskoWariantu(wh, pole->wWariantu);
-            if (pole->wHStanowiska)
-                pole->wHStanowiska->ListaHPol.push_back(pole);
         }
     }
+}
+
+template <class F>
+void DlaHPolZlecenia(const THZlecenie& hz, F&& f)
+{
+    for (const auto& hp : hz.ListaHProcesow)
+        for (const auto& pole : hp->ListaHPol)
+            f(pole.get());
+}
+
+// Lists every field of the orders [od, do_) of wh on its workstation, in
+// order, process and field order; each list first takes the room for all
+// its new fields.
+void ListujHPola(THarm_RS& wh, std::size_t od, std::size_t do_)
+{
+    // (workstation, its new fields) by address; kept with its room, as a
+    // search copies its base schedule for every try.
+    using TLiczba = std::pair<const THZasob*, std::size_t>;
+    thread_local std::vector<TLiczba> pamiec;
+    auto& liczby = pamiec;
+    liczby.clear();
+    for (const auto& hs : wh.ListaHStanowisk)
+        liczby.emplace_back(hs.get(), 0);
+    const auto wczesniej = [](const TLiczba& a, const TLiczba& b) { return std::less<>()(a.first, b.first); };
+    std::sort(liczby.begin(), liczby.end(), wczesniej);
+    const auto licznik = [&liczby, &wczesniej](const THZasob* z) {
+        return std::lower_bound(liczby.begin(), liczby.end(), TLiczba(z, 0), wczesniej);
+    };
+    for (std::size_t i = od; i < do_; ++i)
+        DlaHPolZlecenia(*wh.ListaHZlecen[i], [&](const THPole* pole) {
+            const auto it = licznik(pole->wHStanowiska);
+            if (it != liczby.end() && it->first == pole->wHStanowiska)
+                ++it->second;
+        });
+    for (const auto& hs : wh.ListaHStanowisk)
+        hs->ListaHPol.reserve(hs->ListaHPol.size() + licznik(hs.get())->second);
+    for (std::size_t i = od; i < do_; ++i)
+        DlaHPolZlecenia(*wh.ListaHZlecen[i], [](THPole* pole) {
+            if (pole->wHStanowiska)
+                pole->wHStanowiska->ListaHPol.push_back(pole);
+        });
 }
 
 // One unplaced field per operation of the order process that has variants,
@@ -180,35 +223,51 @@ void WskazHPoleOddzielone(THarm_RS& N, const THarm_RS& S)
     });
 }
 
-// Each resource and competence group of S paired with N's at its position.
+// Each resource and competence group of S paired with N's at its position,
+// looked up by address in a sorted table (a copy is made for every try of a
+// search: one table per kind, no node per resource).
 class TParyZasobow {
 public:
     TParyZasobow(const THarm_RS& N, const THarm_RS& S)
     {
+        zasoby_.reserve(std::min(N.ListaHStanowisk.size(), S.ListaHStanowisk.size())
+                        + std::min(N.ListaHPracownikow.size(), S.ListaHPracownikow.size()));
         Paruj(N.ListaHStanowisk, S.ListaHStanowisk, zasoby_);
         Paruj(N.ListaHPracownikow, S.ListaHPracownikow, zasoby_);
         Paruj(N.ListaHGrupKompetencji, S.ListaHGrupKompetencji, grupy_);
+        Uporzadkuj(zasoby_);
+        Uporzadkuj(grupy_);
     }
 
     THZasob* Zasob(const THZasob* z) const { return Szukaj(zasoby_, z); }
     THGrupaKompetencji* Grupa(const THGrupaKompetencji* g) const { return Szukaj(grupy_, g); }
 
 private:
+    template <class T>
+    using TPary = std::vector<std::pair<const T*, T*>>;
+
     template <class Lista, class T>
-    static void Paruj(const Lista& n, const Lista& s, std::unordered_map<const T*, T*>& pary)
+    static void Paruj(const Lista& n, const Lista& s, TPary<T>& pary)
     {
         for (std::size_t i = 0; i < std::min(n.size(), s.size()); ++i)
-            pary.emplace(s[i].get(), n[i].get());
+            pary.emplace_back(s[i].get(), n[i].get());
+    }
+    // By address: every scheduled resource is an object of its own.
+    template <class T>
+    static void Uporzadkuj(TPary<T>& pary)
+    {
+        std::sort(pary.begin(), pary.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     }
     template <class T>
-    static T* Szukaj(const std::unordered_map<const T*, T*>& pary, const T* z)
+    static T* Szukaj(const TPary<T>& pary, const T* z)
     {
-        const auto it = pary.find(z);
-        return it == pary.end() ? nullptr : it->second;
+        const auto it = std::lower_bound(pary.begin(), pary.end(), z,
+                                         [](const auto& para, const T* szukany) { return std::less<>()(para.first, szukany); });
+        return it == pary.end() || it->first != z ? nullptr : it->second;
     }
 
-    std::unordered_map<const THZasob*, THZasob*> zasoby_;
-    std::unordered_map<const THGrupaKompetencji*, THGrupaKompetencji*> grupy_;
+    TPary<THZasob> zasoby_;
+    TPary<THGrupaKompetencji> grupy_;
 };
 
 // N's placed operation fields book what S's fields at their positions
@@ -254,6 +313,22 @@ void KopiujOpis(THarm_RS& N, const THarm_RS& S)
     N.ObowiazujeDo = S.ObowiazujeDo;
 }
 
+// DodajHZlecenie without listing the copied fields on their workstations.
+THZlecenie* DodajHZlecenieBezListowania(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
+{
+    wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
+    THZlecenie* hz = wh.ListaHZlecen.back().get();
+    hz->wZleceniaP = wz;
+    hz->wHProcesuGlownego = nullptr;
+    hz->wh = &wh;
+    if (whz)
+        KopiujHProcesy(wh, *hz, *whz);
+    else
+        UtworzHProcesy(wh, *hz, *wz);
+    hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
+    return hz;
+}
+
 } // namespace
 
 std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu()
@@ -278,24 +353,34 @@ std::unique_ptr<THarm_RS> UtworzHarmonogramZProgramu()
 std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdciskiem)
 {
     auto N = std::make_unique<THarm_RS>();
+    // Every list is taken at its final length at once: a search copies its
+    // base schedule for every try.
+    N->ListaHStanowisk.reserve(S.ListaHStanowisk.size());
     for (const auto& hs : S.ListaHStanowisk) {
         N->ListaHStanowisk.push_back(THStanowisko::Kopia(*hs));
         N->ListaHStanowisk.back()->wh = N.get();
     }
+    N->ListaHZlecen.reserve(S.ListaHZlecen.size());
     for (const auto& O : S.ListaHZlecen) {
         try {
-            DodajHZlecenie(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
+            DodajHZlecenieBezListowania(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
         } catch (const std::exception&) {
             ShowMessage(QStringLiteral(
                 "problem przy: THistoriaRS.UtworzHarmonogramRS - kopiowany harmonogram - DodajHZ lecenie"));
         }
     }
+    ListujHPola(*N, 0, N->ListaHZlecen.size());
     for (const auto& hs : N->ListaHStanowisk)
         SortowanieHPolWgTRozp(*hs);
+    N->ListaHGrupKompetencji.reserve(S.ListaHGrupKompetencji.size());
     for (const auto& g : S.ListaHGrupKompetencji)
         DodajHGrupeKompetencji(*N, nullptr, g.get())->wh = N.get();
-    for (const auto& p : S.ListaHPracownikow)
-        DodajHPracownika(*N, nullptr, p.get())->wh = N.get();
+    N->ListaHPracownikow.reserve(S.ListaHPracownikow.size());
+    for (const auto& p : S.ListaHPracownikow) {
+        THPracownik* hp = DodajHPracownika(*N, nullptr, p.get());
+        hp->wh = N.get();
+        hp->ListaHPol.reserve(p->ListaHPol.size());
+    }
     if (S.HPoleOddzielone)
         WskazHPoleOddzielone(*N, S);
     KopiujRezerwacje(*N, S);
@@ -304,6 +389,9 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdcis
     if (zOdciskiem)
         SetMD5(*N);
     DodajPolaPrzerw(*N);
+    // Each field listed on a workstation is booked there once placed.
+    for (const auto& hs : N->ListaHStanowisk)
+        hs->ListaUzupelnienHPol.Rezerwuj(hs->ListaHPol.size());
     return N;
 }
 
@@ -318,16 +406,9 @@ void DodajHZleceniaPartii(THarm_RS& wh, TZlecenieProd* wz, bool numerowane)
 
 THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
 {
-    wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
-    THZlecenie* hz = wh.ListaHZlecen.back().get();
-    hz->wZleceniaP = wz;
-    hz->wHProcesuGlownego = nullptr;
-    hz->wh = &wh;
+    THZlecenie* hz = DodajHZlecenieBezListowania(wh, wz, whz, LiczbaSztuk);
     if (whz)
-        KopiujHProcesy(wh, *hz, *whz);
-    else
-        UtworzHProcesy(wh, *hz, *wz);
-    hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
+        ListujHPola(wh, wh.ListaHZlecen.size() - 1, wh.ListaHZlecen.size());
     return hz;
 }
 

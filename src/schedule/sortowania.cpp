@@ -254,6 +254,11 @@ void SortujListyHProcesow(THZlecenie& whz)
 // of a schedule sorts thousands of scattered fields on every workstation.
 void SortowanieHPolWgTRozp(THZasob& whz)
 {
+    // A stable sort leaves a list already in start order as it is: a copy
+    // of a schedule whose fields are not placed yet needs no sort.
+    const auto wczesniej = [](const THPole* a, const THPole* b) { return a->tRozp() < b->tRozp(); };
+    if (std::is_sorted(whz.ListaHPol.begin(), whz.ListaHPol.end(), wczesniej))
+        return;
     whz.ListaHPol.Przestaw([](auto& pola) { SortujListeWgKlucza(pola, [](const THPole& pole) { return pole.tRozp(); }); });
 }
 

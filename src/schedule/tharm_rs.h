@@ -15,6 +15,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,11 +24,12 @@
 #include "model/tbazowa.h"
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
+#include "platform/pulablokow.h"
 #include "schedule/thgrupakompetencji.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thstanowisko.h"
-#include "schedule/tlistazajetosci.h"
 #include "schedule/thzlecenie.h"
+#include "schedule/tlistazajetosci.h"
 #include "schedule/tproblemharm.h"
 #include "schedule/zapisukladania.h"
 
@@ -39,6 +41,10 @@ class TZdarzenie;
 
 class THarm_RS : public TBazowa {
 public:
+    // A search makes and drops one for every try: the memory is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THarm_RS>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THarm_RS>::Oddaj(p, n); }
+
     std::vector<std::unique_ptr<THStanowisko>> ListaHStanowisk;
     std::vector<std::unique_ptr<THPracownik>> ListaHPracownikow;
     std::vector<std::unique_ptr<THGrupaKompetencji>> ListaHGrupKompetencji;

@@ -3,11 +3,13 @@
 // split operation has several consecutive fields).
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/tbazowa.h"
+#include "platform/pulablokow.h"
 #include "schedule/thpole.h"
 
 class TProcesZlec;
@@ -16,6 +18,11 @@ class THarm_RS;
 
 class THProces {
 public:
+    // A search copies its base schedule for every try and drops as many: the
+    // memory of dropped ones is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THProces>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THProces>::Oddaj(p, n); }
+
     int32_t NajpozniejszaDataZakonczenia = 0;
     int32_t NajwczesniejszaDataRozpoczecia = 0;
     // References to processes of the same scheduled order.

@@ -2,15 +2,22 @@
 // It owns the break fields made for the schedule (THZasob); the operation
 // fields it lists belong to their processes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "platform/pulablokow.h"
 #include "schedule/thzasob.h"
 
 class TStanowisko;
 
 class THStanowisko : public THZasob {
 public:
+    // A search copies its base schedule for every try and drops as many: the
+    // memory of dropped ones is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THStanowisko>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THStanowisko>::Oddaj(p, n); }
+
     bool Wstrzymane = false;
     int32_t WstrzymaneDo = 0;
     TStanowisko* wStanowiska = nullptr;

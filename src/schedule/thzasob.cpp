@@ -2,12 +2,25 @@
 
 #include "schedule/thpole.h"
 
+#include <utility>
+
+namespace {
+
+// Frees the list's intervals now. Moved out and dropped rather than
+// cleared: clearing readies the list for new intervals, which takes memory.
+void Zwolnij(TListaZajetosci& lista)
+{
+    const TListaZajetosci zwalniana(std::move(lista));
+}
+
+} // namespace
+
 THZasob::~THZasob()
 {
     // Intervals and complements go before the break fields they may cover;
     // neither side reads the other while it goes.
-    ListaZajetosci.clear();
-    ListaZajetosci_Wzorcowa.clear();
+    Zwolnij(ListaZajetosci);
+    Zwolnij(ListaZajetosci_Wzorcowa);
     ListaHPol.clear();
     while (!ListaUzupelnienHPol.empty())
         ListaUzupelnienHPol.pop_back();

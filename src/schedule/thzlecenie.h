@@ -4,11 +4,13 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/fielddescriptor.h"
+#include "platform/pulablokow.h"
 #include "schedule/thproces.h"
 
 class TZlecenieProd;
@@ -18,6 +20,11 @@ class THStanowisko;
 
 class THZlecenie {
 public:
+    // A search copies its base schedule for every try and drops as many: the
+    // memory of dropped ones is reused.
+    static void* operator new(std::size_t n) { return TPulaBlokow<THZlecenie>::Wez(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THZlecenie>::Oddaj(p, n); }
+
     int32_t Priorytet = 0;
     int32_t NrPartiiTr = 1;
     int32_t LiczbaSztuk = 0;

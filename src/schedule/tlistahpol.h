@@ -44,6 +44,8 @@ public:
     THPole* operator[](std::size_t i) const { return pola_[i]; }
 
     void push_back(THPole* pole);
+    // Room for n fields; the content and its stamp stay.
+    void reserve(std::size_t n) { pola_.reserve(n); }
     void insert(const_iterator miejsce, THPole* pole);
     void assign(std::initializer_list<THPole*> pola) { assign(pola.begin(), pola.end()); }
     template <class It>

@@ -27,14 +27,20 @@ std::size_t TKubelkiUzupelnien::Komorka(const void* klucz) const
     return i;
 }
 
-void TKubelkiUzupelnien::Powieksz()
+void TKubelkiUzupelnien::Rezerwuj(std::size_t kluczy)
+{
+    if (tablica_.size() < 2 * (kluczy + 1))
+        Powieksz(kluczy);
+}
+
+void TKubelkiUzupelnien::Powieksz(std::size_t kluczy)
 {
     std::size_t zywych = 0;
     for (const TKomorka& c : tablica_)
         zywych += c.pierwszy ? 1 : 0;
     // At most half full once the next key is in, so that a probe ends soon.
     unsigned bity = 3;
-    while ((std::size_t{1} << bity) < 2 * (zywych + 1))
+    while ((std::size_t{1} << bity) < 2 * (std::max(zywych, kluczy) + 1))
         ++bity;
     std::vector<TKomorka> nowa(std::size_t{1} << bity);
     std::swap(tablica_, nowa);
@@ -143,6 +149,13 @@ void TListaUzupelnien::ZapiszWszystkie()
         wuz->porzadek_ = ++ostatni_;
         Zapisz(*wuz);
     }
+}
+
+void TListaUzupelnien::Rezerwuj(std::size_t n)
+{
+    lista_.reserve(n);
+    poPolu_.Rezerwuj(n);
+    poProcesie_.Rezerwuj(n);
 }
 
 void TListaUzupelnien::push_back(value_type wuz)

@@ -46,6 +46,8 @@ public:
     const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
     const TUzupelnienieHPola* Nastepny(const TUzupelnienieHPola& wuz) const { return wuz.*nastepny_; }
     void Wyczysc();
+    // Room for kluczy keys in all, so that filing them takes no memory.
+    void Rezerwuj(std::size_t kluczy);
 
 private:
     struct TKomorka {
@@ -58,8 +60,9 @@ private:
     // The cell of the key, or the free cell where it would go.
     std::size_t Komorka(const void* klucz) const;
     // A larger table (or the same one without the keys left with nothing)
-    // when it would be more than half full.
-    void Powieksz();
+    // when it would be more than half full, with room for at least kluczy
+    // keys.
+    void Powieksz(std::size_t kluczy = 0);
 
     TWskaznikNastepnego nastepny_;
     TWskaznikNastepnego poprzedni_;
@@ -88,6 +91,9 @@ public:
     const value_type& back() const { return lista_.back(); }
 
     void push_back(value_type wuz);
+    // Room for n complements in all, each of its own field and process, so
+    // that adding them takes no memory.
+    void Rezerwuj(std::size_t n);
     // Frees the last complement.
     void pop_back();
     // Frees every complement, from the last.

@@ -8,7 +8,11 @@
 
 void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
 {
-    std::vector<const THPole*> usuniete;
+    // Kept from call to call with its room: every try of a search takes the
+    // unplaced fields off every resource. Nothing below calls back here.
+    thread_local std::vector<const THPole*> pamiec;
+    std::vector<const THPole*>& usuniete = pamiec;
+    usuniete.clear();
     whz.ListaHPol.UsunJesli([&usuniete](const THPole* pole) {
         if (pole->Ustawione)
             return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 
 #include "app/obslugaT.h"
@@ -11,6 +13,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/budowaharmonogramu.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "support/harmonogramfixture.h"
 #include "support/testenvironment.h"
@@ -397,6 +400,214 @@ TEST_F(KopiaHarmonogramu, ACopyOutlivesItsSourceAndTheSourceItsCopy)
         for (const THPole* pole : hs->ListaHPol)
             EXPECT_TRUE(LiveAs<THPole>(pole));
     EXPECT_EQ(druga->ListaHZlecen.size(), 4u);
+}
+
+// Where an object of a schedule stands: "z<order>.<process>.<field>" for a
+// field, "s<i>" / "p<i>" for a workstation / worker, "-" for none.
+class TPozycje {
+public:
+    explicit TPozycje(const THarm_RS& wh)
+        : wh_(wh)
+    {
+    }
+
+    QString Pole(const THPole* pole) const
+    {
+        for (std::size_t i = 0; i < wh_.ListaHZlecen.size(); ++i)
+            for (std::size_t r = 0; r < wh_.ListaHZlecen[i]->ListaHProcesow.size(); ++r) {
+                const auto& pola = wh_.ListaHZlecen[i]->ListaHProcesow[r]->ListaHPol;
+                for (std::size_t k = 0; k < pola.size(); ++k)
+                    if (pola[k].get() == pole)
+                        return QStringLiteral("z%1.%2.%3").arg(i).arg(r).arg(k);
+            }
+        if (pole && pole->JestPrzerwa())
+            return QStringLiteral("B%1-%2").arg(pole->tRozp()).arg(pole->tZak);
+        return pole ? QStringLiteral("?") : QStringLiteral("-");
+    }
+    QString Zasob(const THZasob* z) const
+    {
+        for (std::size_t i = 0; i < wh_.ListaHStanowisk.size(); ++i)
+            if (wh_.ListaHStanowisk[i].get() == z)
+                return QStringLiteral("s%1").arg(i);
+        for (std::size_t i = 0; i < wh_.ListaHPracownikow.size(); ++i)
+            if (wh_.ListaHPracownikow[i].get() == z)
+                return QStringLiteral("p%1").arg(i);
+        return z ? QStringLiteral("?") : QStringLiteral("-");
+    }
+    QString Proces(const THProces* p) const
+    {
+        for (std::size_t i = 0; i < wh_.ListaHZlecen.size(); ++i)
+            for (std::size_t r = 0; r < wh_.ListaHZlecen[i]->ListaHProcesow.size(); ++r)
+                if (wh_.ListaHZlecen[i]->ListaHProcesow[r].get() == p)
+                    return QStringLiteral("z%1.%2").arg(i).arg(r);
+        return p ? QStringLiteral("?") : QStringLiteral("-");
+    }
+
+private:
+    const THarm_RS& wh_;
+};
+
+QString Uzupelnienia(const TPozycje& poz, const std::vector<TUzupelnienieHPola*>& lista)
+{
+    QStringList wynik;
+    for (const TUzupelnienieHPola* u : lista) {
+        QString tekst = poz.Zasob(u->wHZasob) + QStringLiteral("/") + poz.Pole(u->whPole) + QStringLiteral(":");
+        for (const TTermin* t : u->ListaZajmowanychTerminow)
+            tekst += QStringLiteral(" %1-%2").arg(t->Trozp).arg(t->Tzak);
+        wynik << tekst;
+    }
+    return wynik.join(QStringLiteral("; "));
+}
+
+// Everything a copy sets, one line per object, by position: two copies of
+// one source read the same wherever their objects stand in memory.
+QStringList Zrzut(const THarm_RS& wh)
+{
+    const TPozycje poz(wh);
+    QStringList wynik;
+    wynik << QStringLiteral("wh %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(wh.Nr)
+                 .arg(wh.NrHist)
+                 .arg(wh.NazwaAlgorytmu, wh.Komentarz, wh.Uwagi)
+                 .arg(wh.Poprawny)
+                 .arg(wh.CzesciowoUlozony)
+                 .arg(wh.ObowiazujeOd)
+                 .arg(wh.ObowiazujeDo)
+          << QStringLiteral("wh+ %1 %2 %3 %4 %5 %6 %7 %8")
+                 .arg(poz.Pole(wh.HPoleOddzielone), poz.Pole(wh.HPoleZmieniane))
+                 .arg(wh.OcenaPorownawcza)
+                 .arg(wh.GrupaHStanowiskCzesciowa)
+                 .arg(wh.ListaProblemow.size())
+                 .arg(wh.ListaHPolwgKolejnosciWstawiania.size())
+                 .arg(wh.MapaTerminow == nullptr)
+                 .arg(wh.ListaZajetosciGrupyHStanowisk.size());
+    for (const auto& hz : wh.ListaHZlecen) {
+        wynik << QStringLiteral("hz %1 %2 %3 %4 %5 %6 %7 %8")
+                     .arg(hz->LiczbaSztuk)
+                     .arg(hz->NrPartiiTr)
+                     .arg(hz->Priorytet)
+                     .arg(hz->HwPrzod)
+                     .arg(hz->PokazNaGancie)
+                     .arg(hz->Zablokowane())
+                     .arg(poz.Proces(hz->wHProcesuGlownego))
+                     .arg(hz->wh == &wh);
+        for (const auto& hp : hz->ListaHProcesow) {
+            QStringList sasiedzi;
+            for (const THProces* p : hp->ListaPoprzednikowHProcesu)
+                sasiedzi << QStringLiteral("<") + poz.Proces(p);
+            for (const THProces* p : hp->ListaNastepnikowHProcesu)
+                sasiedzi << QStringLiteral(">") + poz.Proces(p);
+            wynik << QStringLiteral("hp %1 %2 %3 %4 %5")
+                         .arg(hp->NajwczesniejszaDataRozpoczecia)
+                         .arg(hp->NajpozniejszaDataZakonczenia)
+                         .arg(hp->HwPrzod)
+                         .arg(sasiedzi.join(QLatin1Char(',')))
+                         .arg(hp->wHZlecenia == hz.get() && hp->wh == &wh);
+            for (const auto& pole : hp->ListaHPol)
+                wynik << QStringLiteral("pole %1 %2-%3 %4%5%6 %7 %8 %9 | %10")
+                             .arg(pole->Id)
+                             .arg(pole->tRozp())
+                             .arg(pole->tZak)
+                             .arg(pole->Ustawione)
+                             .arg(pole->Zakonczone)
+                             .arg(pole->Wstrzymane)
+                             .arg(pole->tjZuzyty)
+                             .arg(poz.Zasob(pole->wHStanowiska))
+                             .arg(pole->wHProcesu == hp.get() && pole->wh == &wh)
+                             .arg(Uzupelnienia(poz, pole->ListaUzupelnien));
+        }
+    }
+    const auto zasob = [&](const THZasob& z) {
+        QStringList pola;
+        for (const THPole* pole : z.ListaHPol)
+            pola << poz.Pole(pole);
+        std::vector<TUzupelnienieHPola*> uzupelnienia;
+        for (const auto& u : z.ListaUzupelnienHPol)
+            uzupelnienia.push_back(u.get());
+        return QStringLiteral("%1 %2 %3 %4 | %5 | %6")
+            .arg(z.Obciazony)
+            .arg(z.wh == &wh)
+            .arg(z.ListaZajetosci.size())
+            .arg(z.ListaZajetosci_Wzorcowa.size())
+            .arg(pola.join(QLatin1Char(' ')), Uzupelnienia(poz, uzupelnienia));
+    };
+    for (const auto& hs : wh.ListaHStanowisk)
+        wynik << QStringLiteral("hs %1 %2 %3 %4 %5 ")
+                         .arg(hs->Wstrzymane)
+                         .arg(hs->WstrzymaneDo)
+                         .arg(hs->cecha1)
+                         .arg(hs->cecha2)
+                         .arg(hs->cecha3)
+                     + zasob(*hs);
+    for (const auto& hp : wh.ListaHPracownikow)
+        wynik << QStringLiteral("hpr ") + zasob(*hp);
+    return wynik;
+}
+
+// Fills the objects of wh with values no copy of the fixture's source has,
+// then adds an order: the memory it leaves behind when dropped holds them.
+void Zabrudz(THarm_RS& wh, TZlecenieProd* z, int32_t runda)
+{
+    wh.OcenaPorownawcza = 5.5F;
+    wh.CzesciowoUlozony = true;
+    wh.GrupaHStanowiskCzesciowa = true;
+    wh.Nr = 40 + runda;
+    for (const auto& hz : wh.ListaHZlecen) {
+        hz->Priorytet = 9;
+        hz->HwPrzod = true;
+        hz->PokazNaGancie = false;
+        hz->NrPartiiTr = 70;
+        for (const auto& hp : hz->ListaHProcesow) {
+            hp->NajwczesniejszaDataRozpoczecia = 77;
+            hp->NajpozniejszaDataZakonczenia = 88;
+            hp->HwPrzod = true;
+            for (const auto& pole : hp->ListaHPol) {
+                pole->tjZuzyty = 3;
+                pole->Wstrzymane = true;
+            }
+        }
+    }
+    for (const auto& hs : wh.ListaHStanowisk) {
+        hs->Wstrzymane = true;
+        hs->WstrzymaneDo = 500;
+        hs->cecha1 = hs->cecha2 = hs->cecha3 = 6;
+        hs->Obciazony = true;
+    }
+    THProces& proces = *wh.ListaHZlecen.back()->ListaHProcesow.front();
+    if (!proces.ListaHPol.empty())
+        Umiesc(*wh.ListaHStanowisk[0], *proces.ListaHPol[0], 300 + runda, 310 + runda);
+    for (int32_t i = 0; i <= runda; ++i)
+        zorv::test::DodajHZlecenie(wh, z, 2 + i);
+}
+
+// A search drops most of the schedules it tries, and the next copy of its
+// base takes over their memory: such a copy reads exactly as the first one.
+TEST_F(KopiaHarmonogramu, ACopyInTheMemoryOfDroppedSchedulesReadsAsTheFirstCopy)
+{
+    THPole& zrodlowe = *zrodlo_->ListaHZlecen.front()->ListaHProcesow.front()->ListaHPol[0];
+    zorv::test::DodajUzupelnienie(*zrodlo_->ListaHPracownikow.front(), zrodlowe, {{40, 45}, {47, 52}});
+    auto pierwsza = Historia().UtworzHarmonogramRS(zrodlo_.get());
+    SetMD5(*pierwsza);
+    const QStringList oczekiwany = Zrzut(*pierwsza);
+    ASSERT_GT(oczekiwany.size(), 10);
+
+    for (int32_t runda = 0; runda < 3; ++runda) {
+        // Schedules of other shapes, dirtied and dropped in turn.
+        std::vector<std::unique_ptr<THarm_RS>> porzucone;
+        for (int32_t i = 0; i <= runda; ++i) {
+            porzucone.push_back(Historia().UtworzHarmonogramRS(i % 2 ? nullptr : zrodlo_.get()));
+            Zabrudz(*porzucone.back(), i % 2 ? p_.partiami : p_.calosc, runda);
+        }
+        porzucone.clear();
+
+        const auto kopia = Historia().UtworzHarmonogramRS(zrodlo_.get());
+        SetMD5(*kopia);
+        EXPECT_EQ(kopia->MD5str, pierwsza->MD5str) << "round " << runda;
+        const QStringList zrzut = Zrzut(*kopia);
+        EXPECT_EQ(zrzut.size(), oczekiwany.size()) << "round " << runda;
+        for (qsizetype i = 0; i < std::min(zrzut.size(), oczekiwany.size()); ++i)
+            EXPECT_EQ(zrzut[i], oczekiwany[i]) << "round " << runda << ", line " << i;
+    }
 }
 
 } // namespace

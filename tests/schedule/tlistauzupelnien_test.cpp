@@ -1,5 +1,5 @@
 // The index of a resource's complement list: after any run of additions,
-// removals, reorderings and hand-overs it finds exactly what a walk over
+// removals, reorderings, hand-overs and room made ahead it finds exactly what a walk over
 // the whole list finds, in the list's order.
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
 {
     RandSeed = 11;
     for (int krok = 0; krok < 3000; ++krok) {
-        switch (Random(10)) {
+        switch (Random(11)) {
         case 0:
             lista_.erase_if([](const auto&) { return Random(4) == 0; });
             break;
@@ -112,6 +112,10 @@ TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
         case 4:
             if (Random(20) == 0)
                 lista_.clear();
+            break;
+        case 5:
+            // Room made ahead, below or above what the list holds.
+            lista_.Rezerwuj(static_cast<std::size_t>(Random(40)));
             break;
         default: {
             THPole* pole = LosowePole();
