@@ -11,7 +11,11 @@
 // built and rated per second (each from a fresh schedule of the programme,
 // through the common final procedure; "!" marks a schedule that failed its
 // validation), with the time per operation field:
-// that should not grow faster than the fields do.
+// that should not grow faster than the fields do. The last columns are the
+// engine's counters of one schedule per field (placements worked out,
+// constraints stepped over) and per placement (free-slot listings, slots
+// handed over): where a field's cost grows with the shop, they say what it
+// crosses.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "coverage/licznikisilnika.h"
 #include "danepomiarow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbaza_kryteriow.h"
@@ -58,6 +63,8 @@ struct TPomiarReguly {
     // The start of the schedule's fingerprint: a change of the engine that
     // should leave every result alone shows here if it does not.
     QString odcisk;
+    // Of the warm-up schedule alone.
+    TLicznikiSilnika liczniki;
 };
 
 // One schedule of the rule from a fresh schedule of the programme.
@@ -79,7 +86,9 @@ void Harmonogram(TAlgorytm& regula, TPomiarReguly& p)
 TPomiarReguly Zmierz(TAlgorytm& regula, int32_t harmonogramow)
 {
     TPomiarReguly p;
+    LicznikiSilnika() = {};
     Harmonogram(regula, p);
+    p.liczniki = LicznikiSilnika();
     for (int32_t runda = 0; runda < kRund; ++runda) {
         const double ms = Czas([&] {
             for (int32_t i = 0; i < harmonogramow; ++i)
@@ -113,8 +122,9 @@ void ZmierzKsztalt(const TKsztalt& k, const TWybor& wybor)
 {
     std::printf("\n%s job shop (jobs x machines), the best of %d rounds of %d schedules per rule and scale\n", k.nazwa,
                 kRund, kHarmonogramow);
-    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %-26s %s\n", "rule", "scale", "fields", "Cmax", "LB", "Cmax/LB",
-                "sched/s", "us/field (x the 1x figure)", "MD5");
+    std::printf("%-8s %-6s %10s %9s %7s %12s %12s   %-26s %-8s %s\n", "rule", "scale", "fields", "Cmax", "LB",
+                "Cmax/LB", "sched/s", "us/field (x the 1x figure)", "MD5",
+                "per field: tries obstacles  per try: listings slots");
     std::map<QString, double> bazowe;
     for (int32_t skala : {1, 2, 4}) {
         const int32_t zadan = k.zadan * skala;
@@ -130,13 +140,18 @@ void ZmierzKsztalt(const TKsztalt& k, const TWybor& wybor)
             const double naPole = 1000.0 * p.ms / harmonogramow / pol;
             if (skala == 1)
                 bazowe[regula->Code] = naPole;
-            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %-26s %s\n", qPrintable(regula->Name),
+            const double prob = p.liczniki.Proby ? static_cast<double>(p.liczniki.Proby) : 1.0;
+            std::printf("%-8s %-6s %10.0f %8d%1s %7lld %12.3f %12.1f   %-26s %-8s %16.2f %9.2f %18.2f %6.1f\n",
+                        qPrintable(regula->Name),
                         (std::to_string(skala) + "x").c_str(), pol, p.cmax, p.poprawny ? "" : "!",
                         static_cast<long long>(dolne),
                         static_cast<double>(p.cmax) / static_cast<double>(dolne),
                         1000.0 * harmonogramow / p.ms,
                         QString::asprintf("%.3f (%.2fx)", naPole, naPole / bazowe[regula->Code]).toUtf8().constData(),
-                        qPrintable(p.odcisk));
+                        qPrintable(p.odcisk), static_cast<double>(p.liczniki.Proby) / pol,
+                        static_cast<double>(p.liczniki.Ograniczenia) / pol,
+                        static_cast<double>(p.liczniki.Listowania) / prob,
+                        static_cast<double>(p.liczniki.TerminyListowan) / prob);
         }
     }
 }
