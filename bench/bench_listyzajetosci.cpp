@@ -126,9 +126,26 @@ void Zarezerwuj(const std::vector<TRezerwacja>& rezerwacje)
 void PrzywrocPrzerwy(THarm_RS& wh)
 {
     for (const auto& z : wh.ListaHStanowisk)
-        AktualizujListeZajetosci(z->ListaZajetosci_Wzorcowa, z->ListaZajetosci);
+        AktualizujListeZajetosci(ListaZajetosciWzorcowa(*z), z->ListaZajetosci);
     for (const auto& z : wh.ListaHPracownikow)
-        AktualizujListeZajetosci(z->ListaZajetosci_Wzorcowa, z->ListaZajetosci);
+        AktualizujListeZajetosci(ListaZajetosciWzorcowa(*z), z->ListaZajetosci);
+}
+
+template <class Zasoby>
+void CzytajWzorce(const Zasoby& zasoby)
+{
+    for (const auto& z : zasoby)
+        ListaZajetosciWzorcowa(*z);
+}
+
+// Every pattern becomes a copy of its list now: the copies are asked for
+// and read.
+void KopiujWzorce(THarm_RS& wh)
+{
+    AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh);
+    CzytajWzorce(wh.ListaHStanowisk);
+    CzytajWzorce(wh.ListaHPracownikow);
+    CzytajWzorce(wh.ListaHGrupKompetencji);
 }
 
 // Empties every list of the schedule, keeping its storage.
@@ -170,7 +187,7 @@ TPomiary Zmierz(int32_t skala)
     for (int32_t runda = 0; runda < kRund; ++runda) {
         std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
         BudujListyZajetosciZasobow_i_Grup(*wh);
-        AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(*wh);
+        KopiujWzorce(*wh);
         const std::vector<TRezerwacja> rezerwacje = UlozPola(*wh);
         w.pol = rezerwacje.size();
         w.pierwsza.Zmierz([&] { Zarezerwuj(rezerwacje); });
@@ -181,8 +198,8 @@ TPomiary Zmierz(int32_t skala)
         // emptied (their intervals set aside), they are all built whole.
         Oproznij(*wh);
         w.odbudowa.Zmierz([&] { BudujListyZajetosciZasobow_i_Grup(*wh); });
-        AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(*wh);
-        w.wzorce.Zmierz([&] { AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(*wh); });
+        KopiujWzorce(*wh);
+        w.wzorce.Zmierz([&] { KopiujWzorce(*wh); });
     }
     return w;
 }

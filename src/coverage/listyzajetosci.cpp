@@ -149,21 +149,27 @@ void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzor
 
 namespace {
 
-// A placement changes the lists of a few resources out of all that are
-// walked after it: the others are told by their stamps in place.
 template <class Zasoby>
-void AktualizujZmienione(const Zasoby& zasoby)
+void ZadajKopii(const Zasoby& zasoby)
 {
     for (const auto& z : zasoby)
-        if (!z->ListaZajetosci_Wzorcowa.ZbudowanaZ({z->ListaZajetosci.Wersja(), kKopiaListy}))
-            AktualizujListeWzorcowa(z->ListaZajetosci, z->ListaZajetosci_Wzorcowa);
+        z->ZadajKopiiWzorcowej();
 }
 
 } // namespace
 
 void AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(THarm_RS& wh)
 {
-    AktualizujZmienione(wh.ListaHStanowisk);
-    AktualizujZmienione(wh.ListaHPracownikow);
-    AktualizujZmienione(wh.ListaHGrupKompetencji);
+    ZadajKopii(wh.ListaHStanowisk);
+    ZadajKopii(wh.ListaHPracownikow);
+    ZadajKopii(wh.ListaHGrupKompetencji);
+}
+
+const TListaZajetosci& ListaZajetosciWzorcowa(const THZasob& z)
+{
+    if (z.wzorcowaDoKopii_) {
+        AktualizujListeWzorcowa(z.ListaZajetosci, z.listaWzorcowa_);
+        z.wzorcowaDoKopii_ = false;
+    }
+    return z.listaWzorcowa_;
 }

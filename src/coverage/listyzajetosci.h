@@ -17,6 +17,7 @@
 class THarm_RS;
 class THGrupaKompetencji;
 class THPole;
+class THZasob;
 class TUzupelnienieHPola;
 
 inline constexpr int32_t kKoniecOsiCzasu = 2147483647;
@@ -49,7 +50,10 @@ void DodajDoListyZajetosci(THGrupaKompetencji& whgk, const THPole& whpo, const T
 // The pattern list becomes a copy of the list, unless it is one already:
 // it remembers the content stamp of the list it copied.
 void AktualizujListeWzorcowa(const TListaZajetosci& lista, TListaZajetosci& wzorcowa);
-// Every workstation's, worker's and competence group's pattern list
-// becomes a copy of its occupancy list, in that order; only the lists that
-// changed since their last copy are copied again.
+// Every workstation's, worker's and competence group's pattern list is to
+// become a copy of its occupancy list: each is copied when next read.
 void AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(THarm_RS& wh);
+// The resource's pattern list: a copy of its occupancy list as the list
+// stood at the first read after the copy was asked for (empty until it
+// was). Only a list that changed since its last copy is copied again.
+const TListaZajetosci& ListaZajetosciWzorcowa(const THZasob& z);

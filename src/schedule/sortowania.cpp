@@ -240,7 +240,10 @@ bool SortowanieBabelkoweProcesowPoprzedzajacych(THProces& whp, const QString& Ja
 
 void SortujListePoprzednikow(THProces& whp)
 {
-    std::vector<const THProces*> sciezka;
+    // A search shuffles every process of every schedule it tries: the path
+    // keeps its storage from call to call.
+    thread_local std::vector<const THProces*> sciezka;
+    sciezka.clear();
     WymieszajPoprzednikow(whp, sciezka);
 }
 

@@ -20,7 +20,7 @@ THZasob::~THZasob()
     // Intervals and complements go before the break fields they may cover;
     // neither side reads the other while it goes.
     Zwolnij(ListaZajetosci);
-    Zwolnij(ListaZajetosci_Wzorcowa);
+    Zwolnij(listaWzorcowa_);
     ListaHPol.clear();
     while (!ListaUzupelnienHPol.empty())
         ListaUzupelnienHPol.pop_back();

@@ -29,7 +29,6 @@ public:
     // The fields on this resource (references).
     TListaHPol ListaHPol;
     TListaUzupelnien ListaUzupelnienHPol;
-    TListaZajetosci ListaZajetosci_Wzorcowa;
     TListaZajetosci ListaZajetosci;
     bool Obciazony = false;
     // The booked time over the whole axis as last counted, kept by
@@ -65,6 +64,12 @@ public:
     // How many operations the resource serves at once.
     virtual int32_t PojemnoscCalkowita() const = 0;
 
+    // Asks for the pattern list to be a copy of ListaZajetosci. The copy is
+    // made of the list as it stands when the pattern is next read
+    // (ListaZajetosciWzorcowa, listyzajetosci.h): a search asks after every
+    // field it places and reads none.
+    void ZadajKopiiWzorcowej() { wzorcowaDoKopii_ = true; }
+
     template <class Record>
     static TFieldTable<Record> PolaTHZasob();
 
@@ -72,7 +77,12 @@ protected:
     THZasob() = default;
 
 private:
+    friend const TListaZajetosci& ListaZajetosciWzorcowa(const THZasob& z);
+
     std::vector<std::unique_ptr<THPole>> polaPrzerw_;
+    // Made on read, hence mutable.
+    mutable TListaZajetosci listaWzorcowa_;
+    mutable bool wzorcowaDoKopii_ = false;
 };
 
 template <class Record>

@@ -610,8 +610,8 @@ TEST_F(ListyZajetosciZasobow, AllListsRebuiltAndPatternsRefreshed)
 
     AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
     for (const THZasob* z : std::initializer_list<const THZasob*>{ws, pr, grupa}) {
-        EXPECT_EQ(Tekst(z->ListaZajetosci_Wzorcowa), Tekst(z->ListaZajetosci)) << z->Id.toStdString();
-        EXPECT_NE(z->ListaZajetosci_Wzorcowa.front().get(), z->ListaZajetosci.front().get());
+        EXPECT_EQ(Tekst(ListaZajetosciWzorcowa(*z)), Tekst(z->ListaZajetosci)) << z->Id.toStdString();
+        EXPECT_NE(ListaZajetosciWzorcowa(*z).front().get(), z->ListaZajetosci.front().get());
     }
     EXPECT_EQ(Tekst(ws->ListaZajetosci), naStanowisku);
 }
@@ -664,7 +664,7 @@ TEST_F(ListyZajetosciZasobow, PatternsEqualAFullCopyAfterEveryRefresh)
         }
         AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
         for (const THZasob* r : zasoby)
-            ASSERT_EQ(Tekst(r->ListaZajetosci_Wzorcowa), Tekst(r->ListaZajetosci)) << r->Id.toStdString();
+            ASSERT_EQ(Tekst(ListaZajetosciWzorcowa(*r)), Tekst(r->ListaZajetosci)) << r->Id.toStdString();
     }
 }
 
@@ -696,20 +696,42 @@ TEST(ListyWzorcowe, AChangedStretchIsCopiedAsAWholeCopyWouldBe)
 TEST_F(ListyZajetosciZasobow, AnUnchangedListIsNotCopiedAgain)
 {
     THStanowisko* ws = Stanowisko();
+    TListaZajetosci wzorcowa;
     ZajmijOdcinek(ws->ListaZajetosci, 10, 20, 1, false);
-    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
+    AktualizujListeWzorcowa(ws->ListaZajetosci, wzorcowa);
     const uint64_t kopia = ws->ListaZajetosci.Wersja();
     // A change of the pattern itself would make it copy again.
-    ZajmijOdcinek(ws->ListaZajetosci_Wzorcowa, 30, 40, 1, false);
-    const QString zmieniona = Tekst(ws->ListaZajetosci_Wzorcowa);
-    ws->ListaZajetosci_Wzorcowa.UstawZrodlo({kopia, ~uint64_t{0}});
-    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
-    EXPECT_EQ(Tekst(ws->ListaZajetosci_Wzorcowa), zmieniona) << "the list is as it was copied: nothing to do";
+    ZajmijOdcinek(wzorcowa, 30, 40, 1, false);
+    const QString zmieniona = Tekst(wzorcowa);
+    wzorcowa.UstawZrodlo({kopia, ~uint64_t{0}});
+    AktualizujListeWzorcowa(ws->ListaZajetosci, wzorcowa);
+    EXPECT_EQ(Tekst(wzorcowa), zmieniona) << "the list is as it was copied: nothing to do";
 
     ZajmijOdcinek(ws->ListaZajetosci, 50, 60, 1, false);
     EXPECT_NE(ws->ListaZajetosci.Wersja(), kopia);
-    AktualizujListeWzorcowa(ws->ListaZajetosci, ws->ListaZajetosci_Wzorcowa);
-    EXPECT_EQ(Tekst(ws->ListaZajetosci_Wzorcowa), Tekst(ws->ListaZajetosci));
+    AktualizujListeWzorcowa(ws->ListaZajetosci, wzorcowa);
+    EXPECT_EQ(Tekst(wzorcowa), Tekst(ws->ListaZajetosci));
+}
+
+// A pattern is copied when read after a copy was asked for, and only then:
+// a read without a new request gives the copy made before, whatever the
+// list did since.
+TEST_F(ListyZajetosciZasobow, APatternIsCopiedOnlyWhenACopyWasAskedFor)
+{
+    THStanowisko* ws = Stanowisko();
+    CzyszczenieListyHPolB(ws->ListaZajetosci, true);
+    ZajmijOdcinek(ws->ListaZajetosci, 10, 20, 1, false);
+    EXPECT_TRUE(ListaZajetosciWzorcowa(*ws).empty()) << "no copy asked for yet";
+
+    AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+    const QString skopiowana = Tekst(ws->ListaZajetosci);
+    EXPECT_EQ(Tekst(ListaZajetosciWzorcowa(*ws)), skopiowana);
+    ZajmijOdcinek(ws->ListaZajetosci, 50, 60, 1, false);
+    EXPECT_EQ(Tekst(ListaZajetosciWzorcowa(*ws)), skopiowana);
+
+    AktualizujListyWzorcoweZajetosciZasobow_i_Grup_Z_ListZajetosci(wh_);
+    EXPECT_EQ(Tekst(ListaZajetosciWzorcowa(*ws)), Tekst(ws->ListaZajetosci));
+    EXPECT_NE(Tekst(ws->ListaZajetosci), skopiowana);
 }
 
 TEST_F(ListyZajetosciZasobow, ReportTexts)

@@ -8,6 +8,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
+#include "coverage/listyzajetosci.h"
 #include "generation/wstawianiehpola.h"
 #include "model/tbazakalendarzy.h"
 #include "model/toperacjazlec.h"
@@ -50,6 +51,19 @@ protected:
             ok = wprzod ? WstawHPoleForward(wh(), pole, false) : WstawHPoleBackward(wh(), pole, false);
         });
         return ok;
+    }
+
+    // Reads every resource's pattern list, as a reader after a commit
+    // would: the commit asks for the copies, the reads make them.
+    void CzytajWzorce()
+    {
+        const auto czytaj = [](const auto& zasoby) {
+            for (const auto& z : zasoby)
+                ListaZajetosciWzorcowa(*z);
+        };
+        czytaj(wh().ListaHStanowisk);
+        czytaj(wh().ListaHPracownikow);
+        czytaj(wh().ListaHGrupKompetencji);
     }
 
     // Pins the field's operation: its earliest and latest start agree.
@@ -161,8 +175,10 @@ TEST_F(WstawianieHPola, PlacementsGoThroughThePlacementEngineAndAreRecorded)
         LicznikiSilnika() = {};
 
         ASSERT_TRUE(Wstaw(p.wprzod, a));
+        CzytajWzorce();
         const uint64_t listyPierwszego = LicznikiSilnika().OdcinkiList + LicznikiSilnika().PrzebudowyList;
         ASSERT_TRUE(Wstaw(p.wprzod, b));
+        CzytajWzorce();
         const TLicznikiSilnika& liczniki = LicznikiSilnika();
         EXPECT_EQ(liczniki.Przebiegi, 2u);
         EXPECT_EQ(liczniki.Zatwierdzenia, 2u);

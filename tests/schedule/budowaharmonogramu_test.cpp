@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "coverage/listyzajetosci.h"
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
@@ -528,7 +529,7 @@ QStringList Zrzut(const THarm_RS& wh)
             .arg(z.Obciazony)
             .arg(z.wh == &wh)
             .arg(z.ListaZajetosci.size())
-            .arg(z.ListaZajetosci_Wzorcowa.size())
+            .arg(ListaZajetosciWzorcowa(z).size())
             .arg(pola.join(QLatin1Char(' ')), Uzupelnienia(poz, uzupelnienia));
     };
     for (const auto& hs : wh.ListaHStanowisk)
