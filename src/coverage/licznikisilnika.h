@@ -14,6 +14,8 @@ struct TLicznikiSilnika {
     uint64_t Ograniczenia = 0;
     // Insertions that placed their field.
     uint64_t Zatwierdzenia = 0;
+    // Placements committed with the map their trial had worked out.
+    uint64_t ZatwierdzeniaZProby = 0;
     // Pattern occupancy lists copied whole from their lists,
     uint64_t PrzebudowyList = 0;
     // and those mended over the stretch that changed since their last copy.

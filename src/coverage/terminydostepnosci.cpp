@@ -609,6 +609,11 @@ uint64_t& ListowaniaUcieteLimitem()
     return uciete;
 }
 
+bool ListowaniaBezLimitu()
+{
+    return LimitZniesiony();
+}
+
 TBezLimituTerminow::TBezLimituTerminow()
     : poprzedni_(LimitZniesiony())
 {

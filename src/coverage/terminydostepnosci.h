@@ -44,6 +44,9 @@ class THZasob;
 // the program started.
 uint64_t& ListowaniaUcieteLimitem();
 
+// Whether listings now take every slot of their window.
+bool ListowaniaBezLimitu();
+
 // While one lives, listings take every slot of their window.
 class TBezLimituTerminow {
 public:

@@ -13,6 +13,7 @@
 #include "coverage/pokryciezbiorcze.h"
 #include "coverage/priorytetyzasobow.h"
 #include "coverage/sortowaniamapy.h"
+#include "coverage/terminydostepnosci.h"
 #include "coverage/tmapaterminow.h"
 #include "coverage/usunwybranewgduplikatow.h"
 #include "coverage/uzupelnieniazasobu.h"
@@ -25,6 +26,7 @@
 #include "model/twariantoperacji.h"
 #include "placement/calkowite.h"
 #include "placement/liczbyzasobowgrupy.h"
+#include "placement/ostatniaproba.h"
 #include "placement/punktstaly.h"
 #include "placement/wskaznikidosortowania.h"
 #include "platform/rounding.h"
@@ -32,6 +34,7 @@
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
+#include "schedule/thstanowisko.h"
 #include "schedule/wyszukiwanie.h"
 #include "schedule/zapytaniaharmonogramu.h"
 
@@ -68,6 +71,83 @@ TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool kor
 void TPrzydzialHPola::Przydziel()
 {
     ++LicznikiSilnika().Proby;
+    const TWejscieProby wejscie = Wejscie();
+    const TStanProby stan = PrzygotujLubPrzejmij(wejscie);
+    Rezerwacja();
+    SprawdzenieIPole();
+    // A trial that failed is followed by no commit of its map.
+    if (test_ && !koryguj_ && wynik_.OK && Przejmowalna())
+        OstatniaProba().Zachowaj(wh_, wejscie, stan);
+}
+
+TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
+{
+    TOstatniaProba& proba = OstatniaProba();
+    const bool przejmowalna = !koryguj_ && Przejmowalna();
+    const bool pasuje = !test_ && przejmowalna && proba.Pasuje(wh_, wejscie);
+    if (pasuje && !SprawdzanieProb().sprawdzaj) {
+        Przejmij(proba);
+        return Stan();
+    }
+    if (!pasuje)
+        proba.Porzuc();
+    zapisujListy_ = test_ && przejmowalna;
+    Przygotuj();
+    const TStanProby stan = Stan();
+    if (pasuje) {
+        Porownaj(proba, stan);
+        proba.Porzuc();
+    }
+    return stan;
+}
+
+// The trial's map and what it had worked out, the commit's order of the
+// groups set as it sets it.
+void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
+{
+    ++LicznikiSilnika().ZatwierdzeniaZProby;
+    TStanProby stan;
+    mapa_ = proba.Przejmij(wh_, stan);
+    wo_ = OperacjaPola();
+    od_ = stan.od;
+    ddo_ = stan.ddo;
+    wynik_ = stan.wynik;
+    whpo_.wWariantu = stan.wariant;
+    PrzywrocStanKierunku(stan.kierunku);
+    SortujPTGrupyWgNadwyzki(*mapa_, wh_, false);
+}
+
+void TPrzydzialHPola::Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const
+{
+    TSprawdzanieProb& sprawdzanie = SprawdzanieProb();
+    ++sprawdzanie.porownane;
+    if (!proba.Zgodna(*mapa_, stan))
+        ++sprawdzanie.bledne;
+}
+
+TWejscieProby TPrzydzialHPola::Wejscie() const
+{
+    return {&wh_, &whpo_, whpo_.wWariantu, whpo_.wHStanowiska, whpo_.ListaUzupelnien.size(), whpo_.tjRed,
+            whpo_.tjRedR, od_, ddo_, wstecz_, ListowaniaBezLimitu(), wynik_};
+}
+
+TStanProby TPrzydzialHPola::Stan() const
+{
+    return {od_, ddo_, wynik_, whpo_.wWariantu, StanKierunku()};
+}
+
+bool TPrzydzialHPola::Przejmowalna() const
+{
+    return !(O_S && O_S->Log_Rejestracja) && BezGrupDodatkowych();
+}
+
+bool TPrzydzialHPola::BezGrupDodatkowych() const
+{
+    return !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh_.ListaWybranychKompetencji.empty();
+}
+
+void TPrzydzialHPola::Przygotuj()
+{
     Start();
     GrupaStanowisk();
     GrupyDodatkowe();
@@ -85,8 +165,6 @@ void TPrzydzialHPola::Przydziel()
         QStringLiteral("PHPdHS_B - /usuwanie zasobów nadmiarowych dla Lmax "));
     TpzIPraca();
     TylkoZarezerwowane();
-    Rezerwacja();
-    SprawdzenieIPole();
 }
 
 void TPrzydzialHPola::Log(const QString& fwd, const QString& bwd) const
@@ -109,7 +187,12 @@ void TPrzydzialHPola::Start()
     mapa_ = UtworzMapeTerminow(wh_);
     if (O_S && O_S->Log_Rejestracja)
         LogPoczatku();
-    wo_ = whpo_.wWariantu && whpo_.wWariantu->wOpTech ? whpo_.wWariantu->wOpTech : OperacjaTechHPola(whpo_);
+    wo_ = OperacjaPola();
+}
+
+TOperacjaTech* TPrzydzialHPola::OperacjaPola() const
+{
+    return whpo_.wWariantu && whpo_.wWariantu->wOpTech ? whpo_.wWariantu->wOpTech : OperacjaTechHPola(whpo_);
 }
 
 void TPrzydzialHPola::GrupaStanowisk()
@@ -150,6 +233,8 @@ void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32
     THStanowisko* whs = HStanowiskoWariantu(wh_, v);
     if (!whs)
         return;
+    if (zapisujListy_)
+        OstatniaProba().Czytana(whs->ListaZajetosci);
     TPTZasobu& z = *g.DodajPTZasobu(whs, nullptr);
     z.pojemnosc = v->wStanowiska->Pojemnosc;
     z.PozycjaNaliscieZrodlowej = i;
@@ -192,7 +277,7 @@ void TPrzydzialHPola::PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu)
 
 void TPrzydzialHPola::GrupyDodatkowe()
 {
-    if (!wynik_.OK || !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh_.ListaWybranychKompetencji.empty())
+    if (!wynik_.OK || BezGrupDodatkowych())
         return;
     for (TKompetencja* wk : wh_.ListaWybranychKompetencji)
         if (THGrupaKompetencji* whgk = wk ? HGrupaKompetencji(wh_, wk->wGrupyKompetencji) : nullptr)

@@ -6,7 +6,8 @@
 // the slots reserved, the booking of those slots and the final check of
 // the field. Each direction brings its own free-slot search, sort keys,
 // common window, computation of set-up and work over the map, and the walk
-// of the slots it books.
+// of the slots it books. A commit that starts from what the trial just
+// before it started from takes that trial's map over (ostatniaproba.h).
 #pragma once
 #include <QString>
 #include <cstddef>
@@ -28,7 +29,10 @@ class TTermin;
 class TUzupelnienieHPola;
 class TWariantOperacji;
 class THPracownik;
+class TOstatniaProba;
 struct ResultOf_whpo_tTrwania;
+struct TStanProby;
+struct TWejscieProby;
 
 // Runs one assignment of whpo (przydziel fills wynik). On a long schedule
 // the free slots that all groups of the field share may lie beyond the set
@@ -130,6 +134,10 @@ protected:
     // What group g's booking adds to the result; wzieta: some candidate of
     // g had slots.
     virtual void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) = 0;
+    // What the direction works out for the booking beside the map and the
+    // result, for a commit that takes over its trial's map: nothing here.
+    virtual int32_t StanKierunku() const { return 0; }
+    virtual void PrzywrocStanKierunku(int32_t) {}
 
     // "od: .., ddo: .., whpoB_ogr: , KorygujListeWybranychWariantow: tak|nie"
     // for the first run-log line.
@@ -158,12 +166,28 @@ protected:
 private:
     // The text of this direction to the run log.
     void Log(const QString& fwd, const QString& bwd) const;
+    // The map and the result as the booking finds them: worked out, or
+    // taken over from the trial before when this commit starts from what
+    // the trial started from.
+    TStanProby PrzygotujLubPrzejmij(const TWejscieProby& wejscie);
+    void Przygotuj();
+    void Przejmij(TOstatniaProba& proba);
+    // A commit that could take its trial's map, with the check on: the map
+    // it built must be the trial's.
+    void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
+    TWejscieProby Wejscie() const;
+    TStanProby Stan() const;
+    // The map may pass from a trial to its commit: the workstation group is
+    // the only group, and no run log expects the map's build.
+    bool Przejmowalna() const;
+    bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served
     // related fields first; not while pinned operations are placed.
     void PriorytetyGrupy(TPTGrupy& g, bool ZamianaWZleceniu);
     // The group's merged list over the window.
     void Przebuduj(TPTGrupy& g);
     void Start();
+    TOperacjaTech* OperacjaPola() const;
     void GrupaStanowisk();
     void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i);
     void GrupyDodatkowe();
@@ -192,4 +216,7 @@ private:
     // The same, then the group rebuilt.
     void PorzucBezTerminow(TPTGrupy& g);
     void ZaleznePoUsunieciach();
+
+    // A trial whose map may be kept records the lists it reads.
+    bool zapisujListy_ = false;
 };

@@ -47,6 +47,8 @@ private:
     void TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, TRezerwacjaGrupy& r, int32_t& S,
                           TUzupelnienieHPola* sup) override;
     void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) override;
+    int32_t StanKierunku() const override { return S_; }
+    void PrzywrocStanKierunku(int32_t S) override { S_ = S; }
     int32_t LiczbaTpz(int32_t liczbaGrup) const;
 
     // The set-up the field records.

@@ -21,6 +21,7 @@
 #include "coverage/terminydostepnosci.h"
 #include "placement/krokiwstawiania.h"
 #include "placement/lukazakrotka.h"
+#include "placement/ostatniaproba.h"
 #include "placement/przydzielhpoledohstanowiskforward.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
@@ -165,6 +166,7 @@ DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
 
 void TWstawianieWPrzod::Przebieg(int32_t nr)
 {
+    const TPrzebiegZProbami proby;
     if (LogWstawiania())
         LogujWstawianie(QStringLiteral("WHPwpDGZ iteracja ") + QString::number(nr));
     PokazPostepWstawiania(op_, ZleceniePola(*whpo_));

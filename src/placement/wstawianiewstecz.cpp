@@ -13,6 +13,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "placement/krokiwstawiania.h"
+#include "placement/ostatniaproba.h"
 #include "placement/przydzielhpoledohstanowiskbackward.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
@@ -163,6 +164,7 @@ DWIE_LICZBY TWstawianieWstecz::Wykonaj()
 
 bool TWstawianieWstecz::Przebieg(int32_t nr)
 {
+    const TPrzebiegZProbami proby;
     lokalneDo_ = koniec_;
     nastepnyKoniec_ = koniec_;
     if (LogWstawiania())

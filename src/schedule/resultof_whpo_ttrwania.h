@@ -23,4 +23,6 @@ struct ResultOf_whpo_tTrwania {
     // czasTrwania:.., czasTrwaniaZTpz:.., OK:Tak|Nie", the real with two
     // decimals and the regional separator; for traces.
     QString RottDoString() const;
+
+    bool operator==(const ResultOf_whpo_tTrwania&) const = default;
 };

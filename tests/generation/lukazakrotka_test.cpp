@@ -16,6 +16,7 @@
 #include "model/tprogramprodukcji.h"
 #include "model/twariantoperacji.h"
 #include "placement/lukazakrotka.h"
+#include "placement/ostatniaproba.h"
 #include "platform/random.h"
 #include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thistoriars.h"
@@ -44,6 +45,7 @@ protected:
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
+        SprawdzanieProb() = {};
     }
 
     void TearDown() override
@@ -53,6 +55,7 @@ protected:
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
+        SprawdzanieProb() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -123,13 +126,14 @@ protected:
     }
 
     // The check over every rule's schedule of each shop, with and without
-    // worker groups: it must have compared something (`co` says what) and
-    // found nothing differing.
+    // worker groups (or as `zPracownikami` says): it must have compared
+    // something (`co` says what) and found nothing differing.
     template <class TSprawdzanie>
-    static void BezRoznicNaSklepach(TSprawdzanie& sprawdzanie, std::initializer_list<TSklep> sklepy, const char* co)
+    static void BezRoznicNaSklepach(TSprawdzanie& sprawdzanie, std::initializer_list<TSklep> sklepy, const char* co,
+                                    std::initializer_list<bool> zPracownikami = {true, false})
     {
         for (const TSklep sklep : sklepy) {
-            for (const bool pracownicy : {true, false}) {
+            for (const bool pracownicy : zPracownikami) {
                 SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
                                                 << (pracownicy ? " with workers" : " without workers"));
                 Model(sklep.ziarno, sklep.dwaStanowiska);
@@ -194,6 +198,18 @@ TEST_F(LukiZaKrotkie, TheWorkstationsAPlacementRemembersAreThoseItWouldLookUp)
 {
     BezRoznicNaSklepach(SprawdzanieStanowiskWariantow(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "placements resolve their variants' workstations");
+}
+
+// A commit that starts from what the trial just before it started from
+// takes over the trial's map, where the workstation group is the field's
+// only group; here it builds its own all the same, which must be the
+// trial's, and every rule's schedule must come out as when the map is taken
+// over.
+TEST_F(LukiZaKrotkie, ACommitTakingItsTrialsMapWouldHaveBuiltTheSameMap)
+{
+    BezRoznicNaSklepach(SprawdzanieProb(),
+                        {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "commits take their trial's map", {false});
 }
 
 } // namespace

@@ -5,13 +5,17 @@
 #include <QStringList>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <ostream>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "coverage/opisylistzajetosci.h"
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
+#include "placement/ostatniaproba.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/thpole_b.h"
 #include "schedule/wyszukiwanie.h"
@@ -241,6 +245,87 @@ TEST_F(PrzydzialForward, SetUpGoesBeforeTheWork)
     EXPECT_EQ(pole_->tRozp(), 0);
     EXPECT_EQ(pole_->tZak, 14);
 }
+
+struct PrzypadekPrzejecia {
+    const char* nazwa;
+    // The trial runs within an insertion pass.
+    bool wPrzebiegu;
+    // The workstations' occupancy booked between the trial and the commit
+    // (nullptr: none).
+    const char* zajetePomiedzy;
+    int32_t odZatwierdzenia;
+    // The commit takes over the trial's map.
+    bool zProby;
+    int32_t koniec;
+};
+
+void PrintTo(const PrzypadekPrzejecia& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
+
+class PrzejecieProby : public PrzydzialForward, public ::testing::WithParamInterface<PrzypadekPrzejecia> {
+protected:
+    void TearDown() override
+    {
+        SprawdzanieProb() = {};
+        PrzydzialForward::TearDown();
+    }
+
+    // A trial from 10, then the commit of the case; whether the commit took
+    // the trial's map over.
+    bool ProbaIZatwierdzenie(const PrzypadekPrzejecia& p, ResultOf_whpo_tTrwania& wynik)
+    {
+        std::optional<TPrzebiegZProbami> przebieg;
+        if (p.wPrzebiegu)
+            przebieg.emplace();
+        Pole(10);
+        EXPECT_TRUE(Przydziel(10).OK);
+        if (p.zajetePomiedzy)
+            for (THStanowisko* ws : ws_)
+                ws->ListaZajetosci = Zajetosc(p.zajetePomiedzy);
+        const uint64_t przed = LicznikiSilnika().ZatwierdzeniaZProby;
+        wynik = Przydziel(p.odZatwierdzenia, false);
+        return LicznikiSilnika().ZatwierdzeniaZProby != przed;
+    }
+};
+
+// A commit takes over the map of the trial just before it only when it
+// starts from what the trial started from, within a pass; a booking in
+// between, another window, or no pass, and it builds its own. Either way
+// it books where its own map puts it.
+TEST_P(PrzejecieProby, ACommitTakesItsTrialsMapOnlyFromTheTrialsInputs)
+{
+    const PrzypadekPrzejecia& p = GetParam();
+    ResultOf_whpo_tTrwania wynik;
+    EXPECT_EQ(ProbaIZatwierdzenie(p, wynik), p.zProby);
+    ASSERT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.koniec, p.koniec);
+    EXPECT_EQ(pole_->tZak, p.koniec);
+    EXPECT_TRUE(pole_->Ustawione);
+}
+
+// With the check on, a commit that could take its trial's map builds its
+// own and compares: the two must agree, and the commit goes on with its
+// own.
+TEST_P(PrzejecieProby, WithTheCheckOnACommitComparesWhereItWouldTakeTheMap)
+{
+    const PrzypadekPrzejecia& p = GetParam();
+    SprawdzanieProb().sprawdzaj = true;
+    ResultOf_whpo_tTrwania wynik;
+    EXPECT_FALSE(ProbaIZatwierdzenie(p, wynik));
+    EXPECT_EQ(SprawdzanieProb().porownane, p.zProby ? 1u : 0u);
+    EXPECT_EQ(SprawdzanieProb().bledne, 0u);
+    EXPECT_EQ(wynik.koniec, p.koniec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PrzejecieProby,
+    ::testing::Values(PrzypadekPrzejecia{"TenSamStart", true, nullptr, 10, true, 20},
+                      PrzypadekPrzejecia{"BezPrzebiegu", false, nullptr, 10, false, 20},
+                      PrzypadekPrzejecia{"InneOkno", true, nullptr, 30, false, 40},
+                      PrzypadekPrzejecia{"RezerwacjaPomiedzy", true, "0-50:1 50-*", 10, false, 60}),
+    [](const auto& info) { return info.param.nazwa; });
 
 } // namespace
 } // namespace zorv::test

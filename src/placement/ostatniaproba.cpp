@@ -1,0 +1,143 @@
+#include "placement/ostatniaproba.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "coverage/tmapaterminow.h"
+#include "model/ttermin.h"
+#include "schedule/tharm_rs.h"
+#include "schedule/tlistazajetosci.h"
+
+namespace {
+
+bool RowneListy(const TListaTerminow& a, const TListaTerminow& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
+}
+
+bool RowneElementy(const TElementListyPokrycia& a, const TElementListyPokrycia& b)
+{
+    return a.Id_Zewnetrzny == b.Id_Zewnetrzny && a.StopienPokryciaterminow == b.StopienPokryciaterminow
+           && RowneListy(a.ListaPokryciaTerminow, b.ListaPokryciaTerminow)
+           && RowneListy(a.ListaPokryciaTerminow_Kopia, b.ListaPokryciaTerminow_Kopia)
+           && RowneListy(a.ListaPokryciaTerminow_KopiaKoncowa, b.ListaPokryciaTerminow_KopiaKoncowa);
+}
+
+// The place of a group in its map (-1 for none): two maps refer to their
+// own groups.
+std::ptrdiff_t Miejsce(const TMapaTerminow& mapa, const TPTGrupy* g)
+{
+    const auto& grupy = mapa.ListaPTGrup;
+    const auto it = std::find_if(grupy.begin(), grupy.end(), [g](const auto& w) { return w.get() == g; });
+    return g && it != grupy.end() ? it - grupy.begin() : -1;
+}
+
+bool RowneZasoby(const TMapaTerminow& ma, const TPTZasobu& a, const TMapaTerminow& mb, const TPTZasobu& b)
+{
+    TStanPTZasobu sa = a;
+    TStanPTZasobu sb = b;
+    if (Miejsce(ma, sa.wPTGrupy) != Miejsce(mb, sb.wPTGrupy)
+        || Miejsce(ma, sa.wPTGrupyZaleznej) != Miejsce(mb, sb.wPTGrupyZaleznej))
+        return false;
+    sa.wPTGrupy = sb.wPTGrupy = nullptr;
+    sa.wPTGrupyZaleznej = sb.wPTGrupyZaleznej = nullptr;
+    return sa == sb && a.IdZasobu == b.IdZasobu && a.ListaDuplikatow.size() == b.ListaDuplikatow.size()
+           && RowneElementy(a, b);
+}
+
+// The entries pairwise, in order.
+template <class T, class Rowne>
+bool RowneWpisy(const std::vector<TWpisMapy<T>>& a, const std::vector<TWpisMapy<T>>& b, Rowne&& rowne)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const TWpisMapy<T>& x, const TWpisMapy<T>& y) { return rowne(*x, *y); });
+}
+
+bool RowneGrupy(const TMapaTerminow& ma, const TPTGrupy& a, const TMapaTerminow& mb, const TPTGrupy& b)
+{
+    return static_cast<const TStanPTGrupy&>(a) == b && RowneElementy(a, b)
+           && a.ListaRezerwacjiTerminow.size() == b.ListaRezerwacjiTerminow.size()
+           && RowneWpisy(a.ListaPTZasobow, b.ListaPTZasobow,
+                         [&](const TPTZasobu& x, const TPTZasobu& y) { return RowneZasoby(ma, x, mb, y); });
+}
+
+bool RowneMapy(const TMapaTerminow& a, const TMapaTerminow& b)
+{
+    return static_cast<const TStanMapyTerminow&>(a) == b && RowneElementy(a, b)
+           && RowneWpisy(a.ListaPTGrup, b.ListaPTGrup,
+                         [&](const TPTGrupy& x, const TPTGrupy& y) { return RowneGrupy(a, x, b, y); });
+}
+
+} // namespace
+
+void TOstatniaProba::Czytana(const TListaZajetosci& lista)
+{
+    czytane_.emplace_back(&lista, lista.Wersja());
+}
+
+void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan)
+{
+    mapa_.reset();
+    listy_.clear();
+    if (przebieg_) {
+        mapa_.reset(wh.MapaTerminow);
+        wh.MapaTerminow = nullptr;
+        wejscie_ = wejscie;
+        stan_ = stan;
+        warianty_.assign(wh.ListaWybranychWariantow.begin(), wh.ListaWybranychWariantow.end());
+        listy_.swap(czytane_);
+    }
+    czytane_.clear();
+}
+
+bool TOstatniaProba::Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const
+{
+    return mapa_ && wejscie == wejscie_ && wh.ListaWybranychWariantow == warianty_
+           && std::all_of(listy_.begin(), listy_.end(), [](const auto& l) { return l.first->Wersja() == l.second; });
+}
+
+TMapaTerminow* TOstatniaProba::Przejmij(THarm_RS& wh, TStanProby& stan)
+{
+    ZwolnijMapeTerminow(wh);
+    wh.MapaTerminow = mapa_.release();
+    stan = stan_;
+    Porzuc();
+    return wh.MapaTerminow;
+}
+
+bool TOstatniaProba::Zgodna(const TMapaTerminow& mapa, const TStanProby& stan) const
+{
+    return mapa_ && stan == stan_ && RowneMapy(*mapa_, mapa);
+}
+
+void TOstatniaProba::Porzuc()
+{
+    mapa_.reset();
+    listy_.clear();
+    czytane_.clear();
+}
+
+TOstatniaProba& OstatniaProba()
+{
+    thread_local TOstatniaProba proba;
+    return proba;
+}
+
+TPrzebiegZProbami::TPrzebiegZProbami() : poprzedni_(OstatniaProba().Przebieg())
+{
+    OstatniaProba().Porzuc();
+    OstatniaProba().UstawPrzebieg(true);
+}
+
+TPrzebiegZProbami::~TPrzebiegZProbami()
+{
+    OstatniaProba().Porzuc();
+    OstatniaProba().UstawPrzebieg(poprzedni_);
+}
+
+TSprawdzanieProb& SprawdzanieProb()
+{
+    static TSprawdzanieProb sprawdzanie;
+    return sprawdzanie;
+}

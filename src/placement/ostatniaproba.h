@@ -1,0 +1,123 @@
+// The last trial of a field's assignment, kept for the commit that follows
+// it in the same window.
+//
+// An insertion tries a field where it may go and, once a trial places it,
+// commits it there: the commit would build the coverage map again from the
+// same field, window, chosen variants and occupancy lists, and come to the
+// map the trial built. So a trial keeps its map as it stood before the
+// booking, with what the call had worked out by then, and a commit whose
+// inputs are those of the trial takes that over instead of building it.
+//
+// Only a map of the workstation group alone is kept: with competence groups
+// a trial orders the groups by their excess and a commit by the order the
+// trial left, which the map does not hold. One trial is kept per thread,
+// and only while an insertion pass (TPrzebiegZProbami) lives on it: every
+// other call drops it, and so does the end of the pass.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "coverage/pulamapyterminow.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+
+class THarm_RS;
+class THPole;
+class THStanowisko;
+class TListaZajetosci;
+class TMapaTerminow;
+class TWariantOperacji;
+
+// What an assignment call starts from, beside the schedule's chosen
+// variants and the occupancy lists it lists.
+struct TWejscieProby {
+    const THarm_RS* wh = nullptr;
+    const THPole* whpo = nullptr;
+    const TWariantOperacji* wariant = nullptr;
+    const THStanowisko* stanowisko = nullptr;
+    std::size_t uzupelnien = 0;
+    int32_t tjRed = 0;
+    double tjRedR = 0.0;
+    int32_t od = 0;
+    int32_t ddo = 0;
+    bool wstecz = false;
+    bool bezLimitu = false;
+    ResultOf_whpo_tTrwania wynik;
+
+    bool operator==(const TWejscieProby&) const = default;
+};
+
+// What the call had worked out when its map was ready for the booking:
+// its window, its result, the field's variant and what the direction
+// itself carries to the booking.
+struct TStanProby {
+    int32_t od = 0;
+    int32_t ddo = 0;
+    ResultOf_whpo_tTrwania wynik;
+    TWariantOperacji* wariant = nullptr;
+    int32_t kierunku = 0;
+
+    bool operator==(const TStanProby&) const = default;
+};
+
+class TOstatniaProba {
+public:
+    // A trial being worked out lists the free slots of this list.
+    void Czytana(const TListaZajetosci& lista);
+    // The trial just worked out is kept with wh's map, which leaves wh;
+    // without a pass nothing is kept.
+    void Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan);
+    // A call from wejscie would build the kept map: wh's chosen variants
+    // and every list the trial listed are still as they were.
+    bool Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const;
+    // The kept map goes into wh.MapaTerminow, stan takes its state, and
+    // nothing is kept any more.
+    TMapaTerminow* Przejmij(THarm_RS& wh, TStanProby& stan);
+    // Whether the kept map and state are those just built afresh.
+    bool Zgodna(const TMapaTerminow& mapa, const TStanProby& stan) const;
+    // Nothing is kept, nor recorded for the next trial.
+    void Porzuc();
+
+    bool Przebieg() const { return przebieg_; }
+    void UstawPrzebieg(bool przebieg) { przebieg_ = przebieg; }
+
+private:
+    // Each list with its content stamp when listed.
+    using TListy = std::vector<std::pair<const TListaZajetosci*, uint64_t>>;
+
+    bool przebieg_ = false;
+    TWpisMapy<TMapaTerminow> mapa_;
+    TWejscieProby wejscie_;
+    TStanProby stan_;
+    std::vector<TWariantOperacji*> warianty_;
+    TListy listy_;
+    // Listed by the trial being worked out.
+    TListy czytane_;
+};
+
+// The kept trial of this thread.
+TOstatniaProba& OstatniaProba();
+
+// While one lives the thread's trials may be kept for their commits; it
+// drops what is kept when it begins and when it ends.
+class TPrzebiegZProbami {
+public:
+    TPrzebiegZProbami();
+    ~TPrzebiegZProbami();
+    TPrzebiegZProbami(const TPrzebiegZProbami&) = delete;
+    TPrzebiegZProbami& operator=(const TPrzebiegZProbami&) = delete;
+
+private:
+    bool poprzedni_;
+};
+
+// For tests: while `sprawdzaj` is set, a commit that could take its
+// trial's map builds its own all the same and goes on with that; the
+// comparisons are counted, and those that differ.
+struct TSprawdzanieProb {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieProb& SprawdzanieProb();
