@@ -92,6 +92,35 @@ TEST(PokrycieZbiorcze, OnePassJoinsAsMemberByMember)
     });
 }
 
+// A group as large as a shop's competence groups, and larger, joins in one
+// pass as member by member: the earliest covering member's fields, the
+// capacities of all added, also where only the last member covers.
+TEST(PokrycieZbiorcze, ManyMembersJoinInOnePassAsMemberByMember)
+{
+    const uint32_t poprzednie = RandSeed;
+    RandSeed = 20261217;
+    for (const int32_t czlonkow : {3, 25, 100}) {
+        for (int proba = 0; proba < 20; ++proba) {
+            TPTGrupy g;
+            for (int32_t n = 0; n < czlonkow; ++n)
+                g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = Czlonek(proba, false);
+            // Only the last member covers some stretch now and then.
+            TTermin ostatni;
+            ostatni.Trozp = 40;
+            ostatni.Tzak = 41 + Random(5);
+            ostatni.Pojemnosc = 1;
+            ostatni.IdNaGancie = -1;
+            g.ListaPTZasobow.back()->ListaPokryciaTerminow.assign(1, ostatni);
+            const int32_t od = Random(2) == 0 ? 0 : Random(10);
+            WyznaczZbiorczaListePokryciaTerminowPoKolei(g, od, kMax);
+            const QString poKolei = Dokladnie(g.ListaPokryciaTerminow);
+            WyznaczZbiorczaListePokryciaTerminow(g, od, kMax);
+            ASSERT_EQ(Dokladnie(g.ListaPokryciaTerminow), poKolei) << czlonkow << " members, try " << proba;
+        }
+    }
+    RandSeed = poprzednie;
+}
+
 // Where the merged list begins, found without building it, is where the
 // merged list built begins: for disjoint members, members listed from
 // either end, overlapping ones, members without slots, and windows that cut.
