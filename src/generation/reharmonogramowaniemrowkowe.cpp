@@ -1,6 +1,7 @@
 #include "generation/reharmonogramowaniemrowkowe.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "generation/listykandydatow.h"
@@ -45,11 +46,11 @@ void PrzygotowanieZlecen(THarm_RS& wh)
 }
 
 // The candidate drawn with the pheromone after the field numbered
-// poprzedni (-1 before the first pick).
-std::size_t Wybor(const TListaKandydatow& L, const TArray2D_double& msf, int32_t poprzedni)
+// poprzedni (-1 before the first pick); wagi is working storage kept from
+// pick to pick.
+std::size_t Wybor(const TListaKandydatow& L, const TArray2D_double& msf, int32_t poprzedni, std::vector<double>& wagi)
 {
-    std::vector<double> wagi;
-    wagi.reserve(L.size());
+    wagi.clear();
     for (const THPole* kandydat : L)
         wagi.push_back(WagaPrzejscia(msf, poprzedni, kandydat->indeksGlobalny));
     return WyborWgWag(wagi);
@@ -66,8 +67,9 @@ void ReHarmonogramowanieOperacji_Mrowkowy(THarm_RS& wh, bool, const TArray2D_dou
     wh.SekwencjaOperacji.assign(msf.size(), -1);
     std::size_t zapisane = 0;
     int32_t poprzedni = -1;
+    std::vector<double> wagi;
     while (!L.empty()) {
-        const std::size_t k = Wybor(L, msf, poprzedni);
+        const std::size_t k = Wybor(L, msf, poprzedni, wagi);
         THPole* f = L[k];
         L.erase(L.begin() + static_cast<std::ptrdiff_t>(k));
         THZlecenie* whz = HZlecenieHPola(*f);

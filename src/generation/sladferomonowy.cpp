@@ -90,13 +90,14 @@ void AktualizujSladFeromonowy(TArray2D_double& msf, const TListaHarmonogramow& L
 
 std::size_t WyborWgWag(const std::vector<double>& wagi)
 {
-    std::vector<double> sumy(wagi.size());
     double suma = 0.0;
-    for (std::size_t i = 0; i < wagi.size(); ++i)
-        sumy[i] = suma += wagi[i];
+    for (const double waga : wagi)
+        suma += waga;
     const double r = Random(ZakresLosowania(suma)) / 1000.0;
-    for (std::size_t i = 0; i < sumy.size(); ++i)
-        if (r < sumy[i])
+    // The running sums again, added in the same order: the same values.
+    double doTejPory = 0.0;
+    for (std::size_t i = 0; i < wagi.size(); ++i)
+        if (r < (doTejPory += wagi[i]))
             return i;
     return wagi.empty() ? 0 : wagi.size() - 1;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/zapaspamieci.h"
 #include "schedule/thpole.h"
 
 namespace {
@@ -11,6 +12,27 @@ namespace {
 const void* KluczProcesu(const THPole* pole)
 {
     return pole ? pole->wHProcesu : nullptr;
+}
+
+// What a dropped list leaves behind: its table and its indexes, empty.
+struct TPamiecListy {
+    std::vector<TListaUzupelnien::value_type> lista;
+    TKubelkiUzupelnien poPolu;
+    TKubelkiUzupelnien poProcesie;
+};
+
+// A list that never held a complement takes the storage a dropped one left.
+void WezPamiec(std::vector<TListaUzupelnien::value_type>& lista, TKubelkiUzupelnien& poPolu,
+               TKubelkiUzupelnien& poProcesie)
+{
+    if (lista.capacity() != 0)
+        return;
+    TPamiecListy pamiec{{}, poPolu, poProcesie};
+    if (!TZapasPamieci<TPamiecListy>::Wez(pamiec))
+        return;
+    lista = std::move(pamiec.lista);
+    poPolu = std::move(pamiec.poPolu);
+    poProcesie = std::move(pamiec.poProcesie);
 }
 
 } // namespace
@@ -117,6 +139,12 @@ void TKubelkiUzupelnien::Wyczysc()
 TListaUzupelnien::~TListaUzupelnien()
 {
     clear();
+    if (lista_.capacity() == 0)
+        return;
+    poPolu_.Wyczysc();
+    poProcesie_.Wyczysc();
+    TPamiecListy pamiec{std::move(lista_), std::move(poPolu_), std::move(poProcesie_)};
+    TZapasPamieci<TPamiecListy>::Oddaj(pamiec);
 }
 
 void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz)
@@ -153,6 +181,7 @@ void TListaUzupelnien::ZapiszWszystkie()
 
 void TListaUzupelnien::Rezerwuj(std::size_t n)
 {
+    WezPamiec(lista_, poPolu_, poProcesie_);
     lista_.reserve(n);
     poPolu_.Rezerwuj(n);
     poProcesie_.Rezerwuj(n);
@@ -161,8 +190,10 @@ void TListaUzupelnien::Rezerwuj(std::size_t n)
 void TListaUzupelnien::push_back(value_type wuz)
 {
     // Room first: once filed, the complement must make it into the list.
-    if (lista_.size() == lista_.capacity())
+    if (lista_.size() == lista_.capacity()) {
+        WezPamiec(lista_, poPolu_, poProcesie_);
         lista_.reserve(std::max<std::size_t>(8, 2 * lista_.size()));
+    }
     wuz->porzadek_ = ++ostatni_;
     Zapisz(*wuz);
     lista_.push_back(std::move(wuz));

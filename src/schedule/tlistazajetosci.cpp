@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/zapaspamieci.h"
 #include "schedule/stempelzmian.h"
 
 namespace {
@@ -51,6 +52,14 @@ std::size_t Ostatni(const std::vector<int32_t>& v, int32_t x)
 
 } // namespace
 
+struct TListaZajetosci::TPamiec {
+    std::vector<TBlok> bloki;
+    std::vector<int32_t> pierwsze;
+    std::vector<TBlok> wolneBloki;
+    std::vector<Wpis> zapas;
+    std::vector<std::size_t> poczatki;
+};
+
 TListaZajetosci::TListaZajetosci(TListaZajetosci&& inna) noexcept
     : bloki_(std::move(inna.bloki_))
     , pierwsze_(std::move(inna.pierwsze_))
@@ -68,6 +77,9 @@ TListaZajetosci::TListaZajetosci(TListaZajetosci&& inna) noexcept
 
 TListaZajetosci& TListaZajetosci::operator=(TListaZajetosci&& inna) noexcept
 {
+    if (this == &inna)
+        return *this;
+    OddajPamiec();
     bloki_ = std::move(inna.bloki_);
     pierwsze_ = std::move(inna.pierwsze_);
     wolneBloki_ = std::move(inna.wolneBloki_);
@@ -80,6 +92,53 @@ TListaZajetosci& TListaZajetosci::operator=(TListaZajetosci&& inna) noexcept
     zmiany_ = std::exchange(inna.zmiany_, {});
     epoka_ = inna.epoka_;
     return *this;
+}
+
+TListaZajetosci::~TListaZajetosci()
+{
+    OddajPamiec();
+}
+
+void TListaZajetosci::OddajPamiec() noexcept
+{
+    if (bloki_.capacity() == 0 && wolneBloki_.empty())
+        return;
+    try {
+        wolneBloki_.reserve(wolneBloki_.size() + bloki_.size());
+    } catch (...) {
+        return;
+    }
+    // The intervals are freed (their own pool keeps them); the blocks keep
+    // only their room.
+    zapas_.clear();
+    for (TBlok& blok : bloki_) {
+        blok.w.clear();
+        blok.t.clear();
+    }
+    std::move(bloki_.begin(), bloki_.end(), std::back_inserter(wolneBloki_));
+    bloki_.clear();
+    pierwsze_.clear();
+    poczatki_.clear();
+    rozmiar_ = 0;
+    TPamiec pamiec{std::move(bloki_), std::move(pierwsze_), std::move(wolneBloki_), std::move(zapas_),
+                   std::move(poczatki_)};
+    TZapasPamieci<TPamiec>::Oddaj(pamiec);
+}
+
+void TListaZajetosci::WezPamiec()
+{
+    if (bloki_.capacity() != 0 || !wolneBloki_.empty() || !zapas_.empty())
+        return;
+    TPamiec pamiec;
+    if (!TZapasPamieci<TPamiec>::Wez(pamiec))
+        return;
+    bloki_ = std::move(pamiec.bloki);
+    pierwsze_ = std::move(pamiec.pierwsze);
+    wolneBloki_ = std::move(pamiec.wolneBloki);
+    zapas_ = std::move(pamiec.zapas);
+    poczatki_ = std::move(pamiec.poczatki);
+    aktualnePoczatki_ = 0;
+    ostatniBlok_ = 0;
 }
 
 uint64_t TListaZajetosci::Wersja() const
@@ -105,6 +164,7 @@ const TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i) const
 void TListaZajetosci::push_back(Wpis wpis)
 {
     Zmieniana();
+    WezPamiec();
     if (bloki_.empty() || bloki_.back().w.size() >= kNajwiekszyBlok) {
         pierwsze_.push_back(wpis->tRozp);
         bloki_.push_back(WezBlok());
@@ -132,12 +192,15 @@ void TListaZajetosci::pop_back()
 void TListaZajetosci::Przygotuj(std::size_t ile)
 {
     Zmieniana();
+    WezPamiec();
     // Everything that can take memory comes first; then the intervals and
     // blocks are only moved aside.
     const std::size_t blokow = ile / kNajwiekszyBlok + 1;
     Pomiesc(bloki_, blokow);
     Pomiesc(pierwsze_, blokow);
-    Pomiesc(wolneBloki_, bloki_.size() + wolneBloki_.size() + blokow);
+    // Every block ends up set aside: those there are, and new ones up to
+    // blokow in all.
+    Pomiesc(wolneBloki_, std::max(bloki_.size() + wolneBloki_.size(), blokow));
     Pomiesc(zapas_, std::max(rozmiar_ + zapas_.size(), ile));
     while (zapas_.size() + rozmiar_ < ile)
         zapas_.push_back(std::make_unique<THPole_B>(0, 0, 0, 0, 0, false, false));

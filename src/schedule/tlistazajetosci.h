@@ -161,6 +161,8 @@ public:
     TListaZajetosci() = default;
     TListaZajetosci(TListaZajetosci&& inna) noexcept;
     TListaZajetosci& operator=(TListaZajetosci&& inna) noexcept;
+    // Leaves its storage to the next new list of this thread.
+    ~TListaZajetosci();
 
     // True when the list was built from zrodlo (whose stamp is not 0) and
     // has not changed since.
@@ -278,6 +280,13 @@ private:
         mutable int64_t najwiecejZajetych = 0;
         mutable int64_t najdluzszy = 0;
     };
+
+    // The storage a dropped list leaves behind: its tables and blocks, empty.
+    struct TPamiec;
+    // A list without storage takes what a dropped one left, if any.
+    void WezPamiec();
+    // The storage goes to the store for the next new list.
+    void OddajPamiec() noexcept;
 
     void Zmieniana()
     {

@@ -168,6 +168,93 @@ TEST(ListaZajetosci, LongListReadByPositionAndByTime)
     EXPECT_EQ(lista.IndeksChwili(6), 1u);
 }
 
+// Unit stretches 3 long every 10 over [0, 3000) on a list first booked
+// with `podstawa` units throughout: a dozen blocks, every interval taking
+// podstawa or podstawa + 1 units.
+void Wypelnij(TListaZajetosci& lista, int32_t podstawa)
+{
+    CzyszczenieListyHPolB(lista, true);
+    ZajmijOdcinek(lista, 0, 3000, podstawa, false);
+    for (int32_t a = 5; a < 3000; a += 10)
+        ZajmijOdcinek(lista, a, a + 3, 1, false);
+}
+
+// The list holds what Wypelnij(lista, 1) writes, and its searches find
+// what a walk over every interval finds.
+void SprawdzWypelniona(const TListaZajetosci& lista, const QString& oczekiwany)
+{
+    ASSERT_EQ(Tekst(lista), oczekiwany);
+    const auto zajete = [&lista](std::size_t i) {
+        return int64_t{lista[i]->LiczbaZajPrzezOp} + lista[i]->LiczbaZajPrzezKal;
+    };
+    for (const std::size_t od : {std::size_t{0}, std::size_t{130}, std::size_t{450}}) {
+        for (const int64_t najwiecej : {0, 1, 2, 4})
+            for (const int64_t dlugosc : {1, 3, 5, 8}) {
+                std::size_t i = od;
+                while (i < lista.size() && !(zajete(i) <= najwiecej && lista[i]->tTrwania() >= dlugosc))
+                    ++i;
+                EXPECT_EQ(lista.NastepnyZMiejscem(od, najwiecej, dlugosc), i)
+                    << "from " << od << ", at most " << najwiecej << " taken, " << dlugosc << " long";
+            }
+        for (const int64_t ponad : {0, 1, 2, 4}) {
+            std::size_t i = od;
+            while (i < lista.size() && zajete(i) <= ponad)
+                ++i;
+            EXPECT_EQ(lista.NastepnyZajety(od, ponad), i) << "from " << od << ", over " << ponad;
+        }
+    }
+    for (const int32_t chwila : {0, 4, 5, 7, 1234, 2999, 3000, kKoniecOsiCzasu - 1}) {
+        const std::size_t i = lista.IndeksChwili(chwila);
+        EXPECT_TRUE(lista[i]->tRozp <= chwila && chwila < lista[i]->tZak) << chwila;
+        EXPECT_EQ(lista.KonczacySiePo(chwila).Pozycja(), i) << chwila;
+    }
+}
+
+// A new list takes the storage that a dropped one, or one moved over, left
+// behind: it holds none of the dropped list's intervals, neither its stamp
+// nor its source, nor the figures its blocks had summed (filled by the same
+// steps, the new list reaches the same count of changes).
+TEST(ListaZajetosci, AListOnTheStorageOfADroppedOneHoldsNothingOfIt)
+{
+    const TListaZajetosci::TZrodlo zrodlo{7, 8};
+    const auto stara = [&zrodlo](TListaZajetosci& lista) {
+        Wypelnij(lista, 4);
+        // Passes over every block: the open end alone takes no unit.
+        EXPECT_EQ(lista.NastepnyZMiejscem(0, 3, 1), lista.size() - 1);
+        lista.UstawZrodlo(zrodlo);
+        return lista.Wersja();
+    };
+    QString oczekiwany;
+    {
+        TListaZajetosci wzor;
+        Wypelnij(wzor, 1);
+        oczekiwany = Tekst(wzor);
+    }
+    for (int runda = 0; runda < 3; ++runda) {
+        SCOPED_TRACE(runda);
+        uint64_t wersjaStarej = 0;
+        {
+            TListaZajetosci porzucona;
+            wersjaStarej = stara(porzucona);
+        }
+        TListaZajetosci nowa;
+        EXPECT_TRUE(nowa.empty());
+        EXPECT_FALSE(nowa.ZbudowanaZ(zrodlo));
+        Wypelnij(nowa, 1);
+        EXPECT_FALSE(nowa.ZbudowanaZ(zrodlo));
+        EXPECT_NE(nowa.Wersja(), wersjaStarej);
+        SprawdzWypelniona(nowa, oczekiwany);
+
+        TListaZajetosci nadpisana;
+        stara(nadpisana);
+        nadpisana = std::move(nowa);
+        SprawdzWypelniona(nadpisana, oczekiwany);
+        TListaZajetosci nastepna;
+        Wypelnij(nastepna, 1);
+        SprawdzWypelniona(nastepna, oczekiwany);
+    }
+}
+
 class ListyZajetosciZasobow : public WarsztatTest {
 protected:
     // One operation on ws with a requirement of the group.

@@ -144,4 +144,44 @@ TEST_F(ListaUzupelnien, AComplementOfAFreedFieldIsFoundUnderNoField)
     EXPECT_TRUE(PoProcesie(procesy_[0]).empty());
 }
 
+// A new list takes the table and indexes that a dropped one left behind,
+// whether it makes room first or not: it finds its own complements only,
+// none of the dropped list's.
+TEST_F(ListaUzupelnien, AListOnTheStorageOfADroppedOneFindsNothingOfIt)
+{
+    RandSeed = 5;
+    for (int runda = 0; runda < 4; ++runda) {
+        SCOPED_TRACE(runda);
+        {
+            TListaUzupelnien porzucona;
+            porzucona.Rezerwuj(static_cast<std::size_t>(10 * runda));
+            for (int i = 0; i < 40; ++i)
+                porzucona.push_back(std::make_unique<TUzupelnienieHPola>(LosowePole(), nullptr));
+            porzucona.erase_if([](const auto&) { return Random(3) == 0; });
+        }
+        TListaUzupelnien nowa;
+        if (runda % 2 == 0)
+            nowa.Rezerwuj(4);
+        constexpr std::size_t kWlasnych = 6;
+        for (std::size_t i = 0; i < kWlasnych; ++i)
+            nowa.push_back(std::make_unique<TUzupelnienieHPola>(pola_[i].get(), nullptr));
+        for (std::size_t i = 0; i < pola_.size(); ++i) {
+            Uzupelnienia u;
+            nowa.DlaPola(pola_[i].get(), [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+            EXPECT_EQ(u, i < kWlasnych ? Uzupelnienia{nowa[i].get()} : Uzupelnienia{}) << "field " << i;
+        }
+        std::vector<const THProces*> klucze(procesy_.begin(), procesy_.end());
+        klucze.push_back(nullptr);
+        for (const THProces* proces : klucze) {
+            Uzupelnienia u;
+            Uzupelnienia oczekiwane;
+            nowa.DlaProcesu(proces, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+            for (const auto& wuz : nowa)
+                if (wuz->whPole->wHProcesu == proces)
+                    oczekiwane.push_back(wuz.get());
+            EXPECT_EQ(u, oczekiwane);
+        }
+    }
+}
+
 } // namespace
