@@ -72,18 +72,24 @@ std::size_t PozycjaNaLiscie(const THarm_RS& wh, const THStanowisko* whs)
     return a.Id == b.Id;
 }
 
-// Found in this scope for this pair, still the same list, and the answer
-// still in its place with the Id asked for.
-bool Aktualne(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const TStanowisko& ws)
+// Found in this scope for this pair, still the same list, and the answer,
+// if any, still in its place.
+bool NaMiejscu(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const TStanowisko& ws)
 {
     if (z.zakres != zakres || z.ws != &ws || z.wh != &wh)
         return false;
     if (z.lista != wh.ListaHStanowisk.data() || z.dlugosc != wh.ListaHStanowisk.size())
         return false;
+    return !z.whs || wh.ListaHStanowisk[z.pozycja].get() == z.whs;
+}
+
+// And the answer still with the Id asked for.
+bool Aktualne(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const TStanowisko& ws)
+{
+    if (!NaMiejscu(z, zakres, wh, ws))
+        return false;
     if (!z.whs)
         return true;
-    if (wh.ListaHStanowisk[z.pozycja].get() != z.whs)
-        return false;
     const TStanowisko* wlasne = z.whs->wStanowiska;
     return wlasne == &ws || (wlasne && TenSamId(*wlasne, ws));
 }
@@ -100,7 +106,7 @@ bool Aktualne(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const 
     return whs;
 }
 
-THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+[[gnu::noinline]] THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
 {
     TZapamietane& miejsce = Miejsce(pamiec, wh, ws);
     if (Aktualne(miejsce, pamiec.zakres, wh, ws))
@@ -138,6 +144,11 @@ THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws)
         return HStanowiskoByIDStanowiska(wh, ws.Id);
     if (sprawdzanie_.sprawdzaj)
         return ZeSprawdzeniem(pamiec, wh, ws);
+    // The common case, the model workstation's own scheduled one, is
+    // answered here with no call; anything else is checked in full.
+    const TZapamietane& z = Miejsce(pamiec, wh, ws);
+    if (NaMiejscu(z, pamiec.zakres, wh, ws) && (!z.whs || z.whs->wStanowiska == &ws))
+        return z.whs;
     return Zapamietane(pamiec, wh, ws);
 }
 
