@@ -10,6 +10,7 @@
 #include "platform/pump.h"
 #include "schedule/budowaharmonogramu.h"
 #include "schedule/nieustawianiehpol.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thpole.h"
 
 namespace {
@@ -68,9 +69,13 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
     // once complete: the copy's own fingerprint would never be read.
     std::unique_ptr<THarm_RS> kopia = UtworzKopieHarmonogramu(wh, false);
     kopia->Algorytm = this;
-    Kolejnosc(*kopia);
-    HPolaNieUstawione(*kopia, CzasTablicyZdarzen());
-    Ulozenie(*kopia);
+    {
+        // Every placement of the copy resolves the same workstations.
+        const TPamiecStanowiskWariantow stanowiskaWariantow;
+        Kolejnosc(*kopia);
+        HPolaNieUstawione(*kopia, CzasTablicyZdarzen());
+        Ulozenie(*kopia);
+    }
     if (Kompletny(*kopia)) {
         WspolnaProcedura(*kopia);
         if (BUFOR* bufor = Bufor())

@@ -10,6 +10,7 @@
 #include "model/tprocesszlec.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/resourcestrings.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/sortowania.h"
 #include "schedule/thpole.h"
 #include "schedule/thzlecenie.h"
@@ -89,9 +90,13 @@ bool TRegulaPriorytetowa::Harmonogramowanie(std::unique_ptr<THarm_RS>& wh, TList
     if (!wh)
         return false;
     ProceduryInicjujace(*wh);
-    SortowanieWgReguly(*wh);
-    wh->Algorytm = this;
-    ReHarmonogramowanieAlgorytmu(*wh, true);
+    {
+        // Every placement of the schedule resolves the same workstations.
+        const TPamiecStanowiskWariantow stanowiskaWariantow;
+        SortowanieWgReguly(*wh);
+        wh->Algorytm = this;
+        ReHarmonogramowanieAlgorytmu(*wh, true);
+    }
     WspolnaProcedura(*wh);
     tl.push_back(std::move(wh));
     return true;

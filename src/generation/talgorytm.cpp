@@ -7,6 +7,7 @@
 #include "generation/tbaza_kryteriow.h"
 #include "model/procedury.h"
 #include "schedule/odciskharmonogramu.h"
+#include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/sortowania.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
@@ -99,6 +100,8 @@ void TAlgorytm::WspolnaProcedura(THarm_RS& wh) const
     wh.NazwaAlgorytmu = Name;
     UporzadkujPolaZasobow(wh.ListaHStanowisk);
     UporzadkujPolaZasobow(wh.ListaHPracownikow);
+    // The rating and the makespan below read the same completions.
+    const TPamiecZakonczenZlecen zakonczenia;
     if (TBaza_Kryteriow* baza = BazaKryteriow())
         wh.OcenaPorownawcza = baza->OcenianieJednegoHarmonogramu(wh);
     SetMD5(wh);

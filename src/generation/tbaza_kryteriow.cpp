@@ -4,6 +4,7 @@
 
 #include "generation/miaryoceny.h"
 #include "platform/dialogservice.h"
+#include "schedule/pamieczakonczenzlecen.h"
 
 std::function<void(bool)>& HakWagiPrzezPorownanie()
 {
@@ -59,6 +60,7 @@ float TBaza_Kryteriow::OcenianieJednegoHarmonogramu(THarm_RS& wh)
 {
     if (ListaEkspertow.empty())
         return 0;
+    const TPamiecZakonczenZlecen zakonczenia;
     try {
         long double suma = 0;
         for (const auto& ekspert : ListaEkspertow)
@@ -76,6 +78,7 @@ void TBaza_Kryteriow::OcenianieZbioruHarmonogramow(const TListaHarmonogramow* li
     if (!lista || lista->empty())
         return;
     OcenaHZagr.assign(lista->size(), OCENA_H{});
+    const TPamiecZakonczenZlecen zakonczenia;
     try {
         for (const auto& ekspert : ListaEkspertow)
             ekspert->OcenianieZbioruHarmonogramow(*lista);

@@ -24,6 +24,7 @@
 #include "platform/pump.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/odciskharmonogramu.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/sortowania.h"
 #include "schedule/tharm_rs.h"
@@ -360,6 +361,9 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdcis
         N->ListaHStanowisk.push_back(THStanowisko::Kopia(*hs));
         N->ListaHStanowisk.back()->wh = N.get();
     }
+    // Every field of the copy is put on its variant's workstation, of a
+    // list that stays as it is from here on.
+    const TPamiecStanowiskWariantow stanowiskaWariantow;
     N->ListaHZlecen.reserve(S.ListaHZlecen.size());
     for (const auto& O : S.ListaHZlecen) {
         try {

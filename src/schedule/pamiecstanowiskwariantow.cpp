@@ -1,6 +1,7 @@
 #include "schedule/pamiecstanowiskwariantow.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "model/tstanowisko.h"
 #include "schedule/tharm_rs.h"
@@ -11,8 +12,11 @@ namespace {
 
 // One answer and where it stood: the position is checked against the
 // schedule's list on every use, so an answer is never taken from a list
-// that was replaced (a schedule freed and another made at its address).
+// that was replaced. `zakres` numbers the outermost scope it was found in:
+// an answer of an earlier scope is never taken, so a schedule freed and
+// another made at its address between scopes is looked up anew.
 struct TZapamietane {
+    uint64_t zakres;
     const THarm_RS* wh;
     const TStanowisko* ws;
     const void* lista;
@@ -21,16 +25,20 @@ struct TZapamietane {
     THStanowisko* whs;
 };
 
-// A placement meets a few workstations: a short table, searched in order,
-// holds them; when it is full the oldest answer makes room. Kept plain
-// (nothing to construct or destroy) so that reaching it per look-up costs
-// nothing beyond the read.
-constexpr int kMiejsc = 8;
+// A schedule build meets every workstation of the shop: each pair asked
+// about has one place in a table, found without a search; a pair that
+// falls on a taken place takes it over. Kept plain (nothing to construct
+// or destroy) so that reaching it per look-up costs nothing beyond the
+// read.
+constexpr std::size_t kMiejsc = 64;
+constexpr int kBityMiejsca = 6;
+static_assert(std::size_t{1} << kBityMiejsca == kMiejsc);
 
 struct TPamiec {
     int zakresow;
-    int zajete;
-    int nastepne;
+    // The number of the outermost scope open (0: none) and the last given.
+    uint64_t zakres;
+    uint64_t wydane;
     TZapamietane zapamietane[kMiejsc];
 };
 
@@ -39,6 +47,13 @@ constinit thread_local TPamiec pamiec_{};
 TSprawdzanieStanowiskWariantow sprawdzanie_;
 
 constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
+
+TZapamietane& Miejsce(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+{
+    const auto klucz = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&ws))
+                       ^ (static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&wh)) >> 4);
+    return pamiec.zapamietane[(klucz * 0x9E3779B97F4A7C15ULL) >> (64 - kBityMiejsca)];
+}
 
 std::size_t PozycjaNaLiscie(const THarm_RS& wh, const THStanowisko* whs)
 {
@@ -57,50 +72,46 @@ std::size_t PozycjaNaLiscie(const THarm_RS& wh, const THStanowisko* whs)
     return a.Id == b.Id;
 }
 
-// Still the same list, and the answer still in its place with the Id
-// asked for.
-bool Aktualne(const TZapamietane& z, const THarm_RS& wh, const TStanowisko& ws)
+// Found in this scope for this pair, still the same list, and the answer,
+// if any, still in its place.
+bool NaMiejscu(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const TStanowisko& ws)
 {
+    if (z.zakres != zakres || z.ws != &ws || z.wh != &wh)
+        return false;
     if (z.lista != wh.ListaHStanowisk.data() || z.dlugosc != wh.ListaHStanowisk.size())
+        return false;
+    return !z.whs || wh.ListaHStanowisk[z.pozycja].get() == z.whs;
+}
+
+// And the answer still with the Id asked for.
+bool Aktualne(const TZapamietane& z, uint64_t zakres, const THarm_RS& wh, const TStanowisko& ws)
+{
+    if (!NaMiejscu(z, zakres, wh, ws))
         return false;
     if (!z.whs)
         return true;
-    if (wh.ListaHStanowisk[z.pozycja].get() != z.whs)
-        return false;
     const TStanowisko* wlasne = z.whs->wStanowiska;
     return wlasne == &ws || (wlasne && TenSamId(*wlasne, ws));
 }
 
-[[gnu::noinline]] THStanowisko* Zapamietaj(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+[[gnu::noinline]] THStanowisko* Zapamietaj(TZapamietane& miejsce, uint64_t zakres, const THarm_RS& wh,
+                                           const TStanowisko& ws)
 {
     THStanowisko* whs = HStanowiskoByIDStanowiska(wh, ws.Id);
     const std::size_t pozycja = PozycjaNaLiscie(wh, whs);
     // An answer off the list (none there) is not remembered.
     if (whs && pozycja == kBrak)
         return whs;
-    const TZapamietane nowe{&wh, &ws, wh.ListaHStanowisk.data(), wh.ListaHStanowisk.size(), pozycja, whs};
-    for (int i = 0; i < pamiec.zajete; ++i)
-        if (pamiec.zapamietane[i].wh == &wh && pamiec.zapamietane[i].ws == &ws) {
-            pamiec.zapamietane[i] = nowe;
-            return whs;
-        }
-    if (pamiec.zajete < kMiejsc) {
-        pamiec.zapamietane[pamiec.zajete++] = nowe;
-        return whs;
-    }
-    pamiec.zapamietane[pamiec.nastepne] = nowe;
-    pamiec.nastepne = (pamiec.nastepne + 1) % kMiejsc;
+    miejsce = {zakres, &wh, &ws, wh.ListaHStanowisk.data(), wh.ListaHStanowisk.size(), pozycja, whs};
     return whs;
 }
 
-THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
+[[gnu::noinline]] THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
 {
-    for (int i = 0; i < pamiec.zajete; ++i) {
-        const TZapamietane& z = pamiec.zapamietane[i];
-        if (z.ws == &ws && z.wh == &wh && Aktualne(z, wh, ws))
-            return z.whs;
-    }
-    return Zapamietaj(pamiec, wh, ws);
+    TZapamietane& miejsce = Miejsce(pamiec, wh, ws);
+    if (Aktualne(miejsce, pamiec.zakres, wh, ws))
+        return miejsce.whs;
+    return Zapamietaj(miejsce, pamiec.zakres, wh, ws);
 }
 
 [[gnu::noinline]] THStanowisko* ZeSprawdzeniem(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko& ws)
@@ -116,15 +127,14 @@ THStanowisko* Zapamietane(TPamiec& pamiec, const THarm_RS& wh, const TStanowisko
 
 TPamiecStanowiskWariantow::TPamiecStanowiskWariantow()
 {
-    ++pamiec_.zakresow;
+    if (pamiec_.zakresow++ == 0)
+        pamiec_.zakres = ++pamiec_.wydane;
 }
 
 TPamiecStanowiskWariantow::~TPamiecStanowiskWariantow()
 {
-    if (--pamiec_.zakresow == 0) {
-        pamiec_.zajete = 0;
-        pamiec_.nastepne = 0;
-    }
+    if (--pamiec_.zakresow == 0)
+        pamiec_.zakres = 0;
 }
 
 THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws)
@@ -134,6 +144,11 @@ THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws)
         return HStanowiskoByIDStanowiska(wh, ws.Id);
     if (sprawdzanie_.sprawdzaj)
         return ZeSprawdzeniem(pamiec, wh, ws);
+    // The common case, the model workstation's own scheduled one, is
+    // answered here with no call; anything else is checked in full.
+    const TZapamietane& z = Miejsce(pamiec, wh, ws);
+    if (NaMiejscu(z, pamiec.zakres, wh, ws) && (!z.whs || z.whs->wStanowiska == &ws))
+        return z.whs;
     return Zapamietane(pamiec, wh, ws);
 }
 

@@ -1,11 +1,12 @@
 // The scheduled workstation of a model workstation, remembered while one
-// placement runs. A placement resolves the same chosen variants many times
-// (each sum of booked work, each constraint search), and each resolution
-// is a look-up by Id. Nothing a placement does renames a workstation or
-// adds one to a schedule (commands that change the model stay out while
-// work runs), so within one scope the first answer stands. Scopes nest;
-// the outermost forgets what was remembered, so an Id changed between
-// placements is read afresh.
+// schedule is built. Each placement resolves the same chosen variants many
+// times (each sum of booked work, each constraint search), and the
+// placements of one build the same workstations again; each resolution is
+// a look-up by Id. Nothing a build does renames a workstation or adds one
+// to a schedule (commands that change the model stay out while work runs),
+// so within one scope the first answer stands. Scopes nest (a build, its
+// placements); the outermost forgets what was remembered, so an Id changed
+// between builds is read afresh.
 #pragma once
 #include <cstdint>
 

@@ -8,6 +8,7 @@
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
 #include "schedule/licznikihistoriirs.h"
+#include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/wyszukiwanie.h"
 
 THZlecenie::THZlecenie(TZlecenieProd*, int32_t LSztuk)
@@ -110,13 +111,36 @@ void THZlecenie::ZglosBrakProcesow() const
     ShowMessage(QStringLiteral("ListaHProcesow.Count = 0 : ") + (opis ? opis(*this) : QString()));
 }
 
+namespace {
+
+int32_t ZakonczenieProcesow(const THZlecenie& whz)
+{
+    int32_t cj = 0;
+    for (const auto& proces : whz.ListaHProcesow)
+        cj = std::max(cj, proces->Cj());
+    return cj;
+}
+
+} // namespace
+
 int32_t THZlecenie::Cj() const
 {
-    if (ListaHProcesow.empty())
+    // An order without processes tells so at every reading.
+    if (ListaHProcesow.empty()) {
         ZglosBrakProcesow();
-    int32_t cj = 0;
-    for (const auto& proces : ListaHProcesow)
-        cj = std::max(cj, proces->Cj());
+        return 0;
+    }
+    if (const int32_t* zapamietane = ZapamietaneZakonczenie(*this)) {
+        const int32_t cj = *zapamietane;
+        if (TSprawdzanieZakonczenZlecen& sprawdzanie = SprawdzanieZakonczenZlecen(); sprawdzanie.sprawdzaj) {
+            ++sprawdzanie.porownane;
+            if (cj != ZakonczenieProcesow(*this))
+                ++sprawdzanie.bledne;
+        }
+        return cj;
+    }
+    const int32_t cj = ZakonczenieProcesow(*this);
+    ZapamietajZakonczenie(*this, cj);
     return cj;
 }
 

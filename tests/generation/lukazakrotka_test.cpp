@@ -19,6 +19,7 @@
 #include "placement/ostatniaproba.h"
 #include "platform/random.h"
 #include "schedule/pamiecstanowiskwariantow.h"
+#include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/thistoriars.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
@@ -46,6 +47,7 @@ protected:
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieProb() = {};
+        SprawdzanieZakonczenZlecen() = {};
     }
 
     void TearDown() override
@@ -56,6 +58,7 @@ protected:
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieProb() = {};
+        SprawdzanieZakonczenZlecen() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -198,6 +201,15 @@ TEST_F(LukiZaKrotkie, TheWorkstationsAPlacementRemembersAreThoseItWouldLookUp)
 {
     BezRoznicNaSklepach(SprawdzanieStanowiskWariantow(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "placements resolve their variants' workstations");
+}
+
+// Every completion a rating reads again is worked out afresh too: none may
+// differ from what the rating remembered, and the schedules come out as
+// without the check.
+TEST_F(LukiZaKrotkie, TheCompletionsARatingRemembersAreThoseItWouldWorkOut)
+{
+    BezRoznicNaSklepach(SprawdzanieZakonczenZlecen(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "ratings read completions again");
 }
 
 // A commit that starts from what the trial just before it started from

@@ -75,6 +75,52 @@ protected:
         }
     }
 
+    std::vector<std::unique_ptr<THarm_RS>> DwaHarmonogramy() const
+    {
+        std::vector<std::unique_ptr<THarm_RS>> harmonogramy;
+        for (int i = 0; i < 2; ++i) {
+            harmonogramy.push_back(std::make_unique<THarm_RS>());
+            LosowaLista(*harmonogramy.back());
+        }
+        return harmonogramy;
+    }
+
+    static constexpr std::size_t kPytan = 30;
+
+    // One placement: kPytan questions over either schedule, the middle
+    // third under a nested scope. The first whose answer is not the plain
+    // look-up's, or -1.
+    int PierwszaRoznica(const std::vector<std::unique_ptr<THarm_RS>>& harmonogramy) const
+    {
+        const TPamiecStanowiskWariantow zakres;
+        std::optional<TPamiecStanowiskWariantow> zagniezdzony;
+        for (std::size_t k = 0; k < kPytan; ++k) {
+            if (k == kPytan / 3)
+                zagniezdzony.emplace();
+            if (k == 2 * kPytan / 3)
+                zagniezdzony.reset();
+            const THarm_RS& wh = *harmonogramy[static_cast<std::size_t>(Random(2))];
+            const TStanowisko& ws = LosoweStanowisko();
+            if (HStanowiskoStanowiska(wh, ws) != HStanowiskoByIDStanowiska(wh, ws.Id))
+                return static_cast<int>(k);
+        }
+        return -1;
+    }
+
+    // Between builds: what may change between placements, or a schedule
+    // freed and another made, mostly at the same address.
+    void LosowaZmianaMiedzyBudowami(std::vector<std::unique_ptr<THarm_RS>>& harmonogramy, int32_t& numer) const
+    {
+        if (Random(4) != 0) {
+            LosowaZmiana(harmonogramy, numer);
+            return;
+        }
+        std::unique_ptr<THarm_RS>& wh = harmonogramy[static_cast<std::size_t>(Random(2))];
+        wh.reset();
+        wh = std::make_unique<THarm_RS>();
+        LosowaLista(*wh);
+    }
+
     std::vector<TStanowisko*> ws_;
 };
 
@@ -84,30 +130,33 @@ protected:
 TEST_F(PamiecStanowiskWariantow, AnswersMatchThePlainLookUpAcrossPlacementsAndSchedules)
 {
     RandSeed = 20261215u;
-    std::vector<std::unique_ptr<THarm_RS>> harmonogramy;
-    for (int i = 0; i < 2; ++i) {
-        harmonogramy.push_back(std::make_unique<THarm_RS>());
-        LosowaLista(*harmonogramy.back());
-    }
+    std::vector<std::unique_ptr<THarm_RS>> harmonogramy = DwaHarmonogramy();
     int32_t numer = 0;
     std::size_t pytania = 0;
     for (int placement = 0; placement < 400; ++placement) {
         LosowaZmiana(harmonogramy, numer);
-        const TPamiecStanowiskWariantow zakres;
-        std::optional<TPamiecStanowiskWariantow> zagniezdzony;
-        for (int k = 0; k < 30; ++k) {
-            if (k == 10)
-                zagniezdzony.emplace();
-            if (k == 20)
-                zagniezdzony.reset();
-            const THarm_RS& wh = *harmonogramy[static_cast<std::size_t>(Random(2))];
-            const TStanowisko& ws = LosoweStanowisko();
-            ASSERT_EQ(HStanowiskoStanowiska(wh, ws), HStanowiskoByIDStanowiska(wh, ws.Id))
-                << "placement " << placement << ", question " << k;
-            ++pytania;
-        }
+        ASSERT_EQ(PierwszaRoznica(harmonogramy), -1) << "placement " << placement;
+        pytania += kPytan;
     }
-    EXPECT_EQ(pytania, 400u * 30u);
+    EXPECT_EQ(pytania, 400u * kPytan);
+}
+
+// Builds of several placements each (nested scopes in them), over two
+// schedules at once, with lists, Ids and schedules changed between builds:
+// what a build remembers serves all its placements, and every answer is the
+// plain look-up's, found or not.
+TEST_F(PamiecStanowiskWariantow, AnswersMatchThePlainLookUpAcrossBuildsOfSeveralPlacements)
+{
+    RandSeed = 20261216u;
+    std::vector<std::unique_ptr<THarm_RS>> harmonogramy = DwaHarmonogramy();
+    int32_t numer = 0;
+    for (int budowa = 0; budowa < 200; ++budowa) {
+        LosowaZmianaMiedzyBudowami(harmonogramy, numer);
+        const TPamiecStanowiskWariantow zakresBudowy;
+        const int32_t placements = RandomRange(1, 5);
+        for (int32_t placement = 0; placement < placements; ++placement)
+            ASSERT_EQ(PierwszaRoznica(harmonogramy), -1) << "build " << budowa << ", placement " << placement;
+    }
 }
 
 // A schedule freed inside a placement and another made in its place: the
