@@ -76,6 +76,11 @@ void TOstatniaProba::Czytana(const TListaZajetosci& lista)
     czytane_.emplace_back(&lista, lista.Wersja());
 }
 
+void TOstatniaProba::Wybrane(const std::vector<TWariantOperacji*>& warianty)
+{
+    wybrane_.assign(warianty.begin(), warianty.end());
+}
+
 void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan)
 {
     mapa_.reset();
@@ -85,10 +90,11 @@ void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const 
         wh.MapaTerminow = nullptr;
         wejscie_ = wejscie;
         stan_ = stan;
-        warianty_.assign(wh.ListaWybranychWariantow.begin(), wh.ListaWybranychWariantow.end());
+        warianty_.swap(wybrane_);
         listy_.swap(czytane_);
     }
     czytane_.clear();
+    wybrane_.clear();
 }
 
 bool TOstatniaProba::Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const
@@ -116,6 +122,7 @@ void TOstatniaProba::Porzuc()
     mapa_.reset();
     listy_.clear();
     czytane_.clear();
+    wybrane_.clear();
 }
 
 TOstatniaProba& OstatniaProba()

@@ -10,7 +10,15 @@
 //
 // Only a map of the workstation group alone is kept: with competence groups
 // a trial orders the groups by their excess and a commit by the order the
-// trial left, which the map does not hold. One trial is kept per thread,
+// trial left, which the map does not hold. A correction trial is kept too:
+// it differs from a commit in its window (which the inputs compare), in the
+// chosen variants it narrows after its map was built (the variants kept
+// are those the map was built from, and a commit must find them all still
+// chosen) and in cutting the candidates to the operation's maximum (a trial
+// that cut anything is not kept); the rest of what it does as a correction
+// touches only dependent groups, which a map of the workstation group alone
+// has none of, and the map's merged list, which the trial builds again
+// before it reads it. One trial is kept per thread,
 // and only while an insertion pass (TPrzebiegZProbami) lives on it: every
 // other call drops it, and so does the end of the pass.
 #pragma once
@@ -63,13 +71,16 @@ struct TStanProby {
 
 class TOstatniaProba {
 public:
-    // A trial being worked out lists the free slots of this list.
+    // A trial being worked out lists the free slots of this list,
     void Czytana(const TListaZajetosci& lista);
+    // and builds its map from these chosen variants.
+    void Wybrane(const std::vector<TWariantOperacji*>& warianty);
     // The trial just worked out is kept with wh's map, which leaves wh;
     // without a pass nothing is kept.
     void Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan);
-    // A call from wejscie would build the kept map: wh's chosen variants
-    // and every list the trial listed are still as they were.
+    // A call from wejscie would build the kept map: wh's chosen variants are
+    // those the map was built from and every list the trial listed is still
+    // as it was.
     bool Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const;
     // The kept map goes into wh.MapaTerminow, stan takes its state, and
     // nothing is kept any more.
@@ -92,8 +103,9 @@ private:
     TStanProby stan_;
     std::vector<TWariantOperacji*> warianty_;
     TListy listy_;
-    // Listed by the trial being worked out.
+    // Listed by the trial being worked out, and its chosen variants.
     TListy czytane_;
+    std::vector<TWariantOperacji*> wybrane_;
 };
 
 // The kept trial of this thread.

@@ -75,23 +75,26 @@ void TPrzydzialHPola::Przydziel()
     const TStanProby stan = PrzygotujLubPrzejmij(wejscie);
     Rezerwacja();
     SprawdzenieIPole();
-    // A trial that failed is followed by no commit of its map.
-    if (test_ && !koryguj_ && wynik_.OK && Przejmowalna())
+    // As the call began (a correction may empty the competence groups): a
+    // trial that failed is followed by no commit of its map, and one that
+    // cut candidates holds fewer than a commit would list.
+    if (zachowywana_ && wynik_.OK && !obcieta_)
         OstatniaProba().Zachowaj(wh_, wejscie, stan);
 }
 
 TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
 {
     TOstatniaProba& proba = OstatniaProba();
-    const bool przejmowalna = !koryguj_ && Przejmowalna();
-    const bool pasuje = !test_ && przejmowalna && proba.Pasuje(wh_, wejscie);
+    const bool przejmowalna = Przejmowalna();
+    // A commit that corrects would narrow the chosen lists as it drops.
+    const bool pasuje = !test_ && !koryguj_ && przejmowalna && proba.Pasuje(wh_, wejscie);
     if (pasuje && !SprawdzanieProb().sprawdzaj) {
         Przejmij(proba);
         return Stan();
     }
     if (!pasuje)
         proba.Porzuc();
-    zapisujListy_ = test_ && przejmowalna;
+    zachowywana_ = test_ && przejmowalna;
     Przygotuj();
     const TStanProby stan = Stan();
     if (pasuje) {
@@ -208,6 +211,8 @@ void TPrzydzialHPola::GrupaStanowisk()
     g.maxTR = 0.0;
     Log(QStringLiteral("____PHPdHS_F - faza 3 "), QStringLiteral("____PHPdHS_B - faza 3 "));
     const std::vector<TWariantOperacji*>& wybrane = wh_.ListaWybranychWariantow;
+    if (zachowywana_)
+        OstatniaProba().Wybrane(wybrane);
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
     Log(QStringLiteral("____PHPdHS_F - faza 4 "), QStringLiteral("____PHPdHS_B - faza 4 "));
@@ -233,7 +238,7 @@ void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32
     THStanowisko* whs = HStanowiskoWariantu(wh_, v);
     if (!whs)
         return;
-    if (zapisujListy_)
+    if (zachowywana_)
         OstatniaProba().Czytana(whs->ListaZajetosci);
     TPTZasobu& z = *g.DodajPTZasobu(whs, nullptr);
     z.pojemnosc = v->wStanowiska->Pojemnosc;
@@ -513,6 +518,7 @@ void TPrzydzialHPola::ObcieciePoLmax()
             continue;
         const std::size_t Lmax = static_cast<std::size_t>(std::max(0, l.f));
         if (Lmax < g.ListaPTZasobow.size()) {
+            obcieta_ = true;
             for (std::size_t k = g.ListaPTZasobow.size(); k-- > Lmax;)
                 Porzuc(g, g.ListaPTZasobow[k].get());
             Przebuduj(g);
@@ -520,6 +526,7 @@ void TPrzydzialHPola::ObcieciePoLmax()
         // A candidate kept here serves only this group.
         for (std::size_t k = 0; k < g.ListaPTZasobow.size(); ++k) {
             TPTZasobu* c = g.ListaPTZasobow[k].get();
+            obcieta_ = obcieta_ || !c->ListaDuplikatow.empty();
             UsunZListWybranychZasobowWgDuplikatowPTzasobu(wh_, *c, wo_);
             g.UsunDuplikatyPTzasobu(c);
         }

@@ -217,6 +217,9 @@ private:
     void PorzucBezTerminow(TPTGrupy& g);
     void ZaleznePoUsunieciach();
 
-    // A trial whose map may be kept records the lists it reads.
-    bool zapisujListy_ = false;
+    // A trial whose map may be kept: it records the lists and the chosen
+    // variants it reads.
+    bool zachowywana_ = false;
+    // A correction cut candidates or their duplicates from the map.
+    bool obcieta_ = false;
 };

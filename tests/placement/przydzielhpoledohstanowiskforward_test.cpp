@@ -257,6 +257,12 @@ struct PrzypadekPrzejecia {
     // The commit takes over the trial's map.
     bool zProby;
     int32_t koniec;
+    // The trial is a correction (of one resource at most), made with this
+    // many of the variants chosen (0: all three) and this many of the last
+    // workstations busy throughout.
+    bool korekta;
+    std::size_t wybranych;
+    std::size_t zajetych;
 };
 
 void PrintTo(const PrzypadekPrzejecia& p, std::ostream* os)
@@ -280,7 +286,11 @@ protected:
         if (p.wPrzebiegu)
             przebieg.emplace();
         Pole(10);
-        EXPECT_TRUE(Przydziel(10).OK);
+        if (p.wybranych > 0)
+            wh_.ListaWybranychWariantow.resize(p.wybranych);
+        for (std::size_t i = ws_.size() - p.zajetych; i < ws_.size(); ++i)
+            ws_[i]->ListaZajetosci = Zajetosc("0-*:1");
+        EXPECT_TRUE(Przydziel(10, true, p.korekta).OK);
         if (p.zajetePomiedzy)
             for (THStanowisko* ws : ws_)
                 ws->ListaZajetosci = Zajetosc(p.zajetePomiedzy);
@@ -292,8 +302,11 @@ protected:
 
 // A commit takes over the map of the trial just before it only when it
 // starts from what the trial started from, within a pass; a booking in
-// between, another window, or no pass, and it builds its own. Either way
-// it books where its own map puts it.
+// between, another window, or no pass, and it builds its own. So it does
+// after a correction that narrowed the chosen variants, dropping the
+// workstations without free slots (the map was built from more than the
+// commit would list), or cut the candidates to the maximum. Either way it
+// books where its own map puts it.
 TEST_P(PrzejecieProby, ACommitTakesItsTrialsMapOnlyFromTheTrialsInputs)
 {
     const PrzypadekPrzejecia& p = GetParam();
@@ -321,10 +334,13 @@ TEST_P(PrzejecieProby, WithTheCheckOnACommitComparesWhereItWouldTakeTheMap)
 
 INSTANTIATE_TEST_SUITE_P(
     , PrzejecieProby,
-    ::testing::Values(PrzypadekPrzejecia{"TenSamStart", true, nullptr, 10, true, 20},
-                      PrzypadekPrzejecia{"BezPrzebiegu", false, nullptr, 10, false, 20},
-                      PrzypadekPrzejecia{"InneOkno", true, nullptr, 30, false, 40},
-                      PrzypadekPrzejecia{"RezerwacjaPomiedzy", true, "0-50:1 50-*", 10, false, 60}),
+    ::testing::Values(PrzypadekPrzejecia{"TenSamStart", true, nullptr, 10, true, 20, false, 0, 0},
+                      PrzypadekPrzejecia{"BezPrzebiegu", false, nullptr, 10, false, 20, false, 0, 0},
+                      PrzypadekPrzejecia{"InneOkno", true, nullptr, 30, false, 40, false, 0, 0},
+                      PrzypadekPrzejecia{"RezerwacjaPomiedzy", true, "0-50:1 50-*", 10, false, 60, false, 0, 0},
+                      PrzypadekPrzejecia{"PoKorekcie", true, nullptr, 10, true, 20, true, 1, 0},
+                      PrzypadekPrzejecia{"PoKorekcieZawezajacej", true, nullptr, 10, false, 20, true, 0, 2},
+                      PrzypadekPrzejecia{"PoKorekcieDoMaksimum", true, nullptr, 10, false, 20, true, 2, 0}),
     [](const auto& info) { return info.param.nazwa; });
 
 } // namespace
