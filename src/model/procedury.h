@@ -122,6 +122,8 @@ std::function<QString()>& InterfaceLanguageHook();
 bool InterfaceIsEnglish();
 
 // Messages of the model meant for the report window; the application fills
-// the hook, and without it they go nowhere.
+// the hook, and without it they go nowhere. A line that takes work to build
+// is built only while ReportWindowListens.
 std::function<void(const QString&)>& ReportWindowHook();
+bool ReportWindowListens();
 void ToReportWindow(const QString& text);
