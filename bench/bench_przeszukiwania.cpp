@@ -9,7 +9,8 @@
 // order or the busiest workstation) and the schedules rated per second.
 // Each schedule is one copy of the base schedule placed, rated and ranked,
 // and the ranked list stays at its length, so the time per schedule should
-// stay about the same from row to row.
+// stay about the same from row to row. No window listens to the searches'
+// report lines, as in a run without the program's windows.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "generation/algorytmylosowe.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbaza_kryteriow.h"
+#include "model/procedury.h"
 #include "platform/pump.h"
 #include "pomiar.h"
 
@@ -204,6 +206,8 @@ void Wiersze(const TSzukanie& s, const TGniazdo& dolne, int32_t profil)
 void Ksztalt(int32_t zlecen, int32_t stanowisk, const char* wybrane, int32_t profil)
 {
     TRdzenPomiaru rdzen;
+    // No window shows the report of these searches: nobody hears it.
+    ReportWindowHook() = nullptr;
     ZainstalujReHarmonogramowanie();
     const TGniazdo dolne{ZbudujGniazdoKlasyczne(zlecen, stanowisk), zlecen * stanowisk};
     BazaKryteriow()->DodajDomyslneGrupyKryteriow();

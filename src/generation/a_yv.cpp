@@ -64,7 +64,9 @@ bool A_YV::KlasyfikatorVimu(THarm_RS& wh)
 
 bool A_YV::SortowanieLosoweHZlecen(THarm_RS& wh)
 {
-    ToReportWindow(LosowanieZNitekYV(wh, ListaYV_Zlecen, Bufory));
+    LosowanieZNitekYV(wh, ListaYV_Zlecen, Bufory);
+    if (ReportWindowListens())
+        ToReportWindow(OpisKolejnosciYV(wh));
     return true;
 }
 
@@ -89,7 +91,8 @@ void A_YV::Kolejnosc(THarm_RS& kopia)
 void A_YV::Ulozenie(THarm_RS& kopia)
 {
     ReHarmonogramowanieAlgorytmu(kopia, true);
-    ToReportWindow(QStringLiteral("      (") + FloatToStr(YV_Ocena(kopia)) + QStringLiteral(")"));
+    if (ReportWindowListens())
+        ToReportWindow(QStringLiteral("      (") + FloatToStr(YV_Ocena(kopia)) + QStringLiteral(")"));
 }
 
 bool A_YV::UsunIdentyczne() const

@@ -14,6 +14,9 @@ class THarm_RS;
 // every batch is drawn once. When the lanes hold a number of orders other
 // than wh's, "k <> wh.ListaHZlecen.Count" is shown; orders no lane holds
 // follow the drawn ones in their previous sequence. Then every order's
-// process lists are reshuffled (SortujListyHProcesow). Returns the report
-// line: the production-order Ids in the new sequence, each followed by ",".
-QString LosowanieZNitekYV(THarm_RS& wh, const TListaYV_Zlecen& zlecenia, const TListaNitek& nitki);
+// process lists are reshuffled (SortujListyHProcesow).
+void LosowanieZNitekYV(THarm_RS& wh, const TListaYV_Zlecen& zlecenia, const TListaNitek& nitki);
+
+// The report line of a drawn sequence: the production-order Ids of wh's
+// orders in their sequence, each followed by ",".
+QString OpisKolejnosciYV(const THarm_RS& wh);

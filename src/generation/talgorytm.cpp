@@ -1,6 +1,8 @@
 #include "generation/talgorytm.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "generation/miaryharmonogramu.h"
@@ -37,12 +39,24 @@ void SortujPoprzednikowDwaPoziomy(THProces& whp0, const QString& metoda)
         SortowanieBabelkoweProcesowPoprzedzajacych(*p, metoda);
 }
 
+// The processes a walk has entered, by address.
+using TOdwiedzone = std::vector<const THProces*>;
+
+// Enters whp: false when the walk has been there.
+bool Wejdz(TOdwiedzone& odwiedzone, const THProces& whp)
+{
+    const auto it = std::lower_bound(odwiedzone.begin(), odwiedzone.end(), &whp, std::less<>());
+    if (it != odwiedzone.end() && *it == &whp)
+        return false;
+    odwiedzone.insert(it, &whp);
+    return true;
+}
+
 // Process links come from the model, where a loop is an input error: the
 // walk must end all the same.
-void SortujDrzewo(TPorownanieHProcesow AComparer, THProces& whp, const QString& opcja,
-                  std::unordered_set<const THProces*>& odwiedzone)
+void SortujDrzewo(TPorownanieHProcesow AComparer, THProces& whp, const QString& opcja, TOdwiedzone& odwiedzone)
 {
-    if (!odwiedzone.insert(&whp).second)
+    if (!Wejdz(odwiedzone, whp))
         return;
     const QString metoda = MetodaSortowaniaPoprzednikow();
     if (opcja != kListaProc) {
@@ -112,7 +126,10 @@ void TAlgorytm::WspolnaProcedura(THarm_RS& wh) const
 
 bool TAlgorytm::SortowanieDrzewaHProcesow(TPorownanieHProcesow AComparer, THProces& whp0, const QString& opcja) const
 {
-    std::unordered_set<const THProces*> odwiedzone;
+    // The rules sort the tree of every order of every schedule they build:
+    // the list of entered processes keeps its storage from call to call.
+    thread_local TOdwiedzone odwiedzone;
+    odwiedzone.clear();
     SortujDrzewo(AComparer, whp0, opcja, odwiedzone);
     return true;
 }

@@ -120,6 +120,11 @@ std::function<void(const QString&)>& ReportWindowHook()
     return hook;
 }
 
+bool ReportWindowListens()
+{
+    return static_cast<bool>(ReportWindowHook());
+}
+
 void ToReportWindow(const QString& text)
 {
     if (const auto& hook = ReportWindowHook())

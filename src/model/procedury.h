@@ -93,21 +93,27 @@ void SortujListe(Lista& lista, Porownanie porownaj)
 // Stable sort of a list of pointers (raw or unique_ptr) by a key read from
 // each item once, ascending: the sort works on the keys alone and never goes
 // back to the items, so a long list of items scattered in memory stays cheap.
+// A search sorts lists of about the same lengths again and again: the keys
+// and the moved items keep their storage from call to call, and the position
+// that breaks a tie lets an unstable sort give the stable order without a
+// buffer of its own.
 template <class Lista, class Klucz>
 void SortujListeWgKlucza(Lista& lista, Klucz klucz)
 {
     using K = std::decay_t<decltype(klucz(*std::to_address(*std::begin(lista))))>;
     using Element = std::decay_t<decltype(*std::begin(lista))>;
-    std::vector<std::pair<K, Element*>> klucze;
-    klucze.reserve(std::size(lista));
+    thread_local std::vector<std::pair<K, std::size_t>> klucze;
+    thread_local std::vector<Element> wynik;
+    klucze.clear();
     for (auto& element : lista)
-        klucze.emplace_back(klucz(*std::to_address(element)), &element);
-    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Element> wynik;
-    wynik.reserve(klucze.size());
-    for (auto& k : klucze)
-        wynik.push_back(std::move(*k.second));
-    std::move(wynik.begin(), wynik.end(), std::begin(lista));
+        klucze.emplace_back(klucz(*std::to_address(element)), klucze.size());
+    std::sort(klucze.begin(), klucze.end());
+    wynik.clear();
+    const auto poczatek = std::begin(lista);
+    for (const auto& k : klucze)
+        wynik.push_back(std::move(poczatek[static_cast<std::ptrdiff_t>(k.second)]));
+    std::move(wynik.begin(), wynik.end(), poczatek);
+    wynik.clear();
 }
 
 // The interface language as the central object knows it ("ENG" for English).
@@ -116,6 +122,8 @@ std::function<QString()>& InterfaceLanguageHook();
 bool InterfaceIsEnglish();
 
 // Messages of the model meant for the report window; the application fills
-// the hook, and without it they go nowhere.
+// the hook, and without it they go nowhere. A line that takes work to build
+// is built only while ReportWindowListens.
 std::function<void(const QString&)>& ReportWindowHook();
+bool ReportWindowListens();
 void ToReportWindow(const QString& text);

@@ -34,16 +34,18 @@ void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
 void TZapisUkladania::Rezerwuj(const THarm_RS& wh)
 {
     std::size_t pol = 0;
-    std::size_t linii = 0;
+    std::size_t procesow = 0;
     for (const auto& hz : wh.ListaHZlecen) {
-        linii += 1 + hz->ListaHProcesow.size();
+        procesow += hz->ListaHProcesow.size();
         for (const auto& hp : hz->ListaHProcesow)
             pol += hp->ListaHPol.size();
     }
-    wpisy_.reserve(wpisy_.size() + linii + pol);
+    wpisy_.reserve(wpisy_.size() + wh.ListaHZlecen.size() + procesow + pol);
     pola_.reserve(pol);
     uzupelnienia_.reserve(pol);
     terminy_.reserve(pol);
+    zlecenia_.reserve(zlecenia_.size() + wh.ListaHZlecen.size());
+    procesy_.reserve(procesy_.size() + procesow);
 }
 
 void TZapisUkladania::DopiszHZlecenie(const QString& poczatek, const THZlecenie& whz)

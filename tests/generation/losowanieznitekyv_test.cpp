@@ -127,10 +127,12 @@ TEST_F(LosowanieZNitek, ReportsTheSequenceAndASameSeedRepeatsIt)
     WNitki(2);
     RandSeed = 77;
     auto a = Kopia();
-    const QString opisA = LosowanieZNitekYV(*a, zlecenia_, nitki_);
+    LosowanieZNitekYV(*a, zlecenia_, nitki_);
+    const QString opisA = OpisKolejnosciYV(*a);
     RandSeed = 77;
     auto b = Kopia();
-    EXPECT_EQ(LosowanieZNitekYV(*b, zlecenia_, nitki_), opisA);
+    LosowanieZNitekYV(*b, zlecenia_, nitki_);
+    EXPECT_EQ(OpisKolejnosciYV(*b), opisA);
     QString oczekiwany;
     for (const auto& whz : a->ListaHZlecen)
         oczekiwany += whz->wZleceniaP->Id + QStringLiteral(",");

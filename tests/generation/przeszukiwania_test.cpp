@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -21,6 +22,7 @@
 #include "generation/tbaza_kryteriow.h"
 #include "generation/tbazaalgorytmow.h"
 #include "generation/wynikiwyszukiwania.h"
+#include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/pump.h"
@@ -171,6 +173,16 @@ protected:
         O_S->UstawieniaINI_Mrowki.LMrowek = 0;
     }
 
+    // Every order in two transfer batches of one piece.
+    void DwiePartie()
+    {
+        for (TZlecenieProd* z : gniazdo_.zlecenia) {
+            z->RodzajPrzeplywu = 2;
+            z->LiczbaSztuk_wZleceniu = 2;
+            z->LiczbaSztuk_wPartii = 1;
+        }
+    }
+
     TGniazdo gniazdo_;
     int32_t pompy_ = 0;
     std::vector<std::unique_ptr<TListaHarmonogramow>> wyniki_;
@@ -262,6 +274,23 @@ TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
     EXPECT_EQ(O_S->li, 3) << "checked between solutions";
     EXPECT_TRUE(O_S->Stop);
     EXPECT_TRUE(O_S->StopPrzedCzasem);
+}
+
+// A search heard by nobody skips its report lines, and nothing else.
+TEST_P(KazdePrzeszukiwanie, NobodyHearingTheReportChangesNoSchedule)
+{
+    GetParam().iteracji(6);
+    O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = false;
+    RandSeed = 7;
+    auto a = GetParam().utworz();
+    const QStringList slyszane = Odciski(Uruchom(*a));
+    const std::function<void(const QString&)> hak = std::exchange(ReportWindowHook(), nullptr);
+    RandSeed = 7;
+    auto b = GetParam().utworz();
+    const QStringList nieslyszane = Odciski(Uruchom(*b));
+    ReportWindowHook() = hak;
+    EXPECT_EQ(nieslyszane, slyszane);
+    EXPECT_EQ(slyszane.size(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, KazdePrzeszukiwanie, testing::ValuesIn(Wszystkie()),
@@ -420,13 +449,49 @@ TEST_F(Przeszukiwania, TheBufferLaneSearchReportsItsLanesSequencesAndRatings)
     EXPECT_TRUE(zorv::test::ScriptedDialogs().Texts().isEmpty());
 }
 
+// The lines the buffer-lane search writes to a listening report: the lanes,
+// then each iteration's sequence of production orders and its rating.
+TEST_F(Przeszukiwania, TheBufferLaneSearchWritesTheseReportLines)
+{
+    DwiePartie();
+    IteracjeYV(4);
+    O_S->UstawieniaBuforowYV.RadioGroup_bufory_jakie = 1;
+    O_S->UstawieniaBuforowYV.Edit_YV_LiczbaBuforow_dowolne = QStringLiteral("2");
+    QStringList linie;
+    const std::function<void(const QString&)> hak =
+        std::exchange(ReportWindowHook(), [&linie](const QString& linia) { linie << linia; });
+    A_YV yv;
+    Uruchom(yv);
+    ReportWindowHook() = hak;
+    const QStringList oczekiwane{
+        QStringLiteral("----------- lista wejsciowa zleceń ------------"),
+        QStringLiteral("Zlecenie (ocena; klasa)"),
+        QStringLiteral("Z1 (2,73; 2)"),
+        QStringLiteral("Z1 (2,73; 2)"),
+        QStringLiteral("Z2 (2,73; 3)"),
+        QStringLiteral("Z2 (2,73; 4)"),
+        QStringLiteral("Z3 (2,4; 1)"),
+        QStringLiteral("Z3 (2,4; 1)"),
+        QStringLiteral("----------- klasyfikacja ------------"),
+        QStringLiteral("zapełnienie buforów:"),
+        QStringLiteral("Nitka 1: Z1,Z2,Z3,"),
+        QStringLiteral("Nitka 2: Z1,Z2,Z3,"),
+        QStringLiteral("------------- wyznaczone sekwencje: ----------------- "),
+        QStringLiteral("Z1,Z1,Z2,Z3,Z2,Z3,"),
+        QStringLiteral("      (73,6375)"),
+        QStringLiteral("Z1,Z2,Z3,Z1,Z2,Z3,"),
+        QStringLiteral("      (70,3375)"),
+        QStringLiteral("Z1,Z1,Z2,Z2,Z3,Z3,"),
+        QStringLiteral("      (71,1625)"),
+        QStringLiteral("Z1,Z1,Z2,Z3,Z2,Z3,"),
+        QStringLiteral("      (73,6375)"),
+    };
+    EXPECT_EQ(linie, oczekiwane);
+}
+
 TEST_F(Przeszukiwania, TheBufferLaneSearchDrawsEveryTransferBatchOnce)
 {
-    for (TZlecenieProd* z : gniazdo_.zlecenia) {
-        z->RodzajPrzeplywu = 2;
-        z->LiczbaSztuk_wZleceniu = 2;
-        z->LiczbaSztuk_wPartii = 1;
-    }
+    DwiePartie();
     IteracjeYV(4);
     O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = false;
     A_YV yv;

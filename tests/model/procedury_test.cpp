@@ -147,6 +147,36 @@ TEST(Procedury, SortByKeyKeepsEqualKeysInOrderForOwningAndPlainLists)
     EXPECT_TRUE(pusta.empty());
 }
 
+// The starts of owning slots sorted through one call site, as a search
+// sorts list after list of changing lengths.
+std::vector<int32_t> PoStarcie(std::initializer_list<int32_t> starty)
+{
+    auto terminy = Terminy(starty);
+    SortujListeWgKlucza(terminy, [](const TTermin& t) { return t.Trozp; });
+    std::vector<int32_t> ids;
+    for (const auto& t : terminy)
+        ids.push_back(t->IdNaGancie);
+    return ids;
+}
+
+TEST(Procedury, SortByKeyGivesEachListOfASeriesItsStableOrder)
+{
+    struct TPrzypadek {
+        std::initializer_list<int32_t> starty;
+        std::vector<int32_t> ids;
+    };
+    const TPrzypadek przypadki[] = {
+        {{30, 10, 20, 10, 30, 10, 0}, {7, 2, 4, 6, 3, 1, 5}},
+        {{2, 1}, {2, 1}},
+        {{}, {}},
+        {{5, 5, 5}, {1, 2, 3}},
+        {{3, 2, 1, 3, 2, 1, 3, 2, 1, 0}, {10, 3, 6, 9, 2, 5, 8, 1, 4, 7}},
+        {{-4, 7}, {1, 2}},
+    };
+    for (const TPrzypadek& p : przypadki)
+        EXPECT_EQ(PoStarcie(p.starty), p.ids);
+}
+
 TEST(Procedury, NewSlotHasItsDefaults)
 {
     const TTermin t;
