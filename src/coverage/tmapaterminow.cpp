@@ -98,6 +98,8 @@ void CofnijRezerwacje(TPTGrupy* wptg, bool zGrupamiZaleznymi)
             korekta.Poj_Zajeta = wlasna ? -zajete : 0;
         }
         if (TPTZasobu* wptz = rezerwacja->wPTZasobu) {
+            if (TPTGrupy* grupa = wptz->wPTGrupy)
+                grupa->UtrwalKopieZasobow();
             TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(rezerwacja->ListaZarezerwowanychTerminow,
                                                                    wptz->ListaPokryciaTerminow, 0, MaxInt);
             TElementListyPokrycia::UsunTerminyZ_Q0(wptz->ListaPokryciaTerminow);
@@ -209,12 +211,18 @@ void TMapaTerminow::UsunTerminyPoDdo(int32_t ddo)
         wptg->UsunTerminyPoDdo(ddo);
 }
 
-bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK)
+bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool zasobyLeniwie)
 {
     for (const auto& wptg : ListaPTGrup)
         if (!TylkoGrupNOK || !wptg->OK)
-            wptg->UtworzKopieWGrupie();
+            wptg->UtworzKopieWGrupie(zasobyLeniwie);
     return true;
+}
+
+void TMapaTerminow::UtrwalOdlozoneKopie()
+{
+    for (const auto& wptg : ListaPTGrup)
+        wptg->UtrwalKopieZasobow();
 }
 
 void TMapaTerminow::SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const
@@ -262,7 +270,9 @@ void TMapaTerminow::CofnijTerminWGrupieZaleznejIZasobieNadrzednym(const TTermin&
             if (wptg.get() != wptgZal && !(nadrzedny && wptz->IdZasobu == nadrzedny->Id))
                 continue;
             UsunTerminZlisty(wptz->ListaPokryciaTerminow, wycinany);
-            UsunTerminZlisty(wptz->ListaPokryciaTerminow_Kopia, wycinany);
+            // A lazy copy is cut along with the working list.
+            if (wptz->KopiaWLiscie())
+                UsunTerminZlisty(wptz->ListaPokryciaTerminow_Kopia, wycinany);
         }
     }
 }

@@ -62,7 +62,12 @@ public:
     // Saves the working lists of every group (only the groups not OK with
     // TylkoGrupNOK) and its candidates into their copies. The map's own
     // list is not saved: no step restores it from there.
-    bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK);
+    // With zasobyLeniwie the candidates' copies are taken lazily: the
+    // caller makes UtrwalKopieZasobow of a group before any of its
+    // candidates' working lists changes, and UtrwalOdlozoneKopie at the end.
+    bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool zasobyLeniwie = false);
+    // Every lazy copy of a candidate is taken for real.
+    void UtrwalOdlozoneKopie();
     // For tests, while SprawdzanieKopiiMapy is on: counts whether the copies
     // that TworzenieKopiiListPokryciaTerminow(TylkoGrupNOK) would save hold
     // the same already.
@@ -90,8 +95,9 @@ private:
 };
 
 // For tests: while `sprawdzaj` is set, a repetition that keeps the copies
-// the preparation just saved compares them with the working state, and
-// counts the comparisons and those that differ.
+// the preparation just saved compares them with the working state, and so
+// does every use of a lazy copy of a candidate (taken at once as well);
+// the comparisons and those that differ are counted.
 struct TSprawdzanieKopiiMapy {
     bool sprawdzaj = false;
     uint64_t porownane = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "coverage/tmapaterminow.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
 #include "platform/rounding.h"
@@ -27,6 +28,31 @@ int32_t UdzialIloczynem(int32_t ilosc, int64_t czesc, int64_t calosc)
 double Proporcja(int64_t czesc, int64_t calosc)
 {
     return static_cast<double>(czesc) / static_cast<double>(calosc);
+}
+
+bool RowneListy(const TListaTerminow& a, const TListaTerminow& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
+}
+
+// While copies are checked, a lazy copy is taken at once too: the working
+// list must still hold it wherever it is used.
+void SprawdzOdlozonaKopie(const TPTZasobu& wptz)
+{
+    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
+    if (!sprawdzanie.sprawdzaj || !wptz.KopiaWLiscie())
+        return;
+    ++sprawdzanie.porownane;
+    if (!RowneListy(wptz.ListaPokryciaTerminow, wptz.ListaPokryciaTerminow_Kopia))
+        ++sprawdzanie.bledne;
+}
+
+void UtrwalKopieZasobu(TPTZasobu& wptz)
+{
+    if (!wptz.KopiaOdlozona())
+        return;
+    SprawdzOdlozonaKopie(wptz);
+    wptz.UtrwalKopie();
 }
 
 // Free again and nothing used: the slot is given back.
@@ -158,6 +184,7 @@ void TPTGrupy::UsunPTRezerwacjeTerminow()
 void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
 {
     for (const auto& wptz : ListaPTZasobow) {
+        UtrwalKopieZasobu(*wptz);
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         std::erase_if(lista, [od](const TTermin& wt) { return wt.Tzak <= od; });
         for (TTermin& wt : lista) {
@@ -175,6 +202,7 @@ void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
 void TPTGrupy::UsunTerminyPoDdo(int32_t ddo)
 {
     for (const auto& wptz : ListaPTZasobow) {
+        UtrwalKopieZasobu(*wptz);
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         std::erase_if(lista, [ddo](const TTermin& wt) { return wt.Trozp >= ddo; });
         for (TTermin& wt : lista) {
@@ -192,6 +220,7 @@ void TPTGrupy::UsunTerminyPoDdo(int32_t ddo)
 void TPTGrupy::ZwolnijTerminyPrzedOd(int32_t od)
 {
     for (const auto& wptz : ListaPTZasobow) {
+        UtrwalKopieZasobu(*wptz);
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         for (std::size_t i = lista.size(); i-- > 0;) {
             TTermin& wt = lista[i];
@@ -248,28 +277,35 @@ int32_t TPTGrupy::WyznaczListePokryciaTerminow(const TListaTerminow& ltWzorcowa)
     return WartoscListy(ListaPokryciaTerminow);
 }
 
-void TPTGrupy::UtworzKopieWGrupie()
+void TPTGrupy::UtworzKopieWGrupie(bool zasobyLeniwie)
 {
     UtworzKopieListyPokryciaTerminow();
     PrzepiszLiczniki(*this, false, true);
+    const bool sprawdzaj = SprawdzanieKopiiMapy().sprawdzaj;
     for (const auto& wptz : ListaPTZasobow)
-        wptz->UtworzKopieListyPokryciaTerminow();
+        wptz->ZapiszKopie(zasobyLeniwie, sprawdzaj);
+}
+
+void TPTGrupy::UtrwalKopieZasobow()
+{
+    for (const auto& wptz : ListaPTZasobow) {
+        UtrwalKopieZasobu(*wptz);
+        for (TPTZasobu* duplikat : wptz->ListaDuplikatow)
+            UtrwalKopieZasobu(*duplikat);
+    }
 }
 
 bool TPTGrupy::KopiaZgodna() const
 {
-    const auto zgodne = [](const TListaTerminow& a, const TListaTerminow& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
-    };
     TPTGrupy zapisana;
     static_cast<TStanPTGrupy&>(zapisana) = *this;
     PrzepiszLiczniki(zapisana, false, true);
     if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
         return false;
-    if (!zgodne(ListaPokryciaTerminow, ListaPokryciaTerminow_Kopia))
+    if (!RowneListy(ListaPokryciaTerminow, ListaPokryciaTerminow_Kopia))
         return false;
     return std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(), [&](const TWpisMapy<TPTZasobu>& z) {
-        return zgodne(z->ListaPokryciaTerminow, z->ListaPokryciaTerminow_Kopia);
+        return RowneListy(z->ListaPokryciaTerminow, z->ListaPokryciaTerminow_Kopia);
     });
 }
 
@@ -283,7 +319,12 @@ void TPTGrupy::PrzywrocZKopii(bool zGrupamiZaleznymi)
     Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_Kopia);
     PrzepiszLiczniki(*this, false, false);
     for (const auto& wptz : ListaPTZasobow) {
-        wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_Kopia);
+        // A lazy copy is the working list itself: the exchange changes
+        // nothing.
+        if (wptz->KopiaOdlozona())
+            SprawdzOdlozonaKopie(*wptz);
+        else
+            wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_Kopia);
         // A dependent group follows only its superior workstation, one level
         // down.
         if (zGrupamiZaleznymi && !Zalezna && wptz->wPTGrupyZaleznej && wptz->wPTGrupyZaleznej != this)

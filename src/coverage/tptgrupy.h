@@ -115,8 +115,12 @@ public:
     int32_t WyznaczListePokryciaTerminow(const TListaTerminow& ltWzorcowa);
 
     // Saves the working lists of the group and its candidates, with the
-    // group's counters, into the copies.
-    void UtworzKopieWGrupie();
+    // group's counters, into the copies; the candidates' copies lazily with
+    // zasobyLeniwie (see TPTZasobu::ZapiszKopie).
+    void UtworzKopieWGrupie(bool zasobyLeniwie = false);
+    // The lazy copies of the candidates, and of their duplicates in the
+    // other groups, are taken for real: before their working lists change.
+    void UtrwalKopieZasobow();
     // The copies hold what UtworzKopieWGrupie would save now.
     bool KopiaZgodna() const;
     // Exchanges the working lists with the copies and takes the counters

@@ -140,7 +140,7 @@ void TObliczaniePoczatkuTpz::PrzygotujGrupe(TPTGrupy& g)
 void TObliczaniePoczatkuTpz::PrzygotujGrupyNOK()
 {
     mapa_.UsunPTRezerwacjeTerminow(false);
-    mapa_.TworzenieKopiiListPokryciaTerminow(false);
+    mapa_.TworzenieKopiiListPokryciaTerminow(false, true);
 }
 
 void TObliczaniePoczatkuTpz::Powtorzenie()

@@ -54,6 +54,7 @@ int32_t LiczbaGrupNOK(const TMapaTerminow& mapa)
 
 void PelnaPojemnoscWolna(TPTGrupy& wptg)
 {
+    wptg.UtrwalKopieZasobow();
     Uwolnij(wptg.ListaPokryciaTerminow);
     for (const auto& z : wptg.ListaPTZasobow)
         Uwolnij(z->ListaPokryciaTerminow);
@@ -67,7 +68,9 @@ void UsunTerminyZGrupNOK(TMapaTerminow& mapa, const TListaTerminow& ltdu2)
                 continue;
             for (const auto& z : g->ListaPTZasobow) {
                 TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow, wt);
-                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow_Kopia, wt);
+                // A lazy copy is cut along with the working list.
+                if (z->KopiaWLiscie())
+                    TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow_Kopia, wt);
             }
         }
 }
@@ -168,6 +171,7 @@ void TPrzebiegi::Przebiegi()
             break;
     }
     Ltdu2().clear();
+    mapa_.UtrwalOdlozoneKopie();
     // With nothing computed the map stays as it is: its final copies were
     // never saved from it.
     if (bylyObliczenia_)
@@ -192,7 +196,7 @@ void TPrzebiegi::PrzygotujGrupyNOK()
             g.get()->*granica_ = wstecz_ ? 0 : kMaxInt;
             PelnaPojemnoscWolna(*g);
         }
-    mapa_.TworzenieKopiiListPokryciaTerminow(false);
+    mapa_.TworzenieKopiiListPokryciaTerminow(false, true);
 }
 
 // A pass p > 0 reopens the group at position p - 1: one that may engage a
@@ -245,7 +249,7 @@ void TPrzebiegi::PoczatekPowtorzenia()
     if (p_ == 0 && kopieZPrzygotowania_)
         mapa_.SprawdzKopieListPokryciaTerminow(true);
     else if (p_ == 0)
-        mapa_.TworzenieKopiiListPokryciaTerminow(true);
+        mapa_.TworzenieKopiiListPokryciaTerminow(true, true);
     kopieZPrzygotowania_ = false;
     granicaWspolna_ = wstecz_ ? 0 : kMaxInt;
 }
@@ -255,6 +259,9 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
     P_ = true;
     if (G.OK)
         return;
+    // Only the candidates of the group computed (and their duplicates, which
+    // its reservations reach) change here.
+    G.UtrwalKopieZasobow();
     PrzygotujKrokGrupy(G);
     ZbudujSumeTerminow(mapa_, G, zakres, !Tpz());
     G.*granica_ = wstecz_ ? zakres.ddo : zakres.od;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "coverage/usunwybranewgduplikatow.h"
 #include "model/tgrupakompetencji.h"
@@ -524,6 +526,146 @@ TEST_F(MapaTest, MapsPrunedInAnyOrderFreeCleanlyAndComeBackNew)
             EXPECT_TRUE(z->ListaPokryciaTerminow_Kopia.empty());
             EXPECT_EQ(z->ListaPokryciaTerminow.size(), 1u);
         }
+    }
+}
+
+// A map of 2 to 4 groups, each with 1 to 3 candidates drawn from a few
+// resources (so that some have duplicates), the lists drawn from `los`; the
+// first candidate leads the second group.
+TMapaTerminow& LosowaMapaDoKopii(std::mt19937& los,
+                                 const std::function<THGrupaKompetencji*(const QString&)>& grupa,
+                                 const std::function<TPTZasobu*(TPTGrupy&, const QString&)>& kandydat,
+                                 THarm_RS& wh)
+{
+    const auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
+    static const char* const grupy[] = {"", "GrPr1", "GrPr2"};
+    static const char* const zasoby[] = {"M1", "M2", "Pr1", "Pr2", "Pr3"};
+    TMapaTerminow* mapa = UtworzMapeTerminow(wh);
+    for (int32_t g = losowa(2, 4); g > 0; --g) {
+        const QString id = QString::fromLatin1(grupy[losowa(0, 2)]);
+        TPTGrupy* wptg = mapa->DodajPTGrupy(id.isEmpty() ? nullptr : grupa(id), nullptr, nullptr);
+        for (int32_t k = losowa(1, 3); k > 0; --k) {
+            QStringList terminy;
+            for (int32_t od = losowa(0, 5); od < 60; od += losowa(3, 12))
+                terminy << QStringLiteral("%1-%2:%3").arg(od).arg(od + 2).arg(losowa(1, 3));
+            kandydat(*wptg, QString::fromLatin1(zasoby[losowa(0, 4)]))->ListaPokryciaTerminow =
+                Terminy(terminy.join(u' '));
+        }
+    }
+    mapa->UzupelnijListyDuplikatownaPTZasobach();
+    if (mapa->ListaPTGrup[0]->ListaPTZasobow[0]->wHStanowiska)
+        mapa->ListaPTGrup[0]->ListaPTZasobow[0]->wPTGrupyZaleznej = mapa->ListaPTGrup[1].get();
+    return *mapa;
+}
+
+// The lists of every element; a candidate's lazy copy is its working list.
+std::vector<QString> ListyMapy(const TMapaTerminow& mapa)
+{
+    std::vector<QString> listy;
+    for (const auto& g : mapa.ListaPTGrup) {
+        listy.push_back(OpisTerminow(g->ListaPokryciaTerminow) + u'|' + OpisTerminow(g->ListaPokryciaTerminow_Kopia));
+        for (const auto& z : g->ListaPTZasobow) {
+            const TListaTerminow& kopia = z->KopiaOdlozona() ? z->ListaPokryciaTerminow : z->ListaPokryciaTerminow_Kopia;
+            listy.push_back(OpisTerminow(z->ListaPokryciaTerminow) + u'|' + OpisTerminow(kopia));
+        }
+    }
+    return listy;
+}
+
+// One slot of every candidate of the group taken by a unit and recorded as
+// the group's reservation, as the placement reserves.
+void Zarezerwuj(TPTGrupy& g, int32_t ktory)
+{
+    for (const auto& z : g.ListaPTZasobow) {
+        TListaTerminow& lista = z->ListaPokryciaTerminow;
+        if (lista.empty())
+            continue;
+        TTermin& wt = lista[static_cast<std::size_t>(ktory) % lista.size()];
+        if (wt.Poj_Wolna < 1)
+            continue;
+        --wt.Poj_Wolna;
+        ++wt.Poj_Zajeta;
+        TTermin wzieta = wt;
+        wzieta.Poj_Zajeta = 1;
+        g.DodajPTRezerwacje(&g, z.get(), wzieta);
+    }
+}
+
+// The same random steps over a map whose candidates' copies are saved at
+// once and over one that saves them lazily, making them real before it
+// changes a group's candidates, as the passes of a placement do: saves of
+// every group or of those not OK, changes, reservations given back (which
+// reach duplicates in other groups), slots cut from a dependent group and
+// its superior, restores (a workstation's dependent group with it, twice
+// over without a save between). After every step both maps hold the same
+// lists and the same copies, and so do the copy lists once the lazy copies
+// are made real.
+TEST_F(MapaTest, LazyCopiesOfCandidatesGiveEveryRestoreWhatCopiesTakenAtOnceGive)
+{
+    Zalezna("GrPr1", "M1");
+    const auto grupa = [&](const QString& id) { return HGrupa(id); };
+    const auto kandydat = [&](TPTGrupy& g, const QString& id) {
+        return id.startsWith(u'M') ? g.DodajPTZasobu(HStanowisko(id), nullptr) : g.DodajPTZasobu(nullptr, HPracownik(id));
+    };
+    for (uint32_t ziarno = 0; ziarno < 300; ++ziarno) {
+        SCOPED_TRACE(ziarno);
+        std::mt19937 losA(ziarno), losB(ziarno);
+        TWpisMapy<TMapaTerminow> odRazu(&LosowaMapaDoKopii(losA, grupa, kandydat, wh_));
+        wh_.MapaTerminow = nullptr;
+        TMapaTerminow& leniwa = LosowaMapaDoKopii(losB, grupa, kandydat, wh_);
+        ASSERT_EQ(ListyMapy(*odRazu), ListyMapy(leniwa));
+        std::mt19937 los(ziarno * 7919u + 1u);
+        const auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
+        for (int32_t krok = 0; krok < 60; ++krok) {
+            const std::size_t g = static_cast<std::size_t>(losowa(0, static_cast<int32_t>(leniwa.ListaPTGrup.size()) - 1));
+            TPTGrupy& A = Grupa(*odRazu, g);
+            TPTGrupy& B = Grupa(leniwa, g);
+            switch (losowa(0, 6)) {
+            case 0: {
+                const bool tylkoNOK = losowa(0, 1) == 1;
+                odRazu->TworzenieKopiiListPokryciaTerminow(tylkoNOK);
+                leniwa.TworzenieKopiiListPokryciaTerminow(tylkoNOK, true);
+                break;
+            }
+            case 1:
+                A.Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
+                B.Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze();
+                break;
+            case 2: {
+                const int32_t ktory = losowa(0, 9);
+                B.UtrwalKopieZasobow();
+                Zarezerwuj(A, ktory);
+                Zarezerwuj(B, ktory);
+                break;
+            }
+            case 3:
+                odRazu->CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&A);
+                leniwa.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&B);
+                break;
+            case 4:
+                if (!A.ListaPTZasobow[0]->ListaPokryciaTerminow.empty()) {
+                    const TTermin wt = A.ListaPTZasobow[0]->ListaPokryciaTerminow.front();
+                    odRazu->CofnijTerminWGrupieZaleznejIZasobieNadrzednym(wt, &A);
+                    leniwa.CofnijTerminWGrupieZaleznejIZasobieNadrzednym(wt, &B);
+                }
+                break;
+            case 5: {
+                const int32_t od = losowa(0, 30);
+                A.UsunTerminyPrzedOd(od);
+                B.UsunTerminyPrzedOd(od);
+                break;
+            }
+            default:
+                A.OK = B.OK = !A.OK;
+                break;
+            }
+            ASSERT_EQ(ListyMapy(*odRazu), ListyMapy(leniwa)) << "step " << krok;
+        }
+        leniwa.UtrwalOdlozoneKopie();
+        for (const auto& wg : leniwa.ListaPTGrup)
+            for (const auto& z : wg->ListaPTZasobow)
+                ASSERT_FALSE(z->KopiaOdlozona());
+        ASSERT_EQ(ListyMapy(*odRazu), ListyMapy(leniwa));
     }
 }
 
