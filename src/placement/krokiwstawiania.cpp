@@ -61,6 +61,12 @@ TZlecenieProd* ZleceniePola(const THPole& whpo)
     return hz ? hz->wZleceniaP : nullptr;
 }
 
+bool KorektaListWybranych(const THPole& whpo)
+{
+    const TZlecenieProd* zlecenie = ZleceniePola(whpo);
+    return !(zlecenie && zlecenie->Status == u'b');
+}
+
 // Written in place, so that a pass takes no memory for it.
 void PokazPostepWstawiania(const TOperacjaTech& op, const TZlecenieProd* zlecenie)
 {
