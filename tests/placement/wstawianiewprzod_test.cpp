@@ -139,6 +139,22 @@ TEST_F(WstawianieWPrzod, AFieldFindsTheConstraintAheadWithOrWithoutACorrectionTr
     }
 }
 
+// Each pass names the field's operation and order in the progress line,
+// whatever the line held before.
+TEST_F(WstawianieWPrzod, TheProgressLineNamesTheOperationAndItsOrder)
+{
+    for (const QString& przedtem : {QString(), QStringLiteral("Operacja Id:a much longer operation name, order 17")}) {
+        THStanowisko* whs = Stanowisko();
+        Pole({{{{whs, 10}}}});
+        O_S->CoJestTerazWykonywane_szczegoly = przedtem;
+        Wstaw(0, 0);
+        EXPECT_EQ(O_S->CoJestTerazWykonywane_szczegoly,
+                  QStringLiteral("Operacja Id:") + Op().Id + QStringLiteral(", ") + ZleceniePola(*pole_)->Id);
+        EXPECT_FALSE(Op().Id.isEmpty());
+        EXPECT_FALSE(ZleceniePola(*pole_)->Id.isEmpty());
+    }
+}
+
 TEST_F(WstawianieWPrzod, APreemptiveFieldFillsTheGapsWithPiecesAndEndsAfterTheLastConstraint)
 {
     THStanowisko* whs = Stanowisko();
