@@ -660,9 +660,7 @@ void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHP
     // The field is on the workstation that runs it, as its variant is.
     if (c.wHStanowiska)
         whpo_.wHStanowiska = c.wHStanowiska;
-    sup = DodajUzupelnienie(*zasob, whpo_, nullptr, g.wHGrupyK);
-    if (sup && !sup->ListaZajmowanychTerminow.empty())
-        sup->UsunTermin(0);
+    sup = zasob->DodajUzupelnienieBezTerminow(&whpo_, g.wHGrupyK);
 }
 
 // A resource that stands in the model both as a workstation and as a
