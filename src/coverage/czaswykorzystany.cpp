@@ -162,10 +162,15 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHStanowiskach(const THarm_RS& wh, const 
     return TpzNieTj ? c.tpz : c.tj;
 }
 
-int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
-                                                    const THPole& whpo, bool TpzNieTj, double& TjZuzytyR)
+namespace {
+
+// The sum of CzasTrwaniaLacznieWykorzystanyNaHZasobach_2; zarezerwowane
+// tells whether any resource held a slot of the operation.
+int32_t SumaNaHZasobach(const THarm_RS& wh, const THGrupaKompetencji* whgk, const THPole& whpo, bool TpzNieTj,
+                        double& TjZuzytyR, bool& zarezerwowane)
 {
     TjZuzytyR = 0.0;
+    zarezerwowane = false;
     if (whpo.JestPrzerwa() || (!whgk && !whpo.wWariantu))
         return 0;
     const TOperacjaTech* op = OperacjaTechHPola(whpo);
@@ -176,6 +181,7 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
     bool wydajnoscAuto = false;
     const auto dolacz = [&](const TZasobSumy& z) {
         KopiujTerminy(z, whpo, whgk, TpzNieTj, kopie);
+        zarezerwowane = zarezerwowane || !kopie.empty();
         // Nothing joined to nothing leaves nothing: the common case of a
         // field whose work is not booked yet.
         if (!kopie.empty() || !polaczone.empty())
@@ -209,4 +215,28 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
         TjZuzytyR = CalkowiteGdyBliskie(TjZuzytyR);
     polaczone.clear();
     return ClampToInt32(wynik);
+}
+
+} // namespace
+
+int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
+                                                    const THPole& whpo, bool TpzNieTj, double& TjZuzytyR)
+{
+    bool zarezerwowane = false;
+    return SumaNaHZasobach(wh, whgk, whpo, TpzNieTj, TjZuzytyR, zarezerwowane);
+}
+
+TCzasyNaHZasobach CzasyLacznieWykorzystaneNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
+                                                       const THPole& whpo)
+{
+    TCzasyNaHZasobach c;
+    bool zarezerwowane = false;
+    c.tj = SumaNaHZasobach(wh, whgk, whpo, false, c.tjR, zarezerwowane);
+    // Both sums read the same slots: where none was found, no set-up is
+    // booked either.
+    if (zarezerwowane) {
+        double tpzR = 0.0;
+        c.tpz = SumaNaHZasobach(wh, whgk, whpo, true, tpzR, zarezerwowane);
+    }
+    return c;
 }

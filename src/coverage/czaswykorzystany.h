@@ -39,3 +39,12 @@ TCzasyWykorzystane CzasyLacznieWykorzystaneNaHStanowiskach(const THarm_RS& wh, c
 // coefficient. TjZuzytyR gets the real twin of the work.
 int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
                                                     const THPole& whpo, bool TpzNieTj, double& TjZuzytyR);
+// Both of those at once, work with its real twin and set-up: a placement
+// asks for both, and mostly nothing of the operation is booked yet.
+struct TCzasyNaHZasobach {
+    int32_t tj = 0;
+    double tjR = 0.0;
+    int32_t tpz = 0;
+};
+TCzasyNaHZasobach CzasyLacznieWykorzystaneNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
+                                                       const THPole& whpo);

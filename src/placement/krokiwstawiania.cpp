@@ -1,5 +1,6 @@
 #include "placement/krokiwstawiania.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -61,18 +62,27 @@ TZlecenieProd* ZleceniePola(const THPole& whpo)
     return hz ? hz->wZleceniaP : nullptr;
 }
 
-// Written in place, so that a pass takes no memory for it.
+bool KorektaListWybranych(const THPole& whpo)
+{
+    const TZlecenieProd* zlecenie = ZleceniePola(whpo);
+    return !(zlecenie && zlecenie->Status == u'b');
+}
+
+// Written in place, so that a pass takes no memory for it: every pass
+// writes it, so its pieces are copied into the text's room at once.
 void PokazPostepWstawiania(const TOperacjaTech& op, const TZlecenieProd* zlecenie)
 {
     if (!O_S)
         return;
+    const QStringView czesci[] = {u"Operacja Id:", op.Id, u", ", zlecenie ? QStringView(zlecenie->Id) : QStringView()};
+    qsizetype dlugosc = 0;
+    for (const QStringView c : czesci)
+        dlugosc += c.size();
     QString& tekst = O_S->CoJestTerazWykonywane_szczegoly;
-    tekst.truncate(0);
-    tekst += u"Operacja Id:";
-    tekst += op.Id;
-    tekst += u", ";
-    if (zlecenie)
-        tekst += zlecenie->Id;
+    tekst.resize(dlugosc);
+    QChar* d = tekst.data();
+    for (const QStringView c : czesci)
+        d = std::copy(c.begin(), c.end(), d);
 }
 
 const THPole_B* OgraniczenieDoPrzydzialu(const TOgraniczenie* o)

@@ -28,6 +28,10 @@ int32_t SufitInt32(double x);
 
 // The order the field belongs to, or nil.
 TZlecenieProd* ZleceniePola(const THPole& whpo);
+// An insertion of the field starts with a trial that narrows the chosen
+// candidates: for every field but one of a blocked order. That trial runs
+// without a constraint, so the constraint is searched for only after it.
+bool KorektaListWybranych(const THPole& whpo);
 // The progress window's detail line: the operation and its order.
 void PokazPostepWstawiania(const TOperacjaTech& op, const TZlecenieProd* zlecenie);
 

@@ -36,9 +36,9 @@ TMiaraLuk MiaraLuk(const THarm_RS& wh, const THPole& whpo)
     if (!RegulyListowania(whpo, op))
         return miara;
     const int64_t sztuk = LiczbaSztukHPola(whpo);
-    double zuzytaR = 0.0;
-    const int64_t tjZuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh, nullptr, whpo, false, zuzytaR);
-    const int64_t tpzZuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh, nullptr, whpo, true, zuzytaR);
+    const TCzasyNaHZasobach zuzyte = CzasyLacznieWykorzystaneNaHZasobach_2(wh, nullptr, whpo);
+    const int64_t tjZuzyty = zuzyte.tj;
+    const int64_t tpzZuzyty = zuzyte.tpz;
     // With no candidate listed no gap holds the field.
     int64_t najkrotsza = std::numeric_limits<int64_t>::max();
     for (TWariantOperacji* v : wh.ListaWybranychWariantow) {

@@ -202,10 +202,7 @@ void TPrzydzialHPola::GrupaStanowisk()
 {
     TPTGrupy& g = *mapa_->DodajPTGrupy(nullptr, nullptr, &whpo_);
     Log(QStringLiteral("____PHPdHS_F - faza 1 "), QStringLiteral("____PHPdHS_B - faza 1 "));
-    g.tj_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, whpo_, false, g.tj_ZuzytyR);
-    g.tj_ZuzytyRPrzedKawalkiem = g.tj_ZuzytyR;
-    double tpzR = 0.0;
-    g.tpz_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, whpo_, true, tpzR);
+    ZuzyteWGrupie(g);
     Log(QStringLiteral("____PHPdHS_F - faza 2 "), QStringLiteral("____PHPdHS_B - faza 2 "));
     g.maxT = 0;
     g.maxTR = 0.0;
@@ -223,6 +220,15 @@ void TPrzydzialHPola::GrupaStanowisk()
     PriorytetyGrupy(g, wo_ ? wo_->ZamianaZasobowWGrupieOperacjiZlecenia : true);
     OknoGrupyStanowisk(g);
     Log(QStringLiteral("PHPdHS_F - /wyznaczanie grupy stanowisk"), QStringLiteral("PHPdHS_B - /wyznaczanie grupy stanowisk"));
+}
+
+void TPrzydzialHPola::ZuzyteWGrupie(TPTGrupy& g) const
+{
+    const TCzasyNaHZasobach c = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g.wHGrupyK, whpo_);
+    g.tj_Zuzyty = c.tj;
+    g.tj_ZuzytyR = c.tjR;
+    g.tj_ZuzytyRPrzedKawalkiem = c.tjR;
+    g.tpz_Zuzyty = c.tpz;
 }
 
 void TPrzydzialHPola::ScalGrupeStanowisk(TPTGrupy& g)
@@ -295,10 +301,7 @@ void TPrzydzialHPola::GrupyDodatkowe()
 
 void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
 {
-    G.tj_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, G.wHGrupyK, whpo_, false, G.tj_ZuzytyR);
-    G.tj_ZuzytyRPrzedKawalkiem = G.tj_ZuzytyR;
-    double tpzR = 0.0;
-    G.tpz_Zuzyty = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, G.wHGrupyK, whpo_, true, tpzR);
+    ZuzyteWGrupie(G);
     const TKompetencja& wk = *G.wk;
     if (wk.tWlasny < 0) {
         const int64_t praca = int64_t{MaksymalnyTjNaLiscieWybranychWariantow(wh_)} * LS_;
@@ -660,9 +663,7 @@ void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHP
     // The field is on the workstation that runs it, as its variant is.
     if (c.wHStanowiska)
         whpo_.wHStanowiska = c.wHStanowiska;
-    sup = DodajUzupelnienie(*zasob, whpo_, nullptr, g.wHGrupyK);
-    if (sup && !sup->ListaZajmowanychTerminow.empty())
-        sup->UsunTermin(0);
+    sup = zasob->DodajUzupelnienieBezTerminow(&whpo_, g.wHGrupyK);
 }
 
 // A resource that stands in the model both as a workstation and as a

@@ -189,6 +189,8 @@ private:
     void Start();
     TOperacjaTech* OperacjaPola() const;
     void GrupaStanowisk();
+    // The work and set-up of the field the group's resources booked already.
+    void ZuzyteWGrupie(TPTGrupy& g) const;
     void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i);
     void GrupyDodatkowe();
     void GrupaDodatkowa(TPTGrupy& G);

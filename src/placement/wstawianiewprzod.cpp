@@ -268,9 +268,12 @@ void TWstawianieWPrzod::BudujListyWybranych()
     LogujWstawianie(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 
+// A correction trial runs with no constraint ahead and the constraint is
+// found again after it: it is found here only when no correction follows.
 void TWstawianieWPrzod::SzukajOgraniczen()
 {
-    Najblizsze(minTRozp_);
+    if (!KorektaListWybranych(*whpo_))
+        Najblizsze(minTRozp_);
     LogujWstawianie(QStringLiteral("WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
     LogujWstawianie(QStringLiteral("WHPo_FWD /r2DoMemo"));
 }
@@ -279,8 +282,7 @@ void TWstawianieWPrzod::SzukajOgraniczen()
 // constraints are then found again. Not for a blocked order.
 void TWstawianieWPrzod::KorygujListyWybranych()
 {
-    const TZlecenieProd* zlecenie = ZleceniePola(*whpo_);
-    if (zlecenie && zlecenie->Status == u'b')
+    if (!KorektaListWybranych(*whpo_))
         return;
     Przydziel(*whpo_, true, true, wynik_.TBegin, Ogr());
     // A trial books nothing, so the lists of the workstations, workers and

@@ -202,7 +202,10 @@ void TWstawianieWstecz::Ustaw()
     LogujWstawianie(QStringLiteral("WHPo_BWD: tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
     WybierzKompetencje(wh_, whpo_, op_);
     BudujListyWybranych();
-    Najblizsze(lokalneDo_);
+    // A correction trial runs with no constraint before the field and the
+    // constraint is found again after it: found here only when none follows.
+    if (!KorektaListWybranych(*whpo_))
+        Najblizsze(lokalneDo_);
     LogujWstawianie(QStringLiteral("WHPo_BWD /WyznaczNajblizszeOgraniczenia DlaHPolaBackward"));
     KorygujListyWybranych();
     c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
@@ -265,8 +268,7 @@ void TWstawianieWstecz::BudujListyWybranych()
 // constraints are then found again. Not for a blocked order.
 void TWstawianieWstecz::KorygujListyWybranych()
 {
-    const TZlecenieProd* zlecenie = ZleceniePola(*whpo_);
-    if (zlecenie && zlecenie->Status == u'b')
+    if (!KorektaListWybranych(*whpo_))
         return;
     Przydziel(*whpo_, true, true, lokalneDo_, Ogr());
     // A trial books nothing: the lists of the resources are still those just

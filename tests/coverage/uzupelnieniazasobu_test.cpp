@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include <cstdint>
 #include <vector>
 
@@ -227,6 +229,47 @@ TEST_F(CzasWykorzystany, OverTheChosenWorkstations)
     op_->ZamianaZasobow = true;
     EXPECT_EQ(CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, nullptr, *pole, false, r), 23);
     EXPECT_DOUBLE_EQ(r, 23.0);
+}
+
+// The work and set-up asked for at once are the two sums asked for apart,
+// over the chosen workstations and over a worker group, whatever is booked:
+// nothing, set-up alone, or work and set-up.
+TEST_F(CzasWykorzystany, BothSumsAtOnceAreTheSumsAskedForApart)
+{
+    Wybierz();
+    THPole* pole = pola_[0];
+    THPracownik* pr = g_->ListaHPracownikow.front();
+    const auto porownaj = [&](const THGrupaKompetencji* g, const THPole& p, int32_t tj, int32_t tpz) {
+        double tjR = -1;
+        double tpzR = -1;
+        const int32_t osobnoTj = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, g, p, false, tjR);
+        const int32_t osobnoTpz = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, g, p, true, tpzR);
+        const TCzasyNaHZasobach oba = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g, p);
+        EXPECT_EQ(oba.tj, osobnoTj);
+        EXPECT_EQ(std::bit_cast<uint64_t>(oba.tjR), std::bit_cast<uint64_t>(tjR));
+        EXPECT_EQ(oba.tpz, osobnoTpz);
+        EXPECT_EQ(oba.tj, tj);
+        EXPECT_EQ(oba.tpz, tpz);
+    };
+    {
+        SCOPED_TRACE("nothing booked");
+        porownaj(nullptr, *pole, 0, 0);
+        porownaj(g_, *pole, 0, 0);
+    }
+    Umiesc(*pole, *ws_[1], {{40, 48, 2}});
+    {
+        SCOPED_TRACE("set-up alone");
+        porownaj(nullptr, *pole, 0, 8);
+        porownaj(nullptr, *pola_[1], 0, 0);
+    }
+    Umiesc(*pole, *ws_[0], {{0, 5, 2}, {5, 25, 1, 10}});
+    Umiesc(*pole, *pr, {{5, 25, 1, 8}}, g_);
+    {
+        SCOPED_TRACE("work and set-up");
+        porownaj(nullptr, *pole, 10, 13);
+        porownaj(g_, *pole, 8, 0);
+        porownaj(nullptr, *Przerwa(*ws_[0], 50, 60), 0, 0);
+    }
 }
 
 TEST_F(CzasWykorzystany, CoincidingWorkerSlotsUnderAutomaticEfficiency)

@@ -11,6 +11,8 @@
 #include "model/tgrupakompetencji.h"
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
+#include "placement/krokiwstawiania.h"
 #include "placement/wstawianiewprzod.h"
 #include "platform/pump.h"
 #include "schedule/thproces.h"
@@ -106,6 +108,51 @@ TEST_F(WstawianieWPrzod, AnIndivisibleFieldGoesBeforeAConstraintWhenItFitsElseAf
     EXPECT_EQ(Czesci(), (std::vector<Czesc>{{20, 30, 13}}));
     EXPECT_EQ(w.TBegin, 20);
     EXPECT_EQ(w.TEnd, 30);
+}
+
+// A field of a blocked order takes no correction trial: it finds the
+// constraint ahead by its first search, one of any other order after the
+// trial. Either way a field that fits goes before the constraint, one that
+// does not after it.
+TEST_F(WstawianieWPrzod, AFieldFindsTheConstraintAheadWithOrWithoutACorrectionTrial)
+{
+    struct Przypadek {
+        char16_t status;
+        int32_t zajeteOd;
+        const char16_t* opis;
+        Czesc czesc;
+    };
+    for (const Przypadek& p : {Przypadek{u'b', 12, u"1.2. przed ograniczeniem, niepodzielna", {0, 10, 12}},
+                              Przypadek{u'b', 8, u"1.3.1 na koniec, niepodzielna", {20, 30, 13}},
+                              Przypadek{u'p', 12, u"1.2. przed ograniczeniem, niepodzielna", {0, 10, 12}},
+                              Przypadek{u'p', 8, u"1.3.1 na koniec, niepodzielna", {20, 30, 13}}}) {
+        SCOPED_TRACE(testing::Message() << "status '" << static_cast<char>(p.status) << "', busy from "
+                                        << p.zajeteOd);
+        THStanowisko* whs = Stanowisko();
+        Pole({{{{whs, 10, 5}}}});
+        ZleceniePola(*pole_)->Status = QChar(p.status);
+        Zajete(*whs, p.zajeteOd, 20);
+        const DWIE_LICZBY w = Wstaw(0, 0);
+        EXPECT_TRUE(w.CzasyOK);
+        EXPECT_EQ(w.opis, QString::fromUtf16(p.opis));
+        EXPECT_EQ(Czesci(), (std::vector<Czesc>{p.czesc}));
+    }
+}
+
+// Each pass names the field's operation and order in the progress line,
+// whatever the line held before.
+TEST_F(WstawianieWPrzod, TheProgressLineNamesTheOperationAndItsOrder)
+{
+    for (const QString& przedtem : {QString(), QStringLiteral("Operacja Id:a much longer operation name, order 17")}) {
+        THStanowisko* whs = Stanowisko();
+        Pole({{{{whs, 10}}}});
+        O_S->CoJestTerazWykonywane_szczegoly = przedtem;
+        Wstaw(0, 0);
+        EXPECT_EQ(O_S->CoJestTerazWykonywane_szczegoly,
+                  QStringLiteral("Operacja Id:") + Op().Id + QStringLiteral(", ") + ZleceniePola(*pole_)->Id);
+        EXPECT_FALSE(Op().Id.isEmpty());
+        EXPECT_FALSE(ZleceniePola(*pole_)->Id.isEmpty());
+    }
 }
 
 TEST_F(WstawianieWPrzod, APreemptiveFieldFillsTheGapsWithPiecesAndEndsAfterTheLastConstraint)

@@ -105,6 +105,25 @@ TEST_F(WstawianieWstecz, AnIndivisibleFieldGoesAfterABusyIntervalThatLeavesItRoo
     EXPECT_EQ(pole_->PozOdniesienia, QStringLiteral("2.2. po whpoB_ogr <> nil"));
 }
 
+// A field of a blocked order takes no correction trial: it finds the
+// constraint below it by its first search, one of any other order after the
+// trial, and goes after the busy interval all the same.
+TEST_F(WstawianieWstecz, AFieldFindsTheConstraintBelowWithOrWithoutACorrectionTrial)
+{
+    O_S->UstawieniaINI.UseSetupTimes = true;
+    for (const char16_t status : {u'b', u'p'}) {
+        SCOPED_TRACE(testing::Message() << "status '" << static_cast<char>(status) << "'");
+        THStanowisko* whs = Szybkie();
+        Pole({{{{whs, 10, 5}}}});
+        Zlecenie().Status = QChar(status);
+        Zajete(*whs, 84, 87);
+        const DWIE_LICZBY w = Wstaw(100);
+        EXPECT_TRUE(w.CzasyOK);
+        EXPECT_EQ(Czesci(), (std::vector<Czesc>{{90, 100, 22}}));
+        EXPECT_EQ(pole_->PozOdniesienia, QStringLiteral("2.2. po whpoB_ogr <> nil"));
+    }
+}
+
 // At full efficiency the work alone fits after the busy interval, its
 // set-up does not: the field goes below the interval instead.
 TEST_F(WstawianieWstecz, AnIndivisibleFieldWhoseSetUpDoesNotFitAfterABusyIntervalGoesBelowIt)
