@@ -103,11 +103,13 @@ bool PoczatkiRosnace(const TListaTerminow& lista)
 
 bool RozlaczneDodatnie(const TListaTerminow& lista)
 {
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (lista[i].Tzak <= lista[i].Trozp)
+    // Run over every member's list whenever a group is joined: the end of
+    // the slot before is carried along rather than read again.
+    int32_t koniec = std::numeric_limits<int32_t>::min();
+    for (const TTermin& t : lista) {
+        if (t.Tzak <= t.Trozp || t.Trozp < koniec)
             return false;
-        if (i > 0 && lista[i].Trozp < lista[i - 1].Tzak)
-            return false;
+        koniec = t.Tzak;
     }
     return true;
 }

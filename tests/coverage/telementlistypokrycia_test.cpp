@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "coverage/scalanielist.h"
 #include "coverage/tptzasobu.h"
@@ -215,6 +218,49 @@ TEST(AlgebraTerminow, EdgeCases)
     for (const PrzypadekAlgebry& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         EXPECT_EQ(p.wynik(), QString::fromUtf8(p.oczekiwany));
+    }
+}
+
+// The orders the sweeps rely on, on lists of a few slots given as bounds:
+// slots that touch, overlap, share a start or an end, lie inside the one
+// before, have no length, and lie at the far ends of the time axis.
+TEST(AlgebraTerminow, OrderChecksOfTheSweeps)
+{
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMaks = std::numeric_limits<int32_t>::max();
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<std::pair<int32_t, int32_t>> sloty;
+        bool konceRosnace;
+        bool poczatkiRosnace;
+        bool rozlaczneDodatnie;
+    };
+    const Przypadek przypadki[] = {
+        {"empty", {}, true, true, true},
+        {"one slot", {{3, 5}}, true, true, true},
+        {"one slot without length", {{3, 3}}, true, true, false},
+        {"one slot ending before it starts", {{5, 3}}, true, true, false},
+        {"touching", {{0, 2}, {2, 4}, {4, 9}}, true, true, true},
+        {"with gaps", {{-9, -4}, {-2, 0}, {7, 8}}, true, true, true},
+        {"overlapping", {{0, 4}, {3, 6}}, true, true, false},
+        {"same start", {{0, 4}, {0, 6}}, true, true, false},
+        {"same end", {{0, 6}, {2, 6}}, true, true, false},
+        {"inside the one before", {{0, 6}, {2, 4}}, false, true, false},
+        {"start falls", {{4, 6}, {2, 8}}, false, false, false},
+        {"later slot without length", {{0, 2}, {5, 5}}, true, true, false},
+        {"last slot without length at the end", {{0, 2}, {2, 2}}, true, true, false},
+        {"ends of the axis", {{kMin, kMin + 1}, {kMin + 1, 0}, {0, kMaks}}, true, true, true},
+        {"from the start of the axis", {{kMin, kMaks}}, true, true, true},
+        {"falls to the start of the axis", {{kMin + 1, kMin + 2}, {kMin, kMin + 1}}, false, false, false},
+        {"end falls after equal starts", {{1, 5}, {1, 3}}, false, true, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        TListaTerminow lista;
+        for (const auto& [od, ddo] : p.sloty)
+            lista.push_back(Slot(od, ddo));
+        EXPECT_EQ(KonceRosnace(lista), p.konceRosnace) << p.nazwa;
+        EXPECT_EQ(PoczatkiRosnace(lista), p.poczatkiRosnace) << p.nazwa;
+        EXPECT_EQ(RozlaczneDodatnie(lista), p.rozlaczneDodatnie) << p.nazwa;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <random>
 #include <utility>
 
@@ -367,6 +369,57 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
             // at times past a listing cut short and back again.
             const int32_t krokOd = losowa(0, 9);
             od = std::max(0, od + (krokOd == 0 ? -losowa(0, 20) : krokOd == 1 ? -losowa(0, 120) : losowa(0, 40)));
+        }
+    }
+}
+
+// Forward, a field that may not be interrupted and has no set-up takes the
+// slots that one that may be interrupted takes, joined, less those too
+// short for its work: on lists of short intervals where long and short runs
+// of touching slots alternate, behind slots the list held, in windows with
+// and without an end, cut at the set number of slots or not. The second
+// listing of the same list may resume the walk the first one kept.
+TEST_F(TerminyDostepnosciTest, UninterruptedWorkTakesTheJoinedSlotsLongEnough)
+{
+    std::mt19937 los(20261216u);
+    auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
+    for (int runda = 0; runda < 400; ++runda) {
+        SCOPED_TRACE(runda);
+        const int32_t pojemnosc = losowa(1, 3);
+        THStanowisko* z = Stanowisko(pojemnosc);
+        QString opis;
+        int32_t t = 0;
+        for (int i = losowa(0, 60); i > 0; --i) {
+            const int32_t koniec = t + losowa(1, 4);
+            opis += QStringLiteral("%1-%2:%3 ").arg(t).arg(koniec).arg(losowa(0, 3) == 0 ? pojemnosc : 0);
+            t = koniec;
+        }
+        opis += losowa(0, 1) ? QStringLiteral("%1-*").arg(t) : QStringLiteral("%1-*:%2").arg(t).arg(pojemnosc);
+        z->ListaZajetosci = Zajetosc(opis);
+        THPole* pole = Pole(z);
+        O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow = losowa(0, 6);
+        const int32_t od = losowa(0, 30);
+        const int32_t ddo = losowa(0, 3) == 0 ? od + losowa(1, 150) : kMax;
+        const int32_t tj = losowa(1, 12);
+        const int32_t doZajecia = losowa(1, 2);
+        const int32_t doliczany = losowa(0, 5) == 0 ? losowa(1, 3) : 0;
+        TListaTerminow przerywana;
+        if (losowa(0, 2) == 0)
+            przerywana.resize(1);
+        TListaTerminow ciagla = przerywana;
+        TListaTerminow oczekiwana = przerywana;
+        const std::size_t przed = przerywana.size();
+        Operacja(*pole).Preemption = true;
+        Listuj(true, *z, przerywana, *pole, od, ddo, tj, 0, doZajecia, doliczany);
+        Operacja(*pole).Preemption = false;
+        Listuj(true, *z, ciagla, *pole, od, ddo, tj, 0, doZajecia, doliczany);
+        std::copy_if(przerywana.begin() + static_cast<std::ptrdiff_t>(przed), przerywana.end(),
+                     std::back_inserter(oczekiwana),
+                     [tj](const TTermin& s) { return int64_t{s.Tzak} - s.Trozp >= tj; });
+        ASSERT_EQ(OpisTerminow(ciagla), OpisTerminow(oczekiwana)) << opis.toStdString() << " from " << od;
+        for (std::size_t i = 0; i < ciagla.size(); ++i) {
+            EXPECT_EQ(ciagla[i].IdNaGancie, oczekiwana[i].IdNaGancie);
+            EXPECT_EQ(ciagla[i].HPoleB_ZListyZaj, oczekiwana[i].HPoleB_ZListyZaj);
         }
     }
 }
