@@ -433,6 +433,34 @@ TListaTerminow Zamienione(TListaTerminow lista)
 // list it does not leave whole, or lists out of order, stay untouched for
 // the other forms. The list operations that use it agree with the pairwise
 // form either way.
+// A pattern whose starts fall back after the own list's last slot has ended
+// still cuts the slots it overlaps there: the list operations give the
+// pairwise pieces, and the intersection in place declines.
+TEST(AlgebraTerminow, APatternFallingBackAfterTheOwnListStillCutsIt)
+{
+    const std::pair<TListaTerminow, TListaTerminow> przypadki[] = {
+        {{Slot(0, 2)}, {Slot(0, 5), Slot(6, 8), Slot(1, 3)}},
+        {{Slot(0, 2), Slot(3, 4)}, {Slot(0, 5), Slot(6, 8), Slot(9, 10), Slot(3, 7)}},
+        {{Slot(4, 6, 2)}, {Slot(0, 1), Slot(4, 7), Slot(8, 9), Slot(2, 5)}},
+        {{Slot(1, 2)}, {Slot(3, 4), Slot(0, 9)}},
+    };
+    for (const auto& [wlasna, wzorzec] : przypadki) {
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
+            E::SortowanieBabelkoweTerminow_Trozp(parami);
+            TListaTerminow operacja = wlasna;
+            if (minPojemnosc)
+                E::IloczynList(operacja, &wzorzec);
+            else
+                E::OgraniczListe_IloczynList_v2(operacja, wzorzec);
+            EXPECT_EQ(Dokladnie(operacja), Dokladnie(parami)) << Pelny(wzorzec).toStdString();
+            TListaTerminow lista = wlasna;
+            EXPECT_FALSE(IloczynPrzebiegiemWMiejscu(lista, wzorzec, minPojemnosc)) << Pelny(wzorzec).toStdString();
+        }
+    }
+}
+
 TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
 {
     const uint32_t ziarno = RandSeed;
