@@ -63,7 +63,9 @@ private:
     void UstawBezSzukania();
     void WybierzWarianty();
     void SprawdzRelacjeTypu2();
-    void BudujListyWybranych();
+    // sumuj: the workstation group's list is summed (for the constraint
+    // searches, which alone read it).
+    void BudujListyWybranych(bool sumuj = true);
     void SzukajOgraniczen();
     void KorygujListyWybranych();
     void Faza1();
@@ -184,7 +186,8 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
         szukano_ = true;
         WybierzWarianty();
         WybierzKompetencje(wh_, whpo_, op_);
-        BudujListyWybranych();
+        // A correction trial reads no group list: the list is summed after it.
+        BudujListyWybranych(!KorektaListWybranych(*whpo_));
         SzukajOgraniczen();
         KorygujListyWybranych();
         // Without a constraint ahead the field was placed in phase 1 or not
@@ -258,13 +261,14 @@ void TWstawianieWPrzod::SprawdzRelacjeTypu2()
             wybrane.erase(wybrane.begin() + i);
 }
 
-void TWstawianieWPrzod::BudujListyWybranych()
+void TWstawianieWPrzod::BudujListyWybranych(bool sumuj)
 {
     LogujWstawianie(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
     // The chosen workstations' own lists were rebuilt at the start of this
     // pass and nothing has been booked since: the group's list is their sum,
     // taken over the moments each search reads.
-    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    if (sumuj)
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
     LogujWstawianie(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 

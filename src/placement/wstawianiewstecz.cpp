@@ -63,7 +63,9 @@ private:
     void UstawBezSzukania();
     void Ustaw();
     void Rozlicz(bool niepelne);
-    void BudujListyWybranych();
+    // sumuj: the workstation group's list is summed (for the constraint
+    // searches, which alone read it).
+    void BudujListyWybranych(bool sumuj = true);
     void KorygujListyWybranych();
     void Faza22();
     void Fazy25i26();
@@ -201,7 +203,8 @@ void TWstawianieWstecz::Ustaw()
     WybierzWszystkieWarianty(wh_, op_);
     LogujWstawianie(QStringLiteral("WHPo_BWD: tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
     WybierzKompetencje(wh_, whpo_, op_);
-    BudujListyWybranych();
+    // A correction trial reads no group list: the list is summed after it.
+    BudujListyWybranych(!KorektaListWybranych(*whpo_));
     // A correction trial runs with no constraint before the field and the
     // constraint is found again after it: found here only when none follows.
     if (!KorektaListWybranych(*whpo_))
@@ -254,13 +257,14 @@ void TWstawianieWstecz::UstawBezSzukania()
     }
 }
 
-void TWstawianieWstecz::BudujListyWybranych()
+void TWstawianieWstecz::BudujListyWybranych(bool sumuj)
 {
     LogujWstawianie(QStringLiteral("WHPo_BWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
     // The chosen workstations' own lists were rebuilt at the start of this
     // pass and nothing has been booked since: the group's list is their sum,
     // taken over the moments each search reads.
-    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+    if (sumuj)
+        SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
     LogujWstawianie(QStringLiteral("WHPo_BWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
 }
 
