@@ -1,13 +1,10 @@
 #include "generation/talgorytm.h"
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "app/obslugaT.h"
 #include "generation/miaryharmonogramu.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/procedury.h"
+#include "platform/zbioradresow.h"
 #include "schedule/odciskharmonogramu.h"
 #include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/sortowania.h"
@@ -39,24 +36,13 @@ void SortujPoprzednikowDwaPoziomy(THProces& whp0, const QString& metoda)
         SortowanieBabelkoweProcesowPoprzedzajacych(*p, metoda);
 }
 
-// The processes a walk has entered, by address.
-using TOdwiedzone = std::vector<const THProces*>;
-
-// Enters whp: false when the walk has been there.
-bool Wejdz(TOdwiedzone& odwiedzone, const THProces& whp)
-{
-    const auto it = std::lower_bound(odwiedzone.begin(), odwiedzone.end(), &whp, std::less<>());
-    if (it != odwiedzone.end() && *it == &whp)
-        return false;
-    odwiedzone.insert(it, &whp);
-    return true;
-}
+using TOdwiedzone = TZbiorAdresow<THProces>;
 
 // Process links come from the model, where a loop is an input error: the
 // walk must end all the same.
 void SortujDrzewo(TPorownanieHProcesow AComparer, THProces& whp, const QString& opcja, TOdwiedzone& odwiedzone)
 {
-    if (!Wejdz(odwiedzone, whp))
+    if (!odwiedzone.Wstaw(&whp))
         return;
     const QString metoda = MetodaSortowaniaPoprzednikow();
     if (opcja != kListaProc) {

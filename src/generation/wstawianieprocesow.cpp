@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <algorithm>
-#include <unordered_set>
 
 #include "app/obslugaT.h"
 #include "generation/wstawianiehpola.h"
@@ -14,6 +13,8 @@
 #include "platform/formatdatetime.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"
+#include "platform/zapaspamieci.h"
+#include "platform/zbioradresow.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/sasiedzihpola.h"
@@ -39,34 +40,55 @@ bool FazaPrzypietych()
 }
 
 // The processes of one walk over an order: those whose neighbours are being
-// placed (the path) and those already placed by it.
+// placed (the path) and those already placed by it. A walk runs for every
+// order of every schedule: its sets take over the storage of an earlier
+// walk's.
 class TObchodProcesow {
 public:
-    explicit TObchodProcesow(THarm_RS& wh) : wh_(wh) {}
+    explicit TObchodProcesow(THarm_RS& wh)
+        : wh_(wh)
+    {
+        TZapasPamieci<TZbiory>::Wez(zbiory_);
+    }
+    ~TObchodProcesow()
+    {
+        zbiory_.naSciezce.clear();
+        zbiory_.zakonczone.clear();
+        zbiory_.zgloszone.clear();
+        TZapasPamieci<TZbiory>::Oddaj(zbiory_);
+    }
+    TObchodProcesow(const TObchodProcesow&) = delete;
+    TObchodProcesow& operator=(const TObchodProcesow&) = delete;
 
     // Whether the walk is to place whp now: not when it placed whp already,
     // nor when whp is on the path, which closes a cycle and is reported.
     bool Wejdz(THProces& whp)
     {
-        if (zakonczone_.contains(&whp))
+        if (zbiory_.zakonczone.Zawiera(&whp))
             return false;
-        if (naSciezce_.contains(&whp)) {
+        if (zbiory_.naSciezce.Zawiera(&whp)) {
             ZglosCykl(whp);
             return false;
         }
-        naSciezce_.insert(&whp);
+        zbiory_.naSciezce.Wstaw(&whp);
         return true;
     }
     void Wyjdz(THProces& whp)
     {
-        naSciezce_.erase(&whp);
-        zakonczone_.insert(&whp);
+        zbiory_.naSciezce.Usun(&whp);
+        zbiory_.zakonczone.Wstaw(&whp);
     }
 
 private:
+    struct TZbiory {
+        TZbiorAdresow<THProces> naSciezce;
+        TZbiorAdresow<THProces> zakonczone;
+        TZbiorAdresow<THProces> zgloszone;
+    };
+
     void ZglosCykl(THProces& whp)
     {
-        if (!zgloszone_.insert(&whp).second)
+        if (!zbiory_.zgloszone.Wstaw(&whp))
             return;
         THPole* pole = whp.ListaHPol.empty() ? nullptr : whp.ListaHPol.front().get();
         const QString idProcesu = whp.wProcesuZ && whp.wProcesuZ->wProcesuT ? whp.wProcesuZ->wProcesuT->Id
@@ -77,9 +99,7 @@ private:
     }
 
     THarm_RS& wh_;
-    std::unordered_set<const THProces*> naSciezce_;
-    std::unordered_set<const THProces*> zakonczone_;
-    std::unordered_set<const THProces*> zgloszone_;
+    TZbiory zbiory_;
 };
 
 // Enters a process for the span of one placement and leaves it however the
