@@ -129,7 +129,8 @@ void PozostaleZlecenia(THarm_RS& wh, bool ZmianaWariantu)
         ++k;
         Postep(QStringLiteral("planowanie operacji zlecenia: (%1/%2), Zlecenie: ").arg(k).arg(liczba) + Opis(whz));
         O_S->_poz = i + 1;
-        Log(QStringLiteral("Pozostałe Zlecenia:") + (whz.wZleceniaP ? whz.wZleceniaP->Id : QString()));
+        if (O_S->Log_Rejestracja) // the line is built once per order: only for a log that is kept
+            Log(QStringLiteral("Pozostałe Zlecenia:") + (whz.wZleceniaP ? whz.wZleceniaP->Id : QString()));
         UlozZlecenie(wh, whz, ZmianaWariantu, false);
         if (Zatrzymano())
             return;
