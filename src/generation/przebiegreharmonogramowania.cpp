@@ -8,6 +8,7 @@
 #include "generation/wyjatkiukladania.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/dopiszliczbe.h"
 #include "platform/pump.h"
 #include "schedule/kontroleharmonogramu.h"
 #include "schedule/korektazaokraglen.h"
@@ -42,6 +43,21 @@ void UstawFazy(bool przypiete, bool zablokowane)
 void Postep(const QString& s)
 {
     O_S->CoJestTerazWykonywane = s;
+    ProcessMessages();
+}
+
+// "<przed>k/liczba<po><order's description>", written into the progress
+// text's own room: it is rewritten for every order of every schedule.
+void PostepZlecenia(QStringView przed, int32_t k, int32_t liczba, QStringView po, const THZlecenie& whz)
+{
+    QString& tekst = O_S->CoJestTerazWykonywane;
+    tekst.truncate(0);
+    tekst.append(przed);
+    DopiszLiczbe(tekst, k);
+    tekst.append(u'/');
+    DopiszLiczbe(tekst, liczba);
+    tekst.append(po);
+    DopiszOpis(tekst, FaktyOpisu(whz));
     ProcessMessages();
 }
 
@@ -100,7 +116,7 @@ int32_t FazaZablokowanych(THarm_RS& wh, bool ZmianaWariantu)
             continue;
         ++n;
         O_S->_poz = i + 1;
-        Postep(QStringLiteral("rejestrowanie obiektów zablokowanych: (%1/%2)").arg(n).arg(liczba) + Opis(whz));
+        PostepZlecenia(u"rejestrowanie obiektów zablokowanych: (", n, liczba, u")", whz);
         UlozZlecenie(wh, whz, ZmianaWariantu, true);
         if (Zatrzymano())
             break;
@@ -127,7 +143,7 @@ void PozostaleZlecenia(THarm_RS& wh, bool ZmianaWariantu)
         if (whz.Zablokowane())
             continue;
         ++k;
-        Postep(QStringLiteral("planowanie operacji zlecenia: (%1/%2), Zlecenie: ").arg(k).arg(liczba) + Opis(whz));
+        PostepZlecenia(u"planowanie operacji zlecenia: (", k, liczba, u"), Zlecenie: ", whz);
         O_S->_poz = i + 1;
         if (O_S->Log_Rejestracja) // the line is built once per order: only for a log that is kept
             Log(QStringLiteral("Pozostałe Zlecenia:") + (whz.wZleceniaP ? whz.wZleceniaP->Id : QString()));

@@ -7,6 +7,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/dialogservice.h"
+#include "platform/dopiszliczbe.h"
 #include "platform/formattext.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
@@ -129,19 +130,26 @@ TFaktyOpisuHZlecenia FaktyOpisu(const THZlecenie& whz)
 
 QString OpisZFaktow(const TFaktyOpisuHZlecenia& f)
 {
-    // Appended into one string: the placement of every order of every
-    // schedule a search makes shows this text as its progress.
     QString w;
     w.reserve(128 + f.zlecenie.size() + f.nazwa.size() + f.nazwaProcesu.size() + f.procesGlowny.size());
-    w.append(u"Id=").append(f.zlecenie).append(u", N=").append(f.nazwa).append(u", NrPartii=");
-    w.append(QString::number(f.NrPartiiTr)).append(u", BgnDate=").append(QString::number(f.BgnDate));
-    w.append(u", DueDate=");
-    if (f.maZlecenie)
-        w.append(QString::number(f.DueDate));
-    w.append(u", ProcesGłówny= ").append(f.nazwaProcesu).append(u" (").append(f.procesGlowny).append(u"), ");
-    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                                 QStringLiteral("Realizowane"), QStringLiteral("Zakończone")));
+    DopiszOpis(w, f);
     return w;
+}
+
+void DopiszOpis(QString& tekst, const TFaktyOpisuHZlecenia& f)
+{
+    // Appended piece by piece, numbers included: the placement of every
+    // order of every schedule a search makes shows this text as its
+    // progress, rewritten in the progress text's own room.
+    tekst.append(u"Id=").append(f.zlecenie).append(u", N=").append(f.nazwa).append(u", NrPartii=");
+    DopiszLiczbe(tekst, f.NrPartiiTr);
+    tekst.append(u", BgnDate=");
+    DopiszLiczbe(tekst, f.BgnDate);
+    tekst.append(u", DueDate=");
+    if (f.maZlecenie)
+        DopiszLiczbe(tekst, f.DueDate);
+    tekst.append(u", ProcesGłówny= ").append(f.nazwaProcesu).append(u" (").append(f.procesGlowny).append(u"), ");
+    DopiszStanRealizacji(tekst, f.stan, u"Stan:", u"Oczekuje", u"Realizowane", u"Zakończone");
 }
 
 QString Opis(const THZlecenie& whz)
@@ -195,8 +203,7 @@ QString OpisZFaktow(const TFaktyOpisuHProcesu& f)
     w.append(u",CzasRozp. = ").append(QString::number(f.CzasRozpoczecia)).append(u" (").append(poczatek);
     w.append(u") ,CzasZak. = ").append(QString::number(f.CzasZakonczenia)).append(u" ( ").append(koniec);
     w.append(u"), ustawiony = ").append(f.Ustawiony ? u"tak" : u"nie").append(u", ");
-    w.append(StanRealizacjiTekst(f.stan, QStringLiteral("Stan:"), QStringLiteral("Oczekuje"),
-                                 QStringLiteral("Realizowany"), QStringLiteral("Zakończony")));
+    DopiszStanRealizacji(w, f.stan, u"Stan:", u"Oczekuje", u"Realizowany", u"Zakończony");
     w.append(u", Poprzedniki: ").append(f.poprzedniki).append(u", Następniki: ").append(f.nastepniki);
     return w;
 }

@@ -39,6 +39,8 @@ QString Opis(const THZlecenie& whz);
 // the text can be formatted later as the order stood.
 TFaktyOpisuHZlecenia FaktyOpisu(const THZlecenie& whz);
 QString OpisZFaktow(const TFaktyOpisuHZlecenia& f);
+// The same text appended to tekst.
+void DopiszOpis(QString& tekst, const TFaktyOpisuHZlecenia& f);
 // The technological process Id of every process of the order, each
 // followed by ",".
 QString ListaHProcesowToString(const THZlecenie& whz);

@@ -6,6 +6,7 @@
 #include "model/polamodelu.h"
 #include "model/tprogramprodukcji.h"
 #include "model/twariantoperacjizlec.h"
+#include "platform/dopiszliczbe.h"
 #include "platform/resourcestrings.h"
 #include "platform/rounding.h"
 #include "schedule/czasytrwania.h"
@@ -234,13 +235,24 @@ int32_t CzasTablicyZdarzen()
 QString StanRealizacjiTekst(int32_t stan, const QString& prefix, const QString& oczekuje, const QString& realizowana,
                             const QString& zakonczona)
 {
+    QString w;
+    DopiszStanRealizacji(w, stan, prefix, oczekuje, realizowana, zakonczona);
+    return w;
+}
+
+void DopiszStanRealizacji(QString& tekst, int32_t stan, QStringView prefix, QStringView oczekuje,
+                          QStringView realizowana, QStringView zakonczona)
+{
+    tekst.append(prefix);
     if (stan == -2)
-        return prefix + oczekuje;
-    if (stan == -1)
-        return prefix + zakonczona;
-    if (stan > 0)
-        return prefix + realizowana + QStringLiteral(" (") + QString::number(stan) + QStringLiteral("%)");
-    return prefix;
+        tekst.append(oczekuje);
+    else if (stan == -1)
+        tekst.append(zakonczona);
+    else if (stan > 0) {
+        tekst.append(realizowana).append(u" (");
+        DopiszLiczbe(tekst, stan);
+        tekst.append(u"%)");
+    }
 }
 
 #define POLE(field) ZORV_POLE_MODELU(THPole, THPole, field)

@@ -166,3 +166,6 @@ int32_t CzasTablicyZdarzen();
 // text (with " (n%)"); nothing for a state of 0.
 QString StanRealizacjiTekst(int32_t stan, const QString& prefix, const QString& oczekuje, const QString& realizowana,
                             const QString& zakonczona);
+// The same text appended to tekst.
+void DopiszStanRealizacji(QString& tekst, int32_t stan, QStringView prefix, QStringView oczekuje,
+                          QStringView realizowana, QStringView zakonczona);

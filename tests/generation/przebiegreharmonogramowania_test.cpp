@@ -14,6 +14,7 @@
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
 #include "platform/pump.h"
+#include "schedule/opisyharmonogramu.h"
 #include "schedule/reharmonogramowanie.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
@@ -127,6 +128,39 @@ TEST_F(PrzebiegReHarmonogramowania, UnderA1TheLockedPhaseTakesLockedOrdersAndThe
     EXPECT_EQ(teksty_.last(), QStringLiteral("zakończono sprawdzanie poprawności planowania operacji. Prawidłowy:Tak"));
     EXPECT_FALSE(O_S->PlanowanieOperacjiPrzypietych);
     EXPECT_FALSE(O_S->PlanowanieOperacjiZablokowanych);
+}
+
+// Each order's progress text, written in place, is its counter and the
+// description of the order as it stands at that moment.
+TEST_F(PrzebiegReHarmonogramowania, AnOrdersProgressTextIsItsCounterAndItsDescriptionAsItStands)
+{
+    CzteryZlecenia();
+    // Every text seen, with the description each order has at that moment.
+    std::vector<std::pair<QString, QStringList>> widziane;
+    przyPompie_ = [&](const QString& t) {
+        if (!widziane.empty() && widziane.back().first == t)
+            return;
+        QStringList opisy;
+        for (const TZlecenieProd* z : zlecenia_)
+            opisy << Opis(HZlecenie(z));
+        widziane.emplace_back(t, opisy);
+    };
+    const A_1 regula;
+
+    EXPECT_TRUE(Uruchom(&regula));
+
+    const std::vector<std::pair<QString, size_t>> oczekiwane{
+        {kZablokowane + "(1/4)", 0}, {kZablokowane + "(2/4)", 1}, {kZablokowane + "(3/4)", 2},
+        {kPozostale + "(1/4), Zlecenie: ", 2}, {kPozostale + "(2/4), Zlecenie: ", 3}};
+    std::size_t k = 0;
+    for (const auto& [tekst, opisy] : widziane) {
+        if (!tekst.startsWith(kZablokowane + u'(') && !tekst.startsWith(kPozostale))
+            continue;
+        ASSERT_LT(k, oczekiwane.size()) << tekst.toStdString();
+        const auto& [naglowek, i] = oczekiwane[k++];
+        EXPECT_EQ(tekst, naglowek + opisy[static_cast<qsizetype>(i)]);
+    }
+    EXPECT_EQ(k, oczekiwane.size());
 }
 
 TEST_F(PrzebiegReHarmonogramowania, UnderA1OPOrdersWithoutStatusBGoToOperationLevel)
