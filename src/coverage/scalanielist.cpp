@@ -341,45 +341,110 @@ private:
     int64_t sumy_[3] = {0, 0, 0};
 };
 
+// The least next bound of all lists, the list whose bound it is (the first
+// of them), and the least next bound of the other lists.
+struct TNajblizsze {
+    int64_t pierwsza = TStanListy::kKoniec;
+    int64_t druga = TStanListy::kKoniec;
+    std::size_t lista = 0;
+
+    void Uwzglednij(int64_t granica, std::size_t i)
+    {
+        if (granica < pierwsza) {
+            druga = pierwsza;
+            pierwsza = granica;
+            lista = i;
+        } else if (granica < druga) {
+            druga = granica;
+        }
+    }
+};
+
+// The sweep over all lists: a piece for each covered stretch between two
+// bounds in a row.
+class TPrzebiegWszystkich {
+public:
+    TPrzebiegWszystkich(const std::vector<const TListaTerminow*>& listy, std::vector<TStanListy>& stany,
+                        TListaTerminow& wynik)
+        : listy_(listy), stany_(stany), wynik_(wynik)
+    {
+        stany_.assign(listy_.size(), TStanListy{});
+        for (std::size_t i = 0; i < listy_.size(); ++i)
+            if (!listy_[i]->empty())
+                stany_[i].granica = listy_[i]->front().Trozp;
+    }
+
+    void Wykonaj()
+    {
+        // No list is at a bound before the first one.
+        TNajblizsze n = Najblizsze(std::numeric_limits<int64_t>::min());
+        for (;;) {
+            // While one list's bounds come before every other list's, only
+            // that list moves: the others are not looked at.
+            while (n.pierwsza < n.druga) {
+                Odcinek(n.pierwsza);
+                Przesun(n.lista, n.pierwsza);
+                n.pierwsza = stany_[n.lista].granica;
+            }
+            const int64_t punkt = std::min(n.pierwsza, n.druga);
+            if (punkt == TStanListy::kKoniec)
+                return;
+            Odcinek(punkt);
+            n = Najblizsze(punkt);
+        }
+    }
+
+private:
+    // The stretch from the last bound to punkt, when some list covers it.
+    void Odcinek(int64_t punkt)
+    {
+        const auto p = static_cast<int32_t>(punkt);
+        if (p > od_ && !pokrywajace_.Puste())
+            pokrywajace_.Dodaj(stany_, wynik_, od_, p);
+        od_ = p;
+    }
+
+    // List i at its bound punkt: it leaves its slot, enters the next one
+    // that starts there (a slot may start where the one before ends).
+    void Przesun(std::size_t i, int64_t punkt)
+    {
+        TStanListy& s = stany_[i];
+        const TListaTerminow& lista = *listy_[i];
+        if (s.slot != nullptr) {
+            pokrywajace_.Wyjdz(s);
+            s.granica = ++s.pozycja < lista.size() ? lista[s.pozycja].Trozp : TStanListy::kKoniec;
+        }
+        if (s.granica == punkt) {
+            pokrywajace_.Wejdz(s, lista[s.pozycja]);
+            s.granica = lista[s.pozycja].Tzak;
+        }
+    }
+
+    // Every list at punkt moves; then where the lists' next bounds lie.
+    TNajblizsze Najblizsze(int64_t punkt)
+    {
+        TNajblizsze n;
+        for (std::size_t i = 0; i < stany_.size(); ++i) {
+            if (stany_[i].granica == punkt)
+                Przesun(i, punkt);
+            n.Uwzglednij(stany_[i].granica, i);
+        }
+        return n;
+    }
+
+    const std::vector<const TListaTerminow*>& listy_;
+    std::vector<TStanListy>& stany_;
+    TListaTerminow& wynik_;
+    TPokrywajace pokrywajace_;
+    int32_t od_ = 0;
+};
+
 } // namespace
 
 void DolaczWszystkiePrzebiegiem(const std::vector<const TListaTerminow*>& listy, TListaTerminow& wynik)
 {
     // Every stretch between two bounds in a row that some list covers is
-    // one piece, as the one-by-one joins cut at every bound. The lists of a
-    // group are few, so the next bound is the least of theirs.
+    // one piece, as the one-by-one joins cut at every bound.
     thread_local std::vector<TStanListy> stany;
-    stany.assign(listy.size(), TStanListy{});
-    for (std::size_t i = 0; i < listy.size(); ++i)
-        if (!listy[i]->empty())
-            stany[i].granica = listy[i]->front().Trozp;
-    int64_t punkt = TStanListy::kKoniec;
-    for (const TStanListy& s : stany)
-        punkt = std::min(punkt, s.granica);
-    TPokrywajace pokrywajace;
-    int32_t od = 0;
-    while (punkt != TStanListy::kKoniec) {
-        const auto p = static_cast<int32_t>(punkt);
-        if (p > od && !pokrywajace.Puste())
-            pokrywajace.Dodaj(stany, wynik, od, p);
-        od = p;
-        int64_t nastepny = TStanListy::kKoniec;
-        for (std::size_t i = 0; i < stany.size(); ++i) {
-            TStanListy& s = stany[i];
-            if (s.granica == punkt) {
-                const TListaTerminow& lista = *listy[i];
-                if (s.slot != nullptr) {
-                    pokrywajace.Wyjdz(s);
-                    s.granica = ++s.pozycja < lista.size() ? lista[s.pozycja].Trozp : TStanListy::kKoniec;
-                }
-                // A slot may start where the one before ends.
-                if (s.granica == punkt) {
-                    pokrywajace.Wejdz(s, lista[s.pozycja]);
-                    s.granica = lista[s.pozycja].Tzak;
-                }
-            }
-            nastepny = std::min(nastepny, s.granica);
-        }
-        punkt = nastepny;
-    }
+    TPrzebiegWszystkich(listy, stany, wynik).Wykonaj();
 }

@@ -121,6 +121,45 @@ TEST(PokrycieZbiorcze, ManyMembersJoinInOnePassAsMemberByMember)
     RandSeed = poprzednie;
 }
 
+// Members on a common grid of moments, so that their bounds often meet:
+// one with many short slots runs alone while the others stay inside long
+// slots or between them, then several move at one moment. The one pass
+// gives what member by member gives, empty members and negative
+// capacities included.
+TEST(PokrycieZbiorcze, MembersMovingAloneAndTogetherJoinAsMemberByMember)
+{
+    const uint32_t poprzednie = RandSeed;
+    RandSeed = 20261216;
+    for (int proba = 0; proba < 200 && !HasFatalFailure(); ++proba) {
+        TPTGrupy g;
+        for (int32_t n = 3 + Random(8); n > 0; --n) {
+            TListaTerminow lista;
+            // Short slots packed closely, or few long ones.
+            const int32_t dlugosc = Random(2) == 0 ? 1 + Random(2) : 5 + Random(30);
+            int32_t t = 2 * Random(4);
+            for (int32_t k = Random(25); k > 0; --k) {
+                TTermin wt;
+                wt.Trozp = t;
+                wt.Tzak = t + dlugosc + 2 * Random(2);
+                wt.Pojemnosc = proba % 9 == 8 && Random(4) == 0 ? -1 : 1 + Random(2);
+                wt.Poj_Wolna = Random(3);
+                wt.Poj_Zajeta = Random(2);
+                wt.Typ = static_cast<uint16_t>(Random(3));
+                wt.IdNaGancie = 1000 * proba + k;
+                lista.push_back(wt);
+                t = wt.Tzak + 2 * Random(2);
+            }
+            g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = lista;
+        }
+        const int32_t od = Random(2) == 0 ? 0 : 2 * Random(5);
+        WyznaczZbiorczaListePokryciaTerminowPoKolei(g, od, kMax);
+        const QString poKolei = Dokladnie(g.ListaPokryciaTerminow);
+        WyznaczZbiorczaListePokryciaTerminow(g, od, kMax);
+        ASSERT_EQ(Dokladnie(g.ListaPokryciaTerminow), poKolei) << "try " << proba;
+    }
+    RandSeed = poprzednie;
+}
+
 // Where the merged list begins, found without building it, is where the
 // merged list built begins: for disjoint members, members listed from
 // either end, overlapping ones, members without slots, and windows that cut.
