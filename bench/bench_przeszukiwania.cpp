@@ -203,6 +203,21 @@ void Wiersze(const TSzukanie& s, const TGniazdo& dolne, int32_t profil)
     }
 }
 
+// The first search on a shop grows the process's heap to what a ranked
+// list of kept schedules holds, page by page; every later search reuses it,
+// as a planner's session does after its first search. That search runs
+// once before the rows, and its time is shown on its own line.
+void Rozgrzewka(const TGniazdo& g)
+{
+    const TSzukanie& s = kSzukania[0];
+    s.budzet(kSchedulesAt1x);
+    const TWynikSzukania w = Szukaj(s);
+    std::printf("the first search of the shop (%s, %d schedules, not in the rows) took %.0f ms, %.3f ms per "
+                "schedule, %.2f allocations per field\n",
+                s.nazwa, w.rozwiazan, w.ms, w.ms / std::max(1, w.rozwiazan),
+                static_cast<double>(w.alokacji) / std::max(1.0, static_cast<double>(w.rozwiazan) * g.pol));
+}
+
 void Ksztalt(int32_t zlecen, int32_t stanowisk, const char* wybrane, int32_t profil)
 {
     TRdzenPomiaru rdzen;
@@ -218,6 +233,8 @@ void Ksztalt(int32_t zlecen, int32_t stanowisk, const char* wybrane, int32_t pro
     std::printf("\njob shop %d x %d, lower bound of the makespan %d; a copy of the base schedule allocates %.2f "
                 "times per field\n",
                 zlecen, stanowisk, dolne.dolne, AlokacjeKopii(dolne));
+    if (profil == 0)
+        Rozgrzewka(dolne);
     for (const TSzukanie& s : kSzukania) {
         if (!Wybrane(s, wybrane))
             continue;
