@@ -46,6 +46,12 @@ void LogujWstawianie(const QString& tekst)
         O_S->LogAddTime(tekst);
 }
 
+void LogujWstawianie(const char16_t* tekst)
+{
+    if (LogWstawiania())
+        O_S->LogAddTime(QStringView(tekst).toString());
+}
+
 int32_t NasyconeDoInt32(int64_t x)
 {
     return ClampToInt32(x);

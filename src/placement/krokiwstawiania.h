@@ -21,6 +21,8 @@ struct TOgraniczenie;
 // The run-log texts of an insertion are built only while the log is kept.
 bool LogWstawiania();
 void LogujWstawianie(const QString& tekst);
+// A literal text: a string is made of it only while the log is kept.
+void LogujWstawianie(const char16_t* tekst);
 
 int32_t NasyconeDoInt32(int64_t x);
 // The smallest whole number not below x, within 32 bits.

@@ -164,16 +164,16 @@ void TPrzydzialHPola::Przygotuj()
     std::stable_partition(mapa_->ListaPTGrup.begin(), mapa_->ListaPTGrup.end(),
                           [](const auto& g) { return !g->Zalezna; });
     Wyznacz_MaxT_i_MaxTpz_wPTGrupach(*mapa_);
-    Log(QStringLiteral("PHPdHS_F - /usuwanie zasobów nadmiarowych dla Lmax "),
-        QStringLiteral("PHPdHS_B - /usuwanie zasobów nadmiarowych dla Lmax "));
+    Log(u"PHPdHS_F - /usuwanie zasobów nadmiarowych dla Lmax ",
+        u"PHPdHS_B - /usuwanie zasobów nadmiarowych dla Lmax ");
     TpzIPraca();
     TylkoZarezerwowane();
 }
 
-void TPrzydzialHPola::Log(const QString& fwd, const QString& bwd) const
+void TPrzydzialHPola::Log(const char16_t* fwd, const char16_t* bwd) const
 {
     if (O_S && O_S->Log_Rejestracja)
-        O_S->LogAddTime(wstecz_ ? bwd : fwd);
+        O_S->LogAddTime(QStringView(wstecz_ ? bwd : fwd).toString());
 }
 
 QString TPrzydzialHPola::OpisOkna() const
@@ -201,25 +201,25 @@ TOperacjaTech* TPrzydzialHPola::OperacjaPola() const
 void TPrzydzialHPola::GrupaStanowisk()
 {
     TPTGrupy& g = *mapa_->DodajPTGrupy(nullptr, nullptr, &whpo_);
-    Log(QStringLiteral("____PHPdHS_F - faza 1 "), QStringLiteral("____PHPdHS_B - faza 1 "));
+    Log(u"____PHPdHS_F - faza 1 ", u"____PHPdHS_B - faza 1 ");
     ZuzyteWGrupie(g);
-    Log(QStringLiteral("____PHPdHS_F - faza 2 "), QStringLiteral("____PHPdHS_B - faza 2 "));
+    Log(u"____PHPdHS_F - faza 2 ", u"____PHPdHS_B - faza 2 ");
     g.maxT = 0;
     g.maxTR = 0.0;
-    Log(QStringLiteral("____PHPdHS_F - faza 3 "), QStringLiteral("____PHPdHS_B - faza 3 "));
+    Log(u"____PHPdHS_F - faza 3 ", u"____PHPdHS_B - faza 3 ");
     const std::vector<TWariantOperacji*>& wybrane = wh_.ListaWybranychWariantow;
     if (zachowywana_)
         OstatniaProba().Wybrane(wybrane);
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
-    Log(QStringLiteral("____PHPdHS_F - faza 4 "), QStringLiteral("____PHPdHS_B - faza 4 "));
+    Log(u"____PHPdHS_F - faza 4 ", u"____PHPdHS_B - faza 4 ");
     ScalGrupeStanowisk(g);
-    Log(QStringLiteral("____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow "),
-        QStringLiteral("____PHPdHS_B - /WyznaczZbiorczaListePokryciaTerminow "));
+    Log(u"____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow ",
+        u"____PHPdHS_B - /WyznaczZbiorczaListePokryciaTerminow ");
     Wskazniki(g);
     PriorytetyGrupy(g, wo_ ? wo_->ZamianaZasobowWGrupieOperacjiZlecenia : true);
     OknoGrupyStanowisk(g);
-    Log(QStringLiteral("PHPdHS_F - /wyznaczanie grupy stanowisk"), QStringLiteral("PHPdHS_B - /wyznaczanie grupy stanowisk"));
+    Log(u"PHPdHS_F - /wyznaczanie grupy stanowisk", u"PHPdHS_B - /wyznaczanie grupy stanowisk");
 }
 
 void TPrzydzialHPola::ZuzyteWGrupie(TPTGrupy& g) const
@@ -295,8 +295,8 @@ void TPrzydzialHPola::GrupyDodatkowe()
             mapa_->DodajPTGrupy(whgk, wk, &whpo_);
     for (std::size_t i = 1; i < mapa_->ListaPTGrup.size() && wynik_.OK; ++i)
         GrupaDodatkowa(*mapa_->ListaPTGrup[i]);
-    Log(QStringLiteral("PHPdHS_F - /tworzenie grup zasobów dodatkowych"),
-        QStringLiteral("PHPdHS_B - /tworzenie grup zasobów dodatkowych"));
+    Log(u"PHPdHS_F - /tworzenie grup zasobów dodatkowych",
+        u"PHPdHS_B - /tworzenie grup zasobów dodatkowych");
 }
 
 void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
@@ -416,7 +416,7 @@ void TPrzydzialHPola::Konsolidacja()
     auto& grupy = mapa_->ListaPTGrup;
     if (!wynik_.OK || grupy.empty()) {
         if (!wstecz_)
-            Log(QStringLiteral("PHPdHS_F - /działania grupa false A "), QString());
+            Log(u"PHPdHS_F - /działania grupa false A ", nullptr);
         return;
     }
     mapa_->UzupelnijListyDuplikatownaPTZasobach();
@@ -450,7 +450,7 @@ void TPrzydzialHPola::Konsolidacja()
             Przebuduj(*g);
     ZaleznePoUsunieciach();
     PracaGrupWgPierwszejBezKompetencji();
-    Log(QStringLiteral("PHPdHS_F - /działania grupa A "), QStringLiteral("PHPdHS_B - /działania grupa A "));
+    Log(u"PHPdHS_F - /działania grupa A ", u"PHPdHS_B - /działania grupa A ");
 }
 
 void TPrzydzialHPola::GrupaWiodacaNaPoczatek()
@@ -554,7 +554,7 @@ void TPrzydzialHPola::TylkoZarezerwowane()
         PorzucBezTerminow(*g);
     ZaleznePoUsunieciach();
     WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
-    Log(QStringLiteral("PHPdHS_F - /rezerwacja terminów do Lmax "), QStringLiteral("PHPdHS_B - rezerwacja terminów do Lmax"));
+    Log(u"PHPdHS_F - /rezerwacja terminów do Lmax ", u"PHPdHS_B - rezerwacja terminów do Lmax");
 }
 
 void TPrzydzialHPola::Rezerwacja()
@@ -722,7 +722,7 @@ void TPrzydzialHPola::SprawdzenieIPole()
         whpo_.PozOdniesienia = wstecz_ ? QStringLiteral("rozdział na zasoby BWD") : QStringLiteral("rozdział na zasoby FWD");
         whpo_.Ustawione = true;
     }
-    Log(QStringLiteral("PHPdHS_F - przydział i końcówka ok"), QStringLiteral("PHPdHS_B - przydział i końcówka ok"));
+    Log(u"PHPdHS_F - przydział i końcówka ok", u"PHPdHS_B - przydział i końcówka ok");
 }
 
 // The candidate leaves the chosen lists (in a correction call) and the

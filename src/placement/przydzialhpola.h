@@ -164,8 +164,10 @@ protected:
     TOperacjaTech* wo_ = nullptr;
 
 private:
-    // The text of this direction to the run log.
-    void Log(const QString& fwd, const QString& bwd) const;
+    // The text of this direction to the run log. The texts are literals
+    // (nullptr: none), made into a string only for a log that is kept: a
+    // search passes every one of them for every field it tries.
+    void Log(const char16_t* fwd, const char16_t* bwd) const;
     // The map and the result as the booking finds them: worked out, or
     // taken over from the trial before when this commit starts from what
     // the trial started from.

@@ -148,7 +148,7 @@ private:
 
 DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
 {
-    LogujWstawianie(QStringLiteral("WHP_DGZ_FWD WstawHPoleWPrzodDoGrupyZasobow "));
+    LogujWstawianie(u"WHP_DGZ_FWD WstawHPoleWPrzodDoGrupyZasobow ");
     ProcessMessages();
     c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
     int32_t nr = 0;
@@ -263,13 +263,13 @@ void TWstawianieWPrzod::SprawdzRelacjeTypu2()
 
 void TWstawianieWPrzod::BudujListyWybranych(bool sumuj)
 {
-    LogujWstawianie(QStringLiteral("WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
+    LogujWstawianie(u"WHPo_FWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci");
     // The chosen workstations' own lists were rebuilt at the start of this
     // pass and nothing has been booked since: the group's list is their sum,
     // taken over the moments each search reads.
     if (sumuj)
         SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
-    LogujWstawianie(QStringLiteral("WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
+    LogujWstawianie(u"WHPo_FWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)");
 }
 
 // A correction trial runs with no constraint ahead and the constraint is
@@ -278,8 +278,8 @@ void TWstawianieWPrzod::SzukajOgraniczen()
 {
     if (!KorektaListWybranych(*whpo_))
         Najblizsze(minTRozp_);
-    LogujWstawianie(QStringLiteral("WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
-    LogujWstawianie(QStringLiteral("WHPo_FWD /r2DoMemo"));
+    LogujWstawianie(u"WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward");
+    LogujWstawianie(u"WHPo_FWD /r2DoMemo");
 }
 
 // A trial that narrows the chosen candidates; their lists and the
@@ -294,10 +294,10 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     // all its workers, chosen or not): building them again would cost every
     // field they hold and change nothing. Only the workstation group's list
     // follows the narrowed choice.
-    LogujWstawianie(QStringLiteral("WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup"));
+    LogujWstawianie(u"WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup");
     BudujListyWybranych();
     Najblizsze(minTRozp_);
-    LogujWstawianie(QStringLiteral("WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward"));
+    LogujWstawianie(u"WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward");
 }
 
 void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara)
@@ -359,7 +359,7 @@ void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
 
 void TWstawianieWPrzod::Faza1()
 {
-    LogujWstawianie(QStringLiteral("WHPo_FWD faza 1"));
+    LogujWstawianie(u"WHPo_FWD faza 1");
     lokalneOd_ = minTRozp_;
     if (!Ogr()) {
         // Phase 1.1: nothing ahead, the field goes where the assignment puts it.
@@ -505,7 +505,7 @@ void TWstawianieWPrzod::NastepnyPunkt()
 void TWstawianieWPrzod::Faza131()
 {
     static const QString k131 = QStringLiteral("1.3.1 na koniec, niepodzielna");
-    LogujWstawianie(QStringLiteral("WHPo_FWD faza 2"));
+    LogujWstawianie(u"WHPo_FWD faza 2");
     const int32_t tpz = Tpz();
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
     Probuj(wynik_.TBegin, nullptr);

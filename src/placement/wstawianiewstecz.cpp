@@ -144,7 +144,7 @@ private:
 
 DWIE_LICZBY TWstawianieWstecz::Wykonaj()
 {
-    LogujWstawianie(QStringLiteral("WHP_DGZ_BWD WstawHPoleWSTECZoGrupyZasobow "));
+    LogujWstawianie(u"WHP_DGZ_BWD WstawHPoleWSTECZoGrupyZasobow ");
     c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
     try {
         int32_t nr = 0;
@@ -201,7 +201,7 @@ bool TWstawianieWstecz::Przebieg(int32_t nr)
 void TWstawianieWstecz::Ustaw()
 {
     WybierzWszystkieWarianty(wh_, op_);
-    LogujWstawianie(QStringLiteral("WHPo_BWD: tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
+    LogujWstawianie(u"WHPo_BWD: tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci");
     WybierzKompetencje(wh_, whpo_, op_);
     // A correction trial reads no group list: the list is summed after it.
     BudujListyWybranych(!KorektaListWybranych(*whpo_));
@@ -209,10 +209,10 @@ void TWstawianieWstecz::Ustaw()
     // constraint is found again after it: found here only when none follows.
     if (!KorektaListWybranych(*whpo_))
         Najblizsze(lokalneDo_);
-    LogujWstawianie(QStringLiteral("WHPo_BWD /WyznaczNajblizszeOgraniczenia DlaHPolaBackward"));
+    LogujWstawianie(u"WHPo_BWD /WyznaczNajblizszeOgraniczenia DlaHPolaBackward");
     KorygujListyWybranych();
     c_ = SaturatingAdd(MaksymalnyTjWGrupach(*whpo_), Tpz());
-    LogujWstawianie(QStringLiteral("WHPo_BWD faza 1"));
+    LogujWstawianie(u"WHPo_BWD faza 1");
     if (Ogr() && !Podzielna())
         Faza22();
     if (Ogr() && Podzielna())
@@ -259,13 +259,13 @@ void TWstawianieWstecz::UstawBezSzukania()
 
 void TWstawianieWstecz::BudujListyWybranych(bool sumuj)
 {
-    LogujWstawianie(QStringLiteral("WHPo_BWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci"));
+    LogujWstawianie(u"WHPo_BWD /tworzenie listy wybranych Zasobow_i_Grup + BudujListyZajetosci");
     // The chosen workstations' own lists were rebuilt at the start of this
     // pass and nothing has been booked since: the group's list is their sum,
     // taken over the moments each search reads.
     if (sumuj)
         SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
-    LogujWstawianie(QStringLiteral("WHPo_BWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)"));
+    LogujWstawianie(u"WHPo_BWD /self.BudujListeZajetosci_GrupyStanowisk(whpo)");
 }
 
 // A trial that narrows the chosen candidates; their lists and the
@@ -277,10 +277,10 @@ void TWstawianieWstecz::KorygujListyWybranych()
     Przydziel(*whpo_, true, true, lokalneDo_, Ogr());
     // A trial books nothing: the lists of the resources are still those just
     // built; only the workstation group's list follows the narrowed choice.
-    LogujWstawianie(QStringLiteral("WHPo_BWD /BudujListyZajetosciZasobow_i_Grup"));
+    LogujWstawianie(u"WHPo_BWD /BudujListyZajetosciZasobow_i_Grup");
     BudujListyWybranych();
     Najblizsze(lokalneDo_);
-    LogujWstawianie(QStringLiteral("WHPo_BWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaBackward"));
+    LogujWstawianie(u"WHPo_BWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaBackward");
 }
 
 std::optional<TOgraniczenie> TWstawianieWstecz::Szukaj(int32_t przed) const

@@ -22,8 +22,7 @@ THZasob::~THZasob()
     Zwolnij(ListaZajetosci);
     Zwolnij(listaWzorcowa_);
     ListaHPol.clear();
-    while (!ListaUzupelnienHPol.empty())
-        ListaUzupelnienHPol.pop_back();
+    ListaUzupelnienHPol.clear();
     while (!polaPrzerw_.empty())
         polaPrzerw_.pop_back();
 }

@@ -126,6 +126,10 @@ const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
 
 void TKubelkiUzupelnien::Wyczysc()
 {
+    // A cell once taken stays counted until the table is emptied or grows:
+    // with none counted every cell is empty already.
+    if (zajetych_ == 0)
+        return;
     for (TKomorka& c : tablica_) {
         for (TUzupelnienieHPola* w = c.pierwszy; w;) {
             w->*poprzedni_ = nullptr;
@@ -138,11 +142,9 @@ void TKubelkiUzupelnien::Wyczysc()
 
 TListaUzupelnien::~TListaUzupelnien()
 {
-    clear();
     if (lista_.capacity() == 0)
         return;
-    poPolu_.Wyczysc();
-    poProcesie_.Wyczysc();
+    Zwolnij();
     TPamiecListy pamiec{std::move(lista_), std::move(poPolu_), std::move(poProcesie_)};
     TZapasPamieci<TPamiecListy>::Oddaj(pamiec);
 }
@@ -209,8 +211,22 @@ void TListaUzupelnien::pop_back()
 
 void TListaUzupelnien::clear()
 {
+    if (lista_.empty())
+        return;
+    Zwolnij();
+    Oznacz();
+}
+
+void TListaUzupelnien::Zwolnij()
+{
+    // Every complement goes: the indexes are emptied whole, not key by key
+    // (a schedule freed after a search drops every resource's list).
+    poPolu_.Wyczysc();
+    poProcesie_.Wyczysc();
+    for (const auto& wuz : lista_)
+        wuz->listaZasobu_ = nullptr;
     while (!lista_.empty())
-        pop_back();
+        lista_.pop_back();
 }
 
 void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)

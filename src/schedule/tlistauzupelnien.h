@@ -130,6 +130,9 @@ private:
     void Zapisz(TUzupelnienieHPola& wuz);
     void Wypisz(TUzupelnienieHPola& wuz);
     void ZapiszWszystkie();
+    // Unfiles and frees every complement, from the last, with the indexes
+    // left empty.
+    void Zwolnij();
 
     std::vector<value_type> lista_;
     // The order number of the last complement appended.

@@ -6,6 +6,17 @@
 #include "schedule/thproces.h"
 #include "schedule/thzlecenie.h"
 
+namespace {
+
+// The facts of a field, made straight in the room the record keeps for them
+// rather than made apart and moved there.
+struct TFaktyPola {
+    const THPole& whpo;
+    operator TFaktyOpisuFull() const { return FaktyOpisuFull(whpo); }
+};
+
+} // namespace
+
 void TZapisUkladania::append(const QString& linia)
 {
     wpisy_.push_back({linia, TRodzaj::Tekst, -1});
@@ -19,7 +30,7 @@ void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
     if (pola_.capacity() == 0 && whpo.wh)
         Rezerwuj(*whpo.wh);
     wpisy_.push_back({poczatek, TRodzaj::Pole, static_cast<int32_t>(pola_.size())});
-    TPole& pole = pola_.emplace_back(FaktyOpisuFull(whpo), uzupelnienia_.size(), uzupelnienia_.size());
+    TPole& pole = pola_.emplace_back(TFaktyPola{whpo}, uzupelnienia_.size(), uzupelnienia_.size());
     if (pole.fakty.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
         for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien) {
             const std::size_t od = terminy_.size();

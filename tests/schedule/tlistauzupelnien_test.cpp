@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -182,6 +183,29 @@ TEST_F(ListaUzupelnien, AListOnTheStorageOfADroppedOneFindsNothingOfIt)
             EXPECT_EQ(u, oczekiwane);
         }
     }
+}
+
+// Clearing frees the complements at once: each leaves its field's list, the
+// list's stamp moves, and what is added afterwards is filed and found anew.
+TEST_F(ListaUzupelnien, ClearingFreesEveryComplementOffItsFieldAndFilesAnew)
+{
+    RandSeed = 7;
+    for (int i = 0; i < 30; ++i) {
+        THPole* pole = LosowePole();
+        lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
+        pole->ListaUzupelnien.push_back(lista_.back().get());
+    }
+    lista_.pop_back();
+    const uint64_t przed = lista_.Stempel();
+    lista_.clear();
+    EXPECT_TRUE(lista_.empty());
+    EXPECT_NE(lista_.Stempel(), przed);
+    for (const auto& pole : pola_)
+        EXPECT_TRUE(pole->ListaUzupelnien.empty());
+    SprawdzIndeks(0);
+    for (std::size_t i = 0; i < 2 * pola_.size(); ++i)
+        lista_.push_back(std::make_unique<TUzupelnienieHPola>(pola_[(i * 5) % pola_.size()].get(), nullptr));
+    SprawdzIndeks(1);
 }
 
 } // namespace
