@@ -25,6 +25,14 @@ void Uwolnij(TListaTerminow& lista)
         wt.Poj_Wolna = wt.Pojemnosc;
 }
 
+// The group's list is built anew from its candidates' lists alone: a lazy
+// copy takes the old slots over instead of copying them.
+void ZbudujListeGrupy(TPTGrupy& g, int32_t od, int32_t ddo)
+{
+    g.UtrwalKopiePrzedPrzebudowa();
+    WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
+}
+
 } // namespace
 
 TPTGrupy* GrupaWiodaca(const TMapaTerminow& mapa, const TOperacjaTech* wo)
@@ -54,7 +62,7 @@ int32_t LiczbaGrupNOK(const TMapaTerminow& mapa)
 
 void PelnaPojemnoscWolna(TPTGrupy& wptg)
 {
-    wptg.UtrwalKopieZasobow();
+    wptg.UtrwalKopieWGrupie();
     Uwolnij(wptg.ListaPokryciaTerminow);
     for (const auto& z : wptg.ListaPTZasobow)
         Uwolnij(z->ListaPokryciaTerminow);
@@ -78,7 +86,7 @@ void UsunTerminyZGrupNOK(TMapaTerminow& mapa, const TListaTerminow& ltdu2)
 void PrzebudujGrupy(TMapaTerminow& mapa, int32_t od, int32_t ddo)
 {
     for (const auto& g : mapa.ListaPTGrup)
-        WyznaczZbiorczaListePokryciaTerminow(*g, od, ddo);
+        ZbudujListeGrupy(*g, od, ddo);
 }
 
 TListaTerminow& ListaSumyTerminow()
@@ -99,7 +107,7 @@ void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, const TZakresSumy& zak
     suma.clear();
     for (const auto& R : G.ListaPTZasobow) {
         if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
-            WyznaczZbiorczaListePokryciaTerminow(*D, zakres.odZaleznej, zakres.ddoZaleznej);
+            ZbudujListeGrupy(*D, zakres.odZaleznej, zakres.ddoZaleznej);
             TElementListyPokrycia::IloczynList(R->ListaPokryciaTerminow, &D->ListaPokryciaTerminow);
         }
         if (zakres.zMapa)
@@ -272,7 +280,8 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
     ListaSumyTerminow().clear();
     if (!G.Zalezna)
         granicaWspolna_ = wstecz_ ? std::max(granicaWspolna_, G.*granica_) : std::min(granicaWspolna_, G.*granica_);
-    WyznaczZbiorczaListePokryciaTerminow(G, odGrup_, ddo_);
+    // The rebuild makes G's own copy real before it is cut to the map.
+    ZbudujListeGrupy(G, odGrup_, ddo_);
     TElementListyPokrycia::IloczynList(G.ListaPokryciaTerminow, &mapa_.ListaPokryciaTerminow);
 }
 
@@ -299,6 +308,7 @@ void TPrzebiegi::RozliczGrupyWGranicy()
         const bool zaleznaBezOtwartych = zalezneGdyBrakOtwartych_ && g->Zalezna && !otwarte;
         if (P_ && (g.get()->*granica_ == granicaWspolna_ || wiodacaWGranicy || zaleznaBezOtwartych)) {
             g->OK = true;
+            g->UtrwalKopie();
             if (wstecz_)
                 LuzujListePokryciaTerminowWPrzedziale(*g, 0, granicaWspolna_);
             else
