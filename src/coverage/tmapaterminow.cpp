@@ -211,18 +211,18 @@ void TMapaTerminow::UsunTerminyPoDdo(int32_t ddo)
         wptg->UsunTerminyPoDdo(ddo);
 }
 
-bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool zasobyLeniwie)
+bool TMapaTerminow::TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool leniwie)
 {
     for (const auto& wptg : ListaPTGrup)
         if (!TylkoGrupNOK || !wptg->OK)
-            wptg->UtworzKopieWGrupie(zasobyLeniwie);
+            wptg->UtworzKopieWGrupie(leniwie);
     return true;
 }
 
 void TMapaTerminow::UtrwalOdlozoneKopie()
 {
     for (const auto& wptg : ListaPTGrup)
-        wptg->UtrwalKopieZasobow();
+        wptg->UtrwalKopieWGrupie();
 }
 
 void TMapaTerminow::SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const
@@ -285,12 +285,6 @@ void TMapaTerminow::Wyczysc() noexcept
     for (TWpisMapy<TPTGrupy>& wptg : ListaPTGrup)
         zapasGrup_.Wloz(std::move(wptg));
     ListaPTGrup.clear();
-}
-
-TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy()
-{
-    static TSprawdzanieKopiiMapy sprawdzanie;
-    return sprawdzanie;
 }
 
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh)

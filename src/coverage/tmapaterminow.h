@@ -62,11 +62,12 @@ public:
     // Saves the working lists of every group (only the groups not OK with
     // TylkoGrupNOK) and its candidates into their copies. The map's own
     // list is not saved: no step restores it from there.
-    // With zasobyLeniwie the candidates' copies are taken lazily: the
-    // caller makes UtrwalKopieZasobow of a group before any of its
-    // candidates' working lists changes, and UtrwalOdlozoneKopie at the end.
-    bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool zasobyLeniwie = false);
-    // Every lazy copy of a candidate is taken for real.
+    // With leniwie the copies are taken lazily (see TElementZKopiaOdlozona):
+    // the caller makes a group's copy, or its candidates' copies
+    // (UtrwalKopieZasobow), real before their working lists change, and
+    // UtrwalOdlozoneKopie at the end.
+    bool TworzenieKopiiListPokryciaTerminow(bool TylkoGrupNOK, bool leniwie = false);
+    // Every lazy copy is taken for real.
     void UtrwalOdlozoneKopie();
     // For tests, while SprawdzanieKopiiMapy is on: counts whether the copies
     // that TworzenieKopiiListPokryciaTerminow(TylkoGrupNOK) would save hold
@@ -93,17 +94,6 @@ public:
 private:
     TZapasWpisow<TPTGrupy> zapasGrup_;
 };
-
-// For tests: while `sprawdzaj` is set, a repetition that keeps the copies
-// the preparation just saved compares them with the working state, and so
-// does every use of a lazy copy of a candidate (taken at once as well);
-// the comparisons and those that differ are counted.
-struct TSprawdzanieKopiiMapy {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy();
 
 // A new map in wh.MapaTerminow (one left there is freed first).
 TMapaTerminow* UtworzMapeTerminow(THarm_RS& wh);

@@ -35,24 +35,10 @@ bool RowneListy(const TListaTerminow& a, const TListaTerminow& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), RowneTerminy);
 }
 
-// While copies are checked, a lazy copy is taken at once too: the working
-// list must still hold it wherever it is used.
-void SprawdzOdlozonaKopie(const TPTZasobu& wptz)
+// A copy not yet taken is the working list itself.
+bool KopiaRowna(const TElementZKopiaOdlozona& e)
 {
-    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
-    if (!sprawdzanie.sprawdzaj || !wptz.KopiaWLiscie())
-        return;
-    ++sprawdzanie.porownane;
-    if (!RowneListy(wptz.ListaPokryciaTerminow, wptz.ListaPokryciaTerminow_Kopia))
-        ++sprawdzanie.bledne;
-}
-
-void UtrwalKopieZasobu(TPTZasobu& wptz)
-{
-    if (!wptz.KopiaOdlozona())
-        return;
-    SprawdzOdlozonaKopie(wptz);
-    wptz.UtrwalKopie();
+    return !e.KopiaWLiscie() || RowneListy(e.ListaPokryciaTerminow, e.ListaPokryciaTerminow_Kopia);
 }
 
 // Free again and nothing used: the slot is given back.
@@ -184,7 +170,7 @@ void TPTGrupy::UsunPTRezerwacjeTerminow()
 void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
 {
     for (const auto& wptz : ListaPTZasobow) {
-        UtrwalKopieZasobu(*wptz);
+        wptz->UtrwalKopie();
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         std::erase_if(lista, [od](const TTermin& wt) { return wt.Tzak <= od; });
         for (TTermin& wt : lista) {
@@ -202,7 +188,7 @@ void TPTGrupy::UsunTerminyPrzedOd(int32_t od)
 void TPTGrupy::UsunTerminyPoDdo(int32_t ddo)
 {
     for (const auto& wptz : ListaPTZasobow) {
-        UtrwalKopieZasobu(*wptz);
+        wptz->UtrwalKopie();
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         std::erase_if(lista, [ddo](const TTermin& wt) { return wt.Trozp >= ddo; });
         for (TTermin& wt : lista) {
@@ -220,7 +206,7 @@ void TPTGrupy::UsunTerminyPoDdo(int32_t ddo)
 void TPTGrupy::ZwolnijTerminyPrzedOd(int32_t od)
 {
     for (const auto& wptz : ListaPTZasobow) {
-        UtrwalKopieZasobu(*wptz);
+        wptz->UtrwalKopie();
         TListaTerminow& lista = wptz->ListaPokryciaTerminow;
         for (std::size_t i = lista.size(); i-- > 0;) {
             TTermin& wt = lista[i];
@@ -273,26 +259,33 @@ TPTRezerwacjaTerminu* TPTGrupy::DodajPTRezerwacje(TPTGrupy* wptg, TPTZasobu* wpt
 
 int32_t TPTGrupy::WyznaczListePokryciaTerminow(const TListaTerminow& ltWzorcowa)
 {
+    UtrwalKopie();
     IloczynList(ListaPokryciaTerminow, &ltWzorcowa);
     return WartoscListy(ListaPokryciaTerminow);
 }
 
-void TPTGrupy::UtworzKopieWGrupie(bool zasobyLeniwie)
+void TPTGrupy::UtworzKopieWGrupie(bool leniwie)
 {
-    UtworzKopieListyPokryciaTerminow();
-    PrzepiszLiczniki(*this, false, true);
     const bool sprawdzaj = SprawdzanieKopiiMapy().sprawdzaj;
+    ZapiszKopie(leniwie, sprawdzaj);
+    PrzepiszLiczniki(*this, false, true);
     for (const auto& wptz : ListaPTZasobow)
-        wptz->ZapiszKopie(zasobyLeniwie, sprawdzaj);
+        wptz->ZapiszKopie(leniwie, sprawdzaj);
 }
 
 void TPTGrupy::UtrwalKopieZasobow()
 {
     for (const auto& wptz : ListaPTZasobow) {
-        UtrwalKopieZasobu(*wptz);
+        wptz->UtrwalKopie();
         for (TPTZasobu* duplikat : wptz->ListaDuplikatow)
-            UtrwalKopieZasobu(*duplikat);
+            duplikat->UtrwalKopie();
     }
+}
+
+void TPTGrupy::UtrwalKopieWGrupie()
+{
+    UtrwalKopie();
+    UtrwalKopieZasobow();
 }
 
 bool TPTGrupy::KopiaZgodna() const
@@ -302,11 +295,8 @@ bool TPTGrupy::KopiaZgodna() const
     PrzepiszLiczniki(zapisana, false, true);
     if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
         return false;
-    if (!RowneListy(ListaPokryciaTerminow, ListaPokryciaTerminow_Kopia))
-        return false;
-    return std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(), [&](const TWpisMapy<TPTZasobu>& z) {
-        return RowneListy(z->ListaPokryciaTerminow, z->ListaPokryciaTerminow_Kopia);
-    });
+    return KopiaRowna(*this) && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+                                            [](const TWpisMapy<TPTZasobu>& z) { return KopiaRowna(*z); });
 }
 
 void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
@@ -316,15 +306,10 @@ void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
 
 void TPTGrupy::PrzywrocZKopii(bool zGrupamiZaleznymi)
 {
-    Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_Kopia);
+    PrzywrocListeZKopii();
     PrzepiszLiczniki(*this, false, false);
     for (const auto& wptz : ListaPTZasobow) {
-        // A lazy copy is the working list itself: the exchange changes
-        // nothing.
-        if (wptz->KopiaOdlozona())
-            SprawdzOdlozonaKopie(*wptz);
-        else
-            wptz->Przywroc_ListePokryciaTerminow_ZKopii(wptz->ListaPokryciaTerminow_Kopia);
+        wptz->PrzywrocListeZKopii();
         // A dependent group follows only its superior workstation, one level
         // down.
         if (zGrupamiZaleznymi && !Zalezna && wptz->wPTGrupyZaleznej && wptz->wPTGrupyZaleznej != this)
@@ -342,6 +327,8 @@ void TPTGrupy::UtworzKopieKoncowaWGrupie()
 
 void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
 {
+    // The exchange changes the working lists.
+    UtrwalKopieWGrupie();
     Przywroc_ListePokryciaTerminow_ZKopii(ListaPokryciaTerminow_KopiaKoncowa);
     PrzepiszLiczniki(*this, true, false);
     for (const auto& wptz : ListaPTZasobow)

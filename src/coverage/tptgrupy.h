@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "coverage/kopiaodlozona.h"
 #include "coverage/pulamapyterminow.h"
-#include "coverage/telementlistypokrycia.h"
 #include "coverage/tptrezerwacjaterminu.h"
 #include "coverage/tptzasobu.h"
 
@@ -73,7 +73,7 @@ struct TStanPTGrupy {
     bool operator==(const TStanPTGrupy&) const = default;
 };
 
-class TPTGrupy : public TElementListyPokrycia, public TStanPTGrupy {
+class TPTGrupy : public TElementZKopiaOdlozona, public TStanPTGrupy {
 public:
     std::vector<TWpisMapy<TPTRezerwacjaTerminu>> ListaRezerwacjiTerminow;
     std::vector<TWpisMapy<TPTZasobu>> ListaPTZasobow;
@@ -115,12 +115,14 @@ public:
     int32_t WyznaczListePokryciaTerminow(const TListaTerminow& ltWzorcowa);
 
     // Saves the working lists of the group and its candidates, with the
-    // group's counters, into the copies; the candidates' copies lazily with
-    // zasobyLeniwie (see TPTZasobu::ZapiszKopie).
-    void UtworzKopieWGrupie(bool zasobyLeniwie = false);
+    // group's counters, into the copies; the lists lazily with leniwie (see
+    // TElementZKopiaOdlozona).
+    void UtworzKopieWGrupie(bool leniwie = false);
     // The lazy copies of the candidates, and of their duplicates in the
     // other groups, are taken for real: before their working lists change.
     void UtrwalKopieZasobow();
+    // The same, and the group's own.
+    void UtrwalKopieWGrupie();
     // The copies hold what UtworzKopieWGrupie would save now.
     bool KopiaZgodna() const;
     // Exchanges the working lists with the copies and takes the counters

@@ -26,29 +26,9 @@ int32_t TPTZasobu::WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow, c
     return WartoscListy(ListaXPokryciaTerminow);
 }
 
-void TPTZasobu::ZapiszKopie(bool leniwie, bool teraz)
-{
-    kopiaOdlozona_ = leniwie;
-    kopiaWLiscie_ = !leniwie || teraz;
-    if (kopiaWLiscie_)
-        UtworzKopieListyPokryciaTerminow();
-}
-
-void TPTZasobu::UtrwalKopie()
-{
-    if (!kopiaOdlozona_)
-        return;
-    if (!kopiaWLiscie_)
-        UtworzKopieListyPokryciaTerminow();
-    kopiaOdlozona_ = false;
-    kopiaWLiscie_ = true;
-}
-
 void TPTZasobu::Wyczysc() noexcept
 {
     WyczyscElement();
-    kopiaOdlozona_ = false;
-    kopiaWLiscie_ = false;
     static constexpr TStanPTZasobu kNowy{};
     static_cast<TStanPTZasobu&>(*this) = kNowy;
     IdZasobu.clear();

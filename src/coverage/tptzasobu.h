@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "coverage/telementlistypokrycia.h"
+#include "coverage/kopiaodlozona.h"
 
 class TKalendarz;
 class THStanowisko;
@@ -51,7 +51,7 @@ struct TStanPTZasobu {
     bool operator==(const TStanPTZasobu&) const = default;
 };
 
-class TPTZasobu : public TElementListyPokrycia, public TStanPTZasobu {
+class TPTZasobu : public TElementZKopiaOdlozona, public TStanPTZasobu {
 public:
     // Id of the model workstation or worker.
     QString IdZasobu;
@@ -69,23 +69,7 @@ public:
     static int32_t WyznaczCzescWspolna(TListaTerminow& ListaXPokryciaTerminow,
                                        const TListaTerminow& ltWzorcowaMnoznik);
 
-    // Saves the working list into the copy. Taken lazily, the copy stays the
-    // working list itself (which must not change meanwhile) until
-    // UtrwalKopie takes it for real; with teraz the lazy copy is taken at
-    // once as well, so that it can be checked against the working list.
-    void ZapiszKopie(bool leniwie, bool teraz);
-    // A lazy copy is taken for real now.
-    void UtrwalKopie();
-    bool KopiaOdlozona() const { return kopiaOdlozona_; }
-    // The copy list holds the saved slots (it may be edited along with the
-    // working list).
-    bool KopiaWLiscie() const { return !kopiaOdlozona_ || kopiaWLiscie_; }
-
     // For the pool: back to the state at creation; the lists keep their
     // storage.
     void Wyczysc() noexcept;
-
-private:
-    bool kopiaOdlozona_ = false;
-    bool kopiaWLiscie_ = false;
 };

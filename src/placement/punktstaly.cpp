@@ -5,6 +5,7 @@
 
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
+#include "coverage/scalanielist.h"
 #include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
 #include "model/tgrupakompetencji.h"
@@ -23,6 +24,70 @@ void Uwolnij(TListaTerminow& lista)
 {
     for (TTermin& wt : lista)
         wt.Poj_Wolna = wt.Pojemnosc;
+}
+
+bool Dodatni(const TTermin& wt)
+{
+    return wt.Trozp < wt.Tzak;
+}
+
+// Slots [i, i + n) of the list give way to nowe.
+void Podmien(TListaTerminow& lista, std::size_t i, std::size_t n, const TListaTerminow& nowe)
+{
+    const std::size_t wspolne = std::min(n, nowe.size());
+    const auto od = lista.begin() + static_cast<std::ptrdiff_t>(i);
+    std::copy_n(nowe.begin(), wspolne, od);
+    const auto dalej = od + static_cast<std::ptrdiff_t>(wspolne);
+    if (nowe.size() < n)
+        lista.erase(dalej, dalej + static_cast<std::ptrdiff_t>(n - wspolne));
+    else
+        lista.insert(dalej, nowe.begin() + static_cast<std::ptrdiff_t>(wspolne), nowe.end());
+}
+
+// The slots of ciecia cut out of the list one after another, as
+// UsunTerminZlisty cuts each. Where the list's slots are disjoint and
+// longer than 0 and so are the cuts, a cut splits and drops only the slots
+// it overlaps, each on its own, and leaves the list so: each slot a cut
+// overlaps is cut apart, and the list is rewritten once over the stretch
+// the cuts reach.
+void WytnijTerminy(TListaTerminow& lista, const TListaTerminow& ciecia)
+{
+    if (lista.empty() || ciecia.empty())
+        return;
+    if (!std::all_of(ciecia.begin(), ciecia.end(), Dodatni) || !RozlaczneDodatnie(lista)) {
+        for (const TTermin& wt : ciecia)
+            TElementListyPokrycia::UsunTerminZlisty(lista, wt);
+        return;
+    }
+    const int32_t od = std::min_element(ciecia.begin(), ciecia.end(), [](const TTermin& a, const TTermin& b) {
+                           return a.Trozp < b.Trozp;
+                       })->Trozp;
+    const int32_t ddo = std::max_element(ciecia.begin(), ciecia.end(), [](const TTermin& a, const TTermin& b) {
+                            return a.Tzak < b.Tzak;
+                        })->Tzak;
+    const auto pierwszy = std::partition_point(lista.begin(), lista.end(), [od](const TTermin& t) { return t.Tzak <= od; });
+    const auto koniec = std::partition_point(pierwszy, lista.end(), [ddo](const TTermin& t) { return t.Trozp < ddo; });
+    // Kept from call to call; the placement runs on one thread.
+    static TListaTerminow odcinek;
+    static TListaTerminow kawalki;
+    odcinek.clear();
+    for (auto it = pierwszy; it != koniec; ++it) {
+        kawalki.assign(1, *it);
+        for (const TTermin& wt : ciecia)
+            if (wt.Trozp < it->Tzak && it->Trozp < wt.Tzak)
+                TElementListyPokrycia::UsunTerminZlisty(kawalki, wt);
+        odcinek.insert(odcinek.end(), kawalki.begin(), kawalki.end());
+    }
+    Podmien(lista, static_cast<std::size_t>(pierwszy - lista.begin()), static_cast<std::size_t>(koniec - pierwszy),
+            odcinek);
+}
+
+// The group's list is built anew from its candidates' lists alone: a lazy
+// copy takes the old slots over instead of copying them.
+void ZbudujListeGrupy(TPTGrupy& g, int32_t od, int32_t ddo)
+{
+    g.UtrwalKopiePrzedPrzebudowa();
+    WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
 }
 
 } // namespace
@@ -54,7 +119,7 @@ int32_t LiczbaGrupNOK(const TMapaTerminow& mapa)
 
 void PelnaPojemnoscWolna(TPTGrupy& wptg)
 {
-    wptg.UtrwalKopieZasobow();
+    wptg.UtrwalKopieWGrupie();
     Uwolnij(wptg.ListaPokryciaTerminow);
     for (const auto& z : wptg.ListaPTZasobow)
         Uwolnij(z->ListaPokryciaTerminow);
@@ -62,23 +127,22 @@ void PelnaPojemnoscWolna(TPTGrupy& wptg)
 
 void UsunTerminyZGrupNOK(TMapaTerminow& mapa, const TListaTerminow& ltdu2)
 {
-    for (const TTermin& wt : ltdu2)
-        for (const auto& g : mapa.ListaPTGrup) {
-            if (g->OK)
-                continue;
-            for (const auto& z : g->ListaPTZasobow) {
-                TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow, wt);
-                // A lazy copy is cut along with the working list.
-                if (z->KopiaWLiscie())
-                    TElementListyPokrycia::UsunTerminZlisty(z->ListaPokryciaTerminow_Kopia, wt);
-            }
+    for (const auto& g : mapa.ListaPTGrup) {
+        if (g->OK)
+            continue;
+        for (const auto& z : g->ListaPTZasobow) {
+            WytnijTerminy(z->ListaPokryciaTerminow, ltdu2);
+            // A lazy copy is cut along with the working list.
+            if (z->KopiaWLiscie())
+                WytnijTerminy(z->ListaPokryciaTerminow_Kopia, ltdu2);
         }
+    }
 }
 
 void PrzebudujGrupy(TMapaTerminow& mapa, int32_t od, int32_t ddo)
 {
     for (const auto& g : mapa.ListaPTGrup)
-        WyznaczZbiorczaListePokryciaTerminow(*g, od, ddo);
+        ZbudujListeGrupy(*g, od, ddo);
 }
 
 TListaTerminow& ListaSumyTerminow()
@@ -99,7 +163,7 @@ void ZbudujSumeTerminow(TMapaTerminow& mapa, TPTGrupy& G, const TZakresSumy& zak
     suma.clear();
     for (const auto& R : G.ListaPTZasobow) {
         if (TPTGrupy* D = R->wPTGrupyZaleznej; D && D != &G) {
-            WyznaczZbiorczaListePokryciaTerminow(*D, zakres.odZaleznej, zakres.ddoZaleznej);
+            ZbudujListeGrupy(*D, zakres.odZaleznej, zakres.ddoZaleznej);
             TElementListyPokrycia::IloczynList(R->ListaPokryciaTerminow, &D->ListaPokryciaTerminow);
         }
         if (zakres.zMapa)
@@ -272,7 +336,8 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
     ListaSumyTerminow().clear();
     if (!G.Zalezna)
         granicaWspolna_ = wstecz_ ? std::max(granicaWspolna_, G.*granica_) : std::min(granicaWspolna_, G.*granica_);
-    WyznaczZbiorczaListePokryciaTerminow(G, odGrup_, ddo_);
+    // The rebuild makes G's own copy real before it is cut to the map.
+    ZbudujListeGrupy(G, odGrup_, ddo_);
     TElementListyPokrycia::IloczynList(G.ListaPokryciaTerminow, &mapa_.ListaPokryciaTerminow);
 }
 
@@ -299,6 +364,7 @@ void TPrzebiegi::RozliczGrupyWGranicy()
         const bool zaleznaBezOtwartych = zalezneGdyBrakOtwartych_ && g->Zalezna && !otwarte;
         if (P_ && (g.get()->*granica_ == granicaWspolna_ || wiodacaWGranicy || zaleznaBezOtwartych)) {
             g->OK = true;
+            g->UtrwalKopie();
             if (wstecz_)
                 LuzujListePokryciaTerminowWPrzedziale(*g, 0, granicaWspolna_);
             else

@@ -126,10 +126,12 @@ protected:
 
     // The start of every repetition: the copies pass 0 starts from, no bound
     // found yet. Each computation then builds the map its groups read.
-    // The candidates' copies are taken lazily, as a repetition often leaves
-    // a group's candidates as they were: a group makes its candidates'
-    // copies real when it is computed or gives back what it reserved, and
-    // the passes make the rest real when they end.
+    // The copies are taken lazily, as a repetition often leaves a group's
+    // candidates as they were and builds the group's own list anew: a group
+    // makes its candidates' copies real when it is computed or gives back
+    // what it reserved, hands its own list to its copy when the list is
+    // rebuilt, makes it real before the list changes otherwise, and the
+    // passes make the rest real when they end.
     void PoczatekPowtorzenia();
     // Computes G over the sum of its candidates' slots in zakres; its bound
     // starts at the end of the sum where the groups meet (ddo backward, od

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "coverage/pokryciezbiorcze.h"
 #include "coverage/usunwybranewgduplikatow.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkompetencja.h"
@@ -558,16 +559,22 @@ TMapaTerminow& LosowaMapaDoKopii(std::mt19937& los,
     return *mapa;
 }
 
-// The lists of every element; a candidate's lazy copy is its working list.
+// The working list and the copy of an element; a lazy copy is its working
+// list.
+QString ListyElementu(const TElementZKopiaOdlozona& e)
+{
+    const TListaTerminow& kopia = e.KopiaOdlozona() ? e.ListaPokryciaTerminow : e.ListaPokryciaTerminow_Kopia;
+    return OpisTerminow(e.ListaPokryciaTerminow) + u'|' + OpisTerminow(kopia);
+}
+
+// The lists of every element.
 std::vector<QString> ListyMapy(const TMapaTerminow& mapa)
 {
     std::vector<QString> listy;
     for (const auto& g : mapa.ListaPTGrup) {
-        listy.push_back(OpisTerminow(g->ListaPokryciaTerminow) + u'|' + OpisTerminow(g->ListaPokryciaTerminow_Kopia));
-        for (const auto& z : g->ListaPTZasobow) {
-            const TListaTerminow& kopia = z->KopiaOdlozona() ? z->ListaPokryciaTerminow : z->ListaPokryciaTerminow_Kopia;
-            listy.push_back(OpisTerminow(z->ListaPokryciaTerminow) + u'|' + OpisTerminow(kopia));
-        }
+        listy.push_back(ListyElementu(*g));
+        for (const auto& z : g->ListaPTZasobow)
+            listy.push_back(ListyElementu(*z));
     }
     return listy;
 }
@@ -591,16 +598,17 @@ void Zarezerwuj(TPTGrupy& g, int32_t ktory)
     }
 }
 
-// The same random steps over a map whose candidates' copies are saved at
-// once and over one that saves them lazily, making them real before it
-// changes a group's candidates, as the passes of a placement do: saves of
-// every group or of those not OK, changes, reservations given back (which
-// reach duplicates in other groups), slots cut from a dependent group and
-// its superior, restores (a workstation's dependent group with it, twice
-// over without a save between). After every step both maps hold the same
-// lists and the same copies, and so do the copy lists once the lazy copies
-// are made real.
-TEST_F(MapaTest, LazyCopiesOfCandidatesGiveEveryRestoreWhatCopiesTakenAtOnceGive)
+// The same random steps over a map whose copies are saved at once and over
+// one that saves them lazily, making them real before it changes a group's
+// candidates or the group's own list, as the passes of a placement do:
+// saves of every group or of those not OK, changes, reservations given back
+// (which reach duplicates in other groups), slots cut from a dependent group
+// and its superior, a group's list built anew from its candidates, cut to a
+// pattern or loosened, restores (a workstation's dependent group with it,
+// twice over without a save between), the final copies saved and restored.
+// After every step both maps hold the same lists and the same copies, and
+// so do the copy lists once the lazy copies are made real.
+TEST_F(MapaTest, LazyCopiesGiveEveryRestoreWhatCopiesTakenAtOnceGive)
 {
     Zalezna("GrPr1", "M1");
     const auto grupa = [&](const QString& id) { return HGrupa(id); };
@@ -620,7 +628,7 @@ TEST_F(MapaTest, LazyCopiesOfCandidatesGiveEveryRestoreWhatCopiesTakenAtOnceGive
             const std::size_t g = static_cast<std::size_t>(losowa(0, static_cast<int32_t>(leniwa.ListaPTGrup.size()) - 1));
             TPTGrupy& A = Grupa(*odRazu, g);
             TPTGrupy& B = Grupa(leniwa, g);
-            switch (losowa(0, 6)) {
+            switch (losowa(0, 11)) {
             case 0: {
                 const bool tylkoNOK = losowa(0, 1) == 1;
                 odRazu->TworzenieKopiiListPokryciaTerminow(tylkoNOK);
@@ -655,6 +663,34 @@ TEST_F(MapaTest, LazyCopiesOfCandidatesGiveEveryRestoreWhatCopiesTakenAtOnceGive
                 B.UsunTerminyPrzedOd(od);
                 break;
             }
+            case 6: {
+                const int32_t od = losowa(0, 30);
+                WyznaczZbiorczaListePokryciaTerminow(A, od, 60);
+                B.UtrwalKopiePrzedPrzebudowa();
+                WyznaczZbiorczaListePokryciaTerminow(B, od, 60);
+                break;
+            }
+            case 7: {
+                const TListaTerminow wzor = Terminy(QStringLiteral("%1-%2").arg(losowa(0, 20)).arg(losowa(30, 60)));
+                A.WyznaczListePokryciaTerminow(wzor);
+                B.WyznaczListePokryciaTerminow(wzor);
+                break;
+            }
+            case 8: {
+                const int32_t od = losowa(0, 60);
+                LuzujListePokryciaTerminowWPrzedziale(A, od, od + 10);
+                B.UtrwalKopie();
+                LuzujListePokryciaTerminowWPrzedziale(B, od, od + 10);
+                break;
+            }
+            case 9:
+                odRazu->TworzenieKopiiKoncowejListPokryciaTerminow();
+                leniwa.TworzenieKopiiKoncowejListPokryciaTerminow();
+                break;
+            case 10:
+                odRazu->Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+                leniwa.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+                break;
             default:
                 A.OK = B.OK = !A.OK;
                 break;
@@ -662,9 +698,11 @@ TEST_F(MapaTest, LazyCopiesOfCandidatesGiveEveryRestoreWhatCopiesTakenAtOnceGive
             ASSERT_EQ(ListyMapy(*odRazu), ListyMapy(leniwa)) << "step " << krok;
         }
         leniwa.UtrwalOdlozoneKopie();
-        for (const auto& wg : leniwa.ListaPTGrup)
+        for (const auto& wg : leniwa.ListaPTGrup) {
+            ASSERT_FALSE(wg->KopiaOdlozona());
             for (const auto& z : wg->ListaPTZasobow)
                 ASSERT_FALSE(z->KopiaOdlozona());
+        }
         ASSERT_EQ(ListyMapy(*odRazu), ListyMapy(leniwa));
     }
 }
