@@ -58,6 +58,15 @@ bool WstawDoListyRankingowej(TListaHarmonogramow& L, std::unique_ptr<THarm_RS> s
     return std::any_of(L.begin(), L.end(), [nowy](const auto& wh) { return wh.get() == nowy; });
 }
 
+bool OdpadaZListyRankingowej(const TListaHarmonogramow& L, const THarm_RS& s, bool UsunIdentyczne,
+                             uint16_t RozmiarListyH)
+{
+    // A twin found ahead drops s as well, so the fingerprint cannot save it.
+    return UsunIdentyczne && L.size() >= RozmiarListyH &&
+           std::none_of(L.begin(), L.end(),
+                        [&s](const auto& e) { return s.OcenaPorownawcza > e->OcenaPorownawcza; });
+}
+
 THarm_RS* NajlepszyWLiscieRankingowej(const TListaHarmonogramow& L)
 {
     return L.empty() ? nullptr : L.front().get();

@@ -19,6 +19,12 @@
 bool WstawDoListyRankingowej(TListaHarmonogramow& L, std::unique_ptr<THarm_RS> s, bool UsunIdentyczne,
                              uint16_t RozmiarListyH);
 
+// Whether s, rated, would leave L at once whatever its fingerprint: L is at
+// its length, twins are dropped and s ranks above no entry. A search then
+// need not fingerprint it.
+bool OdpadaZListyRankingowej(const TListaHarmonogramow& L, const THarm_RS& s, bool UsunIdentyczne,
+                             uint16_t RozmiarListyH);
+
 // The first schedule of L; nil when L is empty.
 THarm_RS* NajlepszyWLiscieRankingowej(const TListaHarmonogramow& L);
 // The schedule before the last one of L, the only one when L holds one;

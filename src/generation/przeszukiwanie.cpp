@@ -10,6 +10,7 @@
 #include "platform/pump.h"
 #include "schedule/budowaharmonogramu.h"
 #include "schedule/nieustawianiehpol.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thpole.h"
 
@@ -77,10 +78,15 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
         Ulozenie(*kopia);
     }
     if (Kompletny(*kopia)) {
-        WspolnaProcedura(*kopia);
+        WspolnaProcedura(*kopia, false);
         if (BUFOR* bufor = Bufor())
             bufor->DodajPunkt(x, kopia->OcenaPorownawcza);
-        WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), O_S ? O_S->RozmiarListyH : 0);
+        const uint16_t rozmiar = O_S ? O_S->RozmiarListyH : 0;
+        // Once the list is full most schedules leave it at once: only those
+        // it may keep are fingerprinted.
+        if (!OdpadaZListyRankingowej(L, *kopia, UsunIdentyczne(), rozmiar))
+            SetMD5(*kopia);
+        WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), rozmiar);
     }
     UstawReferencje(L);
     ProcessMessages();

@@ -95,7 +95,7 @@ void TAlgorytm::ProceduryInicjujace(THarm_RS& wh) const
     wh.NazwaAlgorytmu = Name;
 }
 
-void TAlgorytm::WspolnaProcedura(THarm_RS& wh) const
+void TAlgorytm::WspolnaProcedura(THarm_RS& wh, bool odcisk) const
 {
     wh.NazwaAlgorytmu = Name;
     UporzadkujPolaZasobow(wh.ListaHStanowisk);
@@ -104,7 +104,8 @@ void TAlgorytm::WspolnaProcedura(THarm_RS& wh) const
     const TPamiecZakonczenZlecen zakonczenia;
     if (TBaza_Kryteriow* baza = BazaKryteriow())
         wh.OcenaPorownawcza = baza->OcenianieJednegoHarmonogramu(wh);
-    SetMD5(wh);
+    if (odcisk)
+        SetMD5(wh);
     if (THistoriaRS* historia = HistoriaRS(); historia && !LosowePrzeszukiwanie(*this))
         historia->ListaHarmonogramowTymczasowa2.push_back(&wh);
     wh.ObowiazujeDo = Cmax(wh, wh.ListaHZlecen, false, false);

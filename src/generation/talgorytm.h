@@ -69,11 +69,12 @@ public:
     // into the schedule; the fields of every scheduled workstation and
     // worker sorted by start and their touching slots joined (competence
     // groups stay as they are); the rating of the criteria base as
-    // OcenaPorownawcza; the fingerprint; the schedule listed among the
-    // history's deterministic results (ListaHarmonogramowTymczasowa2)
+    // OcenaPorownawcza; the fingerprint, unless odcisk is false (a search
+    // fingerprints only what its ranked list may keep); the schedule listed
+    // among the history's deterministic results (ListaHarmonogramowTymczasowa2)
     // unless the algorithm is a random search ("A_12", "A_OP"); its validity
     // up to its makespan over the placed orders not of status 'b'.
-    void WspolnaProcedura(THarm_RS& wh) const;
+    void WspolnaProcedura(THarm_RS& wh, bool odcisk = true) const;
 
     // Sorts the tree of predecessor processes of whp0. With opcja
     // "ListaProc": whp0's predecessors by AComparer, then in their new

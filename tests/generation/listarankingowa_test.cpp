@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <random>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -33,6 +34,15 @@ QStringList Nazwy(const TListaHarmonogramow& L)
     for (const auto& wh : L)
         nazwy << wh->Komentarz;
     return nazwy;
+}
+
+// Each entry as its rating and fingerprint.
+QStringList Stan(const TListaHarmonogramow& L)
+{
+    QStringList stan;
+    for (const auto& wh : L)
+        stan << QString::number(wh->OcenaPorownawcza) + QLatin1Char(':') + wh->MD5str;
+    return stan;
 }
 
 struct TPrzypadek {
@@ -112,6 +122,57 @@ TEST_F(ListaRankingowaReferencje, ADroppedScheduleLeavesTheHistorysLists)
     EXPECT_EQ(historia.ListaHarmonogramowTymczasowa2, std::vector<THarm_RS*>{L[0].get()});
     EXPECT_EQ(historia.WyswietlanyHarmonogram, nullptr);
     historia.ListaHarmonogramowTymczasowa2.clear();
+}
+
+// A search leaves a schedule unfingerprinted when the list would drop it
+// at once: over random lists with ties, twins and every length, such a
+// schedule is indeed dropped whatever its fingerprint, and the list stays
+// as it was.
+TEST_F(ListaRankingowaReferencje, AScheduleSaidToLeaveAtOnceLeavesWhateverItsFingerprint)
+{
+    std::mt19937 los(20261216);
+    const char* odciski[] = {"p", "q", "r", "s"};
+    int odpadajace = 0;
+    int pozostale = 0;
+    for (int proba = 0; proba < 400; ++proba) {
+        const bool usunIdentyczne = proba % 3 != 0;
+        const auto rozmiar = static_cast<uint16_t>(los() % 5);
+        TListaHarmonogramow L;
+        for (int i = 0, n = static_cast<int>(los() % 8); i < n; ++i)
+            WstawDoListyRankingowej(L, Harmonogram({"e", static_cast<float>(los() % 4), odciski[los() % 4]}),
+                                    usunIdentyczne, rozmiar);
+        const QStringList przed = Stan(L);
+        const auto ocena = static_cast<float>(los() % 5);
+        const bool odpada = OdpadaZListyRankingowej(L, *Harmonogram({"n", ocena, ""}), usunIdentyczne, rozmiar);
+        for (const char* odcisk : odciski) {
+            TListaHarmonogramow kopia;
+            for (const auto& wh : L)
+                kopia.push_back(Harmonogram({"e", static_cast<float>(wh->OcenaPorownawcza),
+                                             wh->MD5str.toUtf8().constData()}));
+            const bool zostal = WstawDoListyRankingowej(kopia, Harmonogram({"n", ocena, odcisk}), usunIdentyczne,
+                                                        rozmiar);
+            if (odpada) {
+                EXPECT_FALSE(zostal) << "trial " << proba << ", fingerprint " << odcisk;
+                EXPECT_EQ(Stan(kopia), przed) << "trial " << proba;
+            }
+        }
+        (odpada ? odpadajace : pozostale)++;
+    }
+    // Both answers are exercised.
+    EXPECT_GT(odpadajace, 50);
+    EXPECT_GT(pozostale, 50);
+}
+
+TEST_F(ListaRankingowaReferencje, AScheduleThatMayStayIsNotSaidToLeave)
+{
+    TListaHarmonogramow L;
+    WstawDoListyRankingowej(L, Harmonogram({"a", 5, "x"}), true, 2);
+    WstawDoListyRankingowej(L, Harmonogram({"b", 3, "y"}), true, 2);
+    EXPECT_TRUE(OdpadaZListyRankingowej(L, *Harmonogram({"n", 3, ""}), true, 2)) << "a tie goes last";
+    EXPECT_FALSE(OdpadaZListyRankingowej(L, *Harmonogram({"n", 4, ""}), true, 2)) << "ranks above the last";
+    EXPECT_FALSE(OdpadaZListyRankingowej(L, *Harmonogram({"n", 1, ""}), true, 3)) << "room left";
+    EXPECT_FALSE(OdpadaZListyRankingowej(L, *Harmonogram({"n", 1, ""}), false, 2))
+        << "a kept twin would push another entry out";
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/pump.h"
 #include "platform/random.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "support/gniazdofixture.h"
 #include "support/pompazzegarem.h"
@@ -263,6 +264,25 @@ TEST_P(KazdePrzeszukiwanie, AListLengthOfZeroReturnsNothingAndLeavesNoWorstSched
     EXPECT_EQ(Bufor()->Lista.size(), 3u) << "rated before the cut";
     EXPECT_EQ(BestSchedule, &wczesniejszy) << "kept while the list is empty";
     EXPECT_EQ(WorstSchedule, nullptr);
+}
+
+// A short list is full after a few schedules; those it keeps later are
+// fingerprinted still, each as its own fields give it.
+TEST_P(KazdePrzeszukiwanie, EverySchedulePastAFullListIsRankedByItsOwnFingerprint)
+{
+    GetParam().iteracji(12);
+    O_S->RozmiarListyH = 3;
+    auto a = GetParam().utworz();
+    const TListaHarmonogramow& tl = Uruchom(*a);
+    ASSERT_EQ(tl.size(), 3u);
+    QSet<QString> rozne;
+    for (const auto& wh : tl) {
+        const QString odcisk = wh->MD5str;
+        SetMD5(*wh);
+        EXPECT_EQ(odcisk, wh->MD5str);
+        rozne << odcisk;
+    }
+    EXPECT_EQ(rozne.size(), 3) << "no twins kept";
 }
 
 TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
