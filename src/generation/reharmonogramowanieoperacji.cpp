@@ -16,6 +16,7 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/licznikadresow.h"
+#include "platform/zapaspamieci.h"
 #include "schedule/laczeniehpol.h"
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/tharm_rs.h"
@@ -42,10 +43,22 @@ void Przygotuj(THarm_RS& wh)
 }
 
 // A candidate list registered with the schedule while it lives, so that a
-// field a join frees leaves it.
+// field a join frees leaves it. Every schedule of a search fills a few such
+// lists: each takes over the storage a list before it left.
 class TLista {
 public:
-    explicit TLista(THarm_RS& wh) : rejestracja_(wh, pola) {}
+    explicit TLista(THarm_RS& wh) : rejestracja_(wh, pola)
+    {
+        if (TZapasPamieci<TListaKandydatow>::Wez(pola))
+            pola.clear();
+    }
+    ~TLista()
+    {
+        pola.clear();
+        TZapasPamieci<TListaKandydatow>::Oddaj(pola);
+    }
+    TLista(const TLista&) = delete;
+    TLista& operator=(const TLista&) = delete;
     TListaKandydatow pola;
 
     THPole* Zdejmij()

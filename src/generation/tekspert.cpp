@@ -78,7 +78,9 @@ void TEkspert::ListaWybranychKryteriow_Tworzenie()
 
 float TEkspert::OcenianieJednegoHarmonogramu(THarm_RS& wh) const
 {
-    std::vector<long double> wagi;
+    // Every schedule of a search is rated: the weights keep their storage.
+    thread_local std::vector<long double> wagi;
+    wagi.clear();
     for (const auto& kryterium : ListaWszystkichKryteriow)
         wagi.push_back(kryterium->Waga);
     const auto n = std::count_if(wagi.begin(), wagi.end(), [](long double w) { return w > 0; });

@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include "platform/zapaspamieci.h"
+
 namespace {
 
 // Fibonacci hashing of the address: objects of one kind lie a fixed step
@@ -76,6 +78,14 @@ void TLicznikAdresow::Odejmij(const void* p)
     wpisy_[i] = TWpis{};
 }
 
+TLicznikAdresow::~TLicznikAdresow()
+{
+    if (wpisy_.empty())
+        return;
+    clear();
+    TZapasPamieci<std::vector<TWpis>>::Oddaj(wpisy_);
+}
+
 void TLicznikAdresow::clear()
 {
     if (liczba_ > 0)
@@ -86,6 +96,10 @@ void TLicznikAdresow::clear()
 
 void TLicznikAdresow::Powieksz()
 {
+    // A table left by a counter before is empty: taken over, it holds
+    // nothing to move.
+    if (wpisy_.empty() && TZapasPamieci<std::vector<TWpis>>::Wez(wpisy_) && 2 * (liczba_ + 1) <= wpisy_.size())
+        return;
     std::vector<TWpis> stare(std::max<std::size_t>(16, 2 * wpisy_.size()));
     stare.swap(wpisy_);
     for (const TWpis& w : stare)

@@ -5,7 +5,9 @@
 // node for every field of every schedule a search builds. Here the entries
 // lie in one array (open addressing, linear probing, an entry leaving
 // shifts its followers back), which keeps its size when emptied, so a pass
-// allocates only while the table grows past the largest it has held.
+// allocates only while the table grows past the largest it has held. A
+// counter let go of leaves its table, emptied, to the next one on its
+// thread, as a search counts anew for every schedule it builds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,13 @@
 
 class TLicznikAdresow {
 public:
+    TLicznikAdresow() = default;
+    ~TLicznikAdresow();
+    TLicznikAdresow(const TLicznikAdresow&) = default;
+    TLicznikAdresow& operator=(const TLicznikAdresow&) = default;
+    TLicznikAdresow(TLicznikAdresow&&) noexcept = default;
+    TLicznikAdresow& operator=(TLicznikAdresow&&) noexcept = default;
+
     // One more count of p; the count after it.
     int32_t Dodaj(const void* p);
     // One count less of p; at none p leaves. An address not held is left

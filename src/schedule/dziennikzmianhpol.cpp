@@ -1,5 +1,7 @@
 #include "schedule/dziennikzmianhpol.h"
 
+#include "platform/zapaspamieci.h"
+
 namespace {
 
 // The journal opened last on this thread; each one links the one before.
@@ -7,8 +9,12 @@ thread_local TDziennikZmianHPol* otwarty = nullptr;
 
 } // namespace
 
+// A journal is opened for every schedule a search builds: each takes over
+// the storage of one closed before.
 TDziennikZmianHPol::TDziennikZmianHPol() : poprzedni_(otwarty)
 {
+    if (TZapasPamieci<std::vector<const THPole*>>::Wez(zmienione_))
+        zmienione_.clear();
     otwarty = this;
 }
 
@@ -16,6 +22,8 @@ TDziennikZmianHPol::~TDziennikZmianHPol()
 {
     // Journals close in the reverse order of opening (they are scoped).
     otwarty = poprzedni_;
+    zmienione_.clear();
+    TZapasPamieci<std::vector<const THPole*>>::Oddaj(zmienione_);
 }
 
 void TDziennikZmianHPol::Zanotuj(const THPole* pole)

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/licznikadresow.h"
@@ -85,6 +86,43 @@ TEST(LicznikAdresow, AnEmptyCounterHoldsNothingAndForgetsNothing)
     licznik.Odejmij(&a);
     EXPECT_FALSE(licznik.Zawiera(&a));
     EXPECT_EQ(licznik.size(), 0u);
+}
+
+// A counter let go of leaves its table to the next one on the thread: the
+// next one starts empty whatever the last held, however it was left.
+TEST(LicznikAdresow, ANewCounterHoldsNothingOfTheOneLetGoBefore)
+{
+    alignas(64) static char obiekty[300 * 48];
+    const auto adres = [](int i) { return static_cast<const void*>(obiekty + 48 * i); };
+    enum class TKoniec { ZWpisami, WszystkieOdjete, Oprozniony, Przeniesiony };
+    for (const TKoniec koniec :
+         {TKoniec::ZWpisami, TKoniec::WszystkieOdjete, TKoniec::Oprozniony, TKoniec::Przeniesiony}) {
+        {
+            TLicznikAdresow poprzedni;
+            for (int i = 0; i < 300; ++i)
+                poprzedni.Dodaj(adres(i));
+            poprzedni.Dodaj(nullptr);
+            if (koniec == TKoniec::WszystkieOdjete)
+                for (int i = 0; i < 300; ++i)
+                    poprzedni.Odejmij(adres(i));
+            if (koniec == TKoniec::Oprozniony)
+                poprzedni.clear();
+            if (koniec == TKoniec::Przeniesiony) {
+                TLicznikAdresow przejmujacy(std::move(poprzedni));
+                EXPECT_EQ(przejmujacy.Liczba(adres(7)), 1);
+            }
+        }
+        TLicznikAdresow nastepny;
+        EXPECT_EQ(nastepny.size(), 0u) << static_cast<int>(koniec);
+        EXPECT_EQ(nastepny.Liczba(nullptr), 0);
+        for (int i = 0; i < 300; i += 3) {
+            ASSERT_FALSE(nastepny.Zawiera(adres(i))) << static_cast<int>(koniec) << " " << i;
+            EXPECT_EQ(nastepny.Dodaj(adres(i)), 1);
+            EXPECT_EQ(nastepny.Dodaj(adres(i)), 2);
+        }
+        EXPECT_EQ(nastepny.size(), 100u);
+        EXPECT_EQ(nastepny.Liczba(adres(1)), 0);
+    }
 }
 
 } // namespace
