@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/licznikisilnika.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
 #include "coverage/scalanielist.h"
@@ -86,6 +87,8 @@ void WytnijTerminy(TListaTerminow& lista, const TListaTerminow& ciecia)
 // copy takes the old slots over instead of copying them.
 void ZbudujListeGrupy(TPTGrupy& g, int32_t od, int32_t ddo)
 {
+    for (const auto& z : g.ListaPTZasobow)
+        LicznikiSilnika().TerminyZlaczenGrup += z->ListaPokryciaTerminow.size();
     g.UtrwalKopiePrzedPrzebudowa();
     WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
 }
@@ -293,6 +296,7 @@ bool TPrzebiegi::Przebieg()
     bylyObliczenia_ = true;
     int32_t powtorzenia = 0;
     do {
+        ++LicznikiSilnika().Powtorzenia;
         Powtorzenie();
         ++powtorzenia;
     } while (Powtarzaj(powtorzenia));
@@ -345,7 +349,9 @@ void TPrzebiegi::Rozliczenie()
 {
     // A repetition taken back leaves the map rebuilt, having read nothing of
     // it; one that is not changes nothing before the map is made here.
-    if (!CofnijPowtorzenie()) {
+    if (CofnijPowtorzenie()) {
+        ++LicznikiSilnika().CofnietePowtorzenia;
+    } else {
         WyznaczZbiorczaMapePokryciaTerminow(mapa_);
         RozliczGrupyWGranicy();
     }
