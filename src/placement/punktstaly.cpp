@@ -294,12 +294,12 @@ bool TPrzebiegi::Przebieg()
         return false;
     }
     bylyObliczenia_ = true;
-    int32_t powtorzenia = 0;
+    powtorzenia_ = 0;
     do {
         ++LicznikiSilnika().Powtorzenia;
         Powtorzenie();
-        ++powtorzenia;
-    } while (Powtarzaj(powtorzenia));
+        ++powtorzenia_;
+    } while (Powtarzaj(powtorzenia_));
     if (p_ == 0)
         granicaPass0_ = granicaWspolna_;
     const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
@@ -347,8 +347,9 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
 
 void TPrzebiegi::Rozliczenie()
 {
-    // A repetition taken back leaves the map rebuilt, having read nothing of
-    // it; one that is not changes nothing before the map is made here.
+    // A repetition taken back leaves the map as what follows needs it,
+    // having read nothing of it; one that is not changes nothing before the
+    // map is made here.
     if (CofnijPowtorzenie()) {
         ++LicznikiSilnika().CofnietePowtorzenia;
     } else {
