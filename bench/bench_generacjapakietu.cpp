@@ -10,9 +10,10 @@
 // field (it should stay about the same from row to row: the work per field
 // does not grow with the schedule), the fields left unplaced and the fields
 // that start before an earlier operation of their process ends (counted here,
-// apart from the validation), and whether the validation passed. A last
-// table shows the random search over orders on the same models, as
-// schedules per second.
+// apart from the validation), and whether the validation passed; on the
+// error stream, the repetitions of the computations' passes per field and
+// those taken back. A last table shows the random search over orders on the
+// same models, as schedules per second.
 //
 // Rows can be run alone: `bench_generacjapakietu 1000` runs the 1,000
 // orders only, `bench_generacjapakietu 1000 A5` one rule of it.
@@ -183,6 +184,11 @@ void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
                     static_cast<double>(p.liczniki.PrzebudowyList) / pol, p.cmax, qPrintable(p.odcisk),
                     static_cast<double>(p.liczniki.Listowania) / prob,
                     static_cast<double>(p.liczniki.TerminyListowan) / prob);
+        // Apart from the table, whose columns are compared from run to run.
+        std::fprintf(stderr, "%-8s per field: repetitions %.2f taken back %.2f, group join slots %.0f\n",
+                     qPrintable(regula->Name), static_cast<double>(p.liczniki.Powtorzenia) / pol,
+                     static_cast<double>(p.liczniki.CofnietePowtorzenia) / pol,
+                     static_cast<double>(p.liczniki.TerminyZlaczenGrup) / pol);
         std::fflush(stdout);
     }
     if (!tylkoRegula)

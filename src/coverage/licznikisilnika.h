@@ -25,6 +25,12 @@ struct TLicznikiSilnika {
     // placement (the group joins, the map, the passes) crosses these.
     uint64_t Listowania = 0;
     uint64_t TerminyListowan = 0;
+    // Repetitions of the passes of the computations over the map, those
+    // taken back (a sum slot dropped, or a repeat asked for), and the slots
+    // of the candidates' lists that the groups' lists were joined from.
+    uint64_t Powtorzenia = 0;
+    uint64_t CofnietePowtorzenia = 0;
+    uint64_t TerminyZlaczenGrup = 0;
 };
 
 TLicznikiSilnika& LicznikiSilnika();

@@ -90,7 +90,11 @@ bool TPrzebiegiPracy::CofnijPowtorzenie()
     if (!ltdu2.empty())
         UsunTerminyZGrupNOK(mapa_, ltdu2);
     PrzebudujGrupy(mapa_, odGrup_, ddo_);
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    // A repetition that follows makes the map anew before anything reads
+    // it; only the one that ends the pass leaves this map behind. Nothing
+    // the repeat depends on changes before it is asked.
+    if (!Powtarzaj(powtorzenia_ + 1))
+        WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     return true;
 }
 

@@ -58,7 +58,8 @@ protected:
     bool Powtarzaj(int32_t powtorzenia) final;
     void PrzygotujKrokGrupy(TPTGrupy& G) final;
     // A dropped slot or a repeat: the unsettled groups give back what they
-    // reserved and the groups are rebuilt without the dropped slots.
+    // reserved and the groups are rebuilt without the dropped slots; the
+    // map is rebuilt when no repetition follows.
     bool CofnijPowtorzenie() final;
 
     // The work R is asked for in the sum slot T: with WydajnoscAuto its

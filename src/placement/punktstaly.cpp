@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/licznikisilnika.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
 #include "coverage/scalanielist.h"
@@ -86,6 +87,8 @@ void WytnijTerminy(TListaTerminow& lista, const TListaTerminow& ciecia)
 // copy takes the old slots over instead of copying them.
 void ZbudujListeGrupy(TPTGrupy& g, int32_t od, int32_t ddo)
 {
+    for (const auto& z : g.ListaPTZasobow)
+        LicznikiSilnika().TerminyZlaczenGrup += z->ListaPokryciaTerminow.size();
     g.UtrwalKopiePrzedPrzebudowa();
     WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
 }
@@ -291,11 +294,12 @@ bool TPrzebiegi::Przebieg()
         return false;
     }
     bylyObliczenia_ = true;
-    int32_t powtorzenia = 0;
+    powtorzenia_ = 0;
     do {
+        ++LicznikiSilnika().Powtorzenia;
         Powtorzenie();
-        ++powtorzenia;
-    } while (Powtarzaj(powtorzenia));
+        ++powtorzenia_;
+    } while (Powtarzaj(powtorzenia_));
     if (p_ == 0)
         granicaPass0_ = granicaWspolna_;
     const bool PassOK = P_ && LiczbaGrupNOK(mapa_) == 0;
@@ -343,9 +347,12 @@ void TPrzebiegi::KrokGrupy(TPTGrupy& G, const TZakresSumy& zakres, bool pustaKon
 
 void TPrzebiegi::Rozliczenie()
 {
-    // A repetition taken back leaves the map rebuilt, having read nothing of
-    // it; one that is not changes nothing before the map is made here.
-    if (!CofnijPowtorzenie()) {
+    // A repetition taken back leaves the map as what follows needs it,
+    // having read nothing of it; one that is not changes nothing before the
+    // map is made here.
+    if (CofnijPowtorzenie()) {
+        ++LicznikiSilnika().CofnietePowtorzenia;
+    } else {
         WyznaczZbiorczaMapePokryciaTerminow(mapa_);
         RozliczGrupyWGranicy();
     }

@@ -119,9 +119,10 @@ protected:
     virtual void PrzygotujKrokGrupy(TPTGrupy& G) = 0;
     virtual void TerminySumy(TPTGrupy& G) = 0;
     // When the repetition dropped sum slots or must run again, takes back
-    // what the groups reserved, rebuilds the groups and the map, and returns
-    // true; the groups are then not settled in this repetition. Otherwise it
-    // changes nothing.
+    // what the groups reserved, rebuilds the groups and the map (a
+    // computation may leave the map to the repetition that follows, which
+    // makes it anew), and returns true; the groups are then not settled in
+    // this repetition. Otherwise it changes nothing.
     virtual bool CofnijPowtorzenie() = 0;
 
     // The start of every repetition: the copies pass 0 starts from, no bound
@@ -182,6 +183,8 @@ protected:
     int32_t granicaUdana_ = 0;
     // The groups not settled.
     int32_t i2_ = 0;
+    // Repetitions of the pass under way done so far.
+    int32_t powtorzenia_ = 0;
     int32_t p_ = 0;
     bool P_ = true;
     bool bylyObliczenia_ = false;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "coverage/licznikisilnika.h"
 #include "model/toperacjatech.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/wyszukiwanie.h"
@@ -104,6 +105,37 @@ TEST_F(KoniecOperacji, ASumSlotBelowTheMinimumLeavesTheCandidates)
     EXPECT_EQ(wynik_.tjZuzyty, 10);
 }
 
+struct PrzypadekCofniec {
+    const char* nazwa;
+    const char* pierwszy;
+    // The sum slots below the minimum that come before the one that holds
+    // the work: each takes one repetition back.
+    uint64_t cofniete;
+};
+
+// A pass repeats once for every sum slot dropped before the work fits, and
+// the engine counts those repetitions as taken back.
+TEST_F(KoniecOperacji, EverySumSlotBelowTheMinimumTakesOneRepetitionBack)
+{
+    const PrzypadekCofniec przypadki[] = {
+        {"no slot below the minimum", "100-200", 0},
+        {"one slot below", "0-50 100-200", 1},
+        {"three slots below", "0-10 20-30 40-50 100-200", 3},
+        {"slots below after the work ends", "100-200 300-310 400-410", 0},
+    };
+    Pole(10, 2, 2);
+    for (const PrzypadekCofniec& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        ZwolnijMapeTerminow(wh_);
+        GrupaMapy(nullptr, {{ws_[0], p.pierwszy}, {ws_[1], "100-200"}}, 10);
+        const TLicznikiSilnika przed = LicznikiSilnika();
+        EXPECT_TRUE(Oblicz(0));
+        EXPECT_EQ(Praca(NaStanowisku(0)), "100-110:10");
+        EXPECT_EQ(LicznikiSilnika().CofnietePowtorzenia - przed.CofnietePowtorzenia, p.cofniete);
+        EXPECT_EQ(LicznikiSilnika().Powtorzenia - przed.Powtorzenia, p.cofniete + 1);
+    }
+}
+
 TEST_F(KoniecOperacji, AWholeOperationTakesOnlySlotsLongEnough)
 {
     Pole(10);
@@ -177,7 +209,9 @@ TEST_F(KoniecOperacji, RepetitionsStopAtTheirCap)
     for (int32_t i = 0; i < 1000; ++i)
         grzebien << QStringLiteral("%1-%2").arg(20 * i).arg(20 * i + 15);
     GrupaMapy(nullptr, {{ws_[0], grzebien.join(u' ')}}, 10);
+    const uint64_t cofnietePrzed = LicznikiSilnika().CofnietePowtorzenia;
     EXPECT_FALSE(Oblicz(0));
+    EXPECT_EQ(LicznikiSilnika().CofnietePowtorzenia - cofnietePrzed, 100u);
 }
 
 TEST_F(KoniecOperacji, AFailedStepBeforeLeavesTheMapAlone)
