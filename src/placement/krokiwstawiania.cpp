@@ -35,21 +35,15 @@ constexpr TRodzajProblemu kGrupaBrak{
 
 } // namespace
 
-bool LogWstawiania()
-{
-    return O_S && O_S->Log_Rejestracja;
-}
-
 void LogujWstawianie(const QString& tekst)
 {
     if (LogWstawiania())
         O_S->LogAddTime(tekst);
 }
 
-void LogujWstawianie(const char16_t* tekst)
+void DopiszDoLoguWstawiania(const char16_t* tekst)
 {
-    if (LogWstawiania())
-        O_S->LogAddTime(QStringView(tekst).toString());
+    O_S->LogAddTime(QStringView(tekst).toString());
 }
 
 int32_t NasyconeDoInt32(int64_t x)

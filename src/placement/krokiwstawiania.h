@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/obslugaT.h"
+
 class THarm_RS;
 class THPole;
 class THPole_B;
@@ -19,10 +21,20 @@ struct ResultOf_whpo_tTrwania;
 struct TOgraniczenie;
 
 // The run-log texts of an insertion are built only while the log is kept.
-bool LogWstawiania();
+// A search asks at every step of every field it tries: read in place.
+inline bool LogWstawiania()
+{
+    return O_S && O_S->Log_Rejestracja;
+}
 void LogujWstawianie(const QString& tekst);
+// The literal to the log, which is kept.
+void DopiszDoLoguWstawiania(const char16_t* tekst);
 // A literal text: a string is made of it only while the log is kept.
-void LogujWstawianie(const char16_t* tekst);
+inline void LogujWstawianie(const char16_t* tekst)
+{
+    if (LogWstawiania())
+        DopiszDoLoguWstawiania(tekst);
+}
 
 int32_t NasyconeDoInt32(int64_t x);
 // The smallest whole number not below x, within 32 bits.

@@ -170,12 +170,6 @@ void TPrzydzialHPola::Przygotuj()
     TylkoZarezerwowane();
 }
 
-void TPrzydzialHPola::Log(const char16_t* fwd, const char16_t* bwd) const
-{
-    if (O_S && O_S->Log_Rejestracja)
-        O_S->LogAddTime(QStringView(wstecz_ ? bwd : fwd).toString());
-}
-
 QString TPrzydzialHPola::OpisOkna() const
 {
     return QStringLiteral("od: %1, ddo: %2, whpoB_ogr: %3, KorygujListeWybranychWariantow: %4")

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "coverage/terminydostepnosci.h"
+#include "placement/krokiwstawiania.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/thpole.h"
 
@@ -166,8 +167,9 @@ protected:
 private:
     // The text of this direction to the run log. The texts are literals
     // (nullptr: none), made into a string only for a log that is kept: a
-    // search passes every one of them for every field it tries.
-    void Log(const char16_t* fwd, const char16_t* bwd) const;
+    // search passes every one of them for every field it tries, so the
+    // check is made in place.
+    void Log(const char16_t* fwd, const char16_t* bwd) const { LogujWstawianie(wstecz_ ? bwd : fwd); }
     // The map and the result as the booking finds them: worked out, or
     // taken over from the trial before when this commit starts from what
     // the trial started from.

@@ -12,6 +12,12 @@ namespace {
 // A block is cut in two halves once it grows past this.
 constexpr std::size_t kNajwiekszyBlok = 128;
 
+// The intervals a dropped list leaves made for the next list, at most: a
+// search drops the lists of every schedule it rates and fills as many
+// again, and making an interval registers a model object. The bound keeps
+// what a long list leaves as small as what the interval pool keeps.
+constexpr std::size_t kZachowanychWpisow = 2 * kNajwiekszyBlok;
+
 void Przepisz(THPole_B& cel, const THPole_B& wzor)
 {
     cel.tRozp = wzor.tRozp;
@@ -103,15 +109,20 @@ void TListaZajetosci::OddajPamiec() noexcept
 {
     if (bloki_.capacity() == 0 && wolneBloki_.empty())
         return;
+    if (zapas_.size() > kZachowanychWpisow)
+        zapas_.resize(kZachowanychWpisow);
     try {
         wolneBloki_.reserve(wolneBloki_.size() + bloki_.size());
+        zapas_.reserve(std::min(zapas_.size() + rozmiar_, kZachowanychWpisow));
     } catch (...) {
         return;
     }
-    // The intervals are freed (their own pool keeps them); the blocks keep
-    // only their room.
-    zapas_.clear();
+    // The intervals stay made for the next list, up to the bound (the rest
+    // are freed to their pool); the blocks keep only their room.
     for (TBlok& blok : bloki_) {
+        for (Wpis& wpis : blok.w)
+            if (zapas_.size() < kZachowanychWpisow)
+                zapas_.push_back(std::move(wpis));
         blok.w.clear();
         blok.t.clear();
     }

@@ -281,7 +281,8 @@ private:
         mutable int64_t najdluzszy = 0;
     };
 
-    // The storage a dropped list leaves behind: its tables and blocks, empty.
+    // The storage a dropped list leaves behind: its tables and blocks, empty,
+    // and spare intervals for it to fill.
     struct TPamiec;
     // A list without storage takes what a dropped one left, if any.
     void WezPamiec();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,56 @@ TEST(ListaZajetosci, AListOnTheStorageOfADroppedOneHoldsNothingOfIt)
         Wypelnij(nastepna, 1);
         SprawdzWypelniona(nastepna, oczekiwany);
     }
+}
+
+// Each case runs on a thread of its own, whose store of dropped storage
+// starts empty.
+template <class F>
+void NaNowymWatku(F&& f)
+{
+    std::thread watek(std::forward<F>(f));
+    watek.join();
+}
+
+std::size_t Zywych(const std::vector<const THPole_B*>& wpisy)
+{
+    return static_cast<std::size_t>(
+        std::count_if(wpisy.begin(), wpisy.end(), [](const THPole_B* b) { return TBazowa::IsLive(b); }));
+}
+
+// A dropped list's intervals stay made for the next list of its thread,
+// which fills them rather than making new ones; a long list leaves only
+// some of its intervals.
+TEST(ListaZajetosci, ADroppedListsIntervalsServeTheNextList)
+{
+    NaNowymWatku([] {
+        std::vector<const THPole_B*> porzucone;
+        {
+            TListaZajetosci lista = Pelna();
+            ZajmijOdcinek(lista, 10, 20, 1, false);
+            ZajmijOdcinek(lista, 30, 40, 2, false);
+            for (const auto& b : lista)
+                porzucone.push_back(b.get());
+        }
+        EXPECT_EQ(Zywych(porzucone), porzucone.size());
+        TListaZajetosci nowa = Pelna();
+        ZajmijOdcinek(nowa, 5, 8, 1, false);
+        ASSERT_EQ(nowa.size(), 3u);
+        for (const auto& b : nowa)
+            EXPECT_NE(std::find(porzucone.begin(), porzucone.end(), b.get()), porzucone.end());
+        EXPECT_EQ(Tekst(nowa), "0-5:0/0K 5-8:1/0 8-*:0/0K");
+    });
+    NaNowymWatku([] {
+        std::vector<const THPole_B*> porzucone;
+        {
+            TListaZajetosci dluga;
+            Wypelnij(dluga, 1);
+            for (const auto& b : dluga)
+                porzucone.push_back(b.get());
+        }
+        EXPECT_GT(Zywych(porzucone), 0u);
+        EXPECT_LT(Zywych(porzucone), porzucone.size());
+    });
 }
 
 class ListyZajetosciZasobow : public WarsztatTest {
