@@ -16,6 +16,12 @@ void PrzesunOstatni(TListaHarmonogramow& L, TIndeks docelowa)
     std::rotate(L.begin() + docelowa, L.end() - 1, L.end());
 }
 
+// The list's order: s stands before e.
+bool WyzejNiz(const THarm_RS& s, const THarm_RS& e)
+{
+    return s.OcenaPorownawcza > e.OcenaPorownawcza;
+}
+
 void UsunOstatni(TListaHarmonogramow& L)
 {
     if (THistoriaRS* historia = HistoriaRS())
@@ -37,7 +43,7 @@ bool Ranking(TListaHarmonogramow& L, bool UsunIdentyczne)
             PrzesunOstatni(L, i + 1);
             return false;
         }
-        if (s.OcenaPorownawcza > e.OcenaPorownawcza) {
+        if (WyzejNiz(s, e)) {
             PrzesunOstatni(L, i);
             return false;
         }
@@ -63,8 +69,7 @@ bool OdpadaZListyRankingowej(const TListaHarmonogramow& L, const THarm_RS& s, bo
 {
     // A twin found ahead drops s as well, so the fingerprint cannot save it.
     return UsunIdentyczne && L.size() >= RozmiarListyH &&
-           std::none_of(L.begin(), L.end(),
-                        [&s](const auto& e) { return s.OcenaPorownawcza > e->OcenaPorownawcza; });
+           std::none_of(L.begin(), L.end(), [&s](const auto& e) { return WyzejNiz(s, *e); });
 }
 
 THarm_RS* NajlepszyWLiscieRankingowej(const TListaHarmonogramow& L)

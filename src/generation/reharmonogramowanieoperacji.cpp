@@ -47,11 +47,7 @@ void Przygotuj(THarm_RS& wh)
 // lists: each takes over the storage a list before it left.
 class TLista {
 public:
-    explicit TLista(THarm_RS& wh) : rejestracja_(wh, pola)
-    {
-        if (TZapasPamieci<TListaKandydatow>::Wez(pola))
-            pola.clear();
-    }
+    explicit TLista(THarm_RS& wh) : rejestracja_(wh, pola) { TZapasPamieci<TListaKandydatow>::Wez(pola); }
     ~TLista()
     {
         pola.clear();

@@ -13,8 +13,7 @@ thread_local TDziennikZmianHPol* otwarty = nullptr;
 // the storage of one closed before.
 TDziennikZmianHPol::TDziennikZmianHPol() : poprzedni_(otwarty)
 {
-    if (TZapasPamieci<std::vector<const THPole*>>::Wez(zmienione_))
-        zmienione_.clear();
+    TZapasPamieci<std::vector<const THPole*>>::Wez(zmienione_);
     otwarty = this;
 }
 
