@@ -41,6 +41,11 @@ private:
                             const TPraca& wPrzedziale);
     void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobuPracy& z);
     void Zakoncz();
+    bool NicNieZajete(const TPTGrupy& G, const TStanGrupy& s) const;
+    void PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupy& s);
+    bool MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupy& s) const;
+    // Work may be laid in pieces shorter than the whole.
+    bool WKawalkach() const { return wo_ && (wo_->Preemption || wo_->Resumability); }
 
     // Another group leads: nothing of G goes past its end.
     int32_t KoniecWiodacej(const TPTGrupy& G, int32_t t) const
@@ -83,10 +88,59 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
     TListaTerminow& suma = ListaSumyTerminow();
     for (std::size_t k = 0; k < suma.size(); ++k) {
         KrokTerminuSumy(G, suma[k], s);
+        if (!Ltdu2().empty()) {
+            if (k == 0 && NicNieZajete(G, s))
+                PominTerminyBezJednostek(G, s);
+            break;
+        }
         const bool przekroczony = InnaWiodaca(G) ? G.KoniecOp >= granicaWspolna_ : G.KoniecOp > granicaWspolna_;
-        if (s.doPrzydzielenia.tjR <= 0 || przekroczony || !Ltdu2().empty())
+        if (s.doPrzydzielenia.tjR <= 0 || przekroczony)
             break;
     }
+}
+
+bool TObliczanieKoncaOperacji::NicNieZajete(const TPTGrupy& G, const TStanGrupy& s) const
+{
+    return s.PojMinZajetaWTerminie == 0 && s.l.Lmin >= 1 && !WKawalkach() &&
+           std::none_of(G.ListaPTZasobow.begin(), G.ListaPTZasobow.end(),
+                        [](const auto& R) { return R->ZnacznikTestowy != 0; });
+}
+
+// The first sum slot engaged no unit and left: the repetitions that would
+// follow, each dropping the next slot alone, start as this one did, so the
+// slots that cannot engage a unit either leave with it.
+void TObliczanieKoncaOperacji::PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupy& s)
+{
+    TStanGrupy poczatek;
+    poczatek.l = s.l;
+    poczatek.doPrzydzielenia = {G.maxT, G.maxTR};
+    const TListaTerminow& suma = ListaSumyTerminow();
+    for (std::size_t k = 1; k < suma.size() && MozePominacPowtorzenie(G) && !MozeZajac(G, suma[k], poczatek);
+         ++k) {
+        UsunTerminSumy(G, suma[k]);
+        ++pominiete_;
+    }
+}
+
+// Whether some candidate may engage a unit in the sum slot T at the start
+// of a repetition: it has a free piece in T, before the bound of pass 0,
+// long enough for the whole of what it would be asked for.
+bool TObliczanieKoncaOperacji::MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupy& s) const
+{
+    if (!(T.Tzak > od_ && T.Trozp < granicaPass0_ && T.Tzak > T.Trozp))
+        return false;
+    for (const auto& R : G.ListaPTZasobow) {
+        if (!R->Aktywny)
+            continue;
+        const int32_t praca = PracaDlaZasobu(*R, T, s, WspZamiennejPT(whpo_, R.get()), !wiod_).tj;
+        for (const TTermin& U : R->ListaPokryciaTerminow) {
+            const int32_t a = std::max(U.Trozp, T.Trozp);
+            const int32_t b = std::min(U.Tzak, T.Tzak);
+            if (U.Poj_Wolna > 0 && a < std::min(b, granicaPass0_) && int64_t{b} - a >= praca)
+                return true;
+        }
+    }
+    return false;
 }
 
 void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
@@ -138,7 +192,7 @@ void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTe
                                                   TStanZasobuPracy& z, const TPraca& wPrzedziale)
 {
     const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);
-    const bool wKawalkach = wo_ && (wo_->Preemption || wo_->Resumability);
+    const bool wKawalkach = WKawalkach();
     TListaTerminow& lista = R.ListaPokryciaTerminow;
     for (std::size_t j = 0; j < lista.size(); ++j) {
         const int32_t Z = std::min(KoniecWiodacej(G, std::min(lista[j].Tzak, T.Tzak)), granicaPass0_);

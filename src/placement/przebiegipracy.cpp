@@ -93,7 +93,7 @@ bool TPrzebiegiPracy::CofnijPowtorzenie()
     // A repetition that follows makes the map anew before anything reads
     // it; only the one that ends the pass leaves this map behind. Nothing
     // the repeat depends on changes before it is asked.
-    if (!Powtarzaj(powtorzenia_ + 1))
+    if (!Powtarzaj(powtorzenia_ + 1 + pominiete_))
         WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     return true;
 }
@@ -184,6 +184,20 @@ void TPrzebiegiPracy::ZaMaloJednostek(const TPTGrupy& G, const TTermin& T)
 {
     UsunTerminSumy(G, T);
     powtorz_i2_ = true;
+}
+
+bool TPrzebiegiPracy::MozePominacPowtorzenie(const TPTGrupy& G) const
+{
+    if (p_ != 0 || G.Zalezna || InnaWiodaca(G) || powtorzenia_ + pominiete_ + 2 >= kMaxPowtorzen)
+        return false;
+    bool przed = true;
+    for (const auto& g : mapa_.ListaPTGrup) {
+        if (g.get() == &G)
+            przed = false;
+        else if (!g->OK && (przed || g->Zalezna))
+            return false;
+    }
+    return true;
 }
 
 void TPrzebiegiPracy::DodajBiezacaPrace() const

@@ -92,6 +92,13 @@ protected:
     // The group engaged fewer units than its minimum in T: the slot leaves
     // the candidates and the repetition is repeated.
     void ZaMaloJednostek(const TPTGrupy& G, const TTermin& T);
+    // Whether the sum slots that follow one of G's that engaged no unit may
+    // leave with it: each would end a repetition of its own that starts
+    // from the state this one started from. So it is in pass 0 for an
+    // independent group computed first in its sweep, no other group leading
+    // and no dependent group open (the next repetition would settle it),
+    // while a repetition is left before the cap.
+    bool MozePominacPowtorzenie(const TPTGrupy& G) const;
     // Every group adds the work of this placement to the work it used.
     void DodajBiezacaPrace() const;
     // The result's work without a leading group: what this placement took

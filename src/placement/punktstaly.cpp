@@ -297,8 +297,9 @@ bool TPrzebiegi::Przebieg()
     powtorzenia_ = 0;
     do {
         ++LicznikiSilnika().Powtorzenia;
+        pominiete_ = 0;
         Powtorzenie();
-        ++powtorzenia_;
+        powtorzenia_ += 1 + pominiete_;
     } while (Powtarzaj(powtorzenia_));
     if (p_ == 0)
         granicaPass0_ = granicaWspolna_;

@@ -185,6 +185,10 @@ protected:
     int32_t i2_ = 0;
     // Repetitions of the pass under way done so far.
     int32_t powtorzenia_ = 0;
+    // The repetitions the one under way stands for beyond itself: sum slots
+    // it dropped along with its own, each of which would have taken a
+    // repetition back by itself.
+    int32_t pominiete_ = 0;
     int32_t p_ = 0;
     bool P_ = true;
     bool bylyObliczenia_ = false;

@@ -113,8 +113,9 @@ struct PrzypadekCofniec {
     uint64_t cofniete;
 };
 
-// A pass repeats once for every sum slot dropped before the work fits, and
-// the engine counts those repetitions as taken back.
+// A pass repeats once for every sum slot dropped before the work fits in
+// which a unit engages, fewer than the minimum, and the engine counts those
+// repetitions as taken back.
 TEST_F(KoniecOperacji, EverySumSlotBelowTheMinimumTakesOneRepetitionBack)
 {
     const PrzypadekCofniec przypadki[] = {
@@ -133,6 +134,71 @@ TEST_F(KoniecOperacji, EverySumSlotBelowTheMinimumTakesOneRepetitionBack)
         EXPECT_EQ(Praca(NaStanowisku(0)), "100-110:10");
         EXPECT_EQ(LicznikiSilnika().CofnietePowtorzenia - przed.CofnietePowtorzenia, p.cofniete);
         EXPECT_EQ(LicznikiSilnika().Powtorzenia - przed.Powtorzenia, p.cofniete + 1);
+    }
+}
+
+QString Grzebien(int32_t zebow, int32_t od, int32_t dlugosc, const char* dalej)
+{
+    QStringList terminy;
+    for (int32_t i = 0; i < zebow; ++i)
+        terminy << QStringLiteral("%1-%2").arg(od + 20 * i).arg(od + 20 * i + dlugosc);
+    terminy << QString::fromLatin1(dalej);
+    return terminy.join(u' ');
+}
+
+struct PrzypadekKrotkich {
+    const char* nazwa;
+    QString pierwszy;
+    QString drugi;
+    int32_t Lmin;
+    bool ok;
+    const char* praca0;
+    const char* praca1;
+    const char* terminy0;
+    int32_t koniec;
+    // Repetitions taken back: a run of such gaps goes in one.
+    uint64_t cofniete;
+};
+
+// Free gaps too short for a whole operation engage no unit and leave the
+// candidates; where the work lands, what the candidates keep and where the
+// group ends do not depend on how many repetitions that takes. A run of
+// them leaves in one repetition, but a pass still gives up where it did
+// when each took one: after 100, so 100 such gaps fail the step.
+TEST_F(KoniecOperacji, GapsTooShortForTheWorkLeaveAndTheWorkLandsAfterThem)
+{
+    const PrzypadekKrotkich przypadki[] = {
+        {"short gaps of one candidate", "0-5 20-25 40-45 100-200", "", 1, true, "100-110:10", "", "100-110 110-200",
+         110, 1},
+        {"short gaps of both", "0-5 40-45 100-200", "20-28 60-69 150-200", 1, true, "100-110:10", "",
+         "100-110 110-150 150-200", 110, 1},
+        {"a gap where one of two engages stops the run", "0-5 20-35 100-200", "0-5 100-200", 2, true, "100-110:10",
+         "100-110:10", "100-110 110-200", 110, 2},
+        {"98 short gaps", Grzebien(98, 0, 5, "3000-3100"), "", 1, true, "3000-3010:10", "", "3000-3010 3010-3100",
+         3010, 1},
+        {"99 short gaps", Grzebien(99, 0, 5, "3000-3100"), "", 1, true, "3000-3010:10", "", "3000-3010 3010-3100",
+         3010, 1},
+        {"100 short gaps", Grzebien(100, 0, 5, "3000-3100"), "", 1, false, "", "", "", 0, 2},
+        {"150 short gaps, beyond the cap", Grzebien(150, 0, 5, "3000-3100"), "", 1, false, "", "", "", 0, 2},
+    };
+    for (const PrzypadekKrotkich& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Pole(10, p.Lmin, p.Lmin);
+        ZwolnijMapeTerminow(wh_);
+        if (p.drugi.isEmpty())
+            GrupaMapy(nullptr, {{ws_[0], p.pierwszy}}, 10);
+        else
+            GrupaMapy(nullptr, {{ws_[0], p.pierwszy}, {ws_[1], p.drugi}}, 10);
+        const uint64_t cofnietePrzed = LicznikiSilnika().CofnietePowtorzenia;
+        EXPECT_EQ(Oblicz(0), p.ok);
+        EXPECT_EQ(LicznikiSilnika().CofnietePowtorzenia - cofnietePrzed, p.cofniete);
+        EXPECT_EQ(Praca(NaStanowisku(0)), p.praca0);
+        if (!p.drugi.isEmpty()) {
+            EXPECT_EQ(Praca(NaStanowisku(1)), p.praca1);
+        }
+        EXPECT_EQ(Terminy0(NaStanowisku(0)), p.terminy0);
+        EXPECT_EQ(Grupa0().KoniecOp, p.koniec);
+        EXPECT_EQ(wynik_.tjZuzyty, p.ok ? 10 : 0);
     }
 }
 
