@@ -7,8 +7,9 @@
 // at every size.
 //
 // For every rule it prints the processor time of one schedule per operation
-// field (it should stay about the same from row to row: the work per field
-// does not grow with the schedule), the fields left unplaced and the fields
+// field, the least of three runs, as this machine's speed swings from
+// minute to minute (it should stay about the same from row to row: the work
+// per field does not grow with the schedule), the fields left unplaced and the fields
 // that start before an earlier operation of their process ends (counted here,
 // apart from the validation), and whether the validation passed; on the
 // error stream, the repetitions of the computations' passes per field and
@@ -42,6 +43,7 @@
 namespace {
 
 constexpr int32_t kZlecenia[] = {250, 500, 1000, 2000};
+constexpr int kRund = 3;
 constexpr uint32_t kZiarno = 20261214u;
 
 double CzasProcesora()
@@ -144,6 +146,16 @@ TPomiarReguly Harmonogram(TAlgorytm& algorytm, std::size_t* harmonogramow = null
     return p;
 }
 
+// A rule's figures with the least processor time of kRund schedules; every
+// run gives the same schedule.
+TPomiarReguly NajlepszyZRund(TAlgorytm& regula)
+{
+    TPomiarReguly p = Harmonogram(regula);
+    for (int i = 1; i < kRund; ++i)
+        p.ms = std::min(p.ms, Harmonogram(regula).ms);
+    return p;
+}
+
 // The random search over orders alone, for kIteracji schedules.
 void ZmierzPrzeszukiwanie()
 {
@@ -167,13 +179,13 @@ void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
     const double model = Czas([&] { ZbudujModel(zlecen); });
     TBazaAlgorytmow& baza = *BazaAlgorytmow();
     baza.TworzenieListyAlgorytmow();
-    std::printf("\n%d orders (the model built in %.0f ms)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",
-                zlecen, model, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
+    std::printf("\n%d orders (the model built in %.0f ms; CPU the least of %d runs)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",
+                zlecen, model, kRund, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
                 "per field: tries obstacles commits copies", "makespan", "MD5", "per try: listings slots");
     for (const auto& regula : baza.ListaAlgorytmow) {
         if (tylkoRegula && regula->Code != QLatin1String(tylkoRegula) && regula->Name != QLatin1String(tylkoRegula))
             continue;
-        const TPomiarReguly p = Harmonogram(*regula);
+        const TPomiarReguly p = NajlepszyZRund(*regula);
         const double pol = p.pol ? p.pol : 1.0;
         const double prob = p.liczniki.Proby ? static_cast<double>(p.liczniki.Proby) : 1.0;
         std::printf("%-8s %10d %12.0f %12.1f %10d %12d %7s %17.2f %9.2f %7.2f %6.2f %9d %8s %19.2f %8.1f\n",
