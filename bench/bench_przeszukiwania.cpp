@@ -11,6 +11,7 @@
 // and the ranked list stays at its length, so the time per schedule should
 // stay about the same from row to row. No window listens to the searches'
 // report lines, as in a run without the program's windows.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -114,6 +115,18 @@ TWynikSzukania Szukaj(const TSzukanie& s)
     return w;
 }
 
+// A search of a fixed budget run kRund times: every run builds the same
+// schedules, and the least time stands, as this machine's speed swings
+// from minute to minute and a short run takes the swing whole.
+TWynikSzukania NajlepszyZRund(const TSzukanie& s)
+{
+    constexpr int kRund = 3;
+    TWynikSzukania w = Szukaj(s);
+    for (int i = 1; i < kRund; ++i)
+        w.ms = std::min(w.ms, Szukaj(s).ms);
+    return w;
+}
+
 // The stop of the progress window once `sekund` have passed, checked at
 // every message pump of the search.
 TWynikSzukania SzukajPrzez(const TSzukanie& s, double sekund)
@@ -185,11 +198,11 @@ void Wiersze(const TSzukanie& s, const TGniazdo& dolne, int32_t profil)
         Drukuj("", w, dolne, w.ms / std::max(1, w.rozwiazan));
         return;
     }
-    Naglowek("budget: schedules");
+    Naglowek("budget: schedules, the least time of three runs");
     double bazowy = 0;
     for (int32_t skala : {1, 2, 4}) {
         s.budzet(kSchedulesAt1x * skala);
-        const TWynikSzukania w = Szukaj(s);
+        const TWynikSzukania w = NajlepszyZRund(s);
         if (skala == 1)
             bazowy = w.ms / std::max(1, w.rozwiazan);
         Drukuj((std::to_string(skala) + "x").c_str(), w, dolne, bazowy);
