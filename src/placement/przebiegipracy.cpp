@@ -93,7 +93,7 @@ bool TPrzebiegiPracy::CofnijPowtorzenie()
     // A repetition that follows makes the map anew before anything reads
     // it; only the one that ends the pass leaves this map behind. Nothing
     // the repeat depends on changes before it is asked.
-    if (!Powtarzaj(powtorzenia_ + 1 + pominiete_))
+    if (!Powtarzaj(PowtorzeniaPoBiezacym()))
         WyznaczZbiorczaMapePokryciaTerminow(mapa_);
     return true;
 }
@@ -188,7 +188,7 @@ void TPrzebiegiPracy::ZaMaloJednostek(const TPTGrupy& G, const TTermin& T)
 
 bool TPrzebiegiPracy::MozePominacPowtorzenie(const TPTGrupy& G) const
 {
-    if (p_ != 0 || G.Zalezna || InnaWiodaca(G) || powtorzenia_ + pominiete_ + 2 >= kMaxPowtorzen)
+    if (p_ != 0 || G.Zalezna || InnaWiodaca(G) || PowtorzeniaPoBiezacym() + 1 >= kMaxPowtorzen)
         return false;
     bool przed = true;
     for (const auto& g : mapa_.ListaPTGrup) {

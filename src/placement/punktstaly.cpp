@@ -299,7 +299,7 @@ bool TPrzebiegi::Przebieg()
         ++LicznikiSilnika().Powtorzenia;
         pominiete_ = 0;
         Powtorzenie();
-        powtorzenia_ += 1 + pominiete_;
+        powtorzenia_ = PowtorzeniaPoBiezacym();
     } while (Powtarzaj(powtorzenia_));
     if (p_ == 0)
         granicaPass0_ = granicaWspolna_;

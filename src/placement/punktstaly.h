@@ -189,6 +189,8 @@ protected:
     // it dropped along with its own, each of which would have taken a
     // repetition back by itself.
     int32_t pominiete_ = 0;
+    // The repetitions counted once the one under way ends.
+    int32_t PowtorzeniaPoBiezacym() const { return powtorzenia_ + 1 + pominiete_; }
     int32_t p_ = 0;
     bool P_ = true;
     bool bylyObliczenia_ = false;
