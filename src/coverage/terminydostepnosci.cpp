@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+using TMiara = TListaZajetosci::TMiara;
 
 bool& LimitZniesiony()
 {
@@ -143,17 +144,16 @@ public:
 
 private:
     // Inside the window, with room for the field.
-    bool Miesci(const THPole_B& e) const
+    bool Miesci(const TMiara& e) const
     {
-        return e.tZak > od_ && e.tRozp < ddo_
-               && int64_t{e.LiczbaZajPrzezOp} + e.LiczbaZajPrzezKal + doZajecia_ <= pojemnosc_;
+        return e.tZak > od_ && e.tRozp < ddo_ && e.Zajete() + doZajecia_ <= pojemnosc_;
     }
     // Forward: long enough for the work still to do and the added time.
-    bool DoscDlugi(const THPole_B& e, int32_t CzasDoliczany) const
+    bool DoscDlugi(const TMiara& e, int32_t CzasDoliczany) const
     {
         if (CzasDoliczany == 0)
             return true;
-        return CzasDoliczany > 0 && int64_t{e.tZak} - e.tRozp >= int64_t{TjDoZuzycia_} + CzasDoliczany;
+        return CzasDoliczany > 0 && e.Dlugosc() >= int64_t{TjDoZuzycia_} + CzasDoliczany;
     }
     // The shortest interval DoscDlugi takes.
     int64_t NajkrotszyDoscDlugi(int32_t CzasDoliczany) const
@@ -185,7 +185,8 @@ private:
         return true;
     }
 
-    TTermin& Dodaj(THPole_B& e);
+    // The slot of interval `wpis`, which holds e.
+    TTermin& Dodaj(const TMiara& e, THPole_B& wpis);
     // The work that [poczatek, koniec) can take of TjDoZuzycia_.
     ResultOf_whpo_tTrwania Praca(bool w_przod, int32_t poczatek, int32_t koniec) const;
 
@@ -194,7 +195,7 @@ private:
     // Backward, an operation that may not be interrupted takes an interval
     // only where the rest of its work fits, or while slots are still
     // wanted.
-    bool PrzyjmijWstecz(const THPole_B& e) const;
+    bool PrzyjmijWstecz(const TMiara& e) const;
 
     bool Oczekuja() const { return wynik_.size() > koniecPrzyjetych_; }
     // The waiting run joins the accepted slots when it is long enough for
@@ -259,16 +260,16 @@ private:
     bool naGranicy_ = false;
 };
 
-TTermin& TListowanie::Dodaj(THPole_B& e)
+TTermin& TListowanie::Dodaj(const TMiara& e, THPole_B& wpis)
 {
     TTermin& t = wynik_.emplace_back();
     t.Trozp = std::max(e.tRozp, od_);
     t.Tzak = std::min(e.tZak, ddo_);
-    const int32_t wolne = ClampToInt32(int64_t{pojemnosc_} - e.LiczbaZajPrzezOp - e.LiczbaZajPrzezKal);
+    const int32_t wolne = ClampToInt32(int64_t{pojemnosc_} - e.Zajete());
     t.Pojemnosc = wolne;
     t.Poj_Wolna = wolne;
     t.IdNaGancie = wolne;
-    t.HPoleB_ZListyZaj = &e;
+    t.HPoleB_ZListyZaj = &wpis;
     return t;
 }
 
@@ -309,7 +310,7 @@ void TListowanie::OdliczWstecz(const TTermin& t)
         ++ix_;
 }
 
-bool TListowanie::PrzyjmijWstecz(const THPole_B& e) const
+bool TListowanie::PrzyjmijWstecz(const TMiara& e) const
 {
     if (!niepodzielna_)
         return true;
@@ -486,7 +487,7 @@ bool TListowanie::Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std:
     const bool otwarte = ddo_ == kMaxInt;
     int32_t ostatniKoniec = 0;
     for (Skok(k, CzasDoliczany); !k.Koniec(); k.Dalej(), Skok(k, CzasDoliczany)) {
-        THPole_B& e = *k;
+        const TMiara& e = k.Miara();
         if (e.tZak > granica_) {
             naGranicy_ = true;
             return true;
@@ -496,7 +497,7 @@ bool TListowanie::Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std:
         if (e.tRozp >= ddo_ && !Oczekuja())
             break;
         if (Miesci(e) && DoscDlugi(e, CzasDoliczany)) {
-            const TTermin& t = Dodaj(e);
+            const TTermin& t = Dodaj(e, *k);
             if (relacja2_)
                 dlugoscOczekujacych_ += int64_t{t.Tzak} - t.Trozp;
             else
@@ -556,11 +557,12 @@ void TListowanie::Wstecz()
     int32_t ostatniPoczatek = kMaxInt;
     while (i > 0) {
         --i;
-        THPole_B& e = *zajetosci_[i];
+        THPole_B& wpis = *zajetosci_[i];
+        const TMiara e = TMiara::Z(wpis);
         if (e.tZak <= od_)
             break;
         if (Miesci(e) && PrzyjmijWstecz(e)) {
-            const TTermin& t = Dodaj(e);
+            const TTermin& t = Dodaj(e, wpis);
             ostatniPoczatek = t.Trozp;
             OdliczWstecz(t);
         }

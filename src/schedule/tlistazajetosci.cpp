@@ -30,16 +30,6 @@ void Przepisz(THPole_B& cel, const THPole_B& wzor)
     cel.OdKalendarza = wzor.OdKalendarza;
 }
 
-int64_t Zajete(const THPole_B& e)
-{
-    return int64_t{e.LiczbaZajPrzezOp} + e.LiczbaZajPrzezKal;
-}
-
-int64_t Dlugosc(const THPole_B& e)
-{
-    return int64_t{e.tZak} - e.tRozp;
-}
-
 // Room for `ile` items, growing by doubling so that repeated small
 // reservations do not reallocate each time.
 template <class T>
@@ -244,6 +234,7 @@ TListaZajetosci::TBlok TListaZajetosci::NowyBlok()
     TBlok blok;
     blok.t.reserve(kNajwiekszyBlok + 1);
     blok.w.reserve(kNajwiekszyBlok + 1);
+    blok.miary.reserve(kNajwiekszyBlok + 1);
     return blok;
 }
 
@@ -402,19 +393,19 @@ std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
     return za == begin() ? 0 : static_cast<std::size_t>(za - begin()) - 1;
 }
 
-const TListaZajetosci::TBlok& TListaZajetosci::Podsumowany(std::size_t blok) const
+const TListaZajetosci::TBlok& TListaZajetosci::Podsumuj(std::size_t blok) const
 {
     const TBlok& b = bloki_[blok];
-    if (b.epoka == epoka_)
-        return b;
     int64_t najmniej = std::numeric_limits<int64_t>::max();
     int64_t najwiecej = std::numeric_limits<int64_t>::min();
     int64_t najdluzszy = std::numeric_limits<int64_t>::min();
-    for (const Wpis& wpis : b.w) {
-        const int64_t zajete = Zajete(*wpis);
-        najmniej = std::min(najmniej, zajete);
-        najwiecej = std::max(najwiecej, zajete);
-        najdluzszy = std::max(najdluzszy, Dlugosc(*wpis));
+    b.miary.resize(b.w.size());
+    for (std::size_t i = 0; i < b.w.size(); ++i) {
+        const TMiara m = TMiara::Z(*b.w[i]);
+        b.miary[i] = m;
+        najmniej = std::min(najmniej, m.Zajete());
+        najwiecej = std::max(najwiecej, m.Zajete());
+        najdluzszy = std::max(najdluzszy, m.Dlugosc());
     }
     b.najmniejZajetych = najmniej;
     b.najwiecejZajetych = najwiecej;
@@ -443,7 +434,7 @@ void TListaZajetosci::Kursor::Do(BlokMoze&& blokMoze, Pasuje&& pasuje)
         const TBlok& b = lista_->Podsumowany(blok_);
         if (blokMoze(b))
             for (; w_ < b.w.size(); ++w_, ++i_)
-                if (pasuje(*b.w[w_]))
+                if (pasuje(b.miary[w_]))
                     return;
         i_ += b.w.size() - w_;
     }
@@ -452,13 +443,13 @@ void TListaZajetosci::Kursor::Do(BlokMoze&& blokMoze, Pasuje&& pasuje)
 void TListaZajetosci::Kursor::DoZMiejscem(int64_t najwiecejZajetych, int64_t najkrotszy)
 {
     Do([&](const TBlok& b) { return b.najmniejZajetych <= najwiecejZajetych && b.najdluzszy >= najkrotszy; },
-       [&](const THPole_B& e) { return Zajete(e) <= najwiecejZajetych && Dlugosc(e) >= najkrotszy; });
+       [&](const TMiara& m) { return m.Zajete() <= najwiecejZajetych && m.Dlugosc() >= najkrotszy; });
 }
 
 void TListaZajetosci::Kursor::DoZajetego(int64_t ponadZajetych)
 {
     Do([&](const TBlok& b) { return b.najwiecejZajetych > ponadZajetych; },
-       [&](const THPole_B& e) { return Zajete(e) > ponadZajetych; });
+       [&](const TMiara& m) { return m.Zajete() > ponadZajetych; });
 }
 
 std::size_t TListaZajetosci::NastepnyZMiejscem(std::size_t i, int64_t najwiecejZajetych, int64_t najkrotszy) const

@@ -31,9 +31,11 @@
 // Each block also keeps, once asked, the fewest and the most units its
 // intervals have taken and the longest of them, so that a search for the
 // next interval with room for a field, or for the next one without,
-// passes over whole blocks where none is. A block's
-// figures go with every change of it through the list's methods, and all
-// of them with every hand-out of an interval that may be changed.
+// passes over whole blocks where none is. A block also keeps, with these,
+// a table of what each interval holds (its span and units), which walks
+// read in a row instead of the intervals themselves. A block's figures
+// go with every change of it through the list's methods, and all of them
+// with every hand-out of an interval that may be changed.
 #pragma once
 #include <algorithm>
 #include <compare>
@@ -52,6 +54,18 @@
 class TListaZajetosci {
 public:
     using Wpis = std::unique_ptr<THPole_B>;
+
+    // What the searches and walks read of an interval, kept in a table
+    // beside its block.
+    struct TMiara {
+        int32_t tRozp = 0;
+        int32_t tZak = 0;
+        int32_t LiczbaZajPrzezOp = 0;
+        int32_t LiczbaZajPrzezKal = 0;
+        int64_t Zajete() const { return int64_t{LiczbaZajPrzezOp} + LiczbaZajPrzezKal; }
+        int64_t Dlugosc() const { return int64_t{tZak} - tRozp; }
+        static TMiara Z(const THPole_B& e) { return {e.tRozp, e.tZak, e.LiczbaZajPrzezOp, e.LiczbaZajPrzezKal}; }
+    };
 
     // By position: random access, each step finding its block anew.
     template <bool Staly>
@@ -118,6 +132,9 @@ public:
         std::size_t Pozycja() const { return i_; }
         // The interval here; not at the end.
         THPole_B& operator*() const { return *lista_->bloki_[blok_].w[w_]; }
+        // What the interval here holds, read from its block's table rather
+        // than from the interval; not at the end.
+        const TMiara& Miara() const { return lista_->Podsumowany(blok_).miary[w_]; }
         void Dalej()
         {
             ++i_;
@@ -275,6 +292,10 @@ private:
     struct TBlok {
         std::vector<int32_t> t;
         std::vector<Wpis> w;
+        // Each interval's figures, taken with the block's: a walk steps
+        // through these in a row rather than reading every interval, which
+        // lies elsewhere in memory.
+        mutable std::vector<TMiara> miary;
         mutable uint64_t epoka = 0;
         mutable int64_t najmniejZajetych = 0;
         mutable int64_t najwiecejZajetych = 0;
@@ -297,7 +318,12 @@ private:
         ++epoka_;
     }
     // The block's figures, brought up to date.
-    const TBlok& Podsumowany(std::size_t blok) const;
+    const TBlok& Podsumowany(std::size_t blok) const
+    {
+        const TBlok& b = bloki_[blok];
+        return b.epoka == epoka_ ? b : Podsumuj(blok);
+    }
+    const TBlok& Podsumuj(std::size_t blok) const;
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {

@@ -60,6 +60,12 @@ void PorownajKursor(const TListaZajetosci& lista, std::size_t od, int64_t najwie
         if (zMiejscem.Koniec())
             break;
         ASSERT_EQ(&*zMiejscem, lista[oczekiwany].get()) << "step " << krok << " at " << oczekiwany;
+        // What the walk reads of the interval from the block's table.
+        const TListaZajetosci::TMiara& m = zMiejscem.Miara();
+        const THPole_B& e = *lista[oczekiwany];
+        ASSERT_TRUE(m.tRozp == e.tRozp && m.tZak == e.tZak && m.LiczbaZajPrzezOp == e.LiczbaZajPrzezOp
+                    && m.LiczbaZajPrzezKal == e.LiczbaZajPrzezKal)
+            << "step " << krok << " at " << oczekiwany;
         i = oczekiwany;
         zMiejscem.Dalej();
     }
