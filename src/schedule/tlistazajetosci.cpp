@@ -248,11 +248,9 @@ TListaZajetosci::TBlok TListaZajetosci::WezBlok()
     return blok;
 }
 
-THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita,
-                                  int32_t LiczbaZajPrzezOp, int32_t LiczbaZajPrzezKal, bool OdKalendarza,
-                                  bool ResumPossible)
+void TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita, int32_t LiczbaZajPrzezOp,
+                             int32_t LiczbaZajPrzezKal, bool OdKalendarza, bool ResumPossible)
 {
-    Zmieniana();
     Wpis wpis = Wez();
     wpis->tRozp = tRozp;
     wpis->tZak = tZak;
@@ -262,17 +260,39 @@ THPole_B& TListaZajetosci::Dopisz(int32_t tRozp, int32_t tZak, int32_t Pojemnosc
     wpis->IloscWsaduLacznie = 0;
     wpis->OdKalendarza = OdKalendarza;
     wpis->ResumPossible = ResumPossible;
-    push_back(std::move(wpis));
-    return *back();
+    DopiszNowy(std::move(wpis));
 }
 
-THPole_B& TListaZajetosci::DopiszKopie(const THPole_B& wzor)
+void TListaZajetosci::DopiszKopie(const THPole_B& wzor)
 {
-    Zmieniana();
     Wpis wpis = Wez();
     Przepisz(*wpis, wzor);
-    push_back(std::move(wpis));
-    return *back();
+    DopiszNowy(std::move(wpis));
+}
+
+void TListaZajetosci::DopiszNowy(Wpis wpis)
+{
+    ZmienionaTresc();
+    WezPamiec();
+    if (bloki_.empty() || bloki_.back().w.size() >= kNajwiekszyBlok) {
+        pierwsze_.push_back(wpis->tRozp);
+        bloki_.push_back(WezBlok());
+        Zmieniono(bloki_.size() - 1);
+        // The figures of no interval, right from here on.
+        Podsumuj(bloki_.size() - 1);
+    }
+    TBlok& b = bloki_.back();
+    if (b.epoka == epoka_) {
+        const TMiara m = TMiara::Z(*wpis);
+        b.najmniejZajetych = std::min(b.najmniejZajetych, m.Zajete());
+        b.najwiecejZajetych = std::max(b.najwiecejZajetych, m.Zajete());
+        b.najdluzszy = std::max(b.najdluzszy, m.Dlugosc());
+        // Within the room every block is made with.
+        b.miary.push_back(m);
+    }
+    b.t.push_back(wpis->tRozp);
+    b.w.push_back(std::move(wpis));
+    ++rozmiar_;
 }
 
 void TListaZajetosci::Zmieniono(std::size_t blok)

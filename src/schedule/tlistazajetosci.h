@@ -248,11 +248,12 @@ public:
     // halfway. When memory runs out here, the list is left as it was.
     void Przygotuj(std::size_t ile);
 
-    // Appends an interval with these values, reusing one set aside.
-    THPole_B& Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita, int32_t LiczbaZajPrzezOp,
-                     int32_t LiczbaZajPrzezKal, bool OdKalendarza, bool ResumPossible);
+    // Appends an interval with these values, reusing one set aside. Nothing
+    // is handed out, so the blocks' figures stay right.
+    void Dopisz(int32_t tRozp, int32_t tZak, int32_t PojemnoscCalkowita, int32_t LiczbaZajPrzezOp,
+                int32_t LiczbaZajPrzezKal, bool OdKalendarza, bool ResumPossible);
     // Appends a copy of wzor (never wzor itself), reusing one set aside.
-    THPole_B& DopiszKopie(const THPole_B& wzor);
+    void DopiszKopie(const THPole_B& wzor);
 
     // The position of the interval that holds chwila: the last one that
     // starts at or before it (0 when none does, and for an empty list).
@@ -310,11 +311,17 @@ private:
     // The storage goes to the store for the next new list.
     void OddajPamiec() noexcept;
 
-    void Zmieniana()
+    // The content changed as a whole.
+    void ZmienionaTresc()
     {
         zrodlo_ = {};
         wersja_ = 0;
         zmiany_.calosc = true;
+    }
+    // ... and any interval may have: every block's figures are stale.
+    void Zmieniana()
+    {
+        ZmienionaTresc();
         ++epoka_;
     }
     // The block's figures, brought up to date.
@@ -335,6 +342,9 @@ private:
     // Frees the interval at m into the reserve.
     void Usun(TMiejsce m);
     Wpis Wez();
+    // An interval made here goes to the end. No one outside holds it, so
+    // the figures of the other blocks stand and the last block's take it in.
+    void DopiszNowy(Wpis wpis);
     // A block set aside, or a new one.
     TBlok WezBlok();
     static TBlok NowyBlok();

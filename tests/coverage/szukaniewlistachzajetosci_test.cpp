@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "coverage/listyzajetosci.h"
 #include "platform/random.h"
@@ -171,8 +172,12 @@ void SkrocLubWydluz(TListaZajetosci& lista)
 {
     if (lista.size() > 1 && Random(2) == 0)
         lista.pop_back();
-    else
-        lista.Dopisz(lista.back()->tZak, lista.back()->tZak + 1 + Random(20), 1, Random(3), 0, false, false);
+    else {
+        // Read without a hand-out: the interval goes onto a block whose
+        // figures are already summed.
+        const int32_t koniec = std::as_const(lista).back()->tZak;
+        lista.Dopisz(koniec, koniec + 1 + Random(20), 1, Random(3), 0, false, false);
+    }
 }
 
 // A copy kept for later, or the list refilled from it.
