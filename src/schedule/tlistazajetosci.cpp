@@ -164,16 +164,9 @@ const TListaZajetosci::Wpis& TListaZajetosci::operator[](std::size_t i) const
 
 void TListaZajetosci::push_back(Wpis wpis)
 {
+    DopiszNowy(std::move(wpis));
+    // The caller may still hold the interval and change it.
     Zmieniana();
-    WezPamiec();
-    if (bloki_.empty() || bloki_.back().w.size() >= kNajwiekszyBlok) {
-        pierwsze_.push_back(wpis->tRozp);
-        bloki_.push_back(WezBlok());
-        Zmieniono(bloki_.size() - 1);
-    }
-    bloki_.back().t.push_back(wpis->tRozp);
-    bloki_.back().w.push_back(std::move(wpis));
-    ++rozmiar_;
 }
 
 void TListaZajetosci::pop_back()
