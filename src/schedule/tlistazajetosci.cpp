@@ -275,14 +275,8 @@ void TListaZajetosci::DopiszNowy(Wpis wpis)
         Podsumuj(bloki_.size() - 1);
     }
     TBlok& b = bloki_.back();
-    if (b.epoka == epoka_) {
-        const TMiara m = TMiara::Z(*wpis);
-        b.najmniejZajetych = std::min(b.najmniejZajetych, m.Zajete());
-        b.najwiecejZajetych = std::max(b.najwiecejZajetych, m.Zajete());
-        b.najdluzszy = std::max(b.najdluzszy, m.Dlugosc());
-        // Within the room every block is made with.
-        b.miary.push_back(m);
-    }
+    if (b.epoka == epoka_)
+        Wlicz(b, *wpis);
     b.t.push_back(wpis->tRozp);
     b.w.push_back(std::move(wpis));
     ++rozmiar_;
@@ -406,23 +400,25 @@ std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
     return za == begin() ? 0 : static_cast<std::size_t>(za - begin()) - 1;
 }
 
+void TListaZajetosci::Wlicz(const TBlok& b, const THPole_B& e)
+{
+    const TMiara m = TMiara::Z(e);
+    b.najmniejZajetych = std::min(b.najmniejZajetych, m.Zajete());
+    b.najwiecejZajetych = std::max(b.najwiecejZajetych, m.Zajete());
+    b.najdluzszy = std::max(b.najdluzszy, m.Dlugosc());
+    // Within the room every block is made with.
+    b.miary.push_back(m);
+}
+
 const TListaZajetosci::TBlok& TListaZajetosci::Podsumuj(std::size_t blok) const
 {
     const TBlok& b = bloki_[blok];
-    int64_t najmniej = std::numeric_limits<int64_t>::max();
-    int64_t najwiecej = std::numeric_limits<int64_t>::min();
-    int64_t najdluzszy = std::numeric_limits<int64_t>::min();
-    b.miary.resize(b.w.size());
-    for (std::size_t i = 0; i < b.w.size(); ++i) {
-        const TMiara m = TMiara::Z(*b.w[i]);
-        b.miary[i] = m;
-        najmniej = std::min(najmniej, m.Zajete());
-        najwiecej = std::max(najwiecej, m.Zajete());
-        najdluzszy = std::max(najdluzszy, m.Dlugosc());
-    }
-    b.najmniejZajetych = najmniej;
-    b.najwiecejZajetych = najwiecej;
-    b.najdluzszy = najdluzszy;
+    b.najmniejZajetych = std::numeric_limits<int64_t>::max();
+    b.najwiecejZajetych = std::numeric_limits<int64_t>::min();
+    b.najdluzszy = std::numeric_limits<int64_t>::min();
+    b.miary.clear();
+    for (const Wpis& wpis : b.w)
+        Wlicz(b, *wpis);
     b.epoka = epoka_;
     return b;
 }

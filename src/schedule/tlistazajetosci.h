@@ -331,6 +331,9 @@ private:
         return b.epoka == epoka_ ? b : Podsumuj(blok);
     }
     const TBlok& Podsumuj(std::size_t blok) const;
+    // The figures of block b, right until now, take in interval e, which
+    // goes at the block's end.
+    static void Wlicz(const TBlok& b, const THPole_B& e);
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {
