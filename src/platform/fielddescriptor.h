@@ -38,7 +38,7 @@ namespace fielddescriptor_detail {
 template <class M>
 constexpr TFieldKind KindOf()
 {
-    if constexpr (std::is_same_v<M, bool>) return TFieldKind::Boolean;
+    if constexpr (JakLogiczny<M>) return TFieldKind::Boolean;
     else if constexpr (std::is_same_v<M, int32_t>) return TFieldKind::Integer;
     else if constexpr (std::is_same_v<M, uint16_t>) return TFieldKind::Word;
     else if constexpr (std::is_same_v<M, int64_t>) return TFieldKind::Int64;

@@ -134,12 +134,22 @@ const TOpisTypu& OpisTypuKoloru();
 template <class M>
 const TOpisTypu& OpisTypu();
 
+// A class that stands for a Boolean field (it converts to bool and takes a
+// bool) says so with `using Logiczna = bool;`: it is described, read and
+// written as a Boolean, through its own conversion and assignment.
+template <class M, class = void>
+struct IsFlagaLogiczna : std::false_type {};
+template <class M>
+struct IsFlagaLogiczna<M, std::void_t<typename M::Logiczna>> : std::true_type {};
+template <class M>
+inline constexpr bool JakLogiczny = std::is_same_v<M, bool> || IsFlagaLogiczna<M>::value;
+
 namespace opistypow_detail {
 
 template <class M>
 TFieldValue ToValue(const M& v)
 {
-    if constexpr (std::is_same_v<M, bool>) return v;
+    if constexpr (JakLogiczny<M>) return static_cast<bool>(v);
     else if constexpr (std::is_enum_v<M>) return static_cast<int64_t>(v);
     else if constexpr (std::is_integral_v<M>) return static_cast<int64_t>(v);
     else if constexpr (std::is_floating_point_v<M>) return static_cast<long double>(v);
@@ -153,7 +163,7 @@ TFieldValue ToValue(const M& v)
 template <class M>
 void FromValue(M& field, const TFieldValue& v)
 {
-    if constexpr (std::is_same_v<M, bool>) {
+    if constexpr (JakLogiczny<M>) {
         if (const bool* b = std::get_if<bool>(&v)) field = *b;
         else if (const int64_t* i = std::get_if<int64_t>(&v)) field = *i != 0;
     } else if constexpr (std::is_enum_v<M>) {
@@ -330,7 +340,7 @@ template <class M>
 TOpisTypu ZbudujProsty()
 {
     TOpisTypu t;
-    if constexpr (std::is_same_v<M, bool>) {
+    if constexpr (JakLogiczny<M>) {
         t.Nazwa = QStringLiteral("Boolean");
         t.Rodzaj = TRodzajTypu::Wyliczeniowy;
         t.NazwyWartosci = NazwyLogiczne();

@@ -134,6 +134,10 @@ public:
     // (candidate lists), registered while they live (zapominaniehpol.h): a
     // field the schedule frees leaves them too. Not schedule data.
     std::vector<std::vector<THPole*>*> ZgloszoneListyHPol;
+    // The change stamp taken when unplaced fields were last swept off
+    // every resource (usuwanienieustawionych.h); 0: never. Not schedule
+    // data.
+    uint64_t StempelPrzegladuNieustawionych = 0;
 
     THarm_RS();
     // Resources first, then orders (with their processes and fields), then

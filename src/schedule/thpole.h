@@ -25,6 +25,7 @@
 #include "platform/fielddescriptor.h"
 #include "platform/pulablokow.h"
 #include "platform/tdatetime.h"
+#include "schedule/flagaustawienia.h"
 #include "model/tprzerwa.h"
 
 class TWariantOperacji;
@@ -76,7 +77,7 @@ public:
     bool MozliwaZmianaWariantu = false;
     bool Zakonczone = false;
     bool Wstrzymane = false;
-    bool Ustawione = false;
+    TFlagaUstawienia Ustawione;
     bool Zablokowane = false;
     bool pierwszaCzescOperacji = false;
     QString RUW;

@@ -67,12 +67,17 @@ public:
 
     // The stamp of the last change; 0 before the first.
     uint64_t Stempel() const { return stempel_; }
+    // Whether the list changed since it was last marked as swept for
+    // unplaced fields (usuwanienieustawionych.h); a list never marked has.
+    bool ZmienionaOdPrzegladu() const { return przejrzana_ != stempel_ || przejrzana_ == 0; }
+    void OznaczPrzejrzana() { przejrzana_ = stempel_; }
 
 private:
     void Oznacz() { stempel_ = NowyStempelZmian(); }
 
     std::vector<THPole*> pola_;
     uint64_t stempel_ = 0;
+    uint64_t przejrzana_ = 0;
 };
 
 template <class It>

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "schedule/stempelzmian.h"
 #include "schedule/tharm_rs.h"
 
 void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
@@ -28,12 +29,41 @@ void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
     });
 }
 
-void UsunNieUstawioneHPola(THarm_RS& wh)
+namespace {
+
+void Przejrzyj(THZasob& whz, bool tylkoZmienione)
+{
+    if (tylkoZmienione && !whz.ListaHPol.ZmienionaOdPrzegladu())
+        return;
+    UsunNieUstawioneHPolaZZasobu(whz);
+    whz.ListaHPol.OznaczPrzejrzana();
+}
+
+// After a sweep every list holds placed fields only. A list unchanged
+// since then still does while no field has been taken off its place: those
+// lists need not be read.
+void PrzejrzyjZasoby(THarm_RS& wh, bool tylkoZmienione)
 {
     for (const auto& whs : wh.ListaHStanowisk)
-        UsunNieUstawioneHPolaZZasobu(*whs);
+        Przejrzyj(*whs, tylkoZmienione);
     for (const auto& whp : wh.ListaHPracownikow)
-        UsunNieUstawioneHPolaZZasobu(*whp);
+        Przejrzyj(*whp, tylkoZmienione);
+    wh.StempelPrzegladuNieustawionych = NowyStempelZmian();
+}
+
+} // namespace
+
+void UsunNieUstawioneHPola(THarm_RS& wh)
+{
+    PrzejrzyjZasoby(wh, TFlagaUstawienia::StempelOstatniegoZdjecia() < wh.StempelPrzegladuNieustawionych);
+}
+
+void UsunNieUstawioneHPolaPoZdjeciu(THarm_RS& wh, const THPole& whpo, uint64_t zdjeciePrzed)
+{
+    // whpo, placed since the last sweep, was unplaced at it and so on no
+    // list: every list it went on since has changed.
+    const uint64_t przeglad = wh.StempelPrzegladuNieustawionych;
+    PrzejrzyjZasoby(wh, zdjeciePrzed < przeglad && whpo.Ustawione.StempelUstawienia() > przeglad);
 }
 
 void UsunHPoleZlist(THZasob& whz, const THPole& whpo)

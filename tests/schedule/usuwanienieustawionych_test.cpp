@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "schedule/flagaustawienia.h"
 #include "schedule/usuwanienieustawionych.h"
+#include "schedule/zapytaniaharmonogramu.h"
 #include "support/warsztatfixture.h"
 
 namespace {
@@ -67,6 +72,111 @@ TEST_F(UsuwanieNieUstawionych, OneFieldLeavesOneResourceOnlyWhenUnplaced)
     EXPECT_EQ(pracownik.ListaHPol, (std::vector<THPole*>{pola_[0], pola_[2]})) << "other resources keep it";
     ASSERT_EQ(pola_[0]->ListaUzupelnien.size(), 1u);
     EXPECT_EQ(pola_[0]->ListaUzupelnien.front()->wHZasob, &pracownik);
+}
+
+// What a sweep must leave: each resource's list as it was, without its
+// unplaced fields.
+std::vector<std::vector<THPole*>> BezNieustawionych(const std::vector<THZasob*>& zasoby)
+{
+    std::vector<std::vector<THPole*>> listy;
+    for (const THZasob* z : zasoby) {
+        std::vector<THPole*>& lista = listy.emplace_back(z->ListaHPol.begin(), z->ListaHPol.end());
+        std::erase_if(lista, [](const THPole* p) { return !p->Ustawione; });
+    }
+    return listy;
+}
+
+std::vector<std::vector<THPole*>> Listy(const std::vector<THZasob*>& zasoby)
+{
+    std::vector<std::vector<THPole*>> listy;
+    for (const THZasob* z : zasoby)
+        listy.emplace_back(z->ListaHPol.begin(), z->ListaHPol.end());
+    return listy;
+}
+
+// Sweeps skip the lists they need not read; whatever the order of
+// bookings, placings and unplacings in between, every unplaced field must
+// still go and every placed one stay. The sweep after one field is taken
+// off its place is run as a failed insertion runs it.
+TEST_F(UsuwanieNieUstawionych, EverySweepLeavesExactlyThePlacedFieldsAfterAnyEdits)
+{
+    pola_ = Zlecenie(1, {{{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}});
+    const std::vector<THZasob*> zasoby{whs_, Stanowisko(), wh_.ListaHPracownikow[0].get(),
+                                       wh_.ListaHPracownikow[1].get()};
+    std::mt19937 los(20261216);
+    const auto losuj = [&los](std::size_t n) { return static_cast<std::size_t>(los() % n); };
+    int32_t przegladow = 0;
+    for (int32_t krok = 0; krok < 3000; ++krok) {
+        THPole* pole = pola_[losuj(pola_.size())];
+        THZasob* zasob = zasoby[losuj(zasoby.size())];
+        switch (losuj(6)) {
+        case 0:
+            if (!JestHPole(*zasob, pole))
+                zasob->ListaHPol.push_back(pole);
+            break;
+        case 1:
+            pole->Ustawione = true;
+            break;
+        case 2:
+            pole->Ustawione = false;
+            break;
+        case 3: {
+            const auto oczekiwane = BezNieustawionych(zasoby);
+            UsunNieUstawioneHPola(wh_);
+            ASSERT_EQ(Listy(zasoby), oczekiwane) << "step " << krok;
+            ++przegladow;
+            break;
+        }
+        default: {
+            const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+            pole->Ustawione = false;
+            const auto oczekiwane = BezNieustawionych(zasoby);
+            UsunNieUstawioneHPolaPoZdjeciu(wh_, *pole, przed);
+            ASSERT_EQ(Listy(zasoby), oczekiwane) << "step " << krok;
+            ++przegladow;
+            break;
+        }
+        }
+    }
+    EXPECT_GT(przegladow, 500);
+}
+
+// The cases a skipped list could hide: a field unplaced on a list the last
+// sweep left, and a field of the last sweep's time taken off its place.
+TEST_F(UsuwanieNieUstawionych, ListsUnchangedSinceTheLastSweepStillLoseFieldsUnplacedSince)
+{
+    UsunNieUstawioneHPola(wh_);
+    THPracownik& pracownik = *wh_.ListaHPracownikow[0];
+
+    pola_[0]->Ustawione = false;
+    UsunNieUstawioneHPola(wh_);
+    EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{pola_[2]}));
+    EXPECT_EQ(pracownik.ListaHPol, (std::vector<THPole*>{pola_[2]}));
+
+    // Placed before the sweep and listed: taken off after it, it is where
+    // no list changed.
+    const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+    pola_[2]->Ustawione = false;
+    UsunNieUstawioneHPolaPoZdjeciu(wh_, *pola_[2], przed);
+    EXPECT_TRUE(whs_->ListaHPol.empty());
+    EXPECT_TRUE(pracownik.ListaHPol.empty());
+    EXPECT_TRUE(pracownik.ListaUzupelnienHPol.empty());
+}
+
+// Placed after the last sweep and taken off again: but another field was
+// taken off its place before it.
+TEST_F(UsuwanieNieUstawionych, AFailedPlacementSweepsAllWhenAnotherFieldWasUnplacedToo)
+{
+    UsunNieUstawioneHPola(wh_);
+    pola_[0]->Ustawione = false;
+    pola_[1]->Ustawione = true;
+    whs_->ListaHPol.push_back(pola_[1]);
+
+    const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+    pola_[1]->Ustawione = false;
+    UsunNieUstawioneHPolaPoZdjeciu(wh_, *pola_[1], przed);
+    EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{pola_[2]}));
+    EXPECT_EQ(wh_.ListaHPracownikow[0]->ListaHPol, (std::vector<THPole*>{pola_[2]}));
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#include "schedule/flagaustawienia.h"
+
+#include <atomic>
+
+#include "schedule/stempelzmian.h"
+
+namespace {
+
+std::atomic<uint64_t> ostatnieZdjecie{0};
+
+} // namespace
+
+uint64_t TFlagaUstawienia::StempelOstatniegoZdjecia()
+{
+    return ostatnieZdjecie.load(std::memory_order_relaxed);
+}
+
+void TFlagaUstawienia::Zmien(bool ustawione)
+{
+    ustawione_ = ustawione;
+    if (ustawione)
+        stempelUstawienia_ = NowyStempelZmian();
+    else
+        ostatnieZdjecie.store(NowyStempelZmian(), std::memory_order_relaxed);
+}
