@@ -192,7 +192,7 @@ void PolaczKawalki(THPole*& whpo, const TOperacjaTech& op, bool byloForward)
 void CofnijUstawienie(THarm_RS& wh, THPole*& whpo, const TOperacjaTech& op, bool byloForward)
 {
     PolaczKawalki(whpo, op, byloForward);
-    const uint64_t zdjeciePrzed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+    const TPrzedZdjeciem przed(*whpo);
     UstawioneFalseJesliMozliwe(*whpo, CzasTablicyZdarzen());
-    UsunNieUstawioneHPolaPoZdjeciu(wh, *whpo, zdjeciePrzed);
+    UsunNieUstawioneHPolaPoZdjeciu(wh, przed);
 }

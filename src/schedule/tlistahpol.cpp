@@ -11,17 +11,17 @@ void TListaHPol::push_back(THPole* pole)
 void TListaHPol::insert(const_iterator miejsce, THPole* pole)
 {
     pola_.insert(miejsce, pole);
-    Oznacz();
+    Przestawiona();
 }
 
 void TListaHPol::clear()
 {
     pola_.clear();
-    Oznacz();
+    Przestawiona();
 }
 
 void TListaHPol::Usun(const THPole* pole)
 {
     if (std::erase(pola_, pole) != 0)
-        Oznacz();
+        Przestawiona();
 }

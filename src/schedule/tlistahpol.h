@@ -3,6 +3,7 @@
 // follows it: the occupancy list and the booked time of the resource are
 // counted from these fields.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -29,7 +30,7 @@ public:
     TListaHPol& operator=(const TListaHPol& inna)
     {
         pola_ = inna.pola_;
-        Oznacz();
+        Przestawiona();
         return *this;
     }
 
@@ -56,10 +57,16 @@ public:
     // Takes off every field for which pred holds; the others keep their
     // order. Returns how many went.
     template <class P>
-    std::size_t UsunJesli(P pred);
+    std::size_t UsunJesli(P pred)
+    {
+        return UsunJesliOd(0, pred);
+    }
+    // The same from position od on.
+    template <class P>
+    std::size_t UsunJesliOd(std::size_t od, P pred);
     // Lets f reorder the list (a std::vector of the fields); it must
     // neither add nor drop one. The stamp stays: nothing counted from the
-    // fields depends on their order.
+    // fields depends on their order. What was swept is read again.
     template <class F>
     void Przestaw(F&& f);
 
@@ -67,32 +74,44 @@ public:
 
     // The stamp of the last change; 0 before the first.
     uint64_t Stempel() const { return stempel_; }
-    // Whether the list changed since it was last marked as swept for
-    // unplaced fields (usuwanienieustawionych.h); a list never marked has.
-    bool ZmienionaOdPrzegladu() const { return przejrzana_ != stempel_ || przejrzana_ == 0; }
-    void OznaczPrzejrzana() { przejrzana_ = stempel_; }
+    // The leading fields the list had when last marked as swept for
+    // unplaced fields (usuwanienieustawionych.h), in place since: the list
+    // has at most had fields appended.
+    std::size_t Przejrzanych() const { return przejrzanych_; }
+    void OznaczPrzejrzana() { przejrzanych_ = pola_.size(); }
 
 private:
     void Oznacz() { stempel_ = NowyStempelZmian(); }
+    // A change other than an append.
+    void Przestawiona()
+    {
+        Oznacz();
+        przejrzanych_ = 0;
+    }
 
     std::vector<THPole*> pola_;
     uint64_t stempel_ = 0;
-    uint64_t przejrzana_ = 0;
+    std::size_t przejrzanych_ = 0;
 };
 
 template <class It>
 void TListaHPol::assign(It od, It do_)
 {
     pola_.assign(od, do_);
-    Oznacz();
+    Przestawiona();
 }
 
 template <class P>
-std::size_t TListaHPol::UsunJesli(P pred)
+std::size_t TListaHPol::UsunJesliOd(std::size_t od, P pred)
 {
-    const std::size_t n = std::erase_if(pola_, pred);
-    if (n != 0)
+    const auto poczatek = pola_.begin() + static_cast<std::ptrdiff_t>(std::min(od, pola_.size()));
+    const auto koniec = std::remove_if(poczatek, pola_.end(), pred);
+    const auto n = static_cast<std::size_t>(pola_.end() - koniec);
+    pola_.erase(koniec, pola_.end());
+    if (n != 0) {
         Oznacz();
+        przejrzanych_ = std::min(przejrzanych_, od);
+    }
     return n;
 }
 
@@ -103,4 +122,5 @@ void TListaHPol::Przestaw(F&& f)
     f(pola_);
     if (pola_.size() != n)
         Oznacz();
+    przejrzanych_ = 0;
 }

@@ -1,20 +1,24 @@
 #include "schedule/usuwanienieustawionych.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "schedule/stempelzmian.h"
 #include "schedule/tharm_rs.h"
 
-void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
+namespace {
+
+// The fields from position od on.
+void UsunNieUstawioneOd(THZasob& whz, std::size_t od)
 {
     // Kept from call to call with its room: every try of a search takes the
     // unplaced fields off every resource. Nothing below calls back here.
     thread_local std::vector<const THPole*> pamiec;
     std::vector<const THPole*>& usuniete = pamiec;
     usuniete.clear();
-    whz.ListaHPol.UsunJesli([&usuniete](const THPole* pole) {
+    whz.ListaHPol.UsunJesliOd(od, [&usuniete](const THPole* pole) {
         if (pole->Ustawione)
             return false;
         usuniete.push_back(pole);
@@ -29,41 +33,55 @@ void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
     });
 }
 
-namespace {
-
-void Przejrzyj(THZasob& whz, bool tylkoZmienione)
+void Przejrzyj(THZasob& whz, bool tylkoDopisane)
 {
-    if (tylkoZmienione && !whz.ListaHPol.ZmienionaOdPrzegladu())
-        return;
-    UsunNieUstawioneHPolaZZasobu(whz);
+    const std::size_t od = tylkoDopisane ? whz.ListaHPol.Przejrzanych() : 0;
+    if (od < whz.ListaHPol.size())
+        UsunNieUstawioneOd(whz, od);
     whz.ListaHPol.OznaczPrzejrzana();
 }
 
-// After a sweep every list holds placed fields only. A list unchanged
-// since then still does while no field has been taken off its place: those
-// lists need not be read.
-void PrzejrzyjZasoby(THarm_RS& wh, bool tylkoZmienione)
+// After a sweep every list holds placed fields only. While no field has
+// been taken off its place since, those fields still are: only the fields
+// appended since, or a whole list otherwise changed, need reading.
+void PrzejrzyjZasoby(THarm_RS& wh, bool tylkoDopisane)
 {
     for (const auto& whs : wh.ListaHStanowisk)
-        Przejrzyj(*whs, tylkoZmienione);
+        Przejrzyj(*whs, tylkoDopisane);
     for (const auto& whp : wh.ListaHPracownikow)
-        Przejrzyj(*whp, tylkoZmienione);
+        Przejrzyj(*whp, tylkoDopisane);
     wh.StempelPrzegladuNieustawionych = NowyStempelZmian();
 }
 
 } // namespace
+
+void UsunNieUstawioneHPolaZZasobu(THZasob& whz)
+{
+    UsunNieUstawioneOd(whz, 0);
+}
 
 void UsunNieUstawioneHPola(THarm_RS& wh)
 {
     PrzejrzyjZasoby(wh, TFlagaUstawienia::StempelOstatniegoZdjecia() < wh.StempelPrzegladuNieustawionych);
 }
 
-void UsunNieUstawioneHPolaPoZdjeciu(THarm_RS& wh, const THPole& whpo, uint64_t zdjeciePrzed)
+TPrzedZdjeciem::TPrzedZdjeciem(const THPole& whpo)
+    : ostatnieZdjecie_(TFlagaUstawienia::StempelOstatniegoZdjecia())
+    , ustawione_(whpo.Ustawione)
+    , stempelUstawienia_(whpo.Ustawione.StempelUstawienia())
 {
-    // whpo, placed since the last sweep, was unplaced at it and so on no
-    // list: every list it went on since has changed.
-    const uint64_t przeglad = wh.StempelPrzegladuNieustawionych;
-    PrzejrzyjZasoby(wh, zdjeciePrzed < przeglad && whpo.Ustawione.StempelUstawienia() > przeglad);
+}
+
+// With no field taken off its place since the sweep, the field was unplaced
+// at it if it is unplaced now or was placed only after it.
+bool TPrzedZdjeciem::JedynePozaListami(uint64_t przeglad) const
+{
+    return ostatnieZdjecie_ < przeglad && (!ustawione_ || stempelUstawienia_ > przeglad);
+}
+
+void UsunNieUstawioneHPolaPoZdjeciu(THarm_RS& wh, const TPrzedZdjeciem& przed)
+{
+    PrzejrzyjZasoby(wh, przed.JedynePozaListami(wh.StempelPrzegladuNieustawionych));
 }
 
 void UsunHPoleZlist(THZasob& whz, const THPole& whpo)

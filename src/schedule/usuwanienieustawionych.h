@@ -11,14 +11,31 @@ class THZasob;
 // Every unplaced field leaves the field list of every scheduled workstation
 // and worker, and its complements there are freed (which takes them off the
 // field too). Placed fields and their complements stay as they are.
-// A field list unchanged since the last sweep is not read while no field
-// has been taken off its place since.
+// While no field has been taken off its place since the last sweep, only
+// the fields appended to a list since are read (a list otherwise changed is
+// read whole).
 void UsunNieUstawioneHPola(THarm_RS& wh);
 
-// The same where whpo is the one field taken off its place since the run's
-// last such mark was zdjeciePrzed (TFlagaUstawienia): a field placed after
-// the last sweep and taken off again reads only the lists changed since.
-void UsunNieUstawioneHPolaPoZdjeciu(THarm_RS& wh, const THPole& whpo, uint64_t zdjeciePrzed);
+// Taken just before one field may be taken off its place: whether it is
+// placed, since when, and the run's last mark of a field taken off its place
+// (TFlagaUstawienia).
+class TPrzedZdjeciem {
+public:
+    explicit TPrzedZdjeciem(const THPole& whpo);
+    // Whether, in the schedule last swept at stamp przeglad, the field was
+    // on no list then and is the only one taken off its place since.
+    bool JedynePozaListami(uint64_t przeglad) const;
+
+private:
+    uint64_t ostatnieZdjecie_;
+    bool ustawione_;
+    uint64_t stempelUstawienia_;
+};
+
+// UsunNieUstawioneHPola after the one field of przed may have been taken off
+// its place: a field unplaced at the last sweep (placed since, or never
+// since) went on lists only as an append or another change, which is read.
+void UsunNieUstawioneHPolaPoZdjeciu(THarm_RS& wh, const TPrzedZdjeciem& przed);
 
 // The same on one resource.
 void UsunNieUstawioneHPolaZZasobu(THZasob& whz);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "schedule/flagaustawienia.h"
 #include "schedule/usuwanienieustawionych.h"
 #include "schedule/zapytaniaharmonogramu.h"
 #include "support/warsztatfixture.h"
@@ -94,10 +93,11 @@ std::vector<std::vector<THPole*>> Listy(const std::vector<THZasob*>& zasoby)
     return listy;
 }
 
-// Sweeps skip the lists they need not read; whatever the order of
-// bookings, placings and unplacings in between, every unplaced field must
-// still go and every placed one stay. The sweep after one field is taken
-// off its place is run as a failed insertion runs it.
+// Sweeps skip the fields they need not read; whatever the order of
+// bookings (appended or put in between), releases, placings and unplacings
+// in between, every unplaced field must still go and every placed one stay.
+// The sweep after one field is taken off its place is run as a failed
+// insertion runs it.
 TEST_F(UsuwanieNieUstawionych, EverySweepLeavesExactlyThePlacedFieldsAfterAnyEdits)
 {
     pola_ = Zlecenie(1, {{{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}, {{{whs_, 5}}}});
@@ -109,10 +109,19 @@ TEST_F(UsuwanieNieUstawionych, EverySweepLeavesExactlyThePlacedFieldsAfterAnyEdi
     for (int32_t krok = 0; krok < 3000; ++krok) {
         THPole* pole = pola_[losuj(pola_.size())];
         THZasob* zasob = zasoby[losuj(zasoby.size())];
-        switch (losuj(6)) {
+        switch (losuj(8)) {
         case 0:
             if (!JestHPole(*zasob, pole))
                 zasob->ListaHPol.push_back(pole);
+            break;
+        case 6:
+            if (!JestHPole(*zasob, pole))
+                zasob->ListaHPol.insert(zasob->ListaHPol.begin() + static_cast<std::ptrdiff_t>(
+                                            losuj(zasob->ListaHPol.size() + 1)),
+                                        pole);
+            break;
+        case 7:
+            zasob->ListaHPol.Usun(pole);
             break;
         case 1:
             pole->Ustawione = true;
@@ -128,10 +137,10 @@ TEST_F(UsuwanieNieUstawionych, EverySweepLeavesExactlyThePlacedFieldsAfterAnyEdi
             break;
         }
         default: {
-            const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+            const TPrzedZdjeciem przed(*pole);
             pole->Ustawione = false;
             const auto oczekiwane = BezNieustawionych(zasoby);
-            UsunNieUstawioneHPolaPoZdjeciu(wh_, *pole, przed);
+            UsunNieUstawioneHPolaPoZdjeciu(wh_, przed);
             ASSERT_EQ(Listy(zasoby), oczekiwane) << "step " << krok;
             ++przegladow;
             break;
@@ -155,9 +164,9 @@ TEST_F(UsuwanieNieUstawionych, ListsUnchangedSinceTheLastSweepStillLoseFieldsUnp
 
     // Placed before the sweep and listed: taken off after it, it is where
     // no list changed.
-    const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+    const TPrzedZdjeciem przed(*pola_[2]);
     pola_[2]->Ustawione = false;
-    UsunNieUstawioneHPolaPoZdjeciu(wh_, *pola_[2], przed);
+    UsunNieUstawioneHPolaPoZdjeciu(wh_, przed);
     EXPECT_TRUE(whs_->ListaHPol.empty());
     EXPECT_TRUE(pracownik.ListaHPol.empty());
     EXPECT_TRUE(pracownik.ListaUzupelnienHPol.empty());
@@ -172,9 +181,9 @@ TEST_F(UsuwanieNieUstawionych, AFailedPlacementSweepsAllWhenAnotherFieldWasUnpla
     pola_[1]->Ustawione = true;
     whs_->ListaHPol.push_back(pola_[1]);
 
-    const uint64_t przed = TFlagaUstawienia::StempelOstatniegoZdjecia();
+    const TPrzedZdjeciem przed(*pola_[1]);
     pola_[1]->Ustawione = false;
-    UsunNieUstawioneHPolaPoZdjeciu(wh_, *pola_[1], przed);
+    UsunNieUstawioneHPolaPoZdjeciu(wh_, przed);
     EXPECT_EQ(whs_->ListaHPol, (std::vector<THPole*>{pola_[2]}));
     EXPECT_EQ(wh_.ListaHPracownikow[0]->ListaHPol, (std::vector<THPole*>{pola_[2]}));
 }
