@@ -54,14 +54,8 @@ public:
     void clear();
     // Takes every listing of pole off the list.
     void Usun(const THPole* pole);
-    // Takes off every field for which pred holds; the others keep their
-    // order. Returns how many went.
-    template <class P>
-    std::size_t UsunJesli(P pred)
-    {
-        return UsunJesliOd(0, pred);
-    }
-    // The same from position od on.
+    // Takes off every field from position od on for which pred holds; the
+    // others keep their order. Returns how many went.
     template <class P>
     std::size_t UsunJesliOd(std::size_t od, P pred);
     // Lets f reorder the list (a std::vector of the fields); it must
