@@ -400,26 +400,38 @@ std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const
     return za == begin() ? 0 : static_cast<std::size_t>(za - begin()) - 1;
 }
 
-void TListaZajetosci::Wlicz(const TBlok& b, const THPole_B& e)
+void TListaZajetosci::Uwzglednij(const TBlok& b, const TMiara& m)
 {
-    const TMiara m = TMiara::Z(e);
     b.najmniejZajetych = std::min(b.najmniejZajetych, m.Zajete());
     b.najwiecejZajetych = std::max(b.najwiecejZajetych, m.Zajete());
     b.najdluzszy = std::max(b.najdluzszy, m.Dlugosc());
+}
+
+void TListaZajetosci::Wlicz(const TBlok& b, const THPole_B& e)
+{
+    const TMiara m = TMiara::Z(e);
+    Uwzglednij(b, m);
     // Within the room every block is made with.
     b.miary.push_back(m);
+}
+
+void TListaZajetosci::ZsumujTabele(const TBlok& b) const
+{
+    b.najmniejZajetych = std::numeric_limits<int64_t>::max();
+    b.najwiecejZajetych = std::numeric_limits<int64_t>::min();
+    b.najdluzszy = std::numeric_limits<int64_t>::min();
+    for (const TMiara& m : b.miary)
+        Uwzglednij(b, m);
+    b.epoka = epoka_;
 }
 
 const TListaZajetosci::TBlok& TListaZajetosci::Podsumuj(std::size_t blok) const
 {
     const TBlok& b = bloki_[blok];
-    b.najmniejZajetych = std::numeric_limits<int64_t>::max();
-    b.najwiecejZajetych = std::numeric_limits<int64_t>::min();
-    b.najdluzszy = std::numeric_limits<int64_t>::min();
     b.miary.clear();
     for (const Wpis& wpis : b.w)
-        Wlicz(b, *wpis);
-    b.epoka = epoka_;
+        b.miary.push_back(TMiara::Z(*wpis));
+    ZsumujTabele(b);
     return b;
 }
 
@@ -478,22 +490,35 @@ std::size_t TListaZajetosci::NastepnyZajety(std::size_t i, int64_t ponadZajetych
 void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
 {
     TBlok& blok = bloki_[m.blok];
+    // Stale until the insert is through, so that a failure halfway leaves
+    // nothing wrong behind.
+    const bool podsumowany = blok.epoka == epoka_;
     blok.epoka = 0;
+    if (podsumowany)
+        blok.miary.insert(blok.miary.begin() + static_cast<std::ptrdiff_t>(m.w), TMiara::Z(*wpis));
     blok.t.insert(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w), wpis->tRozp);
     blok.w.insert(blok.w.begin() + static_cast<std::ptrdiff_t>(m.w), std::move(wpis));
     ++rozmiar_;
     pierwsze_[m.blok] = blok.t.front();
     Zmieniono(m.blok + 1);
-    if (blok.w.size() <= kNajwiekszyBlok)
+    if (blok.w.size() <= kNajwiekszyBlok) {
+        if (podsumowany)
+            ZsumujTabele(blok);
         return;
+    }
     TBlok druga = WezBlok();
     const std::size_t polowa = blok.w.size() / 2;
     const auto od = static_cast<std::ptrdiff_t>(polowa);
-    druga.epoka = 0;
     std::move(blok.t.begin() + od, blok.t.end(), std::back_inserter(druga.t));
     std::move(blok.w.begin() + od, blok.w.end(), std::back_inserter(druga.w));
     blok.t.resize(polowa);
     blok.w.resize(polowa);
+    if (podsumowany) {
+        druga.miary.assign(blok.miary.begin() + od, blok.miary.end());
+        blok.miary.resize(polowa);
+        ZsumujTabele(blok);
+        ZsumujTabele(druga);
+    }
     pierwsze_.insert(pierwsze_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), druga.t.front());
     bloki_.insert(bloki_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), std::move(druga));
 }
@@ -511,6 +536,9 @@ void TListaZajetosci::Przetnij(int32_t chwila)
     Przepisz(*reszta, b);
     reszta->tRozp = chwila;
     b.tZak = chwila;
+    // The table follows the shortened interval; the insert sums it.
+    if (bloki_[m.blok].epoka == epoka_)
+        bloki_[m.blok].miary[m.w].tZak = chwila;
     Wstaw({m.blok, m.w + 1}, std::move(reszta));
 }
 

@@ -334,6 +334,11 @@ private:
     // The figures of block b, right until now, take in interval e, which
     // goes at the block's end.
     static void Wlicz(const TBlok& b, const THPole_B& e);
+    // The block's least, most and longest take in m.
+    static void Uwzglednij(const TBlok& b, const TMiara& m);
+    // The block's figures from its table, which is right: an edit that
+    // keeps the table in step spares the read of every interval.
+    void ZsumujTabele(const TBlok& b) const;
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {
@@ -405,12 +410,26 @@ void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
     if (bloki_[m.blok].t[m.w] < a)
         ++m.w;
     for (; m.blok < bloki_.size(); ++m.blok, m.w = 0) {
-        bloki_[m.blok].epoka = 0;
-        for (; m.w < bloki_[m.blok].w.size(); ++m.w) {
-            THPole_B& wpis = *bloki_[m.blok].w[m.w];
-            if (wpis.tZak > b)
-                return;
+        TBlok& blok = bloki_[m.blok];
+        // A block whose figures were right keeps its table in step with
+        // each interval changed, and its figures are summed from the table
+        // at the end; stale until then, should f throw.
+        const bool podsumowany = blok.epoka == epoka_;
+        blok.epoka = 0;
+        bool dalej = true;
+        for (; m.w < blok.w.size(); ++m.w) {
+            THPole_B& wpis = *blok.w[m.w];
+            if (wpis.tZak > b) {
+                dalej = false;
+                break;
+            }
             f(wpis);
+            if (podsumowany)
+                blok.miary[m.w] = TMiara::Z(wpis);
         }
+        if (podsumowany)
+            ZsumujTabele(blok);
+        if (!dalej)
+            return;
     }
 }
