@@ -26,6 +26,7 @@ namespace {
 using TWynik = std::optional<TOgraniczenie>;
 
 using TOstatniBlokujacy = TSzukanieNaprzod::TOstatniBlokujacy;
+using TMiara = TListaZajetosci::TMiara;
 
 // How one group is searched: its list, its capacity and the fewest free
 // units the field needs there.
@@ -34,12 +35,12 @@ struct TGrupaSzukania {
     int64_t pojemnosc;
     int32_t minimum;
 
-    bool Blokuje(const THPole_B& e) const
+    bool Blokuje(const TMiara& e) const
     {
         return pojemnosc - e.LiczbaZajPrzezOp - e.LiczbaZajPrzezKal < minimum;
     }
 
-    TOgraniczenie Ograniczenie(const THPole_B& e) const
+    TOgraniczenie Ograniczenie(const TMiara& e) const
     {
         TOgraniczenie o;
         o.tRozp = e.tRozp;
@@ -59,19 +60,20 @@ struct TGrupaSzukania {
     TWynik Naprzod(int32_t od, int64_t koniecOkna, TOstatniBlokujacy* ostatni = nullptr) const
     {
         TListaZajetosci::Kursor k = PierwszyBlokujacy(od, ostatni);
-        if (k.Koniec() || (*k).tRozp >= koniecOkna)
+        if (k.Koniec() || k.Miara().tRozp >= koniecOkna)
             return std::nullopt;
-        return Ograniczenie(*k);
+        return Ograniczenie(k.Miara());
     }
 
     // The first interval that blocks among those ending after od. The
     // intervals' ends rise, so the first blocking one found from an
     // earlier moment is also the one from od when it still ends after od
-    // (or when none was found): none between blocks.
+    // (or when none was found): none between blocks. The intervals' ends
+    // are read from their blocks' tables, the intervals lying elsewhere.
     TListaZajetosci::Kursor PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni) const
     {
         const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
-        if (zOstatniego && (ostatni->kursor->Koniec() || (**ostatni->kursor).tZak > od))
+        if (zOstatniego && (ostatni->kursor->Koniec() || ostatni->kursor->Miara().tZak > od))
             return *ostatni->kursor;
         // A walk most often asks next from the end of the interval found
         // last: the first interval ending after od is then a step or two
@@ -79,9 +81,9 @@ struct TGrupaSzukania {
         std::optional<TListaZajetosci::Kursor> dalej;
         if (zOstatniego) {
             dalej = ostatni->kursor;
-            for (int32_t krok = 0; krok < 4 && !dalej->Koniec() && (**dalej).tZak <= od; ++krok)
+            for (int32_t krok = 0; krok < 4 && !dalej->Koniec() && dalej->Miara().tZak <= od; ++krok)
                 dalej->Dalej();
-            if (!dalej->Koniec() && (**dalej).tZak <= od)
+            if (!dalej->Koniec() && dalej->Miara().tZak <= od)
                 dalej.reset();
         }
         TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
@@ -102,7 +104,7 @@ struct TGrupaSzukania {
             std::partition_point(lista.begin(), lista.end(), [&](const auto& e) { return e->tRozp < przed; })
             - lista.begin());
         while (i > 0) {
-            const THPole_B& e = *lista[--i];
+            const TMiara e = TMiara::Z(*lista[--i]);
             if (e.tZak <= poczatekOkna)
                 return std::nullopt;
             if (Blokuje(e))

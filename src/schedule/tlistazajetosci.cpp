@@ -301,6 +301,19 @@ TListaZajetosci::Kursor TListaZajetosci::KursorW(TMiejsce m) const
     return {*this, m.blok, m.w, poczatki_[m.blok] + m.w};
 }
 
+TListaZajetosci::TMiara TListaZajetosci::MiaraW(TMiejsce m) const
+{
+    const TBlok& b = bloki_[m.blok];
+    return b.epoka == epoka_ ? b.miary[m.w] : TMiara::Z(*b.w[m.w]);
+}
+
+TListaZajetosci::TMiejsce TListaZajetosci::Poprzednie(TMiejsce m) const
+{
+    if (m.w > 0)
+        return {m.blok, m.w - 1};
+    return {m.blok - 1, bloki_[m.blok - 1].w.size() - 1};
+}
+
 TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
 {
     OdswiezPoczatki();
@@ -320,7 +333,7 @@ std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwili(int32_t c
     const std::size_t blok = Ostatni(pierwsze_, chwila);
     const TBlok& b = bloki_[blok];
     const std::size_t w = Ostatni(b.t, chwila);
-    const THPole_B& wpis = *b.w[w];
+    const TMiara wpis = MiaraW({blok, w});
     if (wpis.tRozp != b.t[w] || pierwsze_[blok] != b.t.front())
         return std::nullopt;
     // In a list without gaps the interval found holds chwila, unless
@@ -368,10 +381,8 @@ TListaZajetosci::Kursor TListaZajetosci::KonczacySiePo(int32_t chwila) const
     // starts the list keeps; else the ends searched by position.
     if (rozmiar_ > kNajwiekszyBlok) {
         if (const auto m = SzukajChwili(chwila)) {
-            const TBlok& b = bloki_[m->blok];
-            const THPole_B* poprzedni = m->w > 0 ? b.w[m->w - 1].get()
-                                                 : (m->blok > 0 ? bloki_[m->blok - 1].w.back().get() : nullptr);
-            if (b.w[m->w]->tZak > chwila && (!poprzedni || poprzedni->tZak <= chwila))
+            const bool pierwszy = m->blok == 0 && m->w == 0;
+            if (MiaraW(*m).tZak > chwila && (pierwszy || MiaraW(Poprzednie(*m)).tZak <= chwila))
                 return KursorW(*m);
         } else {
             const std::size_t j = IndeksChwili(chwila);

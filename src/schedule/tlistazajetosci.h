@@ -62,9 +62,15 @@ public:
         int32_t tZak = 0;
         int32_t LiczbaZajPrzezOp = 0;
         int32_t LiczbaZajPrzezKal = 0;
+        // Read only where a search reports the interval it stopped at.
+        int32_t PojemnoscCalkowita = 0;
+        bool OdKalendarza = false;
         int64_t Zajete() const { return int64_t{LiczbaZajPrzezOp} + LiczbaZajPrzezKal; }
         int64_t Dlugosc() const { return int64_t{tZak} - tRozp; }
-        static TMiara Z(const THPole_B& e) { return {e.tRozp, e.tZak, e.LiczbaZajPrzezOp, e.LiczbaZajPrzezKal}; }
+        static TMiara Z(const THPole_B& e)
+        {
+            return {e.tRozp, e.tZak, e.LiczbaZajPrzezOp, e.LiczbaZajPrzezKal, e.PojemnoscCalkowita, e.OdKalendarza};
+        }
     };
 
     // By position: random access, each step finding its block anew.
@@ -359,6 +365,11 @@ private:
     // The place of the interval holding chwila, found by time (the list
     // must not be empty).
     TMiejsce MiejsceChwili(int32_t chwila);
+    // What the interval at m holds: from its block's table when that is
+    // right, which spares the read of the interval, lying elsewhere.
+    TMiara MiaraW(TMiejsce m) const;
+    // The place before m, which is not the list's first.
+    TMiejsce Poprzednie(TMiejsce m) const;
     // The search by time over the starts kept beside the intervals; nothing
     // when the interval found does not start where they say (its start was
     // changed from outside).

@@ -65,7 +65,8 @@ void PorownajKursor(const TListaZajetosci& lista, std::size_t od, int64_t najwie
         const TListaZajetosci::TMiara& m = zMiejscem.Miara();
         const THPole_B& e = *lista[oczekiwany];
         ASSERT_TRUE(m.tRozp == e.tRozp && m.tZak == e.tZak && m.LiczbaZajPrzezOp == e.LiczbaZajPrzezOp
-                    && m.LiczbaZajPrzezKal == e.LiczbaZajPrzezKal)
+                    && m.LiczbaZajPrzezKal == e.LiczbaZajPrzezKal && m.PojemnoscCalkowita == e.PojemnoscCalkowita
+                    && m.OdKalendarza == e.OdKalendarza)
             << "step " << krok << " at " << oczekiwany;
         i = oczekiwany;
         zMiejscem.Dalej();
@@ -234,6 +235,7 @@ TEST(SzukanieWListachZajetosci, JumpsFindWhatAWalkFindsThroughEveryKindOfEdit)
             // An interval handed out and changed from outside.
             const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
             lista[i]->LiczbaZajPrzezOp = Random(3);
+            lista[i]->PojemnoscCalkowita = lista[i]->LiczbaZajPrzezOp + 1;
             if (Random(2) == 0)
                 PrzesunGranice(lista, i);
             break;
