@@ -32,10 +32,12 @@
 // intervals have taken and the longest of them, so that a search for the
 // next interval with room for a field, or for the next one without,
 // passes over whole blocks where none is. A block also keeps, with these,
-// a table of what each interval holds (its span and units), which walks
-// read in a row instead of the intervals themselves. A block's figures
-// go with every change of it through the list's methods, and all of them
-// with every hand-out of an interval that may be changed.
+// a table of what each interval holds (its span, units and capacity),
+// which walks and searches read in a row instead of the intervals
+// themselves. A booking or a cut keeps the table of the blocks it changes
+// in step and sums the figures from it; any other change of a block
+// drops its figures, and every hand-out of an interval that may be
+// changed drops them all.
 #pragma once
 #include <algorithm>
 #include <compare>
