@@ -77,12 +77,15 @@ struct TPamiecListowania {
 };
 
 // One place per list, found by its address: a list's next content takes
-// the place of its last, not that of another list.
+// the place of its last, not that of another list. Two lists that share a
+// place only walk again; with a schedule's hundred or so lists read by
+// turns, a thousand places keep that rare. A place keeps the storage of
+// the last walk it held, so their number also bounds what they keep.
 TPamiecListowania& PamiecListowania(const TListaZajetosci& lista)
 {
-    static std::array<TPamiecListowania, 256> pamieci;
+    static std::array<TPamiecListowania, 1024> pamieci;
     const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&lista));
-    return pamieci[(adres * 0x9E3779B97F4A7C15ull) >> 56];
+    return pamieci[(adres * 0x9E3779B97F4A7C15ull) >> 54];
 }
 
 // Steps that need no look at the occupancy list. True when the listing
