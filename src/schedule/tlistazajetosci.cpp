@@ -501,10 +501,7 @@ std::size_t TListaZajetosci::NastepnyZajety(std::size_t i, int64_t ponadZajetych
 void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
 {
     TBlok& blok = bloki_[m.blok];
-    // Stale until the insert is through, so that a failure halfway leaves
-    // nothing wrong behind.
-    const bool podsumowany = blok.epoka == epoka_;
-    blok.epoka = 0;
+    const bool podsumowany = DoEdycji(blok);
     if (podsumowany)
         blok.miary.insert(blok.miary.begin() + static_cast<std::ptrdiff_t>(m.w), TMiara::Z(*wpis));
     blok.t.insert(blok.t.begin() + static_cast<std::ptrdiff_t>(m.w), wpis->tRozp);

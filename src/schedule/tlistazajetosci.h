@@ -339,6 +339,15 @@ private:
         return b.epoka == epoka_ ? b : Podsumuj(blok);
     }
     const TBlok& Podsumuj(std::size_t blok) const;
+    // Marks b stale for an edit, so that a failure halfway leaves nothing
+    // wrong behind. True when its figures were right: the edit then keeps
+    // its table in step and, when through, sums the figures from it.
+    bool DoEdycji(const TBlok& b) const
+    {
+        const bool podsumowany = b.epoka == epoka_;
+        b.epoka = 0;
+        return podsumowany;
+    }
     // The figures of block b, right until now, take in interval e, which
     // goes at the block's end.
     static void Wlicz(const TBlok& b, const THPole_B& e);
@@ -424,11 +433,7 @@ void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
         ++m.w;
     for (; m.blok < bloki_.size(); ++m.blok, m.w = 0) {
         TBlok& blok = bloki_[m.blok];
-        // A block whose figures were right keeps its table in step with
-        // each interval changed, and its figures are summed from the table
-        // at the end; stale until then, should f throw.
-        const bool podsumowany = blok.epoka == epoka_;
-        blok.epoka = 0;
+        const bool podsumowany = DoEdycji(blok);
         bool dalej = true;
         for (; m.w < blok.w.size(); ++m.w) {
             THPole_B& wpis = *blok.w[m.w];
