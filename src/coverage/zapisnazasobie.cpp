@@ -32,7 +32,7 @@ void GrupyPracownika(const THPracownik& whp, TZapisNaZasobie& z)
 
 } // namespace
 
-TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole)
+TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole, bool naZasobie)
 {
     TZapisNaZasobie z;
     z.lista = ListaZajetosciAktualna(whz);
@@ -43,7 +43,7 @@ TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole)
         return z;
     bool maUzupelnienie = false;
     whz.ListaUzupelnienHPol.DlaPola(&pole, [&maUzupelnienie](const TUzupelnienieHPola&) { maUzupelnienie = true; });
-    if (maUzupelnienie || JestHPole(whz, &pole))
+    if (maUzupelnienie || naZasobie)
         return {};
     return z;
 }

@@ -30,8 +30,9 @@ struct TZapisNaZasobie {
     int32_t grup = 0;
 };
 
-// Before the commit puts pole on whz.
-TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole);
+// Before the commit puts pole on whz; naZasobie: whether whz's fields
+// already list pole (the commit looks that up anyway).
+TZapisNaZasobie PrzedZapisem(const THZasob& whz, const THPole& pole, bool naZasobie);
 // After the commit has put pole on whz with the single complement wuz and
 // booked it into whz's own list.
 void PoZapisie(THZasob& whz, const TUzupelnienieHPola& wuz, const TZapisNaZasobie& przed);

@@ -598,9 +598,12 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         WariantKandydata(whpo_, wo_, *c);
         TUzupelnienieHPola* sup = nullptr;
         THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
-        const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_) : TZapisNaZasobie{};
-        if (!test_)
-            ZapiszNaZasobie(g, *c, sup);
+        // The resource's fields grow with the schedule: they are searched
+        // for this one once, for the commit and for what it keeps current.
+        const bool naZasobie = doZapisu && JestHPole(*doZapisu, &whpo_);
+        const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_, naZasobie) : TZapisNaZasobie{};
+        if (doZapisu)
+            ZapiszNaZasobie(g, *c, *doZapisu, naZasobie, sup);
         TerminyKandydata(g, *c, r, S, sup);
         // A complement is made only on a resource to book.
         if (sup) {
@@ -647,17 +650,15 @@ void TPrzydzialHPola::UjmijTermin(const TTermin& t, TRezerwacjaGrupy& r, int32_t
 
 // The field goes on the resource with an empty complement, which the slots
 // taken then fill.
-void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHPola*& sup)
+void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, THZasob& zasob, bool naZasobie,
+                                      TUzupelnienieHPola*& sup)
 {
-    THZasob* zasob = ZasobKandydataDoZapisu(c);
-    if (!zasob)
-        return;
-    if (!JestHPole(*zasob, &whpo_))
-        zasob->ListaHPol.push_back(&whpo_);
+    if (!naZasobie)
+        zasob.ListaHPol.push_back(&whpo_);
     // The field is on the workstation that runs it, as its variant is.
     if (c.wHStanowiska)
         whpo_.wHStanowiska = c.wHStanowiska;
-    sup = zasob->DodajUzupelnienieBezTerminow(&whpo_, g.wHGrupyK);
+    sup = zasob.DodajUzupelnienieBezTerminow(&whpo_, g.wHGrupyK);
 }
 
 // A resource that stands in the model both as a workstation and as a

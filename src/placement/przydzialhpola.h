@@ -209,7 +209,7 @@ private:
     void TylkoZarezerwowane();
     void Rezerwacja();
     bool RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t& S);
-    void ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, TUzupelnienieHPola*& sup);
+    void ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, THZasob& zasob, bool naZasobie, TUzupelnienieHPola*& sup);
     void ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup);
     void Zajmij(THZasob& zasob, const TUzupelnienieHPola& sup);
     void SprawdzenieIPole();

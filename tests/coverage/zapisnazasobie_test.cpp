@@ -63,7 +63,7 @@ protected:
     void Zapisz(THZasob& z)
     {
         THPole* pole = NowePole(ws_.front());
-        const TZapisNaZasobie przed = PrzedZapisem(z, *pole);
+        const TZapisNaZasobie przed = PrzedZapisem(z, *pole, false);
         z.ListaHPol.push_back(pole);
         TUzupelnienieHPola* wuz = z.DodajUzupelnienieBezTerminow(pole, nullptr);
         // Some workers are booked for the field's span alone.
