@@ -73,7 +73,7 @@ protected:
     {
         O_S->UstawieniaBuforowYV.Edit_RandomLiczbaIteracji_YV = QString::number(iteracje);
         QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
-                         "JednakoweCzasyNaRownoleglych=1\r\n[Algorithms]\r\n";
+                         "JednakoweCzasyNaRownoleglych=1\r\n" + Pracownicy() + "[Algorithms]\r\n";
         for (const char* klucz :
              {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR", "Algorithm_maxPR",
               "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD", "Algorithm_LPT", "Algorithm_SPT",
@@ -96,6 +96,14 @@ protected:
         u.*wlaczony = true;
     }
 
+    // The human-resource planning of the INI file: as a package start
+    // without the key reads it (on), unless a test of both settings says.
+    virtual bool ZPracownikami() const { return true; }
+    QByteArray Pracownicy() const
+    {
+        return QByteArray("[Scheduling Options]\r\nUseHRPlanning=") + (ZPracownikami() ? "1" : "0") + "\r\n";
+    }
+
     static TListaHarmonogramow& Biezaca() { return HistoriaRS()->BiezacaListaHarmonogramow(); }
 
     static QStringList Odciski()
@@ -114,6 +122,17 @@ protected:
         GenerujHarmonogramy();
     }
 };
+
+// The same, run with human-resource planning on and off.
+class GeneracjaPakietuPracownicy : public GeneracjaPakietu, public testing::WithParamInterface<bool> {
+protected:
+    bool ZPracownikami() const override { return GetParam(); }
+};
+
+std::string NazwaUstawienia(const testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "WithWorkers" : "WithoutWorkers";
+}
 
 bool JestBledem(const TProblemHarm& p)
 {
@@ -198,11 +217,12 @@ void SprawdzGantta(THarm_RS& wh)
     ReleaseGanttChartState();
 }
 
-TEST_F(GeneracjaPakietu, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRanksItsSearchesBestFirst)
+TEST_P(GeneracjaPakietuPracownicy, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRanksItsSearchesBestFirst)
 {
     Ustawienia(false, 15);
     RandSeed = 31337u;
     O_S->WyborPakietu(QStringLiteral("RPX"));
+    ASSERT_EQ(O_S->UstawieniaINI.UseHRPlanning, GetParam());
     for (const auto& p : ProgramProdukcji()->ListaProcesowT)
         for (const auto& op : p->ListaOperacjiTechnol)
             ASSERT_FALSE(op->ListaWariantow.empty()) << (p->Id + " " + op->Id).toStdString();
@@ -317,20 +337,23 @@ TEST_F(GeneracjaPakietu, TheTimeLimitStopsASearchOfFiftyOrdersWithinOneScheduleA
 // operations. A free-slot listing of a worker stops 3 slots after those
 // that hold the work (a planner's setting; 100 by default, which a shop of
 // 350 orders outgrows), so the slots that the workstation and both groups
-// of a field share often lie past what was listed. Every rule still places
+// of a field share often lie past what was listed; without human-resource
+// planning a listing stops at the slots that add up to the work, which an
+// indivisible operation may fit into none of. Every rule still places
 // every field, after the fields before it.
-TEST_F(GeneracjaPakietu, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutShort)
+TEST_P(GeneracjaPakietuPracownicy, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutShort)
 {
     zorv::test::UstawLicznikiGeneratora({.zasoby = 50, .zlecenia = 20, .procesy = 50, .operacjeMin = 10,
                                          .operacjeMax = 10, .grupyPracownikow = 5, .pracownicy = 25});
     O_S->UstGenDanych.ProcentZasAlternatywnych = 8;
-    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
-                     "[Scheduling Options]\r\nNiezgodnoscPokryciaTerminowWGrupachZasobow=3\r\n[Algorithms]\r\n"
-                     "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n" + Pracownicy()
+                     + "NiezgodnoscPokryciaTerminowWGrupachZasobow=3\r\n[Algorithms]\r\n"
+                       "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
     WriteIni(ini);
     RandSeed = 20261214u;
     O_S->WyborPakietu(QStringLiteral("RPX"));
     ASSERT_EQ(O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow, 3);
+    ASSERT_EQ(O_S->UstawieniaINI.UseHRPlanning, GetParam());
 
     GenerujHarmonogramy();
 
@@ -347,5 +370,7 @@ TEST_F(GeneracjaPakietu, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutS
         EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanowaniePracownikow, GeneracjaPakietuPracownicy, testing::Bool(), NazwaUstawienia);
 
 } // namespace
