@@ -34,6 +34,7 @@
 #include "schedule/uzupelnieniahpola.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
+#include "support/sprawdzeniaharmonogramu.h"
 #include "support/testenvironment.h"
 #include "views/ganttharmonogramu.h"
 
@@ -159,28 +160,6 @@ void SprawdzStanowiska(const THarm_RS& wh)
     }
 }
 
-// Every field of an operation starts once the fields of the operations
-// before it in its process have ended.
-void SprawdzKolejnosc(const THarm_RS& wh)
-{
-    for (const auto& hz : wh.ListaHZlecen)
-        for (const auto& hp : hz->ListaHProcesow) {
-            int32_t koniecPoprzednich = 0;
-            int32_t koniecBiezacej = 0;
-            const TOperacjaZlec* biezaca = nullptr;
-            for (const auto& pole : hp->ListaHPol) {
-                if (pole->wOperacjiZ != biezaca) {
-                    koniecPoprzednich = std::max(koniecPoprzednich, koniecBiezacej);
-                    biezaca = pole->wOperacjiZ;
-                }
-                EXPECT_GE(pole->tRozp(), koniecPoprzednich)
-                    << "a field of order " << (hz->wZleceniaP ? hz->wZleceniaP->Id : QString()).toStdString()
-                    << " starts before its predecessors end";
-                koniecBiezacej = std::max(koniecBiezacej, pole->tZak);
-            }
-        }
-}
-
 // Every slot drawn names a bar of its series with the slot's start and
 // end; every slot not drawn holds -1.
 void SprawdzGantta(THarm_RS& wh)
@@ -242,7 +221,7 @@ TEST_P(GeneracjaPakietuPracownicy, EveryAlgorithmSchedulesTheGeneratedModelCorre
                                  [](const auto& p) { return JestBledem(*p); }));
         EXPECT_EQ(wh->MD5str.size(), 32);
         SprawdzStanowiska(*wh);
-        SprawdzKolejnosc(*wh);
+        zorv::test::NicPrzedPoprzednikami(*wh);
     }
     EXPECT_EQ(algorytmy.size(), 16u) << "each algorithm listed what it made";
     // The schedules of one algorithm stand together; a search's, ranked.
@@ -365,7 +344,7 @@ TEST_P(GeneracjaPakietuPracownicy, EveryRulePlacesEveryFieldWhenTheFreeSlotListi
                 for (const auto& pole : hp->ListaHPol)
                     EXPECT_TRUE(pole->Ustawione) << hz->wZleceniaP->Id.toStdString() << " "
                                                  << pole->wOperacjiZ->wOperacjiTech->Id.toStdString();
-        SprawdzKolejnosc(*wh);
+        zorv::test::NicPrzedPoprzednikami(*wh);
         SprawdzStanowiska(*wh);
         EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
     }

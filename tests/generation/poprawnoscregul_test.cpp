@@ -3,29 +3,20 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <cstddef>
-#include <utility>
-#include <vector>
 
 #include "app/obslugaT.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
-#include "model/toperacjazlec.h"
-#include "model/tpracownik.h"
 #include "model/tprogramprodukcji.h"
-#include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "platform/random.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
-#include "schedule/thpole.h"
-#include "schedule/thpracownik.h"
-#include "schedule/thproces.h"
-#include "schedule/thstanowisko.h"
-#include "schedule/thzlecenie.h"
-#include "schedule/tuzupelnieniehpola.h"
+#include "schedule/tproblemharm.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
+#include "support/sprawdzeniaharmonogramu.h"
 
 namespace {
 
@@ -79,99 +70,31 @@ protected:
         ASSERT_FALSE(ProgramProdukcji()->ListaZlecenP.empty());
     }
 
-    // sprawdz(name, schedules) for the schedules that each algorithm makes
-    // from a fresh schedule of the programme; the number of algorithms.
-    template <class Sprawdz>
-    static std::size_t ZKazdymAlgorytmem(Sprawdz&& sprawdz)
+    // The thirteen rules, and the random search over orders with a few
+    // iterations when asked, alone.
+    static void Reguly(bool zLosowym)
     {
-        TBazaAlgorytmow& baza = *BazaAlgorytmow();
-        baza.TworzenieListyAlgorytmow();
-        for (const auto& algorytm : baza.ListaAlgorytmow) {
-            TListaHarmonogramow tl;
-            std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-            algorytm->Harmonogramowanie(wh, tl);
-            sprawdz(algorytm->Name, tl);
-            HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
-        }
-        return baza.ListaAlgorytmow.size();
+        Ustawienia_INI& u = O_S->UstawieniaINI;
+        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+            u.*p = true;
+        u.Algorithm_Random = zLosowym;
+        u.Random_Operacje = false;
+        u.RandomLiczbaIteracji = 3;
+        u.Algorithm_Mrowkowy = false;
+        O_S->UstawieniaINI_YV.Algorithm_YV = false;
     }
 };
 
-// Every field of the schedule is placed.
-void KazdePoleUstawione(const THarm_RS& wh)
-{
-    int32_t nieustawione = 0;
-    for (const auto& hz : wh.ListaHZlecen)
-        for (const auto& hp : hz->ListaHProcesow)
-            nieustawione += static_cast<int32_t>(
-                std::count_if(hp->ListaHPol.begin(), hp->ListaHPol.end(), [](const auto& p) { return !p->Ustawione; }));
-    EXPECT_EQ(nieustawione, 0) << "fields left unplaced";
-}
-
-// No field starts before the fields of the earlier operations of its
-// process end (the process lists its fields operation by operation).
-void NicPrzedPoprzednikami(const THarm_RS& wh)
-{
-    for (const auto& hz : wh.ListaHZlecen)
-        for (const auto& hp : hz->ListaHProcesow) {
-            int32_t koniecPoprzednich = 0;
-            int32_t koniecBiezacej = 0;
-            const TOperacjaZlec* biezaca = nullptr;
-            for (const auto& pole : hp->ListaHPol) {
-                if (pole->wOperacjiZ != biezaca) {
-                    koniecPoprzednich = std::max(koniecPoprzednich, koniecBiezacej);
-                    biezaca = pole->wOperacjiZ;
-                }
-                EXPECT_GE(pole->tRozp(), koniecPoprzednich)
-                    << "order " << hz->wZleceniaP->Id.toStdString() << ": a field starts before its predecessors end";
-                koniecBiezacej = std::max(koniecBiezacej, pole->tZak);
-            }
-        }
-}
-
-// At no moment do the slots booked on the resource (work and set-up of
-// operation fields) take more units than it has.
-void NieWiecejNizPojemnosc(const THZasob& zasob, int32_t pojemnosc)
-{
-    std::vector<std::pair<int32_t, int32_t>> zmiany;
-    for (const auto& wuz : zasob.ListaUzupelnienHPol) {
-        if (!wuz->whPole || wuz->whPole->JestPrzerwa())
-            continue;
-        for (const TTermin* t : wuz->ListaZajmowanychTerminow)
-            if ((t->Typ == 1 || t->Typ == 2) && t->Trozp < t->Tzak) {
-                zmiany.emplace_back(t->Trozp, 1);
-                zmiany.emplace_back(t->Tzak, -1);
-            }
-    }
-    // At one moment the ends go before the starts.
-    std::sort(zmiany.begin(), zmiany.end());
-    int32_t zajete = 0;
-    for (const auto& [chwila, zmiana] : zmiany) {
-        zajete += zmiana;
-        ASSERT_LE(zajete, pojemnosc) << zasob.Id.toStdString() << " at " << chwila;
-    }
-}
-
-void NieWiecejNizPojemnosci(const THarm_RS& wh)
-{
-    for (const auto& whs : wh.ListaHStanowisk)
-        if (whs->wStanowiska)
-            NieWiecejNizPojemnosc(*whs, whs->wStanowiska->Pojemnosc);
-    for (const auto& whp : wh.ListaHPracownikow)
-        if (whp->wPracownika)
-            NieWiecejNizPojemnosc(*whp, whp->wPracownika->Pojemnosc);
-}
-
-// The project's validation passed, and the checks above agree.
+// The project's validation passed, and the checks made apart from it agree.
 void SprawdzHarmonogramy(const QString& algorytm, const TListaHarmonogramow& tl)
 {
     SCOPED_TRACE(algorytm.toStdString());
     ASSERT_FALSE(tl.empty());
     for (const auto& wh : tl) {
         EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-        KazdePoleUstawione(*wh);
-        NicPrzedPoprzednikami(*wh);
-        NieWiecejNizPojemnosci(*wh);
+        zorv::test::KazdePoleUstawione(*wh);
+        zorv::test::NicPrzedPoprzednikami(*wh);
+        zorv::test::NieWiecejNizPojemnosci(*wh);
     }
 }
 
@@ -183,20 +106,15 @@ TEST_F(PoprawnoscRegul, EveryRulePlacesEveryFieldOfAJobShopWithoutHumanResourceP
 {
     Model(kSklepOkna);
     O_S->UstawieniaINI.UseHRPlanning = false;
-    Ustawienia_INI& u = O_S->UstawieniaINI;
-    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-        u.*p = true;
-    u.Algorithm_Random = false;
-    u.Algorithm_Mrowkowy = false;
-    O_S->UstawieniaINI_YV.Algorithm_YV = false;
+    Reguly(false);
 
-    EXPECT_EQ(ZKazdymAlgorytmem(SprawdzHarmonogramy), PrzelacznikiRegul().size());
+    EXPECT_EQ(zorv::test::ZKazdymAlgorytmem(SprawdzHarmonogramy), PrzelacznikiRegul().size());
 }
 
 // Job shops of 2, 4 and 8 alternative workstations per operation (the
-// window's defaults give 2 of 5 workstations), with
-// human-resource planning off and on: each of the thirteen rules and the
-// random search over orders gives valid schedules.
+// window's defaults give 2 of 5 workstations), with human-resource planning
+// off and on: each of the thirteen rules and the random search over orders
+// gives valid schedules.
 TEST_F(PoprawnoscRegul, EveryRuleAndTheRandomSearchScheduleJobShopsValidlyWithAndWithoutWorkers)
 {
     const TSklep sklepy[] = {
@@ -221,17 +139,10 @@ TEST_F(PoprawnoscRegul, EveryRuleAndTheRandomSearchScheduleJobShopsValidlyWithAn
         for (const bool pracownicy : {false, true}) {
             SCOPED_TRACE(testing::Message() << sklep.nazwa << (pracownicy ? ", with workers" : ", without workers"));
             Model(sklep);
-            Ustawienia_INI& u = O_S->UstawieniaINI;
-            u.UseHRPlanning = pracownicy;
-            for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-                u.*p = true;
-            u.Algorithm_Random = true;
-            u.Random_Operacje = false;
-            u.RandomLiczbaIteracji = 3;
-            u.Algorithm_Mrowkowy = false;
-            O_S->UstawieniaINI_YV.Algorithm_YV = false;
+            O_S->UstawieniaINI.UseHRPlanning = pracownicy;
+            Reguly(true);
 
-            EXPECT_EQ(ZKazdymAlgorytmem(SprawdzHarmonogramy), PrzelacznikiRegul().size() + 1);
+            EXPECT_EQ(zorv::test::ZKazdymAlgorytmem(SprawdzHarmonogramy), PrzelacznikiRegul().size() + 1);
         }
     }
 }
@@ -246,14 +157,9 @@ TEST_F(PoprawnoscRegul, AnOrderOfNegativeQuantityIsADataErrorAndNoScheduleOfItIs
     O_S->UstawieniaINI.UseHRPlanning = false;
     TZlecenieProd& ujemne = *ProgramProdukcji()->ListaZlecenP[3];
     ujemne.LiczbaSztuk_wZleceniu = -5;
-    Ustawienia_INI& u = O_S->UstawieniaINI;
-    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-        u.*p = true;
-    u.Algorithm_Random = false;
-    u.Algorithm_Mrowkowy = false;
-    O_S->UstawieniaINI_YV.Algorithm_YV = false;
+    Reguly(false);
 
-    const std::size_t regul = ZKazdymAlgorytmem([&](const QString& regula, const TListaHarmonogramow& tl) {
+    const std::size_t regul = zorv::test::ZKazdymAlgorytmem([&](const QString& regula, const TListaHarmonogramow& tl) {
         SCOPED_TRACE(regula.toStdString());
         ASSERT_FALSE(tl.empty());
         const THarm_RS& wh = *tl.front();
