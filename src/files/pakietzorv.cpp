@@ -54,7 +54,7 @@ QByteArray CzytajPlik(const QString& sciezka)
 }
 
 // The native pair in a private folder of its own, which goes with its files.
-void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QString&)>& zapisz)
+void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QString&, QString&)>& zapisz)
 {
     if (p.Anonimowy()) {
         p.Zapisz(kKopia, false, QStringLiteral("pominiety (zanonimizowany)"));
@@ -71,8 +71,10 @@ void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QStrin
         const QString mro = katalog.filePath(kKopia);
         // Only a pair the writer reports written is shipped: a write that
         // failed midway may leave both files behind.
-        if (!zapisz(mro) || !QFileInfo::exists(mro) || !QFileInfo::exists(mro + u'!')) {
-            p.Zapisz(kKopia, false, QStringLiteral("ZapiszDane2 nie utworzyl plikow"));
+        QString powod;
+        if (!zapisz(mro, powod) || !QFileInfo::exists(mro) || !QFileInfo::exists(mro + u'!')) {
+            const QString opis = QStringLiteral("ZapiszDane2 nie utworzyl plikow");
+            p.Zapisz(kKopia, false, powod.isEmpty() ? opis : opis + QStringLiteral(": ") + powod);
             return;
         }
         tekst = CzytajPlik(mro);
@@ -187,7 +189,7 @@ TPisarzePakietu TPisarzePakietu::Program()
         return WriteAnonymisedModelJson(d, slownik, s);
     };
     p.Ustawienia = [](QIODevice& d, QString& s) { return WriteSettingsJson(d, s); };
-    p.KopiaKontrolna = [](const QString& plik) { return ZapiszDane2(plik); };
+    p.KopiaKontrolna = [](const QString& plik, QString& powod) { return ZapiszDane2Powod(plik, powod); };
     return p;
 }
 

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/obslugaT.h"
@@ -268,6 +270,75 @@ TEST_F(ZapisMroNieudany, IntegerFileThatCannotBeReplacedLeavesThePreviousPair)
     EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
     EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{kNieMoznaZapisac});
     EXPECT_EQ(ZawartoscPliku(Plik("stary.mro")), t_);
+}
+
+// A reader takes CR and LF each as a line end: a text stored unchanged that
+// holds one would shift every later line, so the pair would not read back.
+TEST_F(ZapisMroNieudany, ALineBreakInAStoredTextIsRefusedBeforeAnythingIsWritten)
+{
+    struct Pole {
+        const char* Nazwa;
+        std::function<void(const QString&)> Ustaw;
+        QString Oczekiwane; // what the reason names: the object and the field
+    };
+    const std::vector<Pole> pola = {
+        {"calendar id", [](const QString& t) { BazaKalendarzy()->ListaKalendarzy[0]->Id = t; },
+         QStringLiteral("kalendarz \"%1\", pole Id")},
+        {"calendar period id",
+         [](const QString& t) { BazaKalendarzy()->ListaKalendarzy[0]->ListaOkresowNiecykl[0]->Id = t; },
+         QStringLiteral("okres \"%1\", pole Id")},
+        {"workstation id", [](const QString& t) { SystemProdukcyjny()->ListaStanowisk[1]->Id = t; },
+         QStringLiteral("stanowisko \"%1\", pole Id")},
+        {"worker competence id",
+         [](const QString& t) { SystemProdukcyjny()->ListaPracownikow[0]->ListaKompetencji[0]->Id = t; },
+         QStringLiteral("kompetencja \"%1\", pole Id")},
+        {"process id", [](const QString& t) { ProgramProdukcji()->ListaProcesowT[0]->Id = t; },
+         QStringLiteral("proces \"%1\", pole Id")},
+        {"order id", [](const QString& t) { ProgramProdukcji()->ListaZlecenP[0]->Id = t; },
+         QStringLiteral("zlecenie \"%1\", pole Id")},
+        {"order strategy", [](const QString& t) { ProgramProdukcji()->ListaZlecenP[0]->StrategiaHarm = t; },
+         QStringLiteral("pole StrategiaHarm: tekst \"%1\"")},
+        {"setting", [](const QString& t) { O_S->UstawieniaINI.MetodaSortowaniaProcesowPoprzednikow = t; },
+         QStringLiteral("pole MetodaSortowaniaProcesowPoprzednikow (ustawienia): tekst \"%1\"")},
+    };
+    // Each text, and how the message shows it.
+    const std::vector<std::pair<QString, QString>> teksty = {
+        {QStringLiteral("Z\r1"), QStringLiteral("Z\\r1")},
+        {QStringLiteral("Z\n1"), QStringLiteral("Z\\n1")},
+        {QStringLiteral("Z\r\n1"), QStringLiteral("Z\\r\\n1")},
+        {QStringLiteral("Z1\r"), QStringLiteral("Z1\\r")},
+        {QStringLiteral("\nZ1"), QStringLiteral("\\nZ1")},
+        {QStringLiteral("\n\r"), QStringLiteral("\\n\\r")},
+    };
+    for (const Pole& pole : pola) {
+        for (const auto& [tekst, widoczny] : teksty) {
+            SCOPED_TRACE(std::string(pole.Nazwa) + " " + widoczny.toStdString());
+            ZbudujModelMro();
+            pole.Ustaw(tekst);
+            ScriptedDialogs().Clear();
+            QString powod;
+            EXPECT_FALSE(ZapiszDane2Powod(Plik("stary.mro"), powod));
+            EXPECT_TRUE(powod.contains(pole.Oczekiwane.arg(widoczny))) << powod.toStdString();
+            EXPECT_TRUE(powod.endsWith(QStringLiteral("zawiera znak konca wiersza, ktorego plik .mro nie przenosi")))
+                << powod.toStdString();
+            OczekujStarejParyIJednegoKomunikatu();
+        }
+    }
+    // The status is one character, so it is a line break alone.
+    ZbudujModelMro();
+    ProgramProdukcji()->ListaZlecenP[0]->Status = QLatin1Char('\n');
+    ScriptedDialogs().Clear();
+    EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
+    OczekujStarejParyIJednegoKomunikatu();
+    // Free texts lose their breaks instead, and other control characters are
+    // carried as they are.
+    ZbudujModelMro();
+    ProgramProdukcji()->ListaZlecenP[0]->Nazwa = QStringLiteral("Z\r\n1");
+    ProgramProdukcji()->ListaZlecenP[0]->Id = QStringLiteral("Z\t\f\v1");
+    EXPECT_TRUE(ZapiszDane2(Plik("nowy.mro")));
+    O_S->RPX_Zamknij();
+    ASSERT_TRUE(PobierzDane2(Plik("nowy.mro")));
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP[0]->Id, QStringLiteral("Z\t\f\v1"));
 }
 
 TEST_F(ZapisMroNieudany, FolderThatCannotBeWrittenFails)
