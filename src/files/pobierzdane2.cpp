@@ -1,6 +1,7 @@
 #include "files/pobierzdane2.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <exception>
 
 #include "app/obslugaT.h"
@@ -55,6 +56,19 @@ void Indeksuj(QHash<QString, T*>& indeks, const Lista& lista)
         if (!indeks.contains(obiekt->Id))
             indeks.insert(obiekt->Id, obiekt.get());
     }
+}
+
+// Names the file of the pair that is missing.
+bool ObaPlikiSa(const QString& nazwa)
+{
+    QStringList brak;
+    for (const QString& plik : {nazwa, nazwa + u'!'}) {
+        if (!QFileInfo(plik).isFile())
+            brak << QStringLiteral("brak pliku ") + plik;
+    }
+    if (!brak.isEmpty())
+        ShowMessage(brak.join(QStringLiteral("\r\n")));
+    return brak.isEmpty();
 }
 
 } // namespace
@@ -365,7 +379,7 @@ bool PobierzDane2(const QString& NazwaPliku)
         HakStatusuOdczytuMro()(QStringLiteral("Pobieranie danych - struktury"));
     QByteArray plikT;
     QByteArray plikI;
-    if (!QFile::exists(NazwaPliku) || !QFile::exists(NazwaPliku + u'!'))
+    if (!ObaPlikiSa(NazwaPliku))
         return false;
     ProcessMessages();
     const TBusyGuard zajety;
@@ -376,7 +390,13 @@ bool PobierzDane2(const QString& NazwaPliku)
     TOdczytMro we(std::move(plikT), std::move(plikI));
     try {
         const int32_t wersja = we.Int();
-        we.Tekst();
+        const QString wersjaTekst = we.Tekst();
+        // A version line that does not repeat the number says the files are
+        // no pair at all (a text renamed, say), not a newer or a damaged one.
+        if (wersja >= 1 && wersjaTekst.trimmed() != QString::number(wersja)) {
+            ShowMessage(QStringLiteral("to nie jest plik modelu .mro (para .mro i .mro!): ") + NazwaPliku);
+            return false;
+        }
         if (wersja > kWersjaMro) {
             ShowMessage(QStringLiteral("Ten zbiór danych zapisano w nowszej wersji tego programu. W tej wersji nie "
                                        "można go poprawnie odczytać"));

@@ -197,7 +197,8 @@ TEST_F(BledyMro, NewerVersionIsRefusedAndTheModelUntouched)
 {
     ZbudujModelMro();
     const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
-    Zapisz(Plik("x.mro"), t_);
+    ASSERT_TRUE(t_.startsWith("52\r\n"));
+    Zapisz(Plik("x.mro"), "53" + t_.mid(2));
     Zapisz(Plik("x.mro!"), ZLiczba(0, 53));
     ScriptedDialogs().Clear();
     EXPECT_FALSE(PobierzDane2(Plik("x.mro")));
@@ -208,14 +209,64 @@ TEST_F(BledyMro, NewerVersionIsRefusedAndTheModelUntouched)
     EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
 }
 
-TEST_F(BledyMro, AMissingFileOfThePairGivesFalseSilently)
+TEST_F(BledyMro, AMissingFileOfThePairIsNamedAndTheModelUntouched)
 {
+    ZbudujModelMro();
+    const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
     Zapisz(Plik("tylkot.mro"), t_);
     Zapisz(Plik("tylkoi.mro!"), i_);
-    for (const char* nazwa : {"tylkot.mro", "tylkoi.mro", "brak.mro"}) {
+    QDir().mkdir(Plik("katalog.mro!"));
+    Zapisz(Plik("katalog.mro"), t_);
+    const struct {
+        const char* Nazwa;
+        QStringList Brak;
+    } przypadki[] = {
+        {"tylkot.mro", {"tylkot.mro!"}},
+        {"tylkoi.mro", {"tylkoi.mro"}},
+        {"brak.mro", {"brak.mro", "brak.mro!"}},
+        {"katalog.mro", {"katalog.mro!"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
         ScriptedDialogs().Clear();
-        EXPECT_FALSE(PobierzDane2(Plik(QString::fromLatin1(nazwa)))) << nazwa;
-        EXPECT_TRUE(ScriptedDialogs().Records().isEmpty()) << nazwa;
+        EXPECT_FALSE(PobierzDane2(Plik(QString::fromLatin1(p.Nazwa))));
+        QStringList oczekiwane;
+        for (const QString& b : p.Brak)
+            oczekiwane << QStringLiteral("brak pliku ") + Plik(b);
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{oczekiwane.join(QStringLiteral("\r\n"))});
+        EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), zlecen);
+        EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
+    }
+}
+
+// Files that are no pair (a text renamed, any bytes) are called so, not a
+// newer version, and the model is not touched.
+TEST_F(BledyMro, FilesThatAreNoPairAreCalledSo)
+{
+    ZbudujModelMro();
+    const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
+    const QByteArray tekst = "Lista zakupow\r\nchleb\r\nmleko\r\n";
+    const QString niePara = QStringLiteral("to nie jest plik modelu .mro (para .mro i .mro!): ") + Plik("x.mro");
+    const struct {
+        const char* Opis;
+        QByteArray T;
+        QByteArray I;
+    } przypadki[] = {
+        {"a text and a text", tekst, tekst},
+        {"a text beside a version far beyond", tekst, ZLiczba(0, 1000000)},
+        {"the pair's text beside a text", t_, tekst},
+        {"a text beside the pair's integer file", tekst, i_},
+        {"a newer version whose line says another", t_, ZLiczba(0, 53)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Zapisz(Plik("x.mro"), p.T);
+        Zapisz(Plik("x.mro!"), p.I);
+        ScriptedDialogs().Clear();
+        EXPECT_FALSE(PobierzDane2(Plik("x.mro")));
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{niePara});
+        EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), zlecen);
+        EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
     }
 }
 
