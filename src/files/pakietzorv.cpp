@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -117,6 +118,20 @@ void PrzeniesNaMiejsce(const QString& tymczasowy, const QString& cel)
     }
 }
 
+// What an interrupted save of the package left: the temporary archive and
+// the archive library's own temporary beside it (its name and six letters or
+// digits). Nothing else is touched.
+void UsunPozostalosci(const QString& tymczasowy)
+{
+    const QFileInfo info(tymczasowy);
+    const QRegularExpression wlasny(u'^' + QRegularExpression::escape(info.fileName())
+                                    + QStringLiteral("(\\.[A-Za-z0-9]{6})?$"));
+    for (const QString& nazwa : info.dir().entryList({info.fileName() + u'*'}, QDir::Files | QDir::Hidden)) {
+        if (wlasny.match(nazwa).hasMatch())
+            QFile::remove(info.dir().filePath(nazwa));
+    }
+}
+
 QString PlikModeluWManifescie(bool anonimowy)
 {
     if (anonimowy)
@@ -212,6 +227,7 @@ bool WritePackage(const std::exception* wyjatek, bool rodzajModel, bool anonimow
         const QString katalog = QFileInfo(plik).absolutePath();
         if (!QDir().mkpath(katalog))
             throw EInOutError(QStringLiteral("nie mozna utworzyc katalogu: ") + katalog);
+        UsunPozostalosci(tymczasowy);
         TZipZapis zip(tymczasowy);
         TZapisPakietu p(zip, zawartosc, wyjatek, anonimowy);
         if (anonimowy)

@@ -14,6 +14,7 @@
 #include "platform/econverterror.h"
 #include "platform/einouterror.h"
 #include "platform/pump.h"
+#include "platform/safewrite.h"
 #include "platform/textparsing.h"
 
 std::function<void(const QString&)>& HakStatusuOdczytuMro()
@@ -379,6 +380,14 @@ bool PobierzDane2(const QString& NazwaPliku)
         HakStatusuOdczytuMro()(QStringLiteral("Pobieranie danych - struktury"));
     QByteArray plikT;
     QByteArray plikI;
+    // A save of the pair that was cut off after it began replacing the files
+    // is undone first, so the pair is the one saved before it.
+    QString przerwany;
+    if (!RecoverInterruptedWrite(NazwaPliku, &przerwany)) {
+        ShowMessage(QStringLiteral("para plikow .mro jest uszkodzona (przerwany zapis): ") + NazwaPliku
+                    + QStringLiteral("\r\n") + przerwany);
+        return false;
+    }
     if (!ObaPlikiSa(NazwaPliku))
         return false;
     ProcessMessages();
