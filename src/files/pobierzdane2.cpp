@@ -8,6 +8,7 @@
 #include "files/czytnikmro.h"
 #include "files/kodowaniemro.h"
 #include "files/zapisdanych2.h"
+#include "model/numeracjaseryjna.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/dialogservice.h"
@@ -417,6 +418,9 @@ bool PobierzDane2(const QString& NazwaPliku)
             ShowMessage(kNieUdaloSie);
             return false;
         }
+        // The objects are only appended while the pair is read: they are
+        // numbered without a scan of their lists.
+        const TNumeracjaSeryjna numeracja;
         TCzytnikMro czytnik(we, wersja);
         czytnik.Naglowek();
         O_S->RPX_TworzenieNowejStrukturyObiektowej(0, 0, 0, 0, 0, 0, 0, 0);
