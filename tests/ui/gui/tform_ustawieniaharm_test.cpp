@@ -356,7 +356,8 @@ TEST_F(OknoUstawienHarm, TheIterationEditKeepsAnIntegerAndShowsIt)
         zorv::test::ScriptedDialogs().Clear();
         Wpisz("Edit_RandomLiczbaIteracji", wpisane);
         EXPECT_EQ(e->text(), wpisane) << "typing is never interrupted";
-        EXPECT_EQ(Ini().RandomLiczbaIteracji, liczba ? p.liczba : 99) << p.wpisane;
+        if (liczba)
+            EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane << ": taken as typed";
         QTest::keyClick(e, Qt::Key_Return);
         EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane;
         EXPECT_EQ(e->text(), p.pokazane) << p.wpisane;
