@@ -42,7 +42,8 @@ TStanOtwartego Zapamietaj()
 }
 
 // Time zero and the time unit re-anchor the dates of the model in use, so
-// they go back while the half-read model is still the one in use.
+// they go back while an empty model is the one in use: the open model's
+// dates stay as they were, and a half-read model is not reached.
 void Przywroc(TStanOtwartego& s)
 {
     if (!s.Ustawienia.isEmpty()) {
@@ -78,9 +79,11 @@ bool WczytajZamiastOtwartego(const std::function<bool()>& czytnik)
     TSingletonyModelu otwarty = O_S->ZamienModel({});
     O_S->KonstruktoryRPX();
     if (!Czytaj(czytnik)) {
-        Przywroc(stan);
         // The half-read model goes when this set leaves the scope.
-        const TSingletonyModelu czesciowy = O_S->ZamienModel(std::move(otwarty));
+        const TSingletonyModelu czesciowy = O_S->ZamienModel({});
+        O_S->KonstruktoryRPX();
+        Przywroc(stan);
+        const TSingletonyModelu pusty = O_S->ZamienModel(std::move(otwarty));
         return false;
     }
     // The open model is closed the ordinary way (its windows first), then
