@@ -23,6 +23,7 @@
 #include "app/ustawieniaoperacje.h"
 #include "app/zegaryobliczen.h"
 #include "files/pobierzdane2.h"
+#include "files/zmianymodelu.h"
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
 #include "generation/tbazaalgorytmow.h"
@@ -110,6 +111,8 @@ TO_S::TO_S()
     UstawienieParametrowGeneratoraDanych(true);
     AlgMrowkowySetDefalutValues();
     PodlaczHakiDanychNawigacji();
+    // A new central object has no model whose saved state anything recalls.
+    ZapomnijZapisanyModel();
 }
 
 // Frees the singletons in the order F_K, event table, buffer, reaction base,
