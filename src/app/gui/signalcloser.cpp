@@ -23,16 +23,19 @@ extern "C" void OnCloseSignal(int)
 }
 
 // A modal window answers as cancelled; one that refuses to close is left
-// to the next turn.
+// to the next turn. Ending on a signal, the main window's close is asked
+// for again until it has run: a close asked for while another was asking
+// its question does nothing by itself.
 void OdrzucOknoModalne()
 {
-    QWidget* modalne = QApplication::activeModalWidget();
-    if (!modalne)
-        return;
-    if (auto* dialog = qobject_cast<QDialog*>(modalne))
-        dialog->reject();
-    else
-        modalne->close();
+    if (QWidget* modalne = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modalne))
+            dialog->reject();
+        else
+            modalne->close();
+    }
+    if (g_bezPytan && Form5 && O_S && !O_S->Zamykamy)
+        Form5->close();
 }
 } // namespace
 
@@ -81,6 +84,8 @@ void TSignalCloser::SignalArrived()
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(g_pipe[1], &byte, 1);
     g_bezPytan = true;
-    if (Form5 && !(O_S && O_S->Zamykamy))
-        Form5->close();
+    if (!Form5 || !O_S || O_S->Zamykamy)
+        return;
+    OdrzucajOknaModalne(Form5);
+    Form5->close();
 }
