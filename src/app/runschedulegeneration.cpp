@@ -3,6 +3,7 @@
 #include "app/obslugaT.h"
 #include "app/przebieggeneracji.h"
 #include "app/stanform_k1.h"
+#include "files/zmianymodelu.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/dialogservice.h"
@@ -16,6 +17,9 @@ void RunScheduleGeneration()
         ShowMessage(O_S->Uwagi);
         return;
     }
+    // What the run derives (rebuilt structures, schedules) is no work of the
+    // planner's: a model that had nothing to save still has nothing after it.
+    const bool bezZmian = !ModelMaNiezapisaneZmiany();
     const TStanForm_k1* k1 = Okno<TStanForm_k1>();
     if (k1 && k1->CheckBox1.Checked()) {
         // The orders' structures are brought up to date in the model itself:
@@ -27,4 +31,6 @@ void RunScheduleGeneration()
             program->AktualizacjaStrukturProcesowWZleceniach(true);
     }
     GenerujHarmonogramy();
+    if (bezZmian)
+        ZapamietajModelJakoZapisany();
 }
