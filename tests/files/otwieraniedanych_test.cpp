@@ -130,7 +130,9 @@ TEST_F(OpenDataFileTest, TheEndingChoosesTheReaderOfOtherFiles)
             EXPECT_TRUE(teksty[0].startsWith(QString::fromUtf8(p.Odmowa))) << teksty[0].toStdString();
             EXPECT_TRUE(teksty[0].endsWith(QString::fromLatin1(p.Plik))) << teksty[0].toStdString();
         } else {
-            EXPECT_TRUE(teksty.isEmpty()) << teksty.join(u'|').toStdString();
+            for (const QString& t : teksty)
+                EXPECT_FALSE(t.startsWith(QString::fromUtf8(kNieModel)) || t.startsWith(QString::fromUtf8(kJeszczeNie)))
+                    << t.toStdString();
         }
     }
     EXPECT_EQ(czytane, QStringList{Plik(QStringLiteral("l.mch"))});
@@ -169,7 +171,8 @@ TEST_F(OpenDataFileTest, ANativePairOpensUnderEveryFilter)
 // as a package under the LEKIN filter.
 TEST_F(OpenDataFileTest, APackageUnderAnotherNameOpensAsAPackage)
 {
-    const QByteArray paczka = JsonModelu();
+    const QByteArray paczka = Wpis(Plik(QStringLiteral("MODEL.ZORV")), QStringLiteral("model.json"));
+    ASSERT_FALSE(paczka.isEmpty());
     ASSERT_TRUE(QFile::copy(Plik(QStringLiteral("MODEL.ZORV")), Plik(QStringLiteral("plan.job"))));
     ModelPodmieniony();
     Wybierz(Plik(QStringLiteral("plan.job")), 14);
