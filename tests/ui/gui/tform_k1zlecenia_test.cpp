@@ -34,6 +34,7 @@
 #include "support/oknoprogramufixture.h"
 #include "support/testenvironment.h"
 #include "support/zrzutmodelu.h"
+#include "ui/tform9.h"
 #include "ui/tform_k1.h"
 #include "views/odswiezanieokien.h"
 
@@ -188,6 +189,7 @@ protected:
     void SetUp() override
     {
         StronaZlecen::SetUp();
+        ZainstalujOknoPostepu();
         for (int i = 0; i < 6; ++i)
             Program().DodajZlecenieP(p3, nullptr, true);
         okno->Wypelnij();
@@ -199,6 +201,11 @@ protected:
             okna(widok, wiersz);
         };
         Kontrolka<QLineEdit>(okno, "Edit_ZwielokrotnieniePakietuZlecen")->setText(QStringLiteral("1000"));
+    }
+    void TearDown() override
+    {
+        UsunOknoPostepu();
+        StronaZlecen::TearDown();
     }
     int odswiezenZlecen = 0;
 };
