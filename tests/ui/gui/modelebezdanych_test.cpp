@@ -8,13 +8,8 @@
 #include <QTest>
 #include <sstream>
 
-#include "app/gui/oknaprogramu.h"
 #include "app/gui/rejestrokien.h"
-#include "app/gui/tform5.h"
-#include "app/gui/tuistate.h"
-#include "app/interfejs.h"
 #include "app/obslugaT.h"
-#include "app/otwarciestartowe.h"
 #include "app/stanformzasoby.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tzlecenieprod.h"
@@ -48,18 +43,10 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
+        zorv::test::PrzygotujOknaProgramuTestu();
         Zbuduj(GetParam());
         ZainstalujOdswiezanieOkien();
-        ZarejestrujOknaProgramu();
-        glowne_ = new TForm5(QStringList(), {nullptr, [](const QString&) { return true; }});
-        glowne_->show();
-        O_S->GUI = new INTERFEJS();
-        O_S->GUI->RPX_DrzewoCreate();
-        QApplication::processEvents();
-        zorv::test::ScriptedDialogs().Clear();
+        glowne_ = zorv::test::OtworzGlowneZDrzewem();
     }
     void TearDown() override
     {
