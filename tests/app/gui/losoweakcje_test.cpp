@@ -202,6 +202,9 @@ protected:
     void SetUp() override
     {
         OknoGlowneTest::SetUp();
+        // Reports and run logs go to the current folder.
+        folderPrzedTestem_ = QDir::currentPath();
+        QDir::setCurrent(folder_.path());
         ziarno_ = static_cast<uint64_t>(Zmienna("ZORV_LOSOWE_ZIARNO", 20261216));
         los_.seed(ziarno_);
         // The program's units, as its start installs them.
@@ -231,6 +234,7 @@ protected:
         HakiPostepu() = {};
         OdinstalujProblemyHarmonogramu();
         OknoGlowneTest::TearDown();
+        QDir::setCurrent(folderPrzedTestem_);
     }
 
     // What the failure report shows: the seed, the step, the last actions.
@@ -479,6 +483,7 @@ protected:
     }
 
     std::unique_ptr<TDialogService> poprzednie_;
+    QString folderPrzedTestem_;
     uint64_t ziarno_ = 0;
     TLos los_;
     std::atomic<int32_t> krok_{0};
