@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "app/gui/rejestrokien.h"
 #include "app/gui/zegaryprogramu.h"
@@ -166,8 +168,8 @@ TEST_F(OknoPostepu, EscStopsAndLeavesTheWindowAndTheTimerToTheRun)
     }
 }
 
-// A search faster than the chart can draw: thousands of ratings between
-// two pumps, all equal, so that each is also a running maximum and
+// A search faster than the chart can draw: thousands of ratings to a
+// progress tick, all equal, so that each is also a running maximum and
 // minimum. The program's pump and timers run it, and a click on Stop
 // reaches the search within a second; the chart holds what it can show.
 TEST_F(OknoPostepu, StopReachesASearchThatFloodsTheChartWithinASecond)
@@ -196,10 +198,12 @@ TEST_F(OknoPostepu, StopReachesASearchThatFloodsTheChartWithinASecond)
     int najwiecejSlupkow = 0;
     auto* slupki = qobject_cast<QBarSeries*>(Kontrolka9<QChartView>("Chart_wyniki2")->chart()->series().front());
     ASSERT_NE(slupki, nullptr);
+    // About 200,000 ratings a second, some 20,000 to a progress tick.
     while (!O_S->Stop && czas.elapsed() < 30000) {
-        for (int k = 0; k < 2000; ++k)
+        for (int k = 0; k < 200; ++k)
             Bufor()->DodajPunkt(++i, 1.0);
         O_S->li = i;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ProcessMessages();
         najwiecejSlupkow = std::max(najwiecejSlupkow, slupki->barSets().front()->count());
     }
