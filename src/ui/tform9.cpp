@@ -107,7 +107,8 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Dialog)
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     PokazWyniki();
-    PokazZbieznosc();
+    PokazSlupkiZbieznosci();
+    PokazLinieZbieznosci();
     Rozmiesc();
 }
 
@@ -265,8 +266,9 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     widok->setObjectName(QStringLiteral("Chart_wyniki2"));
     widok->setMinimumHeight(165);
     rodzic->layout()->addWidget(widok);
-    for (TStanSerii* s : {&stan_->Series2, &stan_->Series3, &stan_->Series4})
-        s->SetOnChange([this] { PokazZbieznosc(); });
+    stan_->Series2.SetOnChange([this] { PokazSlupkiZbieznosci(); });
+    for (TStanSerii* s : {&stan_->Series3, &stan_->Series4})
+        s->SetOnChange([this] { PokazLinieZbieznosci(); });
 }
 
 QWidget* TForm9::UtworzPanel2()
@@ -336,19 +338,29 @@ void TForm9::PokazWyniki()
     Chart_wyniki->update();
 }
 
-void TForm9::PokazZbieznosc()
+// The bars go in as one batch: the chart lays all its bars out again
+// after every change of the set, so bars added one by one would cost the
+// square of their number.
+void TForm9::PokazSlupkiZbieznosci()
 {
     const auto& slupki = stan_->Series2.Punkty();
-    slupkiZbieznosci_->remove(0, slupkiZbieznosci_->count());
+    QList<qreal> wartosci;
+    wartosci.reserve(static_cast<qsizetype>(slupki.size()));
     double lo = 0;
     double hi = 0;
     for (const TPunktSerii& p : slupki) {
-        slupkiZbieznosci_->append(p.y);
+        wartosci.append(p.y);
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
     }
+    slupkiZbieznosci_->remove(0, slupkiZbieznosci_->count());
+    slupkiZbieznosci_->append(wartosci);
     Zakres(osXSlupkow_, -0.5, std::max<double>(slupki.size(), 1) - 0.5);
     Zakres(osYSlupkow_, lo, hi);
+}
+
+void TForm9::PokazLinieZbieznosci()
+{
     double xlo = 0;
     double xhi = 0;
     double ylo = 0;
@@ -356,6 +368,7 @@ void TForm9::PokazZbieznosc()
     bool pierwszy = true;
     for (const auto& [linia, stanSerii] : {std::pair{Series3, &stan_->Series3}, std::pair{Series4, &stan_->Series4}}) {
         QList<QPointF> punkty;
+        punkty.reserve(static_cast<qsizetype>(stanSerii->Punkty().size()));
         for (const TPunktSerii& p : stanSerii->Punkty()) {
             punkty.append(QPointF(p.x, p.y));
             xlo = pierwszy ? p.x : std::min(xlo, p.x);
