@@ -193,8 +193,9 @@ void TForm_Opcje::UtworzStroneHarmonogramowanie()
     uklad->addRow(ResStr("Poziom niezgodności terminów w grupach zasobów*"), niezgodnosc);
     uklad->addRow(new QLabel(ResStr("0 - wszystkie terminy zgodne"), strona));
     QLineEdit* priorytet = Edycja(strona, "Edit_OpcjaPriorytetuZasobuPowiazanegoKtoryByl", QString());
-    uklad->addRow(QStringLiteral("OpcjaPriorytetuZasobuPowiazanegoKtoryByl"), priorytet);
-    auto* losowe = new QCheckBox(QStringLiteral("Random subProcesses"), strona);
+    uklad->addRow(ResStr("Priorytet użytego zasobu powiązanego (0 - brak, 1 - dowolna operacja, 2 - sąsiednia)"),
+                  priorytet);
+    auto* losowe = new QCheckBox(ResStr("Losowe procesy podrzędne"), strona);
     losowe->setObjectName(QStringLiteral("CheckBox_RandomSubProcesses"));
     uklad->addRow(losowe);
 
@@ -375,7 +376,7 @@ void TForm_Opcje::PokazStroneNazw()
 
 void TForm_Opcje::PokazPickery()
 {
-    stan_->UstawPickery(Now());
+    stan_->UstawPickeryNaCzasZero();
 }
 
 QWidget* UtworzFormOpcje(QWidget* parent)
