@@ -20,6 +20,7 @@
 #include "platform/formatdatetime.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "schedule/reharmonogramowanie.h"
 #include "schedule/ttablicazdarzen.h"
 
@@ -199,7 +200,7 @@ void RPX_Harmonogramowanie()
         GeneratorEnd();
     }
     const double sekundy = static_cast<double>(stoper.elapsed()) / 1000;
-    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {sekundy}));
+    SetMainStatusText(5, Format(ResStr("Czas obliczeń: %.3f s"), {sekundy}));
 }
 
 void ZainstalujGeneracje()

@@ -331,7 +331,7 @@ void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
 
     DodajPolaWyboru(strona, kolumna1, 0);
     QButtonGroup* kolory = GrupaRadiowa(strona, kolumna1, "RadioGroup_KoloryOperacji", " Kolory pól operacji ",
-                                        {QStringLiteral("wg procesów"), QStringLiteral("wg zleceń")}, -1);
+                                        {ResStr("wg procesów"), ResStr("wg zleceń")}, -1);
     QObject::connect(kolory, &QButtonGroup::idClicked, kolory, [](int i) {
         if (!O_S)
             return;
@@ -403,7 +403,7 @@ void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
     QObject::connect(siatka, &QAbstractItemView::entered, siatka, [siatka](const QModelIndex& komorka) {
         static const QStringList kPodpowiedzi{
             QStringLiteral(" Numer opcji"), QStringLiteral(" Nazwa opcji"), QStringLiteral(" Symbol opcji"),
-            QStringLiteral(" Pozycja: 1...n (integer) jeśli opcja ma wystąpić w opisie"),
+            ResStr(" Pozycja: 1...n (integer) jeśli opcja ma wystąpić w opisie"),
             QStringLiteral(" Separator (dowolne znaki)"), QStringLiteral(" Nowa linia: t/n (y/n). ")};
         siatka->setToolTip(kPodpowiedzi.value(komorka.column(), QStringLiteral("x")));
     });

@@ -32,6 +32,7 @@
 #include "model/tbazowa.h"
 #include "platform/gui/chartpainter.h"
 #include "platform/gui/tchartwidget.h"
+#include "platform/resourcestrings.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
@@ -217,7 +218,7 @@ QWidget* TForm9::UtworzLegende(QWidget* rodzic)
         probka->setFixedSize(14, 10);
         probka->setStyleSheet(QStringLiteral("background: %1;").arg(ToQColor(p.kolor).name()));
         siatka->addWidget(probka, wiersz, 0);
-        siatka->addWidget(new QLabel(QString::fromUtf8(p.napis), legenda), wiersz, 1);
+        siatka->addWidget(new QLabel(ResStr(p.napis), legenda), wiersz, 1);
         ++wiersz;
     }
     return legenda;
@@ -229,8 +230,8 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     wykres->legend()->hide();
     auto* slupki = new QBarSeries(wykres);
     slupki->setObjectName(QStringLiteral("Series2"));
-    slupki->setName(QStringLiteral("wyniki bieżące"));
-    slupkiZbieznosci_ = new QBarSet(QStringLiteral("wyniki bieżące"), slupki);
+    slupki->setName(ResStr("wyniki bieżące"));
+    slupkiZbieznosci_ = new QBarSet(ResStr("wyniki bieżące"), slupki);
     slupkiZbieznosci_->setColor(QColor(0, 255, 0));
     slupki->append(slupkiZbieznosci_);
     Series3 = new QLineSeries(wykres);
