@@ -2867,5 +2867,45 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Opis wybranej operacji (wykres)</source>
         <translation>Description of the chosen operation (chart)</translation>
     </message>
+    <message>
+        <source>rozmiar wykresu:</source>
+        <translation>chart size:</translation>
+    </message>
+    <message>
+        <source>Obliczenia</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>wyniki maksymalne</source>
+        <translation>maximum results</translation>
+    </message>
+    <message>
+        <source>wyniki minimalne</source>
+        <translation>minimum results</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z lekina</source>
+        <translation>Read data from Lekin</translation>
+    </message>
+    <message>
+        <source>Ocena Selektywna FWD_BWD_FULL</source>
+        <translation>Selective evaluation FWD_BWD_FULL</translation>
+    </message>
+    <message>
+        <source>Przerwa</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Tylko poziomy (Horiz.)</source>
+        <translation>Horizontal only (Horiz.)</translation>
+    </message>
+    <message>
+        <source>Tylko pionowy (Vert.)</source>
+        <translation>Vertical only (Vert.)</translation>
+    </message>
+    <message>
+        <source>Poziomy i pionowy (Both)</source>
+        <translation>Horizontal and vertical (Both)</translation>
+    </message>
 </context>
 </TS>

@@ -267,7 +267,7 @@ QButtonGroup* GrupaRadiowa(QWidget* rodzic, QLayout* uklad, const char* nazwa, c
     auto* ukladGrupy = new QVBoxLayout(grupa);
     auto* przyciski = new QButtonGroup(grupa);
     for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], grupa);
+        auto* r = new QRadioButton(ResStr(pozycje[i].toUtf8().constData()), grupa);
         przyciski->addButton(r, i);
         ukladGrupy->addWidget(r);
     }
@@ -458,7 +458,7 @@ void DodajStroneII(QTabWidget* strony)
     // Both store the whole text on every change, so no typed character waits
     // for the next key.
     auto* przerwa = Nowy<QLineEdit>(strona, QStringLiteral("Edit9"));
-    przerwa->setText(QStringLiteral("Przerwa"));
+    przerwa->setText(ResStr("Przerwa"));
     QObject::connect(przerwa, &QLineEdit::textChanged, przerwa, [](const QString& t) {
         if (O_S)
             O_S->UstawieniaINI_wykresy.Edit_strPrzerwa = t;

@@ -97,7 +97,7 @@ void Zakres(QValueAxis* os, double lo, double hi)
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Obliczenia"));
+    setWindowTitle(ResStr("Obliczenia"));
     TStanForm9& stan = OtworzOkno<TStanForm9>();
     stan_ = std::static_pointer_cast<TStanForm9>(stan.shared_from_this());
     Panel3 = UtworzPanel3();
@@ -236,12 +236,12 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     slupki->append(slupkiZbieznosci_);
     Series3 = new QLineSeries(wykres);
     Series3->setObjectName(QStringLiteral("Series3"));
-    Series3->setName(QStringLiteral("wyniki maksymalne"));
+    Series3->setName(ResStr("wyniki maksymalne"));
     Series3->setColor(Qt::blue);
     Series3->setPointsVisible(true);
     Series4 = new QLineSeries(wykres);
     Series4->setObjectName(QStringLiteral("Series4"));
-    Series4->setName(QStringLiteral("wyniki minimalne"));
+    Series4->setName(ResStr("wyniki minimalne"));
     Series4->setColor(Qt::red);
     Series4->setPointsVisible(true);
     wykres->addSeries(slupki);

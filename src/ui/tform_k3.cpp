@@ -84,7 +84,7 @@ TForm_k3::TForm_k3(QWidget* parent) : QWidget(parent, Qt::Window)
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         pasek->addWidget(panel, i == 0 ? 1 : 0);
     }
-    stan.StatusBar1.SetPanels(1, QStringLiteral("rozmiar wykresu:"));
+    stan.StatusBar1.SetPanels(1, ResStr("rozmiar wykresu:"));
     pasek->installEventFilter(this);
     uklad->addWidget(pasek);
     UtworzPopupMenu1();

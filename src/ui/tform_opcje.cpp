@@ -259,7 +259,8 @@ void TForm_Opcje::UtworzStroneNazw()
     for (const TWyborNazwy& l : ListyNazw()) {
         auto* lista = new QComboBox(strona);
         lista->setObjectName(QString::fromLatin1(l.Kontrolka));
-        lista->addItems(l.Pozycje);
+        for (const QString& pozycja : l.Pozycje)
+            lista->addItem(ResStr(pozycja.toUtf8().constData()));
         uklad->addRow(ResStr(l.Napis), lista);
         connect(lista, &QComboBox::currentIndexChanged, this, [&l](int i) {
             if (O_S)
@@ -268,7 +269,8 @@ void TForm_Opcje::UtworzStroneNazw()
     }
     auto* grupyPracownikow = new QComboBox(strona);
     grupyPracownikow->setObjectName(QStringLiteral("ComboBox_WyswietlanaNazwaGrupyKompetencji"));
-    grupyPracownikow->addItems(kIdNazwaKod);
+    for (const QString& pozycja : kIdNazwaKod)
+        grupyPracownikow->addItem(ResStr(pozycja.toUtf8().constData()));
     uklad->addRow(ResStr("Grupy pracowników"), grupyPracownikow);
     for (const TWyborNazwy& g : GrupyNazw()) {
         QButtonGroup* przyciski = GrupaRadiowa(strona, uklad, g.Kontrolka, g.Napis, g.Pozycje, -1);

@@ -332,7 +332,8 @@ TEST_F(OknaPoAngielsku, NoPolishTextIsLeftInAnyWindow)
     UtworzForm_ZleceniaDoHarm(Program());
     QApplication::processEvents();
 
-    QStringList nazwyModelu{QStringLiteral("Polski"), QStringLiteral("POL")};
+    // The sorting methods are codes kept in the settings file.
+    QStringList nazwyModelu{QStringLiteral("Polski"), QStringLiteral("POL"), QStringLiteral("Losowo")};
     for (const auto& s : System().ListaStanowisk)
         nazwyModelu << s->Nazwa;
     for (const auto& p : Program().ListaProcesowT)
