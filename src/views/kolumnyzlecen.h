@@ -81,8 +81,8 @@ QString DataKomorki(const std::optional<TDateTime>& dt);
 QString CzasKomorki(const std::optional<TDateTime>& dt);
 
 // Three columns from `kolumna` on: the count (integer, default 0), the
-// date and the time, all empty for "no date". The date and time are read together, when either is
-// the edited column.
+// date and the time, all empty for "no date". The date and time are read
+// together, when either is the edited column.
 template <class T>
 void DodajKolumnyDaty(std::vector<TKolumnaSG<TWierszSG<T>>>& kolumny, const QStringList& naglowki,
                       TDataWKolumnach<T> data, TOdczytLiczby odczyt)
