@@ -217,7 +217,7 @@ void RPX_Harmonogramowanie()
         GeneratorEnd();
     }
     const double sekundy = static_cast<double>(stoper.elapsed()) / 1000;
-    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {sekundy}));
+    SetMainStatusText(5, Format(ResStr("Czas obliczeń: %.3f s"), {sekundy}));
 }
 
 void ZainstalujGeneracje()

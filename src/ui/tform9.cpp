@@ -32,6 +32,7 @@
 #include "model/tbazowa.h"
 #include "platform/gui/chartpainter.h"
 #include "platform/gui/tchartwidget.h"
+#include "platform/resourcestrings.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
@@ -96,7 +97,7 @@ void Zakres(QValueAxis* os, double lo, double hi)
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Obliczenia"));
+    setWindowTitle(ResStr("Obliczenia"));
     TStanForm9& stan = OtworzOkno<TStanForm9>();
     stan_ = std::static_pointer_cast<TStanForm9>(stan.shared_from_this());
     Panel3 = UtworzPanel3();
@@ -218,7 +219,7 @@ QWidget* TForm9::UtworzLegende(QWidget* rodzic)
         probka->setFixedSize(14, 10);
         probka->setStyleSheet(QStringLiteral("background: %1;").arg(ToQColor(p.kolor).name()));
         siatka->addWidget(probka, wiersz, 0);
-        siatka->addWidget(new QLabel(QString::fromUtf8(p.napis), legenda), wiersz, 1);
+        siatka->addWidget(new QLabel(ResStr(p.napis), legenda), wiersz, 1);
         ++wiersz;
     }
     return legenda;
@@ -230,18 +231,18 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     wykres->legend()->hide();
     auto* slupki = new QBarSeries(wykres);
     slupki->setObjectName(QStringLiteral("Series2"));
-    slupki->setName(QStringLiteral("wyniki bieżące"));
-    slupkiZbieznosci_ = new QBarSet(QStringLiteral("wyniki bieżące"), slupki);
+    slupki->setName(ResStr("wyniki bieżące"));
+    slupkiZbieznosci_ = new QBarSet(ResStr("wyniki bieżące"), slupki);
     slupkiZbieznosci_->setColor(QColor(0, 255, 0));
     slupki->append(slupkiZbieznosci_);
     Series3 = new QLineSeries(wykres);
     Series3->setObjectName(QStringLiteral("Series3"));
-    Series3->setName(QStringLiteral("wyniki maksymalne"));
+    Series3->setName(ResStr("wyniki maksymalne"));
     Series3->setColor(Qt::blue);
     Series3->setPointsVisible(true);
     Series4 = new QLineSeries(wykres);
     Series4->setObjectName(QStringLiteral("Series4"));
-    Series4->setName(QStringLiteral("wyniki minimalne"));
+    Series4->setName(ResStr("wyniki minimalne"));
     Series4->setColor(Qt::red);
     Series4->setPointsVisible(true);
     wykres->addSeries(slupki);

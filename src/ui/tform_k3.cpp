@@ -84,7 +84,7 @@ TForm_k3::TForm_k3(QWidget* parent) : QWidget(parent, Qt::Window)
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         pasek->addWidget(panel, i == 0 ? 1 : 0);
     }
-    stan.StatusBar1.SetPanels(1, QStringLiteral("rozmiar wykresu:"));
+    stan.StatusBar1.SetPanels(1, ResStr("rozmiar wykresu:"));
     pasek->installEventFilter(this);
     uklad->addWidget(pasek);
     UtworzPopupMenu1();
@@ -244,9 +244,9 @@ void TForm_k3::UtworzStronyDanych()
     uklad->addLayout(gora);
     auto* sortowanie = new QComboBox(strona);
     sortowanie->setObjectName(QStringLiteral("ComboBox_SortowanieWskaznikow"));
-    sortowanie->addItems({QStringLiteral("Cmax"), QStringLiteral("CŚr"), QStringLiteral("Fmax"), QStringLiteral("FŚr"),
-                          QStringLiteral("Lmax"), QStringLiteral("LŚr"), QStringLiteral("Tmax"), QStringLiteral("TŚr"),
-                          QStringLiteral("Emax"), QStringLiteral("EŚr"), QStringLiteral("U")});
+    sortowanie->addItems({ResStr("Cmax"), ResStr("CŚr"), ResStr("Fmax"), ResStr("FŚr"),
+                          ResStr("Lmax"), ResStr("LŚr"), ResStr("Tmax"), ResStr("TŚr"),
+                          ResStr("Emax"), ResStr("EŚr"), QStringLiteral("U")});
     sortowanie->setCurrentIndex(-1);
     sortowanie->installEventFilter(this);
     auto* kierunek = new QCheckBox(ResStr("top min"), strona);

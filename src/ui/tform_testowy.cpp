@@ -57,7 +57,7 @@ TForm_testowy::TForm_testowy(TProgramProdukcji& program, TSystemProdukcyjny& sys
     StronaZasobow();
     StronaHPolP();
     DodajPrzycisk(DodajStrone("Lekin_interfejs", QStringLiteral("Lekin_interfejs")), "Button2",
-                  QStringLiteral("Pobierz dane z lekina"));
+                  ResStr("Pobierz dane z lekina"));
     StronaOceny();
     StronaMacierzy();
     StronaWykresu();
@@ -150,7 +150,7 @@ void TForm_testowy::StronaHPolP()
 
 void TForm_testowy::StronaOceny()
 {
-    QVBoxLayout* strona = DodajStrone("OcenaSelektywna_FWD_BWD_FULL", QStringLiteral("Ocena Selektywna FWD_BWD_FULL"));
+    QVBoxLayout* strona = DodajStrone("OcenaSelektywna_FWD_BWD_FULL", ResStr("Ocena Selektywna FWD_BWD_FULL"));
     connect(DodajPrzycisk(strona, "Button4", ResStr("Oceń bieżący harm.")), &QPushButton::clicked, this, [] {
         if (const THistoriaRS* historia = HistoriaRS())
             PokazWskazniki2(*historia);
