@@ -7,11 +7,11 @@
 
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/pakietzorv.h"
 #include "files/sladpracy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/archiwumzip.h"
 #include "platform/random.h"
 
 namespace zorv::test {

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
 #include "files/parserj.h"
 #include "files/sladpracy.h"
 #include "pakietfixture.h"
+#include "platform/archiwumzip.h"
 #include "support/testenvironment.h"
 
 namespace zorv::test {
