@@ -1,6 +1,7 @@
 #include "platform/arkuszpamieci.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -88,6 +89,8 @@ int TArkuszPamieci::OstatniaKolumna() const
 std::vector<std::vector<TKomorkaArkusza>> TArkuszPamieci::Macierz() const
 {
     const int kolumny = OstatniaKolumna();
+    if (static_cast<int64_t>(OstatniWiersz()) * kolumny > kMaksKomorekMacierzy)
+        throw std::length_error("arkusz za duzy na macierz od A1");
     std::vector<std::vector<TKomorkaArkusza>> macierz(static_cast<size_t>(OstatniWiersz()),
                                                       std::vector<TKomorkaArkusza>(static_cast<size_t>(kolumny)));
     for (const auto& [wiersz, komorki] : FWiersze)

@@ -5,6 +5,7 @@
 // heights.
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -39,7 +40,10 @@ public:
     // Rows with at least one value, by row number.
     const std::map<int, TWiersz>& Wiersze() const { return FWiersze; }
     // The values from A1 to the last used row and column, indexed [row - 1]
-    // [column - 1]; empty for an empty sheet.
+    // [column - 1]; empty for an empty sheet. std::length_error when that
+    // range holds more than kMaksKomorekMacierzy cells: one value at
+    // XFD1048576 of a small file would otherwise ask for billions.
+    static constexpr int64_t kMaksKomorekMacierzy = 5'000'000;
     std::vector<std::vector<TKomorkaArkusza>> Macierz() const;
 
     // The look; a range given with its corners in any order. Later settings

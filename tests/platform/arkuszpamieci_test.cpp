@@ -58,6 +58,10 @@ TEST(TArkuszPamieci, TheUsedRangeSpansTheCellsWithValuesOnly)
     EXPECT_EQ(macierz[2][1].Tekst, QStringLiteral("B3"));
     EXPECT_EQ(macierz[8][4].Liczba, 2.5);
     EXPECT_TRUE(macierz[0][0].Pusta());
+
+    // One value far out would make the matrix from A1 huge: refused.
+    a.UstawLiczbe(1048576, 16384, 1);
+    EXPECT_THROW(a.Macierz(), std::length_error);
 }
 
 TEST(TArkuszPamieci, CellsWrittenInAnyOrderStaySortedInTheirRow)
