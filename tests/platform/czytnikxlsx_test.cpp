@@ -218,3 +218,38 @@ TEST_F(CzytnikXlsxTest, MalformedWorkbooksGiveAMessageAndNoWorkbook)
     EXPECT_EQ(CzytajXlsx(folder.filePath(QStringLiteral("brak.xlsx")), blad), nullptr);
     EXPECT_TRUE(blad.contains(QStringLiteral("brak.xlsx"))) << blad.toStdString();
 }
+
+TEST_F(CzytnikXlsxTest, AWorkbookWrittenByAnotherProgram)
+{
+    QString blad;
+    const auto s = CzytajXlsx(FolderXlsx(QStringLiteral("libreoffice.xlsx")), blad);
+    ASSERT_TRUE(s) << blad.toStdString();
+    ASSERT_EQ(s->LiczbaArkuszy(), 2);
+    EXPECT_EQ(s->NazwaArkusza(2), QStringLiteral("Zażółć"));
+    const TScopedFormatSettings polskie(PolishFormatSettings());
+    const TArkuszPamieci& a = *s->Arkusz(QStringLiteral("dane_operacje"));
+    const char16_t* teksty[][2] = {
+        {u"Wartość", u"42"},
+        {u"Ułamek", u"2,5"},
+        {u"Suma", u"0,3"},
+        {u"Data", u"15.01.2024"},
+        {u"Data i godzina", u"15.01.2024 08:30:00"},
+        {u"Godzina", u"07:30:00"},
+        // This program keeps a Boolean as a number under a Boolean format.
+        {u"Prawda", u"1"},
+        {u"Format", u"3"},
+        {u"Tekst jak liczba", u"007"},
+        {u"Ujemna", u"-3"},
+    };
+    ASSERT_EQ(a.OstatniWiersz(), 10);
+    for (int w = 1; w <= 10; ++w) {
+        EXPECT_EQ(a.Komorka(w, 1), QString::fromUtf16(teksty[w - 1][0]));
+        EXPECT_EQ(a.Komorka(w, 2), QString::fromUtf16(teksty[w - 1][1])) << w;
+    }
+    const TArkuszPamieci& b = *s->Arkusz(2);
+    EXPECT_EQ(b.PierwszyWiersz(), 3);
+    EXPECT_EQ(b.PierwszaKolumna(), 2);
+    EXPECT_EQ(b.LiczbaWierszy(), 2);
+    EXPECT_EQ(b.LiczbaKolumn(), 4);
+    EXPECT_EQ(b.Komorka(4, 5), QStringLiteral("1E20"));
+}
