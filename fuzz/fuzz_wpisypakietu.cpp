@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "files/archiwumzip.h"
+#include "platform/archiwumzip.h"
 #include "files/plikzorv.h"
 #include "platform/dialogservice.h"
 #include "programfuzz.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "files/archiwumzip.h"
+#include "platform/archiwumzip.h"
 #include "files/pakietzorv.h"
 #include "files/pisarz.h"
 #include "files/zapisdanych2.h"

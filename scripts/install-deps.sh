@@ -10,7 +10,8 @@ qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 libzip-dev zlib1g-dev
 odbc-mdbtools unixodbc-dev
-libgtest-dev libgmock-dev"
+libgtest-dev libgmock-dev
+libreoffice-calc-nogui"
 
 missing=""
 for p in $PACKAGES; do

@@ -14,11 +14,11 @@
 
 #include "app/obslugaT.h"
 #include "files/anonimizacja.h"
-#include "files/archiwumzip.h"
 #include "files/pisarz.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
 #include "files/zapisdanych2.h"
+#include "platform/archiwumzip.h"
 #include "platform/einouterror.h"
 #include "platform/opiswyjatku.h"
 

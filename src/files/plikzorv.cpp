@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/czytnik.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
@@ -19,6 +18,7 @@
 #include "files/tekstlokalny.h"
 #include "files/zapissiatkicsv.h"
 #include "files/zmianymodelu.h"
+#include "platform/archiwumzip.h"
 #include "platform/dialogservice.h"
 #include "platform/einouterror.h"
 #include "platform/safewrite.h"

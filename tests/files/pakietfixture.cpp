@@ -8,12 +8,12 @@
 
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/pakietzorv.h"
 #include "files/pisarz.h"
 #include "files/sladpracy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/archiwumzip.h"
 #include "platform/random.h"
 
 namespace zorv::test {

@@ -7,7 +7,6 @@
 
 #include "app/obslugaT.h"
 #include "model/tprogramprodukcji.h"
-#include "files/archiwumzip.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
 #include "files/pisarz.h"
@@ -15,6 +14,7 @@
 #include "files/parserj.h"
 #include "files/sladpracy.h"
 #include "pakietfixture.h"
+#include "platform/archiwumzip.h"
 #include "support/testenvironment.h"
 
 namespace zorv::test {
