@@ -10,6 +10,7 @@
 #include "files/plikzorv.h"
 #include "files/pobierzdane2.h"
 #include "platform/scripteddialogs.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -145,8 +146,8 @@ TEST_F(OtwarcieStartowe, APackageOfTheLastSessionOpensWithoutAQuestion)
 {
     WriteIni("[Main]\r\nTest=0\r\n");
     O_S->OpenINI_0();
-    O_S->NumberOfResources = 2;
-    O_S->NumberOfOrders = 3;
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 3, .procesy = 2, .operacjeMin = 1, .operacjeMax = 2,
+                                         .grupyPracownikow = 1, .pracownicy = 1});
     O_S->WyborPakietu(QStringLiteral("RPX"));
     O_S->UstawieniaINI.RandomLiczbaIteracji = 4321;
     O_S->UstawieniaINI.Algorithm_LPT = !O_S->UstawieniaINI.Algorithm_LPT;

@@ -10,6 +10,7 @@
 #include "app/obslugaT.h"
 #include "app/ustawienia.h"
 #include "files/pakietzorv.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -93,8 +94,8 @@ class ProgramZPaczka : public zorv::test::CentralObjectTest {};
 
 TEST_F(ProgramZPaczka, EndsOnSigtermWhileItAsksAboutThePackagesSettings)
 {
-    O_S->NumberOfResources = 2;
-    O_S->NumberOfOrders = 2;
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 2, .procesy = 1, .operacjeMin = 1, .operacjeMax = 2,
+                                         .grupyPracownikow = 1, .pracownicy = 1});
     O_S->WyborPakietu(QStringLiteral("RPX"));
     // No settings file beside the program holds this.
     O_S->UstawieniaINI.RandomLiczbaIteracji = 98765;

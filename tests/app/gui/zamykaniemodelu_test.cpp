@@ -199,8 +199,7 @@ TEST_F(ZamykanieModelu, AnEditNotYetAppliedCounts)
 // program would not enter its loop.
 TEST_F(ZamykanieModelu, ACloseWhileTheStartQuestionIsOpenEndsTheStart)
 {
-    O_S->NumberOfResources = 2;
-    O_S->NumberOfOrders = 2;
+    zorv::test::UstawLicznikiGeneratora(kMalyModel);
     O_S->WyborPakietu(QStringLiteral("RPX"));
     O_S->UstawieniaINI.RandomLiczbaIteracji = 4321;
     const QString pakiet = FolderPath("plan.zorv");
