@@ -16,26 +16,16 @@ namespace {
 
 constexpr int kKolumn = 20;
 
-// The resident-set peak in kB since the last Wyzeruj.
-long SzczytKB()
+// A figure in kB of /proc/self/status: "VmHWM:" the resident-set peak since
+// the last Wyzeruj, "VmRSS:" the resident set now.
+long PamiecKB(const QByteArray& pole)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& linia : status.readAll().split('\n'))
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-long RezydentnaKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linia : status.readAll().split('\n'))
-        if (linia.startsWith("VmRSS:"))
-            return linia.mid(6).trimmed().split(' ').first().toLong();
+        if (linia.startsWith(pole))
+            return linia.mid(pole.size()).trimmed().split(' ').first().toLong();
     return 0;
 }
 
@@ -90,19 +80,19 @@ TPomiar Zmierz(int wierszy, const QString& plik)
         const auto s = Skoroszyt(wierszy);
         WyczyscPamiecPodreczna();
         Wyzeruj();
-        const long przed = RezydentnaKB();
+        const long przed = PamiecKB("VmRSS:");
         bool ok = false;
         p.zapisMs = Czas([&] { ok = ZapiszXlsx(*s, plik); });
-        p.zapisKB = SzczytKB() - przed;
+        p.zapisKB = PamiecKB("VmHWM:") - przed;
         if (!ok)
             std::printf("the workbook was not written\n");
     }
     WyczyscPamiecPodreczna();
     Wyzeruj();
-    const long przed = RezydentnaKB();
+    const long przed = PamiecKB("VmRSS:");
     std::unique_ptr<TSkoroszyt> odczytany;
     p.odczytMs = Czas([&] { odczytany = CzytajXlsx(plik); });
-    p.odczytKB = SzczytKB() - przed;
+    p.odczytKB = PamiecKB("VmHWM:") - przed;
     if (!odczytany || odczytany->Arkusz(1)->LiczbaWierszy() != wierszy + 1)
         std::printf("the workbook did not come back whole\n");
     return p;
