@@ -112,6 +112,7 @@ void Chart1ClickSeries(TChartSeries& series, int index, bool lewy, QPoint pixel)
         if (!znaki.empty() && znaki.back()->whpo)
             wh->HPoleZmieniane = znaki.back()->whpo;
         HighlightSelectedOrdersOnGantt();
+        OpiszOstatnieZaznaczenie(*wh);
         chart->Repaint();
         return;
     }
@@ -138,24 +139,34 @@ void Chart1AfterDraw(TChartCanvas& canvas)
         ZaznaczPrzedzialNaGancie(canvas);
         ZaznaczBiezacyCzasNaGancie(canvas);
     }
-    const THarm_RS* wh = Wyswietlany();
+    if (const THarm_RS* wh = Wyswietlany(); wh && OknoK3())
+        RysujZaznaczeniaNaGancie(*wh, canvas);
+}
+
+void PasekZaOsiaCzasu(const THarm_RS& wh)
+{
     TStanForm_k3* okno = OknoK3();
-    if (!wh || !okno)
+    if (!okno)
         return;
-    RysujZaznaczeniaNaGancie(*wh, canvas);
     const TChartAxis& os = okno->Chart1.BottomAxis();
     TUstawieniaPaska pasek = okno->ScrollBar1.Value();
     if (os.DateTime) {
         // A schedule without a horizon leaves nothing to scroll.
         const double jednostki = O_S ? O_S->JednostekCzasuBetween(O_S->CzasZero(), TDateTime(os.Minimum())) : 0;
-        pasek.Position = wh->ObowiazujeDo > 0
-                             ? ClampToInt32(RoundHalfEven(jednostki / wh->ObowiazujeDo * pasek.Max))
+        pasek.Position = wh.ObowiazujeDo > 0
+                             ? ClampToInt32(RoundHalfEven(jednostki / wh.ObowiazujeDo * pasek.Max))
                              : 0;
     } else {
         pasek.Position = ClampToInt32(RoundHalfEven(os.Minimum()));
     }
     if (pasek.Position != okno->ScrollBar1.Value().Position)
         okno->ScrollBar1.Set(pasek);
+}
+
+void PasekZaOsiaCzasu()
+{
+    if (const THarm_RS* wh = Wyswietlany())
+        PasekZaOsiaCzasu(*wh);
 }
 
 std::vector<TPozycjaMenuOsi> MenuOsiGantta(TAxisKind os)
@@ -280,7 +291,14 @@ void Chart1MouseWheel(bool up)
 {
     if (TChart* chart = GanttChart())
         chart->ZoomPercent(up ? 100.5 : 99.5);
+    PasekZaOsiaCzasu();
     ProcessMessages();
+}
+
+void Chart1Zoom()
+{
+    PasekZaOsiaCzasu();
+    Chart1EndDrag();
 }
 
 void Chart1EndDrag()

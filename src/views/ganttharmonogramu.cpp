@@ -8,6 +8,7 @@
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
+#include "app/wykresharmonogramu.h"
 #include "generation/miaryharmonogramu.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tprocestech.h"
@@ -340,6 +341,7 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
         if (start == std::numeric_limits<int32_t>::max())
             start = 0;
         SetupGanttAxes(Wykresy().DateTimeFormat, r, start, wh->ObowiazujeDo);
+        PasekZaOsiaCzasu(*wh);
     }
     const QString tytul =
         !O_S->Komentarz_krotki.isEmpty() ? O_S->Komentarz_krotki : wh->Komentarz + OpisFull(*wh);

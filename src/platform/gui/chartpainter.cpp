@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pump.h"
+
 namespace {
 
 // The after-paint canvas over the painter that painted the chart.
@@ -246,6 +248,7 @@ QColor ToQColor(TColor colour)
 
 void PaintChart(QPainter& painter, TChart& chart)
 {
+    const TPaintScope malowanie;
     const QSize size = chart.ClientSize();
     painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(chart.Colour));
     PaintTitle(painter, chart);
