@@ -109,6 +109,21 @@ void UstawIdTerminow(TUzupelnienieHPola& wuz, int id)
     RysujTerminy(wuz, [id](const TTermin&) { return id; });
 }
 
+// A slot's bar index holds until the next drawing, so every slot starts a
+// drawing undrawn: one left out (worker rows off, a filtered field, a
+// hidden order) never names a bar of another drawing.
+template <class Lista>
+void TerminyNieNarysowane(const Lista& zasoby)
+{
+    for (const auto& zasob : zasoby)
+        for (const auto& wuz : zasob->ListaUzupelnienHPol) {
+            const auto& terminy = wuz->ListaZajmowanychTerminow;
+            for (std::size_t i = 0; i < terminy.size(); ++i)
+                if (terminy[i]->IdNaGancie != -1)
+                    wuz->ZmienTermin(i, [](TTermin& t) { t.IdNaGancie = -1; });
+        }
+}
+
 bool PomijanePrzezFiltrP(const THPole& pole)
 {
     if (pole.JestPrzerwa() || !Wykresy().WykresGantta_PokazZleceniaTylkoZeStatusemP)
@@ -330,6 +345,8 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
     ClearGanttChart();
     if (!wh)
         return;
+    TerminyNieNarysowane(wh->ListaHStanowisk);
+    TerminyNieNarysowane(wh->ListaHPracownikow);
     int r = RysujWiersze(chart, wh->ListaHStanowisk, true, 0,
                          [](THStanowisko& whs, int wiersz) { RysujWierszGantta(whs, wiersz); });
     if (Wykresy().WszystkieZasobyNa1Gancie)
