@@ -200,6 +200,25 @@ TEST_F(OknoHarmonogramu, ClicksOnABarMarkAndUnmarkItAndADoubleClickClearsEveryMa
     EXPECT_EQ(Zrzut().pixelColor(x, y), ToQColor(clGreen));
 }
 
+// Another schedule chosen while the shown one has marks is drawn as it is:
+// its own colours and labels, nothing dimmed by the marks of the last one.
+TEST_F(OknoHarmonogramu, AScheduleChosenAfterMarksIsDrawnUndimmed)
+{
+    Wybierz(1);
+    Wykres().Series(1).Marks.Visible = false;
+    QTest::mouseClick(Kontrolka<TChartWidget>("Chart1"), Qt::LeftButton, Qt::NoModifier, BarA(0).center());
+    ASSERT_EQ(Wyswietlany()->ListaZaznaczonychNaGancie_Whut.size(), 1u);
+    Wybierz(2);
+    ASSERT_EQ(Wyswietlany(), Blh()[1].get());
+    Wykres().Series(1).Marks.Visible = false;
+    const QImage obraz = Zrzut();
+    EXPECT_EQ(obraz.pixelColor(BarA(0).center()), ToQColor(clRed));
+    const QPoint b(Wykres().BottomAxis().CalcPosValue(2.5), Wykres().RightAxis().CalcPosValue(2.1));
+    EXPECT_EQ(obraz.pixelColor(b), ToQColor(clGreen));
+    for (int i = 0; i < Wykres().Series(1).Count(); ++i)
+        EXPECT_FALSE(IsGanttBarDimmed(1, i)) << i;
+}
+
 TEST_F(OknoHarmonogramu, MarksOnTwoOrdersLightenNeitherOfThem)
 {
     Wybierz(1);
