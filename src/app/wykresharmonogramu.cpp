@@ -36,6 +36,10 @@ TStanForm_k3* OknoK3()
 void UstawSerieZnacznikow(TChartSeries& s)
 {
     s.Marks.Visible = true;
+    s.Marks.Transparent = false;
+    s.Marks.BackColour = clWhite;
+    s.Marks.Margin = 3;
+    s.Marks.ArrowLength = 0;
     s.SeriesColour = clWhite;
 }
 
@@ -69,19 +73,26 @@ void UstawWykresHarmonogramu(TStanForm_k3& okno)
     dol.Increment = 1;
     dol.LabelsFontSize = 12;
     dol.OnGetLabel = Chart1GetAxisLabel;
+    dol.GridVisible = true;
+    dol.GridStyle = TChartPenStyle::DashDotDot;
     TChartAxis& lewa = c.LeftAxis();
     lewa.ValueFormat = QStringLiteral("#");
     lewa.Increment = 1;
+    lewa.GridVisible = true;
+    lewa.GridCentered = true;
     TChartAxis& prawa = c.RightAxis();
     prawa.SetMinMax(-0.54, 8.46);
     prawa.LabelsVisible = false;
     c.TopAxis().Visible = false;
     c.ZoomDirection = TZoomDirection::Horizontal;
     c.AllowPanning = TChartPanning::None;
-    c.Series(0).Marks.Visible = false;
+    // The row labels' points and series 2 only carry data: no bars.
+    for (const int k : {0, 2}) {
+        c.Series(k).Marks.Visible = false;
+        c.Series(k).PointerVisible = false;
+    }
     for (const int k : {1, 3, 4})
         UstawSerieZnacznikow(c.Series(k));
-    c.Series(2).Marks.Visible = false;
     c.OnAfterDraw = Chart1AfterDraw;
 }
 
