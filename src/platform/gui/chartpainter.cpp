@@ -126,10 +126,13 @@ void PaintAxis(QPainter& painter, const TChart& chart, const TChartAxis& axis)
     }
 }
 
-// Black on a light colour, white on a dark one.
+// Black on a light colour, white on a dark one, by the brightness the eye
+// sees (yellow is light, blue is dark).
 QColor ReadableOn(TColor colour)
 {
-    return ToQColor(colour).lightness() >= 128 ? Qt::black : Qt::white;
+    const QColor c = ToQColor(colour);
+    const int luma = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luma >= 128 ? Qt::black : Qt::white;
 }
 
 // The label's lines cut to the width with "..." where cut; none when even

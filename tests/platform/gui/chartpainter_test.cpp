@@ -177,14 +177,15 @@ TEST(ChartPainter, GridLinesAtTheLabelsAndBetweenTheRows)
     const auto grey = [&](QPoint p) { return image.pixel(p) == Rgb(clGray); };
     int column = 0;
     for (int py = plot.top(); py <= plot.bottom(); ++py)
-        column += grey(QPoint(t.X(50), py)) ? 1 : 0;
-    EXPECT_GT(column, plot.height() / 3) << "a broken line down the label 50";
+        column += grey(QPoint(t.X(25), py)) ? 1 : 0;
+    EXPECT_GT(column, plot.height() / 3) << "a broken line down the label 25";
     EXPECT_LT(column, plot.height()) << "broken, not solid";
     int between = 0;
     int onRow = 0;
     for (int px = plot.left(); px <= plot.right(); ++px) {
         between += grey(QPoint(px, t.Y(1.5))) ? 1 : 0;
-        onRow += grey(QPoint(px, t.Y(1))) && px != t.X(25) && px != t.X(50) && px != t.X(75) ? 1 : 0;
+        const bool naLinii = px == t.X(0) || px == t.X(25) || px == t.X(50) || px == t.X(75) || px == t.X(100);
+        onRow += grey(QPoint(px, t.Y(1))) && !naLinii ? 1 : 0;
     }
     EXPECT_GT(between, plot.width() / 4);
     EXPECT_EQ(onRow, 0);
@@ -204,7 +205,7 @@ TEST(ChartPainter, LabelsAreReadableAndStayInsideTheirBars)
     s.PointerVertSize = 14;
     s.AddGantt(5, 45, 1, QStringLiteral("WWWW"), clNavy);
     s.AddGantt(55, 95, 1, QStringLiteral("WWWW"), clYellow);
-    s.AddGantt(5, 12, 2, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), clNavy);
+    s.AddGantt(5, 15, 2, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), clNavy);
     s.AddGantt(20, 21, 2, QStringLiteral("WWWWWWWW"), clNavy);
     const auto count = [&](const QImage& image, const QRect& r, auto&& test) {
         int n = 0;

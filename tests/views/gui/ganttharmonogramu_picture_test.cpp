@@ -89,6 +89,8 @@ TEST_F(GanttPicture, RowLabelsPaintNothingAndTheGridAndLabelBoxesShow)
 {
     zA_->KolorNaGancie = clNavy;
     zB_->KolorNaGancie = clTeal;
+    // A locked field's label reads "#" at least.
+    PoleA(0).Zablokowane = true;
     UstawWykresHarmonogramu(*Okno<TStanForm_k3>());
     RysujGantta(&wh_, true);
     TChart& chart = Okno<TStanForm_k3>()->Chart1;
