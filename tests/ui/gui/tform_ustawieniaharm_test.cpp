@@ -356,8 +356,9 @@ TEST_F(OknoUstawienHarm, TheIterationEditKeepsAnIntegerAndShowsIt)
         zorv::test::ScriptedDialogs().Clear();
         Wpisz("Edit_RandomLiczbaIteracji", wpisane);
         EXPECT_EQ(e->text(), wpisane) << "typing is never interrupted";
-        if (liczba)
+        if (liczba) {
             EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane << ": taken as typed";
+        }
         QTest::keyClick(e, Qt::Key_Return);
         EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane;
         EXPECT_EQ(e->text(), p.pokazane) << p.wpisane;
