@@ -209,7 +209,9 @@ TEST_F(OknoPostepu, StopReachesASearchThatFloodsTheChartWithinASecond)
     }
     const qint64 zatrzymanie = czas.elapsed();
     ASSERT_GE(klik, 0) << "the click never came";
-    EXPECT_LT(zatrzymanie - klik, 1000) << i << " ratings";
+    // From the moment the click was due: a tick that costs too much delays
+    // the click itself.
+    EXPECT_LT(zatrzymanie - 1500, 1000) << i << " ratings, clicked at " << klik << " ms";
     EXPECT_GT(najwiecejSlupkow, 0);
     EXPECT_LE(najwiecejSlupkow, 500);
     EXPECT_FALSE(Okno9()->isVisible());

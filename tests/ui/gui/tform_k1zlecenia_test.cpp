@@ -231,21 +231,25 @@ TEST_F(PakietZlecen, AThousandCopiesFillTheOrdersGridOnce)
 // are shown, and the model is left to other commands again.
 TEST_F(PakietZlecen, ALongCopyShowsItsProgressAndEscStopsIt)
 {
-    int pompy = 0;
     QString tekst;
+    bool widoczne = false;
     bool zajety = false;
+    // Esc once the bar has reached the hundredth copy.
     SetPumpHook([&] {
         QWidget* postep = FormaNr(11);
-        if (++pompy != 3 || !postep)
+        if (!tekst.isEmpty() || !postep)
             return;
-        tekst = Kontrolka<QLabel>(postep, "Label1")->text();
+        const QString etykieta = Kontrolka<QLabel>(postep, "Label1")->text();
+        if (!etykieta.startsWith(QStringLiteral("Kopiowanie zleceń: 100 ")))
+            return;
+        tekst = etykieta;
+        widoczne = postep->isVisible();
         zajety = IsBusy();
-        EXPECT_TRUE(postep->isVisible());
         QTest::keyClick(postep, Qt::Key_Escape);
     });
     Klik("Button6");
-    EXPECT_EQ(pompy, 3);
     EXPECT_EQ(tekst, QStringLiteral("Kopiowanie zleceń: 100 z 10000 (Esc - przerwij)"));
+    EXPECT_TRUE(widoczne);
     EXPECT_TRUE(zajety);
     EXPECT_EQ(Program().ListaZlecenP.size(), 110u);
     EXPECT_EQ(zlecen->model()->rowCount(), 111);
