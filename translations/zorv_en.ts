@@ -2907,5 +2907,29 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Poziomy i pionowy (Both)</source>
         <translation>Horizontal and vertical (Both)</translation>
     </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.bmp</source>
+        <translation>Copy chart to clipboard as *.bmp</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.wmf</source>
+        <translation>Copy chart to clipboard as *.wmf</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.emf</source>
+        <translation>Copy chart to clipboard as *.emf</translation>
+    </message>
+    <message>
+        <source>Zlecenia na wykresie Gantta</source>
+        <translation>Orders on the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Operacje na wykresie Gantta</source>
+        <translation>Operations on the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Zasoby_podstawowe</source>
+        <translation>Basic_resources</translation>
+    </message>
 </context>
 </TS>

@@ -86,7 +86,7 @@ TForm_generator::TForm_generator(QWidget* parent) : QWidget(parent, Qt::Window)
     przewijanie->setObjectName(QStringLiteral("ScrollBox_Generator"));
     przewijanie->setWidgetResizable(true);
     przewijanie->setFrameShape(QFrame::NoFrame);
-    auto* tresc = new QWidget;
+    auto* tresc = new QWidget(this);
     auto* siatka = new QGridLayout(tresc);
     siatka->setContentsMargins(0, 0, 0, 0);
     UtworzLiczniki(siatka);

@@ -128,7 +128,7 @@ void TForm_testowy::StronaRelacji()
 
 void TForm_testowy::StronaZasobow()
 {
-    QVBoxLayout* strona = DodajStrone("Zasoby_podstawowe", QStringLiteral("Zasoby_podstawowe"));
+    QVBoxLayout* strona = DodajStrone("Zasoby_podstawowe", ResStr("Zasoby_podstawowe"));
     QWidget* rodzic = strona->parentWidget();
     strona->addWidget(powiazania_.Etykieta(stan_->Label_Resources_test, QStringLiteral("Label_Resources_test"), rodzic));
     DodajSiatke(strona, stan_->SG_Stanowiska_Test);

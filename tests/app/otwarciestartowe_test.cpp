@@ -107,10 +107,12 @@ TEST_F(OtwarcieStartowe, CzytnikWedlugKoncowki)
         EXPECT_EQ(PendingOpenPath, p.pending);
         EXPECT_EQ(przeczytany, !p.pending.isEmpty());
         EXPECT_EQ(O_S->TrybOtwieraniaZParametrem, !p.pending.isEmpty());
-        EXPECT_EQ(O_S->SymbolPakietu, p.pending.isEmpty() ? QString() : QStringLiteral("RPX"));
-        EXPECT_EQ(O_S->NazwaBazy(), p.nazwa);
         EXPECT_EQ(O_S->NazwaBazyZeSciezka, p.pending);
+        // A read model is named after its file; otherwise the names stay as
+        // ZoRV.ini, read before the model, left them.
         if (!p.pending.isEmpty()) {
+            EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
+            EXPECT_EQ(O_S->NazwaBazy(), p.nazwa);
             EXPECT_EQ(StanOknaGlownego().Caption, p.nazwa + QStringLiteral(" - ZoRV"));
         }
     }

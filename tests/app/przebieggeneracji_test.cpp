@@ -118,23 +118,7 @@ TEST_F(PrzebiegGeneracji, ARunWithoutOrdersToScheduleIsRefusedWithOneMessage)
         const char* nazwa;
         std::function<void(TProgramProdukcji&)> przygotuj;
     };
-    const TPrzypadek przypadki[] = {
-        {"no orders", [](TProgramProdukcji& pp) { pp.UsunWszystkieZleceniaP(); }},
-        {"every order not considered",
-         [](TProgramProdukcji& pp) {
-             for (const auto& z : pp.ListaZlecenP)
-                 z->Status = QLatin1Char('n');
-         }},
-        {"independent batches of no pieces",
-         [](TProgramProdukcji& pp) {
-             for (const auto& z : pp.ListaZlecenP) {
-                 z->RodzajPrzeplywu = PrzeplywNiezalezny;
-                 z->LiczbaSztuk_wZleceniu = 0;
-             }
-         }},
-    };
-    WlaczReguly(3);
-    for (const TPrzypadek& p : przypadki) {
+    const auto odmowa = [this](const TPrzypadek& p) {
         SCOPED_TRACE(p.nazwa);
         p.przygotuj(Program());
         ScriptedDialogs().Clear();
@@ -149,7 +133,24 @@ TEST_F(PrzebiegGeneracji, ARunWithoutOrdersToScheduleIsRefusedWithOneMessage)
         EXPECT_FALSE(JestForma(QStringLiteral("TForm9")));
         EXPECT_TRUE(BazaAlgorytmow()->ListaAlgorytmow.empty());
         EXPECT_FALSE(IsBusy());
-    }
+    };
+    const TPrzypadek przypadki[] = {
+        {"every order not considered",
+         [](TProgramProdukcji& pp) {
+             for (const auto& z : pp.ListaZlecenP)
+                 z->Status = QLatin1Char('n');
+         }},
+        {"independent batches of no pieces",
+         [](TProgramProdukcji& pp) {
+             for (const auto& z : pp.ListaZlecenP) {
+                 z->RodzajPrzeplywu = PrzeplywNiezalezny;
+                 z->LiczbaSztuk_wZleceniu = 0;
+             }
+         }},
+    };
+    WlaczReguly(3);
+    for (const TPrzypadek& p : przypadki)
+        odmowa(p);
     // One order to plan again: the run goes.
     Program().ListaZlecenP.front()->Status = QLatin1Char('p');
     Program().ListaZlecenP.front()->LiczbaSztuk_wZleceniu = 1;
@@ -157,6 +158,18 @@ TEST_F(PrzebiegGeneracji, ARunWithoutOrdersToScheduleIsRefusedWithOneMessage)
     GenerujHarmonogramy();
     EXPECT_GT(ulozenia_, 0);
     EXPECT_FALSE(ScriptedDialogs().Texts().contains(ResStr(kBrakZlecenDoHarmonogramowania)));
+}
+
+TEST_F(PrzebiegGeneracji, ARunWithNoOrdersAtAllIsRefusedWithOneMessage)
+{
+    WlaczReguly(3);
+    Program().UsunWszystkieZleceniaP();
+    ScriptedDialogs().Clear();
+    GenerujHarmonogramy();
+    EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{ResStr(kBrakZlecenDoHarmonogramowania)});
+    EXPECT_EQ(ulozenia_, 0);
+    EXPECT_FALSE(JestForma(QStringLiteral("TForm9")));
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(PrzebiegGeneracji, ARunStartedWhileOneRunsIsRefused)

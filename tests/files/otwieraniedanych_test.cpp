@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QRegularExpression>
 #include <string>
 
 #include "app/obslugaT.h"
@@ -19,6 +20,25 @@
 
 namespace zorv::test {
 namespace {
+
+// The messages shown, without the file dialogs the open itself asks.
+QStringList Komunikaty()
+{
+    QStringList teksty;
+    for (const TDialogRecord& r : ScriptedDialogs().Records())
+        if (r.Kind == TDialogKind::Message || r.Kind == TDialogKind::MessageDlg)
+            teksty << r.Text;
+    return teksty;
+}
+
+// The model as its JSON file holds it, less the order operations' instance
+// numbers: those run on from one read to the next by design.
+QByteArray ModelBezNumerowInstancji()
+{
+    return QString::fromUtf8(JsonModelu())
+        .replace(QRegularExpression(QStringLiteral("\"NrInstancji\":\\d+")), QStringLiteral("\"NrInstancji\":0"))
+        .toUtf8();
+}
 
 class OpenDataFileTest : public PakietTest {
 protected:
@@ -124,7 +144,7 @@ TEST_F(OpenDataFileTest, TheEndingChoosesTheReaderOfOtherFiles)
             EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
             EXPECT_EQ(kontrole, 0);
         }
-        const QStringList teksty = ScriptedDialogs().Texts();
+        const QStringList teksty = Komunikaty();
         if (p.Odmowa) {
             ASSERT_EQ(teksty.size(), 1);
             EXPECT_TRUE(teksty[0].startsWith(QString::fromUtf8(p.Odmowa))) << teksty[0].toStdString();
@@ -143,7 +163,7 @@ TEST_F(OpenDataFileTest, TheEndingChoosesTheReaderOfOtherFiles)
 // model takes the text file's name.
 TEST_F(OpenDataFileTest, ANativePairOpensUnderEveryFilter)
 {
-    const QByteArray para = JsonModelu();
+    const QByteArray para = ModelBezNumerowInstancji();
     for (const char* nazwa : {"kopia.job", "kopia.job!"})
         ASSERT_TRUE(QFile::copy(Plik(QStringLiteral("m.mro")) + QLatin1String(QByteArrayView(nazwa).endsWith("!") ? "!" : ""),
                                 Plik(QString::fromLatin1(nazwa))));
@@ -159,10 +179,10 @@ TEST_F(OpenDataFileTest, ANativePairOpensUnderEveryFilter)
             Wybierz(Plik(QString::fromLatin1(p.Wybrany)), filtr);
             TFileDialogRequest dialog = OpenDialog2();
             ASSERT_TRUE(OpenDataFile(dialog));
-            EXPECT_EQ(JsonModelu(), para);
+            EXPECT_EQ(ModelBezNumerowInstancji(), para);
             EXPECT_EQ(O_S->NazwaBazy(), QString::fromLatin1(p.Czytany));
             EXPECT_EQ(O_S->NazwaBazyZeSciezka, Plik(QString::fromLatin1(p.Czytany)));
-            EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty()) << ScriptedDialogs().Texts().join(u'|').toStdString();
+            EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join(u'|').toStdString();
         }
     }
 }

@@ -234,7 +234,9 @@ TEST_F(SafeWriteTest, TheNextSaveRemovesWhatAnInterruptedOneLeftAndNothingElse)
     QStringList expected = kept;
     expected << QStringLiteral("plik.txt");
     expected.sort();
-    EXPECT_EQ(Entries(), expected);
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(SafeWriteFilesTest, AMarkerThatCannotBeFollowedStopsTheNextSave)
