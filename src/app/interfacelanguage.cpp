@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -32,37 +30,12 @@ QString ReadLanguageSetting()
     return ini.ReadString(kSection, kKey, QString()).trimmed().toUpper();
 }
 
-// Qt's own texts (standard buttons, file dialogs) in Polish while the
-// program speaks Polish; English is Qt's own language.
-std::unique_ptr<QTranslator>& QtPolishTexts()
-{
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
-
-// Takes a translation out of use, when it is in use.
-void Drop(std::unique_ptr<QTranslator>& texts)
-{
-    if (!texts)
-        return;
-    QCoreApplication::removeTranslator(texts.get());
-    texts.reset();
-}
-
-void LoadQtPolishTexts()
-{
-    if (QtPolishTexts())
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(translator.get()))
-        QtPolishTexts() = std::move(translator);
-}
-
 void DropEnglishTexts()
 {
-    Drop(EnglishTexts());
+    if (!EnglishTexts())
+        return;
+    QCoreApplication::removeTranslator(EnglishTexts().get());
+    EnglishTexts().reset();
 }
 
 void LoadEnglishTexts()
@@ -102,10 +75,6 @@ void SelectInterfaceLanguage()
     else if (lng == QLatin1String("ENG") && !EnglishTexts())
         LoadEnglishTexts();
     CurrentInterfaceLanguage = EnglishTexts() ? QStringLiteral("ENG") : QStringLiteral("POL");
-    if (EnglishTexts())
-        Drop(QtPolishTexts());
-    else
-        LoadQtPolishTexts();
 }
 
 bool SaveInterfaceLanguage(const QString& lng)
@@ -133,6 +102,5 @@ bool SaveInterfaceLanguage(const QString& lng)
 void ReleaseInterfaceLanguage()
 {
     DropEnglishTexts();
-    Drop(QtPolishTexts());
     CurrentInterfaceLanguage.clear();
 }

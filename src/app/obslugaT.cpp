@@ -7,7 +7,6 @@
 #include "app/f_k.h"
 #include "app/interfejs.h"
 #include "app/listyharmonogramow.h"
-#include "app/nazwajednostkiczasu.h"
 #include "app/oknopostepu.h"
 #include "app/plikini.h"
 #include "app/plikraportu.h"
@@ -374,8 +373,8 @@ void TO_S::DaneDoFormOpcje()
     opcje->PageControl1_ActivePageIndex = UstawieniaINI.Results_ActivePageIndex;
     TStanListy& jednostki = opcje->ComboBox_JednostkaCzasuPodstawowa;
     jednostki.Clear();
-    for (int32_t kod = 0; kod < NazwyJednostekCzasu().size(); ++kod)
-        jednostki.Add(NazwaJednostkiCzasu(kod));
+    for (const QString& nazwa : NazwyJednostekCzasu())
+        jednostki.Add(nazwa);
     jednostki.SetItemIndex(JednostkaCzasu().Podstawowa);
     opcje->PokazOznaczenia();
 }
@@ -502,9 +501,7 @@ void PokazCzasTablicyZdarzen(const TTablicaZdarzen& tablica)
     okno.Label5.SetText(QStringLiteral("Teraz: ") + czas);
     okno.Edit_DateTimeInt.SetText(QString::number(tablica.Czas()));
     okno.Edit_DateTime.SetText(DateTimeToStr(tablica.CzasDT()));
-    // Before any model sets time zero there is no moment to show.
-    const bool czasZeroUstawiony = O_S && O_S->CzasZero().Value() != 0.0;
-    SetMainStatusText(3, czasZeroUstawiony ? ResStr("Bieżący czas") + QStringLiteral(": ") + czas : QStringLiteral("-"));
+    SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
 }
 
 // What the model and the schedules show or make through the application:

@@ -235,28 +235,20 @@ bool ComputeImportanceWeights(TStringGrid& sg)
     return true;
 }
 
-namespace {
-// The report window's record, its window shown and raised.
-TStanFormReport& PokazanyRaport()
+void AppendToReportWindow(const QString& text)
 {
     TStanFormReport& okno = OtworzOkno<TStanFormReport>();
     if (PokazOknoHook())
         PokazOknoHook()(okno);
-    return okno;
-}
-} // namespace
-
-void AppendToReportWindow(const QString& text)
-{
-    PokazanyRaport().Memo1.Append(text);
+    okno.Memo1.Append(text);
 }
 
 void AppendToReportWindow(const QStringList& lines)
 {
-    TStanMemo& memo = PokazanyRaport().Memo1;
+    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
     memo.BeginUpdate();
     for (const QString& line : lines)
-        memo.Append(line);
+        AppendToReportWindow(line);
     memo.EndUpdate();
 }
 

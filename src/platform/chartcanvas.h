@@ -8,7 +8,7 @@
 
 #include "platform/tcolor.h"
 
-enum class TChartPenStyle { Solid, Dash, Dot, DashDotDot };
+enum class TChartPenStyle { Solid, Dash };
 
 struct TChartPen {
     TColor Colour = clBlack;

@@ -63,8 +63,7 @@ private:
     QProgressBar* Pasek(TStanPozycji& pozycja, const char* nazwa, QWidget* rodzic);
     void Rozmiesc();
     void PokazWyniki();
-    void PokazSlupkiZbieznosci();
-    void PokazLinieZbieznosci();
+    void PokazZbieznosc();
     // In the borderless layout white parts of the window let through what
     // lies below: the mask leaves them out.
     void UstawPrzezroczystosc();

@@ -193,9 +193,8 @@ void TForm_Opcje::UtworzStroneHarmonogramowanie()
     uklad->addRow(ResStr("Poziom niezgodności terminów w grupach zasobów*"), niezgodnosc);
     uklad->addRow(new QLabel(ResStr("0 - wszystkie terminy zgodne"), strona));
     QLineEdit* priorytet = Edycja(strona, "Edit_OpcjaPriorytetuZasobuPowiazanegoKtoryByl", QString());
-    uklad->addRow(ResStr("Priorytet użytego zasobu powiązanego (0 - brak, 1 - dowolna operacja, 2 - sąsiednia)"),
-                  priorytet);
-    auto* losowe = new QCheckBox(ResStr("Losowe procesy podrzędne"), strona);
+    uklad->addRow(QStringLiteral("OpcjaPriorytetuZasobuPowiazanegoKtoryByl"), priorytet);
+    auto* losowe = new QCheckBox(QStringLiteral("Random subProcesses"), strona);
     losowe->setObjectName(QStringLiteral("CheckBox_RandomSubProcesses"));
     uklad->addRow(losowe);
 
@@ -259,8 +258,7 @@ void TForm_Opcje::UtworzStroneNazw()
     for (const TWyborNazwy& l : ListyNazw()) {
         auto* lista = new QComboBox(strona);
         lista->setObjectName(QString::fromLatin1(l.Kontrolka));
-        for (const QString& pozycja : l.Pozycje)
-            lista->addItem(ResStr(pozycja.toUtf8().constData()));
+        lista->addItems(l.Pozycje);
         uklad->addRow(ResStr(l.Napis), lista);
         connect(lista, &QComboBox::currentIndexChanged, this, [&l](int i) {
             if (O_S)
@@ -269,8 +267,7 @@ void TForm_Opcje::UtworzStroneNazw()
     }
     auto* grupyPracownikow = new QComboBox(strona);
     grupyPracownikow->setObjectName(QStringLiteral("ComboBox_WyswietlanaNazwaGrupyKompetencji"));
-    for (const QString& pozycja : kIdNazwaKod)
-        grupyPracownikow->addItem(ResStr(pozycja.toUtf8().constData()));
+    grupyPracownikow->addItems(kIdNazwaKod);
     uklad->addRow(ResStr("Grupy pracowników"), grupyPracownikow);
     for (const TWyborNazwy& g : GrupyNazw()) {
         QButtonGroup* przyciski = GrupaRadiowa(strona, uklad, g.Kontrolka, g.Napis, g.Pozycje, -1);
@@ -378,7 +375,7 @@ void TForm_Opcje::PokazStroneNazw()
 
 void TForm_Opcje::PokazPickery()
 {
-    stan_->UstawPickeryNaCzasZero();
+    stan_->UstawPickery(Now());
 }
 
 QWidget* UtworzFormOpcje(QWidget* parent)

@@ -329,8 +329,7 @@ void ShowScheduleProblems(THarm_RS* wh)
     if (!FormProblemyHarm) {
         if (!wh)
             return;
-        // Owned by the main window, so it stays in front of it.
-        FormProblemyHarm = TFormProblemyHarm::CreateOkno(Form5);
+        FormProblemyHarm = TFormProblemyHarm::CreateOkno(nullptr);
     }
     FormProblemyHarm->Ustaw(wh);
 }

@@ -39,7 +39,9 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        PrzygotujOknaProgramuTestu();
+        UtworzUIState();
+        PendingOpenPath.clear();
+        QApplication::setQuitOnLastWindowClosed(false);
         m1 = System().DodajStanowisko(nullptr, nullptr);
         m1->Nazwa = QStringLiteral("Tokarka");
         m2 = System().DodajStanowisko(nullptr, nullptr);
@@ -67,7 +69,13 @@ protected:
             zlecenia[i]->Status = QLatin1Char(statusy[i]);
             zlecenia[i]->KolorNaGancie = kolory[i];
         }
-        glowne = OtworzGlowneZDrzewem();
+        ZarejestrujOknaProgramu();
+        glowne = new TForm5(QStringList(), {nullptr, [](const QString&) { return true; }});
+        glowne->show();
+        O_S->GUI = new INTERFEJS();
+        O_S->GUI->RPX_DrzewoCreate();
+        QApplication::processEvents();
+        ScriptedDialogs().Clear();
     }
     void TearDown() override
     {

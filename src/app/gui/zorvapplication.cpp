@@ -2,7 +2,6 @@
 
 #include "files/raportwyjatku.h"
 #include "platform/dialogservice.h"
-#include "platform/resourcestrings.h"
 
 TZorvApplication::TZorvApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -43,7 +42,7 @@ bool DeliverAtBoundary(const std::function<bool()>& delivery)
             ShowStandardFailure(e);
         }
     } catch (...) {
-        MessageDlg(ResStr("Nieznany wyjątek"), TMsgDlgType::mtError, mbOK);
+        MessageDlg(QStringLiteral("Nieznany wyjątek"), TMsgDlgType::mtError, mbOK);
     }
     return false;
 }
