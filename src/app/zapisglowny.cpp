@@ -5,9 +5,6 @@
 #include <QStandardPaths>
 
 #include "app/obslugaT.h"
-#include "files/plikzorv.h"
-#include "files/zapisdanych2.h"
-#include "files/zmianymodelu.h"
 #include "platform/dialogservice.h"
 
 namespace {
@@ -25,23 +22,11 @@ void ZapiszModelGlowny(const TZapisyModelu& zapisy)
     if (P.endsWith(QLatin1String(".zorv"), Qt::CaseInsensitive)) {
         Wykonaj(zapisy.SaveModel);
     } else if (!P.isEmpty() && plik.isFile() && plik.suffix().compare(QLatin1String("mro"), Qt::CaseInsensitive) == 0) {
-        if (zapisy.ZapiszDane2 && zapisy.ZapiszDane2(P)) {
-            ZapamietajModelJakoZapisany();
+        if (zapisy.ZapiszDane2 && zapisy.ZapiszDane2(P))
             MessageDlg(QStringLiteral("Zapisano: ") + QStringLiteral("\n") + P, TMsgDlgType::mtInformation, mbOK);
-        }
     } else {
         Wykonaj(zapisy.SaveModelPackageAs);
     }
-}
-
-void ZapiszOtwartyModel()
-{
-    ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2});
-}
-
-bool PytajOZapisPrzedZamknieciem()
-{
-    return ZapytajOZapisanieZmian(ZapiszOtwartyModel);
 }
 
 QString FolderZapisu()

@@ -5,7 +5,6 @@
 
 #include "app/obslugaT.h"
 #include "files/zapisdanych2.h"
-#include "files/zmianymodelu.h"
 #include "platform/dialogservice.h"
 
 void SaveModelAsMro()
@@ -30,5 +29,4 @@ void SaveModelAsMro()
         return;
     O_S->SetNazwaBazy(QFileInfo(nazwa).fileName());
     O_S->NazwaBazyZeSciezka = nazwa;
-    ZapamietajModelJakoZapisany();
 }

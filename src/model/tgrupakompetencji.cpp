@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tpracownik.h"
@@ -12,7 +11,7 @@ TGrupaKompetencji::TGrupaKompetencji(const TListaGrupKompetencji& ListaGrupKompe
 {
     Nazwa = ResStr("Gr. Kompetencji");
     KolorNaGancie = ColorFromRgbText(RandomColourText());
-    NadajIdentyfikator(*this, QStringLiteral("GrPr"), NowyNrInstancji(ListaGrupKompetencji));
+    NadajIdentyfikator(*this, QStringLiteral("GrPr"), NadajNrInstancji(ListaGrupKompetencji));
 }
 
 void TGrupaKompetencji::KopiujZ(const TGrupaKompetencji& wgp)

@@ -1,6 +1,5 @@
 #include "model/tpracownik.h"
 
-#include "model/numeracjaseryjna.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkalendarz.h"
 #include "model/usuwanieobiektow.h"
@@ -9,7 +8,7 @@
 TPracownik::TPracownik(const TListaPracownikow& ListaPracownikow)
 {
     Pojemnosc = 1;
-    NadajIdentyfikator(*this, QStringLiteral("Pr"), NowyNrInstancji(ListaPracownikow));
+    NadajIdentyfikator(*this, QStringLiteral("Pr"), NadajNrInstancji(ListaPracownikow));
 }
 
 void TPracownik::KopiujZ(const TPracownik& wp)

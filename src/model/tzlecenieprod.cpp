@@ -4,7 +4,6 @@
 
 #include "app/obslugaT.h"
 #include "model/blizniakidat.h"
-#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/sciezkakrytyczna.h"
@@ -85,7 +84,7 @@ TProcesZlec* TZlecenieProd::UtworzProcesZ(TProcesTech* wpt)
     ListaProcesowZ.push_back(std::make_unique<TProcesZlec>(wpt));
     TProcesZlec* pz = ListaProcesowZ.back().get();
     pz->wZleceniaP = this;
-    NadajIdentyfikator(*pz, QString(), NowyNrInstancji(ListaProcesowZ));
+    NadajIdentyfikator(*pz, QString(), NadajNrInstancji(ListaProcesowZ));
     pz->Nazwa = QStringLiteral("PZ") + pz->Id;
     pz->SetReleaseDate(ReleaseDate());
     for (const auto& ot : wpt->ListaOperacjiTechnol)

@@ -13,6 +13,8 @@
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
 #include "files/otwieraniedanych.h"
+#include "files/plikzorv.h"
+#include "files/zapisdanych2.h"
 #include "files/zapismodelumro.h"
 #include "model/danelosowe.h"
 #include "platform/dialogservice.h"
@@ -76,16 +78,14 @@ void TForm5::Nowy()
 
 void TForm5::Zapisz()
 {
-    RunIfIdle(ZapiszOtwartyModel);
+    RunIfIdle([] { ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2}); });
 }
 
 // Open with filter n; the tool bar's open keeps the index the last open
-// left. Unsaved changes are asked about first; a failed open keeps the model.
+// left.
 void TForm5::OtworzZFiltrem(int n)
 {
     RunIfIdle([n] {
-        if (!PytajOZapisPrzedZamknieciem())
-            return;
         if (n > 0)
             OpenDialog2().FilterIndex = n;
         OpenDataFile(OpenDialog2());
@@ -113,8 +113,6 @@ void TForm5::ZapiszIni()
 void TForm5::Zamknij()
 {
     RunIfIdle([] {
-        if (!PytajOZapisPrzedZamknieciem())
-            return;
         if (O_S->SymbolPakietu == kRPX)
             O_S->RPX_Zamknij();
         TStanOknaGlownego& stan = StanOknaGlownego();
