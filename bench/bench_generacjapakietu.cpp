@@ -4,7 +4,8 @@
 // on 4 workstations, 5 competence groups of 25 workers, operations that
 // follow each other without overlap, and 250, 500, 1,000 and 2,000 orders of
 // one piece (2,500 to 20,000 operation fields), the generator seeded alike
-// at every size.
+// at every size. Each size runs with human-resource planning on (as a
+// package start without the setting in its INI file reads it), then off.
 //
 // For every rule it prints the processor time of one schedule per operation
 // field, the least of three runs, as this machine's speed swings from
@@ -17,13 +18,15 @@
 // same models, as schedules per second.
 //
 // Rows can be run alone: `bench_generacjapakietu 1000` runs the 1,000
-// orders only, `bench_generacjapakietu 1000 A5` one rule of it.
+// orders only, `bench_generacjapakietu 1000 A5` one rule of it, and `on` or
+// `off` among the arguments one setting of human-resource planning.
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -53,8 +56,9 @@ double CzasProcesora()
     return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The generated model of this many orders of one piece.
-void ZbudujModel(int32_t zlecen)
+// The generated model of this many orders of one piece, scheduled with
+// human-resource planning on or off.
+void ZbudujModel(int32_t zlecen, bool pracownicy)
 {
     TO_S& os = *O_S;
     os.NumberOfResources = 50;
@@ -68,6 +72,7 @@ void ZbudujModel(int32_t zlecen)
     os.RozmiarListyH = 100;
     RandSeed = kZiarno;
     os.WyborPakietu(QStringLiteral("RPX"));
+    os.UstawieniaINI.UseHRPlanning = pracownicy;
     for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
         os.UstawieniaINI.*p = true;
     os.UstawieniaINI.Algorithm_Random = false;
@@ -174,13 +179,13 @@ void ZmierzPrzeszukiwanie()
                 harmonogramow, kIteracji, p.ms, 1000.0 * kIteracji / p.ms, p.poprawny ? "valid" : "NOT VALID");
 }
 
-void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
+void ZmierzReguly(int32_t zlecen, bool pracownicy, const char* tylkoRegula)
 {
-    const double model = Czas([&] { ZbudujModel(zlecen); });
+    const double model = Czas([&] { ZbudujModel(zlecen, pracownicy); });
     TBazaAlgorytmow& baza = *BazaAlgorytmow();
     baza.TworzenieListyAlgorytmow();
-    std::printf("\n%d orders (the model built in %.0f ms; CPU the least of %d runs)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",
-                zlecen, model, kRund, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
+    std::printf("\n%d orders, human-resource planning %s (the model built in %.0f ms; CPU the least of %d runs)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",
+                zlecen, pracownicy ? "on" : "off", model, kRund, "rule", "fields", "CPU ms", "us/field", "unplaced", "before pred", "valid",
                 "per field: tries obstacles commits copies", "makespan", "MD5", "per try: listings slots");
     for (const auto& regula : baza.ListaAlgorytmow) {
         if (tylkoRegula && regula->Code != QLatin1String(tylkoRegula) && regula->Name != QLatin1String(tylkoRegula))
@@ -207,19 +212,42 @@ void ZmierzReguly(int32_t zlecen, const char* tylkoRegula)
         ZmierzPrzeszukiwanie();
 }
 
+// The arguments, in any order: a number of orders, `on` or `off` for
+// human-resource planning, a rule's name or code.
+struct TArgumenty {
+    int32_t zlecen = 0;
+    const char* regula = nullptr;
+    std::vector<bool> pracownicy{true, false};
+};
+
+TArgumenty Argumenty(int argc, char** argv)
+{
+    TArgumenty a;
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1String arg(argv[i]);
+        if (arg == QLatin1String("on") || arg == QLatin1String("off"))
+            a.pracownicy = {arg == QLatin1String("on")};
+        else if (std::atoi(argv[i]) > 0)
+            a.zlecen = std::atoi(argv[i]);
+        else
+            a.regula = argv[i];
+    }
+    return a;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int32_t tylko = argc > 1 ? std::atoi(argv[1]) : 0;
-    const char* tylkoRegula = argc > 2 ? argv[2] : nullptr;
+    const TArgumenty a = Argumenty(argc, argv);
     TRdzenPomiaru rdzen;
     ZainstalujReHarmonogramowanie();
-    if (tylko > 0)
-        ZmierzReguly(tylko, tylkoRegula);
-    else
-        for (int32_t zlecen : kZlecenia)
-            ZmierzReguly(zlecen, tylkoRegula);
+    std::vector<int32_t> rozmiary(std::begin(kZlecenia), std::end(kZlecenia));
+    if (a.zlecen > 0)
+        rozmiary = {a.zlecen};
+    for (const int32_t zlecen : rozmiary)
+        for (const bool pracownicy : a.pracownicy)
+            ZmierzReguly(zlecen, pracownicy, a.regula);
     UsunReHarmonogramowanie();
     return 0;
 }

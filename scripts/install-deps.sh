@@ -1,15 +1,17 @@
 #!/bin/sh
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing,
+# and the packages named as arguments (scripts/fuzz.sh adds its compiler).
 # Runs unattended (no TTY); uses sudo only when not already root.
 set -eu
 
-PACKAGES="g++ cmake ninja-build
+PACKAGES="$* g++ cmake ninja-build
 qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
 qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
 libzip-dev zlib1g-dev
 odbc-mdbtools unixodbc-dev
-libgtest-dev libgmock-dev"
+libgtest-dev libgmock-dev
+libreoffice-calc-nogui"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,5 +1,6 @@
 #include "app/interfejs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/dezaktualizacjadanych.h"
@@ -9,6 +10,7 @@
 #include "app/stanoknaglownego.h"
 #include "app/stringgridroutines.h"
 #include "files/plikzorv.h"
+#include "files/zmianymodelu.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/dialogservice.h"
@@ -346,6 +348,15 @@ void INTERFEJS::DezaktualizacjaBiezacegoElementu()
     UaktualnienieTNObrazkowWDrzewie();
 }
 
+bool INTERFEJS::SaNiezastosowaneDane() const
+{
+    const size_t koniec = std::min<size_t>(kOstatniWezelDanych, wezly_.size());
+    for (size_t i = 1; i < koniec; ++i)
+        if (wezly_[i].ImageIndex == kObrazekZmienione)
+            return true;
+    return false;
+}
+
 void INTERFEJS::Zaznacz(int32_t k)
 {
     if (k == zaznaczony_ || k < 0 || k >= static_cast<int32_t>(wezly_.size()))
@@ -373,6 +384,7 @@ void PodlaczHakiDanychNawigacji()
         if (O_S && O_S->GUI)
             O_S->GUI->DezaktualizacjaBiezacegoElementu();
     };
+    HakNiezastosowaneDane() = [] { return O_S && O_S->GUI && O_S->GUI->SaNiezastosowaneDane(); };
 }
 
 void AktualizacjaDanychZeSG(TStringGrid& Sender, uint16_t Key, bool ctrl, bool alt)

@@ -105,6 +105,8 @@ public:
     void RPX_AktualizacjaDanychZeSG();
     // Any other key: the current element's data changed, not applied.
     void DezaktualizacjaBiezacegoElementu();
+    // A data node shows data changed and not applied.
+    bool SaNiezastosowaneDane() const;
 
     // The tree's nodes, by absolute index.
     const std::vector<TWezelNawigacji>& Wezly() const { return wezly_; }

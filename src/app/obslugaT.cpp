@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/f_k.h"
 #include "app/interfejs.h"
@@ -22,6 +23,7 @@
 #include "app/ustawieniaoperacje.h"
 #include "app/zegaryobliczen.h"
 #include "files/pobierzdane2.h"
+#include "files/zmianymodelu.h"
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
 #include "generation/tbazaalgorytmow.h"
@@ -109,6 +111,8 @@ TO_S::TO_S()
     UstawienieParametrowGeneratoraDanych(true);
     AlgMrowkowySetDefalutValues();
     PodlaczHakiDanychNawigacji();
+    // A new central object has no model whose saved state anything recalls.
+    ZapomnijZapisanyModel();
 }
 
 // Frees the singletons in the order F_K, event table, buffer, reaction base,
@@ -132,6 +136,61 @@ TO_S::~TO_S()
     bazaKalendarzy_.reset();
     wRysunekGrafu = nullptr;
     rysunekGrafu_.reset();
+}
+
+TSingletonyModelu::TSingletonyModelu() = default;
+TSingletonyModelu::TSingletonyModelu(TSingletonyModelu&&) noexcept = default;
+TSingletonyModelu& TSingletonyModelu::operator=(TSingletonyModelu&&) noexcept = default;
+
+// Emptied first in the order of RPX_LikwidacjaStrukturObiektowych, so that
+// schedules go before the objects they refer to; then freed as the central
+// object frees its own.
+TSingletonyModelu::~TSingletonyModelu()
+{
+    if (BazaAlgorytmow)
+        BazaAlgorytmow->Czyszczenie();
+    if (Bufor)
+        Bufor->Czyszczenie();
+    if (BazaReakcji)
+        BazaReakcji->Czyszczenie();
+    if (BazaKryteriow)
+        BazaKryteriow->Czyszczenie();
+    if (TablicaZdarzen)
+        TablicaZdarzen->Czyszczenie();
+    if (HistoriaRS)
+        HistoriaRS->Czyszczenie();
+    if (ProgramProdukcji)
+        ProgramProdukcji->Czyszczenie();
+    if (SystemProdukcyjny)
+        SystemProdukcyjny->Czyszczenie();
+    if (BazaKalendarzy)
+        BazaKalendarzy->Czyszczenie();
+    FK.reset();
+    TablicaZdarzen.reset();
+    Bufor.reset();
+    BazaReakcji.reset();
+    BazaKryteriow.reset();
+    BazaAlgorytmow.reset();
+    HistoriaRS.reset();
+    ProgramProdukcji.reset();
+    SystemProdukcyjny.reset();
+    BazaKalendarzy.reset();
+}
+
+TSingletonyModelu TO_S::ZamienModel(TSingletonyModelu&& inne)
+{
+    TSingletonyModelu w;
+    w.BazaKalendarzy = std::exchange(bazaKalendarzy_, std::move(inne.BazaKalendarzy));
+    w.SystemProdukcyjny = std::exchange(systemProdukcyjny_, std::move(inne.SystemProdukcyjny));
+    w.ProgramProdukcji = std::exchange(programProdukcji_, std::move(inne.ProgramProdukcji));
+    w.HistoriaRS = std::exchange(historiaRS_, std::move(inne.HistoriaRS));
+    w.BazaAlgorytmow = std::exchange(bazaAlgorytmow_, std::move(inne.BazaAlgorytmow));
+    w.Bufor = std::exchange(bufor_, std::move(inne.Bufor));
+    w.BazaReakcji = std::exchange(bazaReakcji_, std::move(inne.BazaReakcji));
+    w.BazaKryteriow = std::exchange(bazaKryteriow_, std::move(inne.BazaKryteriow));
+    w.TablicaZdarzen = std::exchange(tablicaZdarzen_, std::move(inne.TablicaZdarzen));
+    w.FK = std::exchange(fk_, std::move(inne.FK));
+    return w;
 }
 
 void TO_S::UsunGUI()

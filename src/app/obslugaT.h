@@ -34,6 +34,26 @@ class TBazaReakcji;
 class BUFOR;
 class TF_K;
 
+// The singletons of one model, held aside while another model is read in
+// their place. Freed, they go in the order the central object frees its own.
+struct TSingletonyModelu {
+    std::unique_ptr<TBazaKalendarzy> BazaKalendarzy;
+    std::unique_ptr<TSystemProdukcyjny> SystemProdukcyjny;
+    std::unique_ptr<TProgramProdukcji> ProgramProdukcji;
+    std::unique_ptr<THistoriaRS> HistoriaRS;
+    std::unique_ptr<TBazaAlgorytmow> BazaAlgorytmow;
+    std::unique_ptr<BUFOR> Bufor;
+    std::unique_ptr<TBazaReakcji> BazaReakcji;
+    std::unique_ptr<TBaza_Kryteriow> BazaKryteriow;
+    std::unique_ptr<TTablicaZdarzen> TablicaZdarzen;
+    std::unique_ptr<TF_K> FK;
+
+    TSingletonyModelu();
+    ~TSingletonyModelu();
+    TSingletonyModelu(TSingletonyModelu&&) noexcept;
+    TSingletonyModelu& operator=(TSingletonyModelu&&) noexcept;
+};
+
 class TO_S : public TModelCzasu, public TOznaczeniaOperacji {
 public:
     INTERFEJS* GUI = nullptr;
@@ -128,6 +148,9 @@ public:
     // Model singletons: created once, emptied, freed with the central object.
     void KonstruktoryRPX();
     bool RPX_LikwidacjaStrukturObiektowych();
+    // The singletons given take the place of those in use, which are
+    // returned; a null set leaves none in use until KonstruktoryRPX.
+    TSingletonyModelu ZamienModel(TSingletonyModelu&& inne);
     // nullptr until KonstruktoryRPX.
     TBazaKalendarzy* BazaKalendarzy() const { return bazaKalendarzy_.get(); }
     TSystemProdukcyjny* SystemProdukcyjny() const { return systemProdukcyjny_.get(); }

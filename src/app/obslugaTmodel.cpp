@@ -11,6 +11,7 @@
 #include "app/stanform9.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
+#include "files/zmianymodelu.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/danelosowe.h"
 #include "model/tbazakalendarzy.h"
@@ -201,6 +202,7 @@ void TO_S::RPX_LikwidacjaGui()
 
 void TO_S::RPX_Zamknij()
 {
+    ZapomnijZapisanyModel();
     SetNazwaBazy(QString());
     RPX_LikwidacjaGui();
     RPX_LikwidacjaStrukturObiektowych();

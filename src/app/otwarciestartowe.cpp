@@ -35,8 +35,11 @@ QString ArgumentModelu(const QStringList& argumenty)
     return {};
 }
 
+// The settings in force are those of ZoRV.ini, as for any other open: a
+// package is asked about only when its settings differ from them.
 bool OtworzModelZParametru(const QString& P, const TCzytnikiStartu& czytniki)
 {
+    O_S->INI_Open();
     const auto& czytnik = IsModelPackageFile(P) ? czytniki.Pakiet : czytniki.Para;
     O_S->TrybOtwieraniaZParametrem = czytnik && czytnik(P);
     if (!O_S->TrybOtwieraniaZParametrem)

@@ -6,7 +6,8 @@
 // Nothing while other work pumps messages. A note in O_S.Uwagi keeps the
 // run from starting: it is shown once and nothing else happens. Otherwise,
 // while the programme editor is open with its automatic update ticked, the
-// current navigation element's data are marked changed and every order's
-// process instances are rebuilt from its main process; then the central
-// object's run (GenerujHarmonogramy) goes.
+// ratings are marked for computing again and every order's process
+// instances are rebuilt from its main process; then the central object's
+// run (GenerujHarmonogramy) goes. A model without unsaved changes before the
+// run has none after it.
 void RunScheduleGeneration();

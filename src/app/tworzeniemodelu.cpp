@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "app/obslugaT.h"
+#include "app/zapisglowny.h"
+#include "files/zmianymodelu.h"
 #include "files/plikzorv.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tkalendarz.h"
@@ -49,6 +51,8 @@ bool ModelZbudowany()
 
 bool UtworzModelZGeneratora(const TZamowienieModelu& zamowienie)
 {
+    if (!PytajOZapisPrzedZamknieciem())
+        return false;
     ZapiszLiczbyGeneratora(zamowienie);
     O_S->INI_Save();
     O_S->WyborPakietu(kRPX);
@@ -61,5 +65,6 @@ bool UtworzModelZGeneratora(const TZamowienieModelu& zamowienie)
         HakKontrolaWszystkichDanych()(false);
     O_S->UstawieniaINI.Algorithm_List = true;
     O_S->UstawieniaINI.Algorithm_Random = true;
+    ZapamietajModelJakoZapisany();
     return true;
 }

@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 
 #include "app/obslugaT.h"
+#include "files/plikzorv.h"
+#include "files/zapisdanych2.h"
+#include "files/zmianymodelu.h"
 #include "platform/dialogservice.h"
 
 namespace {
@@ -22,11 +25,23 @@ void ZapiszModelGlowny(const TZapisyModelu& zapisy)
     if (P.endsWith(QLatin1String(".zorv"), Qt::CaseInsensitive)) {
         Wykonaj(zapisy.SaveModel);
     } else if (!P.isEmpty() && plik.isFile() && plik.suffix().compare(QLatin1String("mro"), Qt::CaseInsensitive) == 0) {
-        if (zapisy.ZapiszDane2 && zapisy.ZapiszDane2(P))
+        if (zapisy.ZapiszDane2 && zapisy.ZapiszDane2(P)) {
+            ZapamietajModelJakoZapisany();
             MessageDlg(QStringLiteral("Zapisano: ") + QStringLiteral("\n") + P, TMsgDlgType::mtInformation, mbOK);
+        }
     } else {
         Wykonaj(zapisy.SaveModelPackageAs);
     }
+}
+
+void ZapiszOtwartyModel()
+{
+    ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2});
+}
+
+bool PytajOZapisPrzedZamknieciem()
+{
+    return ZapytajOZapisanieZmian(ZapiszOtwartyModel);
 }
 
 QString FolderZapisu()

@@ -1,4 +1,5 @@
-// The main window's save command and where its save dialog starts.
+// The main window's save command, the question before a model is closed
+// and where the save dialog starts.
 #pragma once
 #include <QString>
 #include <functional>
@@ -18,6 +19,13 @@ struct TZapisyModelu {
 // and only a write that succeeded says "Zapisano:" with P; anything else
 // goes to SaveModelPackageAs.
 void ZapiszModelGlowny(const TZapisyModelu& zapisy);
+
+// The save command: ZapiszModelGlowny with the program's writers.
+void ZapiszOtwartyModel();
+// Before a command closes the open model: asks whether to save its changes
+// (files/zmianymodelu.h) and saves with the save command; true when the
+// command may go on.
+bool PytajOZapisPrzedZamknieciem();
 
 // The folder the save dialog starts in: the open model's folder when it
 // exists, else the Documents folder.

@@ -35,12 +35,16 @@ bool& LimitZniesiony()
 
 // Slots accepted once set-up and work are covered: with human-resource
 // planning the groups' coverage may need more than the first that fits.
+// A lifted limit holds whatever the setting: without human-resource
+// planning the walk stops at the first slots that add up to the work, which
+// an indivisible operation may not fit into one by one, and the listing
+// repeated to find it a place must then go on past them.
 int32_t LimitTerminow()
 {
-    if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
-        return 0;
     if (LimitZniesiony())
         return kMaxInt;
+    if (!O_S || !O_S->UstawieniaINI.UseHRPlanning)
+        return 0;
     return O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow;
 }
 

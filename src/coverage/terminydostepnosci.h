@@ -12,9 +12,12 @@
 // Backward it counts from the end of the window towards its start,
 // whatever the window. The set number bounds the work of a listing on a
 // long schedule, but the slots common to all groups of a field may lie
-// further on: a listing cut short by it is counted, so that an assignment
-// that then fails can list again without the limit (TBezLimituTerminow). Operations the ERP system planned and operations of
-// zero length get one fixed slot without a look at the occupancy list.
+// further on, and without human-resource planning the gaps that add up to
+// the work may each be too short for an indivisible operation: a listing
+// cut short is counted, so that an assignment that then fails can list
+// again without the limit (TBezLimituTerminow), with or without
+// human-resource planning. Operations the ERP system planned and operations
+// of zero length get one fixed slot without a look at the occupancy list.
 //
 // A slot made from an interval has the interval's free units as its
 // capacity, free capacity and tag, and points back at the interval.

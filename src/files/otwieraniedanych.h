@@ -1,6 +1,7 @@
 // The open dispatcher behind the main window's open commands: the user
-// picks a file and it is read as a new model by the reader its name's
-// ending (and, for XML, the dialog's filter) chooses.
+// picks a file and it is read as a new model. The program's own model files
+// are known by their content, whatever their name and the filter; any other
+// file by its name's ending (and, for XML, the dialog's filter).
 #pragma once
 #include <QString>
 #include <functional>
@@ -27,8 +28,9 @@ struct TCzytnikiDanych {
 };
 TCzytnikiDanych& CzytnikiDanych();
 
-// Runs the dialog and, unless cancelled, closes the model and reads the
-// chosen file; true when the reader succeeded (the model then takes the
-// file's name and path). A file whose reader is not there yet is refused
-// with a message before the model is closed.
+// Runs the dialog and, unless cancelled, reads the chosen file in place of
+// the open model; true when the reader succeeded (the model then takes the
+// file's name and path). A failed read leaves the open model as it was; a
+// file of no known kind, or whose reader is not there yet, is refused with a
+// message. Chosen, a native pair's number file stands for its text file.
 bool OpenDataFile(TFileDialogRequest& dialog);

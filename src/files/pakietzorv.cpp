@@ -7,17 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 
 #include "app/obslugaT.h"
 #include "files/anonimizacja.h"
-#include "files/archiwumzip.h"
 #include "files/pisarz.h"
 #include "files/sladpracy.h"
 #include "files/stoswyjatkow.h"
 #include "files/zapisdanych2.h"
+#include "platform/archiwumzip.h"
 #include "platform/einouterror.h"
 #include "platform/opiswyjatku.h"
 
@@ -54,7 +55,7 @@ QByteArray CzytajPlik(const QString& sciezka)
 }
 
 // The native pair in a private folder of its own, which goes with its files.
-void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QString&)>& zapisz)
+void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QString&, QString&)>& zapisz)
 {
     if (p.Anonimowy()) {
         p.Zapisz(kKopia, false, QStringLiteral("pominiety (zanonimizowany)"));
@@ -71,8 +72,10 @@ void DodajKopieKontrolna(TZapisPakietu& p, const std::function<bool(const QStrin
         const QString mro = katalog.filePath(kKopia);
         // Only a pair the writer reports written is shipped: a write that
         // failed midway may leave both files behind.
-        if (!zapisz(mro) || !QFileInfo::exists(mro) || !QFileInfo::exists(mro + u'!')) {
-            p.Zapisz(kKopia, false, QStringLiteral("ZapiszDane2 nie utworzyl plikow"));
+        QString powod;
+        if (!zapisz(mro, powod) || !QFileInfo::exists(mro) || !QFileInfo::exists(mro + u'!')) {
+            const QString opis = QStringLiteral("ZapiszDane2 nie utworzyl plikow");
+            p.Zapisz(kKopia, false, powod.isEmpty() ? opis : opis + QStringLiteral(": ") + powod);
             return;
         }
         tekst = CzytajPlik(mro);
@@ -112,6 +115,20 @@ void PrzeniesNaMiejsce(const QString& tymczasowy, const QString& cel)
         ZapiszNaDysk(QFileInfo(cel).absolutePath(), O_RDONLY | O_DIRECTORY);
     } catch (const EInOutError&) {
         // The package is in place; a folder that cannot be synced changes nothing.
+    }
+}
+
+// What an interrupted save of the package left: the temporary archive and
+// the archive library's own temporary beside it (its name and six letters or
+// digits). Nothing else is touched.
+void UsunPozostalosci(const QString& tymczasowy)
+{
+    const QFileInfo info(tymczasowy);
+    const QRegularExpression wlasny(u'^' + QRegularExpression::escape(info.fileName())
+                                    + QStringLiteral("(\\.[A-Za-z0-9]{6})?$"));
+    for (const QString& nazwa : info.dir().entryList({info.fileName() + u'*'}, QDir::Files | QDir::Hidden)) {
+        if (wlasny.match(nazwa).hasMatch())
+            QFile::remove(info.dir().filePath(nazwa));
     }
 }
 
@@ -187,7 +204,7 @@ TPisarzePakietu TPisarzePakietu::Program()
         return WriteAnonymisedModelJson(d, slownik, s);
     };
     p.Ustawienia = [](QIODevice& d, QString& s) { return WriteSettingsJson(d, s); };
-    p.KopiaKontrolna = [](const QString& plik) { return ZapiszDane2(plik); };
+    p.KopiaKontrolna = [](const QString& plik, QString& powod) { return ZapiszDane2Powod(plik, powod); };
     return p;
 }
 
@@ -210,6 +227,7 @@ bool WritePackage(const std::exception* wyjatek, bool rodzajModel, bool anonimow
         const QString katalog = QFileInfo(plik).absolutePath();
         if (!QDir().mkpath(katalog))
             throw EInOutError(QStringLiteral("nie mozna utworzyc katalogu: ") + katalog);
+        UsunPozostalosci(tymczasowy);
         TZipZapis zip(tymczasowy);
         TZapisPakietu p(zip, zawartosc, wyjatek, anonimowy);
         if (anonimowy)

@@ -60,8 +60,9 @@ struct TPisarzePakietu {
     std::function<bool(QIODevice&, QString&)> Model;
     std::function<bool(QIODevice&, QStringList*, QString&)> ModelAnonimowy;
     std::function<bool(QIODevice&, QString&)> Ustawienia;
-    // The native pair under the given name; false when it was not written.
-    std::function<bool(const QString&)> KopiaKontrolna;
+    // The native pair under the given name; false, with the reason when one
+    // is known, when it was not written.
+    std::function<bool(const QString&, QString&)> KopiaKontrolna;
     // Called with the temporary name just before it is moved over the target.
     std::function<void(const QString&)> PrzedPrzeniesieniem;
 

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/czytnik.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
@@ -18,6 +17,8 @@
 #include "files/sladpracy.h"
 #include "files/tekstlokalny.h"
 #include "files/zapissiatkicsv.h"
+#include "files/zmianymodelu.h"
+#include "platform/archiwumzip.h"
 #include "platform/dialogservice.h"
 #include "platform/einouterror.h"
 #include "platform/safewrite.h"
@@ -326,7 +327,10 @@ bool AskSettingsChoice(const QString& plik)
     const QString tekst = TekstPytaniaOUstawienia(plik);
     if (const auto& okno = OknaPlikuZorv().UstawieniaZPliku)
         return okno(plik, tekst);
-    return MessageDlg(tekst, TMsgDlgType::mtConfirmation, mbYesNo) == TModalResult::mrYes;
+    // Without the window's two answers the text ends in the question itself.
+    const QString pytanie = tekst + kCrLf + kCrLf
+                            + L(QStringLiteral("Przyjąć ustawienia z pliku?"), QStringLiteral("Use the settings from the file?"));
+    return MessageDlg(pytanie, TMsgDlgType::mtConfirmation, mbYesNo) == TModalResult::mrYes;
 }
 
 void ShowReadReport(const QString& plik, const QString& tekst, bool blad)
@@ -401,6 +405,7 @@ void FinishModelOpen(const QString& sciezka)
     O_S->RPX_ObslugaGui(false);
     if (HakKontrolaWszystkichDanych())
         HakKontrolaWszystkichDanych()(false);
+    ZapamietajModelJakoZapisany();
 }
 
 bool HasTestSwitch()
@@ -432,6 +437,7 @@ void SaveModelPackageTo(const QString& sciezka)
     if (ok) {
         O_S->SetNazwaBazy(QFileInfo(sciezka).fileName());
         O_S->NazwaBazyZeSciezka = sciezka;
+        ZapamietajModelJakoZapisany();
     }
     InformacjaOZapisie(sciezka, ok, wynik);
 }

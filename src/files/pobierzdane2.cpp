@@ -1,18 +1,21 @@
 #include "files/pobierzdane2.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <exception>
 
 #include "app/obslugaT.h"
 #include "files/czytnikmro.h"
 #include "files/kodowaniemro.h"
 #include "files/zapisdanych2.h"
+#include "model/numeracjaseryjna.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/dialogservice.h"
 #include "platform/econverterror.h"
 #include "platform/einouterror.h"
 #include "platform/pump.h"
+#include "platform/safewrite.h"
 #include "platform/textparsing.h"
 
 std::function<void(const QString&)>& HakStatusuOdczytuMro()
@@ -55,6 +58,19 @@ void Indeksuj(QHash<QString, T*>& indeks, const Lista& lista)
         if (!indeks.contains(obiekt->Id))
             indeks.insert(obiekt->Id, obiekt.get());
     }
+}
+
+// Names the file of the pair that is missing.
+bool ObaPlikiSa(const QString& nazwa)
+{
+    QStringList brak;
+    for (const QString& plik : {nazwa, nazwa + u'!'}) {
+        if (!QFileInfo(plik).isFile())
+            brak << QStringLiteral("brak pliku ") + plik;
+    }
+    if (!brak.isEmpty())
+        ShowMessage(brak.join(QStringLiteral("\r\n")));
+    return brak.isEmpty();
 }
 
 } // namespace
@@ -365,7 +381,15 @@ bool PobierzDane2(const QString& NazwaPliku)
         HakStatusuOdczytuMro()(QStringLiteral("Pobieranie danych - struktury"));
     QByteArray plikT;
     QByteArray plikI;
-    if (!QFile::exists(NazwaPliku) || !QFile::exists(NazwaPliku + u'!'))
+    // A save of the pair that was cut off after it began replacing the files
+    // is undone first, so the pair is the one saved before it.
+    QString przerwany;
+    if (!RecoverInterruptedWrite(NazwaPliku, &przerwany)) {
+        ShowMessage(QStringLiteral("para plikow .mro jest uszkodzona (przerwany zapis): ") + NazwaPliku
+                    + QStringLiteral("\r\n") + przerwany);
+        return false;
+    }
+    if (!ObaPlikiSa(NazwaPliku))
         return false;
     ProcessMessages();
     const TBusyGuard zajety;
@@ -376,7 +400,13 @@ bool PobierzDane2(const QString& NazwaPliku)
     TOdczytMro we(std::move(plikT), std::move(plikI));
     try {
         const int32_t wersja = we.Int();
-        we.Tekst();
+        const QString wersjaTekst = we.Tekst();
+        // A version line that does not repeat the number says the files are
+        // no pair at all (a text renamed, say), not a newer or a damaged one.
+        if (wersja >= 1 && wersjaTekst.trimmed() != QString::number(wersja)) {
+            ShowMessage(QStringLiteral("to nie jest plik modelu .mro (para .mro i .mro!): ") + NazwaPliku);
+            return false;
+        }
         if (wersja > kWersjaMro) {
             ShowMessage(QStringLiteral("Ten zbiór danych zapisano w nowszej wersji tego programu. W tej wersji nie "
                                        "można go poprawnie odczytać"));
@@ -388,6 +418,9 @@ bool PobierzDane2(const QString& NazwaPliku)
             ShowMessage(kNieUdaloSie);
             return false;
         }
+        // The objects are only appended while the pair is read: they are
+        // numbered without a scan of their lists.
+        const TNumeracjaSeryjna numeracja;
         TCzytnikMro czytnik(we, wersja);
         czytnik.Naglowek();
         O_S->RPX_TworzenieNowejStrukturyObiektowej(0, 0, 0, 0, 0, 0, 0, 0);

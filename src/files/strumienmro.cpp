@@ -22,8 +22,36 @@ void TZapisMro::Liczba(std::size_t count)
     Int(static_cast<int32_t>(count));
 }
 
-void TZapisMro::Tekst(const QString& text)
+namespace {
+
+// A text in a message, its line breaks made visible.
+QString Widoczny(QString text)
 {
+    return u'"' + text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")) + u'"';
+}
+
+} // namespace
+
+TZapisMro::TObiekt::TObiekt(TZapisMro& z, const QString& rodzaj, const QString& id) : z_(z)
+{
+    z_.obiekty_ << rodzaj + u' ' + Widoczny(id);
+}
+
+TZapisMro::TObiekt::~TObiekt()
+{
+    z_.obiekty_.removeLast();
+}
+
+void TZapisMro::Tekst(const QString& text, const char* pole)
+{
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        QString gdzie = obiekty_.join(QStringLiteral(", "));
+        if (pole)
+            gdzie += (gdzie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("pole ")
+                     + QString::fromLatin1(pole);
+        throw EInOutError(gdzie + QStringLiteral(": tekst ") + Widoczny(text)
+                          + QStringLiteral(" zawiera znak konca wiersza, ktorego plik .mro nie przenosi"));
+    }
     EncodeCp1250(text, linia_);
     tekst_.append(linia_);
     tekst_.append("\r\n", 2);

@@ -4,6 +4,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/tcolor.h"
@@ -12,10 +13,26 @@
 // Collects both files in memory; the writer stores them once complete.
 class TZapisMro {
 public:
+    // Names the object whose values follow, for the message of a text the
+    // file cannot carry; objects nest (a period of a calendar).
+    class TObiekt {
+    public:
+        TObiekt(TZapisMro& z, const QString& rodzaj, const QString& id);
+        ~TObiekt();
+        TObiekt(const TObiekt&) = delete;
+        TObiekt& operator=(const TObiekt&) = delete;
+
+    private:
+        TZapisMro& z_;
+    };
+
     void Int(int32_t value);
     // A count of a list, which a 32-bit record must hold.
     void Liczba(std::size_t count);
-    void Tekst(const QString& text);
+    // A text stored as it is. A reader takes CR and LF each as a line end,
+    // so a text holding one cannot be read back: it throws EInOutError
+    // naming the object and the field, and the caller writes nothing.
+    void Tekst(const QString& text, const char* pole = nullptr);
     // A free text, its line breaks removed.
     void TekstWolny(const QString& text);
     void Bool(bool value);
@@ -30,6 +47,7 @@ private:
     QByteArray tekst_;
     QByteArray liczby_;
     QByteArray linia_;
+    QStringList obiekty_;
 };
 
 // Reads both files from memory. An end of either file before the value

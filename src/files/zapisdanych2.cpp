@@ -17,7 +17,7 @@ namespace {
 // What a calendar's period and a resource's own period both store first.
 void ZapiszOkresWspolne(TZapisMro& z, const TOkres& o)
 {
-    z.Tekst(o.Id);
+    z.Tekst(o.Id, "Id");
     z.TekstWolny(o.Nazwa);
     z.Bool(o.Pozytywny);
     z.Bool(o.Cykliczny);
@@ -29,6 +29,7 @@ void ZapiszOkresWspolne(TZapisMro& z, const TOkres& o)
 
 void ZapiszOkres(TZapisMro& z, const TOkres& o)
 {
+    const TZapisMro::TObiekt obiekt(z, QStringLiteral("okres"), o.Id);
     ZapiszOkresWspolne(z, o);
     z.Int(o.DzienTygodniaPocz);
     z.Int(o.DzienTygodniaKon);
@@ -45,6 +46,7 @@ void ZapiszListeOkresow(TZapisMro& z, const TListaOkresow& lista)
 // A resource's own period: no weekdays or efficiency, but its colour.
 void ZapiszOkresZasobu(TZapisMro& z, const TOkres& o)
 {
+    const TZapisMro::TObiekt obiekt(z, QStringLiteral("okres"), o.Id);
     ZapiszOkresWspolne(z, o);
     z.Kolor(o.KolorNaGancie);
 }
@@ -70,7 +72,7 @@ QString NazwaGrupy(const TKompetencja& k)
 template <class Obiekt>
 void ZapiszTozsamosc(TZapisMro& z, const Obiekt& o)
 {
-    z.Tekst(o.Id);
+    z.Tekst(o.Id, "Id");
     z.Int(o.NrInstancji);
     z.TekstWolny(o.Nazwa);
     z.TekstWolny(o.Kod);
@@ -99,6 +101,7 @@ void ZapiszNaglowek(TZapisMro& z)
 void ZapiszKalendarze(TZapisMro& z)
 {
     for (const auto& k : BazaKalendarzy()->ListaKalendarzy) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("kalendarz"), k->Id);
         ZapiszTozsamosc(z, *k);
         z.Tekst(QStringLiteral("-"));
         z.Int(7);
@@ -112,7 +115,7 @@ void ZapiszKalendarze(TZapisMro& z)
 void ZapiszOpis(TZapisMro& z, const TBazowa& b)
 {
     z.TekstWolny(b.Nazwa);
-    z.Tekst(b.Id);
+    z.Tekst(b.Id, "Id");
     z.TekstWolny(b.Symbol);
     z.TekstWolny(b.Komentarz);
 }
@@ -122,13 +125,15 @@ void ZapiszMacierzeTpz(TZapisMro& z)
     const auto& macierze = SystemProdukcyjny()->ListaMacierzyTpz;
     z.Liczba(macierze.size());
     for (const auto& m : macierze) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("macierz tpz"), m->Id);
         z.Liczba(m->ListaGrupTpz.size());
         ZapiszOpis(z, *m);
         for (const auto& g : m->ListaGrupTpz) {
+            const TZapisMro::TObiekt grupa(z, QStringLiteral("grupa tpz"), g->Id);
             ZapiszOpis(z, *g);
             for (const auto& r : g->ListaRelacjiTpz) {
                 z.Int(r->Tpz);
-                z.Tekst(r->Id);
+                z.Tekst(r->Id, "Id relacji");
             }
         }
     }
@@ -137,9 +142,10 @@ void ZapiszMacierzeTpz(TZapisMro& z)
 void ZapiszStanowiska(TZapisMro& z)
 {
     for (const auto& ws : SystemProdukcyjny()->ListaStanowisk) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("stanowisko"), ws->Id);
         ZapiszTozsamosc(z, *ws);
         z.TekstWolny(ws->Workcenter);
-        z.Tekst(IdKalendarza(ws->wKalendarza));
+        z.Tekst(IdKalendarza(ws->wKalendarza), "wKalendarza");
         z.Tekst(QString::number(ws->Pojemnosc));
         z.Int(ws->BuforWyjsciowy);
         z.Int(ws->BuforCzasowyPrzed);
@@ -154,6 +160,7 @@ void ZapiszGrupyKompetencji(TZapisMro& z)
     const auto& grupy = SystemProdukcyjny()->ListaGrupKompetencji;
     z.Liczba(grupy.size());
     for (const auto& g : grupy) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("grupa kompetencji"), g->Id);
         ZapiszTozsamosc(z, *g);
         z.Kolor(g->KolorNaGancie);
         z.TekstWolny(g->Komentarz);
@@ -165,15 +172,17 @@ void ZapiszPracownikow(TZapisMro& z)
     const auto& pracownicy = SystemProdukcyjny()->ListaPracownikow;
     z.Liczba(pracownicy.size());
     for (const auto& p : pracownicy) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("pracownik"), p->Id);
         ZapiszTozsamosc(z, *p);
-        z.Tekst(IdKalendarza(p->wKalendarza));
+        z.Tekst(IdKalendarza(p->wKalendarza), "wKalendarza");
         z.Int(1);
         z.Int(p->BuforCzasowyPrzed);
         z.Int(p->BuforCzasowyPo);
         z.TekstWolny(p->Komentarz);
         z.Liczba(p->ListaKompetencji.size());
         for (const auto& k : p->ListaKompetencji) {
-            z.Tekst(k->Id);
+            const TZapisMro::TObiekt kompetencja(z, QStringLiteral("kompetencja"), k->Id);
+            z.Tekst(k->Id, "Id");
             z.Int(k->NrInstancji);
             z.TekstWolny(k->Nazwa);
             z.TekstWolny(NazwaGrupy(*k));
@@ -191,11 +200,12 @@ void ZapiszPracownikow(TZapisMro& z)
 void ZapiszProcesyPierwszyPrzebieg(TZapisMro& z)
 {
     for (const auto& p : ProgramProdukcji()->ListaProcesowT) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("proces"), p->Id);
         z.TekstWolny(p->Nazwa);
-        z.Tekst(p->Id);
+        z.Tekst(p->Id, "Id");
         z.Int(p->NrInstancji);
         z.TekstWolny(p->Symbol);
-        z.Tekst(p->Id);
+        z.Tekst(p->Id, "Id");
         z.Kolor(p->KolorNaGancie);
         z.Liczba(p->ListaOperacjiTechnol.size());
     }
@@ -205,7 +215,8 @@ void ZapiszWymagania(TZapisMro& z, const TOperacjaTech& op)
 {
     z.Liczba(op.ListaKompetencji.size());
     for (const auto& k : op.ListaKompetencji) {
-        z.Tekst(k->Id);
+        const TZapisMro::TObiekt kompetencja(z, QStringLiteral("kompetencja"), k->Id);
+        z.Tekst(k->Id, "Id");
         z.TekstWolny(k->Nazwa);
         z.TekstWolny(NazwaGrupy(*k));
         z.Int(k->LiczbaLubPriorytetMin);
@@ -220,6 +231,7 @@ void ZapiszWymagania(TZapisMro& z, const TOperacjaTech& op)
 
 void ZapiszOperacje(TZapisMro& z, const TOperacjaTech& op)
 {
+    const TZapisMro::TObiekt obiekt(z, QStringLiteral("operacja"), op.Kod);
     z.TekstWolny(op.Nazwa);
     z.TekstWolny(op.Kod);
     z.Int(op.NrOperacji);
@@ -233,7 +245,7 @@ void ZapiszOperacje(TZapisMro& z, const TOperacjaTech& op)
     z.Int(op.Priorytet);
     z.Liczba(op.ListaWariantow.size());
     for (const auto& w : op.ListaWariantow) {
-        z.Tekst(w->wStanowiska ? w->wStanowiska->Id : QString());
+        z.Tekst(w->wStanowiska ? w->wStanowiska->Id : QString(), "wStanowiska");
         z.Int(w->t);
         z.Int(w->tpz);
         z.Int(w->Koszt);
@@ -246,11 +258,12 @@ void ZapiszOperacje(TZapisMro& z, const TOperacjaTech& op)
 void ZapiszProcesyDrugiPrzebieg(TZapisMro& z)
 {
     for (const auto& p : ProgramProdukcji()->ListaProcesowT) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("proces"), p->Id);
         for (const auto& op : p->ListaOperacjiTechnol)
             ZapiszOperacje(z, *op);
         z.Liczba(p->ListaPoprzednikowProcesu.size());
         for (const TProcesTech* poprzednik : p->ListaPoprzednikowProcesu)
-            z.Tekst(poprzednik->Id);
+            z.Tekst(poprzednik->Id, "ListaPoprzednikowProcesu");
         z.Liczba(p->ListaSkladnikowNieplanowanych.size());
         for (const auto& s : p->ListaSkladnikowNieplanowanych) {
             z.Int(s->Ilosc);
@@ -263,8 +276,9 @@ void ZapiszProcesyDrugiPrzebieg(TZapisMro& z)
 
 void ZapiszProcesZlecenia(TZapisMro& z, const TProcesZlec& pz)
 {
-    z.Tekst(pz.wProcesuT ? pz.wProcesuT->Id : QString());
-    z.Tekst(pz.Id);
+    const TZapisMro::TObiekt obiekt(z, QStringLiteral("proces zlecenia"), pz.Id);
+    z.Tekst(pz.wProcesuT ? pz.wProcesuT->Id : QString(), "wProcesuT");
+    z.Tekst(pz.Id, "Id");
     z.TekstWolny(pz.Nazwa);
     for (int i = 0; i < 4; ++i)
         z.Tekst(QStringLiteral("-"));
@@ -286,11 +300,12 @@ void ZapiszProcesZlecenia(TZapisMro& z, const TProcesZlec& pz)
 void ZapiszZlecenia(TZapisMro& z)
 {
     for (const auto& zl : ProgramProdukcji()->ListaZlecenP) {
+        const TZapisMro::TObiekt obiekt(z, QStringLiteral("zlecenie"), zl->Id);
         const QString procesGlowny =
             zl->wProcesuZ && zl->wProcesuZ->wProcesuT ? zl->wProcesuZ->wProcesuT->Id : QString();
-        z.Tekst(procesGlowny);
+        z.Tekst(procesGlowny, "wProcesuZ");
         z.TekstWolny(zl->Nazwa);
-        z.Tekst(zl->Id);
+        z.Tekst(zl->Id, "Id");
         z.Int(zl->NrInstancji);
         z.Int(zl->Priorytet);
         z.Int(zl->LiczbaSztuk_wZleceniu);
@@ -300,11 +315,11 @@ void ZapiszZlecenia(TZapisMro& z)
         z.Data(zl->ReleaseDateDT());
         z.Data(zl->DueDateDT());
         z.Int(zl->Kara);
-        z.Tekst(procesGlowny);
+        z.Tekst(procesGlowny, "wProcesuZ");
         z.Kolor(zl->KolorNaGancie);
-        z.Tekst(zl->StrategiaHarm);
+        z.Tekst(zl->StrategiaHarm, "StrategiaHarm");
         z.Int(zl->RodzajPrzeplywu);
-        z.Tekst(QString(zl->Status));
+        z.Tekst(QString(zl->Status), "Status");
         z.Int(zl->IdGrupyKryteriowOceny);
         z.Liczba(zl->ListaProcesowZ.size());
         for (const auto& pz : zl->ListaProcesowZ)
@@ -378,13 +393,20 @@ void ZapiszUstawienia(TZapisMro& z)
     flaga(ini.UseHRPlanning);
     flaga(ini.UseCalendars);
     flaga(ini.UseSetupTimes);
-    z.Tekst(ini.MetodaSortowaniaProcesowPoprzednikow);
+    z.Tekst(ini.MetodaSortowaniaProcesowPoprzednikow, "MetodaSortowaniaProcesowPoprzednikow (ustawienia)");
 }
 
 } // namespace
 
 bool ZapiszDane2(const QString& NazwaPliku)
 {
+    QString powod;
+    return ZapiszDane2Powod(NazwaPliku, powod);
+}
+
+bool ZapiszDane2Powod(const QString& NazwaPliku, QString& powod)
+{
+    QString blad;
     bool zapisano = false;
     try {
         TZapisMro z;
@@ -400,11 +422,15 @@ bool ZapiszDane2(const QString& NazwaPliku)
         ZapiszEkspertow(z);
         ZapiszGrupyKryteriow(z);
         ZapiszUstawienia(z);
-        zapisano = WriteFilesSafely({{NazwaPliku + u'!', z.PlikI()}, {NazwaPliku, z.PlikT()}});
-    } catch (const std::exception&) {
-        zapisano = false;
+        zapisano = WriteFilesSafely({{NazwaPliku, z.PlikT()}, {NazwaPliku + u'!', z.PlikI()}}, &blad);
+    } catch (const EInOutError& e) {
+        blad = e.Message();
+    } catch (const std::exception& e) {
+        blad = QString::fromUtf8(e.what());
     }
-    if (!zapisano)
-        ShowMessage(QStringLiteral("can't save data to the file!"));
-    return zapisano;
+    if (zapisano)
+        return true;
+    powod = blad;
+    ShowMessage(QStringLiteral("can't save data to the file!"));
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include "app/obslugaT.h"
 #include "files/zapisdanych2.h"
+#include "files/zmianymodelu.h"
 #include "platform/dialogservice.h"
 
 void SaveModelAsMro()
@@ -29,4 +30,5 @@ void SaveModelAsMro()
         return;
     O_S->SetNazwaBazy(QFileInfo(nazwa).fileName());
     O_S->NazwaBazyZeSciezka = nazwa;
+    ZapamietajModelJakoZapisany();
 }

@@ -99,6 +99,7 @@ void ProceduryWstepne(THarm_RS& wh)
     for (const auto& whz : wh.ListaHZlecen)
         PolaczHPolaOperacjiTech(*whz);
     UwagiOperacjeNiepodzielnePozaKalendarzem(wh);
+    ProblemyIlosciZlecen(wh);
     BudujListyZajetosciZasobow_i_Grup(wh);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "model/numeracjaseryjna.h"
 #include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
@@ -36,7 +37,7 @@ void TBazaKalendarzy::Czyszczenie()
 
 TKalendarz* TBazaKalendarzy::DodajKalendarz(const TKalendarz* wk0)
 {
-    const int32_t nr = NadajNrInstancji(ListaKalendarzy);
+    const int32_t nr = NowyNrInstancji(ListaKalendarzy);
     auto nowy = std::make_unique<TKalendarz>();
     TKalendarz* kalendarz = nowy.get();
     NadajIdentyfikator(*kalendarz, QStringLiteral("K"), nr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tpracownik.h"
@@ -11,7 +12,7 @@ TGrupaKompetencji::TGrupaKompetencji(const TListaGrupKompetencji& ListaGrupKompe
 {
     Nazwa = ResStr("Gr. Kompetencji");
     KolorNaGancie = ColorFromRgbText(RandomColourText());
-    NadajIdentyfikator(*this, QStringLiteral("GrPr"), NadajNrInstancji(ListaGrupKompetencji));
+    NadajIdentyfikator(*this, QStringLiteral("GrPr"), NowyNrInstancji(ListaGrupKompetencji));
 }
 
 void TGrupaKompetencji::KopiujZ(const TGrupaKompetencji& wgp)

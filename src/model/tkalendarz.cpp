@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include "app/obslugaT.h"
+#include "model/numeracjaseryjna.h"
 #include "model/odswiezaniewidokow.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
@@ -107,7 +108,7 @@ TOkres* TKalendarz::DodajNowyOkres(const QString& Nazwa, bool Pozytywny, int32_t
                                    TListaOkresow& DoListy)
 {
     Q_UNUSED(Nazwa);
-    const int32_t nr = NadajNrInstancji(DoListy);
+    const int32_t nr = NowyNrInstancji(DoListy);
     TOkres* okres = DodajOkres(DoListy, nr);
     okres->Pozytywny = Pozytywny;
     okres->Cykliczny = &DoListy == &ListaOkresowCyklicznych;
@@ -132,7 +133,7 @@ TOkres* TKalendarz::KopiujOkres_DodajPozytywny(const TOkres* wt0, TListaOkresow&
         TNumeracja numeracja(DoListy);
         return DodajKopie(*wt0, DoListy, numeracja);
     }
-    const int32_t nr = NadajNrInstancji(DoListy);
+    const int32_t nr = NowyNrInstancji(DoListy);
     TOkres* okres = DodajOkres(DoListy, nr);
     const TDateTime teraz = Now();
     okres->Pozytywny = true;

@@ -1,5 +1,6 @@
 #include "model/tkompetencja.h"
 
+#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tgrupakompetencji.h"
@@ -7,7 +8,7 @@
 
 TKompetencja::TKompetencja(const TListaGrupKompetencji* ListaGrupKompetencji)
 {
-    const int32_t nr = ListaGrupKompetencji ? NadajNrInstancji(*ListaGrupKompetencji) : 1;
+    const int32_t nr = ListaGrupKompetencji ? NowyNrInstancji(*ListaGrupKompetencji) : 1;
     NadajIdentyfikator(*this, QStringLiteral("Kp"), nr);
 }
 
@@ -15,7 +16,7 @@ TKompetencja* TKompetencja::Dodaj(std::vector<std::unique_ptr<TKompetencja>>& Do
                                   TGrupaKompetencji* wgk, int32_t wartosc)
 {
     auto k = std::make_unique<TKompetencja>();
-    NadajIdentyfikator(*k, QStringLiteral("Kp"), NadajNrInstancji(DoListy));
+    NadajIdentyfikator(*k, QStringLiteral("Kp"), NowyNrInstancji(DoListy));
     k->wPracownika = wPr;
     k->wGrupyKompetencji = wgk;
     k->LiczbaLubPriorytet = wartosc;

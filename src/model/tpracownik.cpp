@@ -1,5 +1,6 @@
 #include "model/tpracownik.h"
 
+#include "model/numeracjaseryjna.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkalendarz.h"
 #include "model/usuwanieobiektow.h"
@@ -8,7 +9,7 @@
 TPracownik::TPracownik(const TListaPracownikow& ListaPracownikow)
 {
     Pojemnosc = 1;
-    NadajIdentyfikator(*this, QStringLiteral("Pr"), NadajNrInstancji(ListaPracownikow));
+    NadajIdentyfikator(*this, QStringLiteral("Pr"), NowyNrInstancji(ListaPracownikow));
 }
 
 void TPracownik::KopiujZ(const TPracownik& wp)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/obslugaT.h"
+#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
@@ -55,7 +56,7 @@ std::unique_ptr<TProcesTech> TProcesTech::CreateK(const TProcesTech& wpt, TLista
 void TProcesTech::KopiujDaneK(const TProcesTech& wpt, const TListaProcesowT& ListaProcesowT)
 {
     IloscWsadu = wpt.IloscWsadu;
-    NadajIdentyfikator(*this, QStringLiteral("P"), TBazowa::NadajNrInstancji(ListaProcesowT));
+    NadajIdentyfikator(*this, QStringLiteral("P"), NowyNrInstancji(ListaProcesowT));
     Symbol = wpt.Symbol;
     Nazwa = wpt.Nazwa;
     KolorNaGancie = wpt.KolorNaGancie;
@@ -68,7 +69,7 @@ void TProcesTech::KopiujDaneK(const TProcesTech& wpt, const TListaProcesowT& Lis
 TOperacjaTech* TProcesTech::DodajOperacje(bool NadajNrInstancji)
 {
     const auto pozycja = static_cast<int32_t>(ListaOperacjiTechnol.size()) + 1;
-    const int32_t nr = NadajNrInstancji ? TBazowa::NadajNrInstancji(ListaOperacjiTechnol) : pozycja;
+    const int32_t nr = NadajNrInstancji ? NowyNrInstancji(ListaOperacjiTechnol) : pozycja;
     auto op = std::make_unique<TOperacjaTech>();
     op->wProcesuT = this;
     NadajIdentyfikator(*op, QStringLiteral("Op"), nr);

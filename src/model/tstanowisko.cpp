@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/obslugaT.h"
+#include "model/numeracjaseryjna.h"
 #include "model/tkalendarz.h"
 #include "platform/resourcestrings.h"
 
@@ -11,7 +12,7 @@ TStanowisko::TStanowisko(const TListaStanowisk& ListaStanowisk)
     Pojemnosc = 1;
     PojemnoscWsaduMin = 1;
     PojemnoscWsaduMax = std::numeric_limits<int32_t>::max();
-    NadajIdentyfikator(*this, QStringLiteral("M"), NadajNrInstancji(ListaStanowisk));
+    NadajIdentyfikator(*this, QStringLiteral("M"), NowyNrInstancji(ListaStanowisk));
 }
 
 void TStanowisko::KopiujZ(const TStanowisko& ws)

@@ -38,7 +38,7 @@ T* Dolacz(Lista& lista, std::unique_ptr<T> nowy, const T* wzor, bool zaWzorem)
 {
     T* wynik = nowy.get();
     lista.push_back(std::move(nowy));
-    const int32_t pozWzoru = zaWzorem ? PozycjaObiektu(lista, wzor) : -1;
+    const int32_t pozWzoru = zaWzorem && wzor ? PozycjaObiektu(lista, wzor) : -1;
     if (pozWzoru >= 0)
         std::rotate(lista.begin() + pozWzoru + 1, lista.end() - 1, lista.end());
     return wynik;

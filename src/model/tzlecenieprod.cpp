@@ -4,6 +4,7 @@
 
 #include "app/obslugaT.h"
 #include "model/blizniakidat.h"
+#include "model/numeracjaseryjna.h"
 #include "model/polamodelu.h"
 #include "model/procedury.h"
 #include "model/sciezkakrytyczna.h"
@@ -84,7 +85,7 @@ TProcesZlec* TZlecenieProd::UtworzProcesZ(TProcesTech* wpt)
     ListaProcesowZ.push_back(std::make_unique<TProcesZlec>(wpt));
     TProcesZlec* pz = ListaProcesowZ.back().get();
     pz->wZleceniaP = this;
-    NadajIdentyfikator(*pz, QString(), NadajNrInstancji(ListaProcesowZ));
+    NadajIdentyfikator(*pz, QString(), NowyNrInstancji(ListaProcesowZ));
     pz->Nazwa = QStringLiteral("PZ") + pz->Id;
     pz->SetReleaseDate(ReleaseDate());
     for (const auto& ot : wpt->ListaOperacjiTechnol)

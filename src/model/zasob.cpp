@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
+#include "model/numeracjaseryjna.h"
 #include "model/tkalendarz.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
@@ -71,7 +72,7 @@ void ZASOB::UsunOkres(TListaOkresow& Lista, int32_t iTerminu)
 
 TOkres* ZASOB::DodajOkres(const TOkres* wt0, TListaOkresow& DoListy)
 {
-    return DodajOkres(wt0, DoListy, NadajNrInstancjiObiektowi(DoListy));
+    return DodajOkres(wt0, DoListy, NowyNrInstancji(DoListy));
 }
 
 TOkres* ZASOB::DodajOkres(const TOkres* wt0, TListaOkresow& DoListy, int32_t nr)

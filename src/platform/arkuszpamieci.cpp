@@ -1,32 +1,137 @@
 #include "platform/arkuszpamieci.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-QString TArkuszPamieci::Komorka(int wiersz, int kolumna) const
+namespace {
+
+bool MniejszaKolumna(const std::pair<int, TKomorkaArkusza>& komorka, int kolumna)
 {
-    const auto it = komorki_.find({wiersz, kolumna});
-    return it == komorki_.end() ? QString() : it->second;
+    return komorka.first < kolumna;
 }
 
-void TArkuszPamieci::UstawKomorke(int wiersz, int kolumna, const QString& tekst)
+bool WPrzedziale(const std::vector<std::pair<int, int>>& przedzialy, int kolumna)
+{
+    return std::any_of(przedzialy.begin(), przedzialy.end(),
+                       [&](const auto& p) { return kolumna >= p.first && kolumna <= p.second; });
+}
+
+std::pair<int, int> Uporzadkowane(int a, int b)
+{
+    return {std::min(a, b), std::max(a, b)};
+}
+
+} // namespace
+
+TKomorkaArkusza TArkuszPamieci::Wartosc(int wiersz, int kolumna) const
+{
+    const auto w = FWiersze.find(wiersz);
+    if (w == FWiersze.end())
+        return {};
+    const auto k = std::lower_bound(w->second.begin(), w->second.end(), kolumna, MniejszaKolumna);
+    return k != w->second.end() && k->first == kolumna ? k->second : TKomorkaArkusza();
+}
+
+void TArkuszPamieci::UstawWartosc(int wiersz, int kolumna, const TKomorkaArkusza& wartosc)
 {
     if (wiersz < 1 || kolumna < 1)
         return;
-    if (tekst.isEmpty())
-        komorki_.erase({wiersz, kolumna});
+    if (wartosc.Pusta()) {
+        const auto w = FWiersze.find(wiersz);
+        if (w == FWiersze.end())
+            return;
+        const auto k = std::lower_bound(w->second.begin(), w->second.end(), kolumna, MniejszaKolumna);
+        if (k != w->second.end() && k->first == kolumna)
+            w->second.erase(k);
+        if (w->second.empty())
+            FWiersze.erase(w);
+        return;
+    }
+    TWiersz& komorki = FWiersze[wiersz];
+    // Rows are mostly written left to right: appending is the common case.
+    if (komorki.empty() || komorki.back().first < kolumna) {
+        komorki.emplace_back(kolumna, wartosc);
+        return;
+    }
+    const auto k = std::lower_bound(komorki.begin(), komorki.end(), kolumna, MniejszaKolumna);
+    if (k != komorki.end() && k->first == kolumna)
+        k->second = wartosc;
     else
-        komorki_[{wiersz, kolumna}] = tekst;
+        komorki.emplace(k, kolumna, wartosc);
+}
+
+int TArkuszPamieci::PierwszyWiersz() const
+{
+    return FWiersze.empty() ? 0 : FWiersze.begin()->first;
 }
 
 int TArkuszPamieci::OstatniWiersz() const
 {
-    return komorki_.empty() ? 0 : komorki_.rbegin()->first.first;
+    return FWiersze.empty() ? 0 : FWiersze.rbegin()->first;
+}
+
+int TArkuszPamieci::PierwszaKolumna() const
+{
+    int kolumna = 0;
+    for (const auto& [wiersz, komorki] : FWiersze)
+        kolumna = kolumna == 0 ? komorki.front().first : std::min(kolumna, komorki.front().first);
+    return kolumna;
 }
 
 int TArkuszPamieci::OstatniaKolumna() const
 {
     int kolumna = 0;
-    for (const auto& [adres, tekst] : komorki_)
-        kolumna = std::max(kolumna, adres.second);
+    for (const auto& [wiersz, komorki] : FWiersze)
+        kolumna = std::max(kolumna, komorki.back().first);
     return kolumna;
+}
+
+std::vector<std::vector<TKomorkaArkusza>> TArkuszPamieci::Macierz() const
+{
+    const int kolumny = OstatniaKolumna();
+    if (static_cast<int64_t>(OstatniWiersz()) * kolumny > kMaksKomorekMacierzy)
+        throw std::length_error("arkusz za duzy na macierz od A1");
+    std::vector<std::vector<TKomorkaArkusza>> macierz(static_cast<size_t>(OstatniWiersz()),
+                                                      std::vector<TKomorkaArkusza>(static_cast<size_t>(kolumny)));
+    for (const auto& [wiersz, komorki] : FWiersze)
+        for (const auto& [kolumna, wartosc] : komorki)
+            macierz[static_cast<size_t>(wiersz - 1)][static_cast<size_t>(kolumna - 1)] = wartosc;
+    return macierz;
+}
+
+void TArkuszPamieci::UstawStyl(const TZakresKomorek& zakres, const TStylKomorki& styl)
+{
+    const auto [w1, w2] = Uporzadkowane(zakres.Wiersz1, zakres.Wiersz2);
+    const auto [k1, k2] = Uporzadkowane(zakres.Kolumna1, zakres.Kolumna2);
+    FStyle.push_back({{w1, k1, w2, k2}, styl});
+}
+
+void TArkuszPamieci::WysrodkujKolumny(int kolumna1, int kolumna2)
+{
+    FWysrodkowane.push_back(Uporzadkowane(kolumna1, kolumna2));
+}
+
+void TArkuszPamieci::DopasujKolumny(int kolumna1, int kolumna2)
+{
+    FDopasowane.push_back(Uporzadkowane(kolumna1, kolumna2));
+}
+
+void TArkuszPamieci::UstawSzerokoscKolumny(int kolumna, double szerokosc)
+{
+    FSzerokosci[kolumna] = szerokosc;
+}
+
+void TArkuszPamieci::UstawWysokoscWiersza(int wiersz, double wysokosc)
+{
+    FWysokosci[wiersz] = wysokosc;
+}
+
+bool TArkuszPamieci::KolumnaWysrodkowana(int kolumna) const
+{
+    return WPrzedziale(FWysrodkowane, kolumna);
+}
+
+bool TArkuszPamieci::KolumnaDopasowana(int kolumna) const
+{
+    return WPrzedziale(FDopasowane, kolumna);
 }

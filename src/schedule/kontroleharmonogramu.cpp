@@ -10,6 +10,7 @@
 #include "model/tzlecenieprod.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/thzlecenie.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ constexpr TRodzajProblemu kDataStop{"DATASTOP", kWagaOstrzezenie,
                                     "Harmonogram kończy się po przewidzianej dacie zakończenia",
                                     "harmonogram kończy się %s, przewidziana data zakończenia to %s.",
                                     "Możliwy powód to zbyt ograniczony albo niespójny kalendarz czasu pracy zasobów."};
+
+constexpr TRodzajProblemu kIlosc{"ILOSC", kWagaBlad, "Niedodatnia liczba sztuk zlecenia",
+                                 "zlecenie ma liczbę sztuk %d - jego operacje nie mają czasu pracy.",
+                                 "W siatce zleceń wpisz dodatnią liczbę sztuk zlecenia."};
 
 // A moment after a positive deadline.
 bool PoTerminie(int32_t termin, int32_t chwila)
@@ -76,6 +81,13 @@ void ProblemCzasuWlasnegoZero(THarm_RS& wh, THPole* whpo, const TKompetencja* wk
     }
     if (!bezCzasu.isEmpty())
         DodajProblem(wh, kCzas0Pr, whpo, nullptr, QString(), {grupa->Nazwa, bezCzasu.join(QLatin1Char(' '))});
+}
+
+void ProblemyIlosciZlecen(THarm_RS& wh)
+{
+    for (const auto& hz : wh.ListaHZlecen)
+        if (hz->wZleceniaP && hz->LiczbaSztuk < 1)
+            DodajProblem(wh, kIlosc, nullptr, nullptr, hz->wZleceniaP->Id, {hz->LiczbaSztuk});
 }
 
 void ProblemyZWynikuHarmonogramu(THarm_RS& wh)

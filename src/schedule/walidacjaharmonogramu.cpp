@@ -6,11 +6,15 @@
 
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
+#include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/nakladanienastanowisku.h"
 #include "schedule/normytjzuzytego.h"
 #include "schedule/problemyharmonogramu.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
 
 namespace {
 
@@ -40,6 +44,17 @@ QString IdOperacji(const THPole& pole)
 QString KodOperacji(const THPole& pole)
 {
     return Operacja(pole) ? Operacja(pole)->Kod : QString();
+}
+
+// A field placed without the time its work takes: its variant has work per
+// piece, yet the field is zero long or its order's quantity (which bad data
+// may make negative) gives it no work. Such a field took no place.
+bool BezCzasuPracy(const THPole& pole, const THZlecenie& hz)
+{
+    const TOperacjaTech* op = Operacja(pole);
+    if (pole.JestPrzerwa() || !pole.wWariantu || pole.wWariantu->t <= 0 || (op && op->WirtaLonZaplanowana))
+        return false;
+    return hz.LiczbaSztuk < 1 || pole.tZak <= pole.tRozp();
 }
 
 // The numbers of the failed checks (1 to 5).
@@ -182,7 +197,7 @@ bool SprawdzPoprawnoscRozstawieniaHPol(const THZlecenie& hz, QString& s)
     bool wynik = true;
     for (const auto& hp : hz.ListaHProcesow) {
         for (const auto& pole : hp->ListaHPol) {
-            if (pole->Ustawione)
+            if (pole->Ustawione && !BezCzasuPracy(*pole, hz))
                 continue;
             wynik = false;
             s = QStringLiteral("ERR3 ") + IdOperacji(*pole);

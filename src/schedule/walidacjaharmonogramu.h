@@ -1,8 +1,8 @@
 // Validation of a schedule: orders start no earlier than their release
 // dates (ERR1), the fields of a process follow each other as their
-// relations allow (ERR2), every field is placed (ERR3), consumed times
-// agree with the norms (ERR5) and no two operations overlap on a
-// workstation of capacity 1 (ERR4). Every finding becomes a problem of
+// relations allow (ERR2), every field is placed with its work (ERR3),
+// consumed times agree with the norms (ERR5) and no two operations overlap
+// on a workstation of capacity 1 (ERR4). Every finding becomes a problem of
 // the schedule; a failed validation also marks the schedule.
 #pragma once
 #include <QString>
@@ -19,7 +19,9 @@ class THProces;
 // ascending order, separated by "," + ") ".
 bool SprawdzPoprawnoscRozstawieniaHPol(THarm_RS& wh);
 
-// Every field of the order is placed; each one that is not raises ERR3.
+// Every field of the order is placed; each one that is not raises ERR3. A
+// field whose variant has work per piece counts as not placed when it is
+// zero long or its order's quantity is below one piece.
 bool SprawdzPoprawnoscRozstawieniaHPol(const THZlecenie& hz, QString& s);
 
 // Each placed field of the process starts no earlier than the placed fields

@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/pakietzorv.h"
 #include "files/plikzorv.h"
+#include "platform/archiwumzip.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/thistoriars.h"

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/pisarz.h"
 #include "files/sladpracy.h"
 #include "files/straznikpokrycia.h"
 #include "files/testwychwytustosu.h"
 #include "model/tprogramprodukcji.h"
+#include "platform/archiwumzip.h"
 #include "platform/einouterror.h"
 #include "platform/opiswyjatku.h"
 #include "platform/programpaths.h"

@@ -19,6 +19,7 @@
 #include "platform/pump.h"
 #include "platform/textparsing.h"
 #include "ui/grupaopcji.h"
+#include "views/bledykomorek.h"
 
 namespace {
 
@@ -123,25 +124,88 @@ QButtonGroup* TForm_generator::Grupa(QGridLayout* siatka, int wiersz, const char
     return grupa;
 }
 
-void TForm_generator::Licznik(QLineEdit* edit, int min, int max, const char* domyslny,
-                              uint16_t TO_S::*biezaca)
+void TForm_generator::Kontroluj(QLineEdit* edit, TKontrola kontrola)
 {
-    const QString tekstDomyslny = QString::fromLatin1(domyslny);
-    connect(edit, &QLineEdit::textChanged, this, [=](const QString& tekst) {
-        const int32_t v = StrToIntDef(tekst, O_S->*biezaca);
-        if (v < min || v > max)
-            edit->setText(tekstDomyslny);
+    kontrole_.push_back(kontrola);
+    connect(edit, &QLineEdit::editingFinished, this, [kontrola] {
+        const QString linia = kontrola();
+        if (!linia.isEmpty())
+            ShowMessage(linia);
     });
 }
 
-void TForm_generator::Ustawienie(QLineEdit* edit, int32_t Ustawienia_Generator::*pole, int32_t domyslna,
-                                 bool przepisz)
+bool TForm_generator::SprawdzEdity()
 {
-    connect(edit, &QLineEdit::textChanged, this, [=](const QString& tekst) {
-        const int32_t v = StrToIntDef(tekst, domyslna);
-        O_S->UstGenDanych.*pole = v;
-        if (przepisz)
-            edit->setText(QString::number(v));
+    QStringList linie;
+    for (const TKontrola& k : kontrole_) {
+        const QString linia = k();
+        if (!linia.isEmpty())
+            linie << linia;
+    }
+    if (!linie.isEmpty())
+        ShowMessage(linie.join(QLatin1Char('\n')));
+    return linie.isEmpty();
+}
+
+namespace {
+
+QString Zakres(int min, int max)
+{
+    return QStringLiteral("liczba całkowita od %1 do %2").arg(min).arg(max);
+}
+
+// Shows the text in force and returns the line that tells it.
+QString Zastap(QLineEdit* edit, const QString& opis, const QString& dozwolone, const QString& tekst)
+{
+    const QString wpisany = edit->text();
+    edit->setText(tekst);
+    return OpisBledu(QLatin1Char('"') + opis + QLatin1Char('"'), wpisany, dozwolone, tekst);
+}
+
+} // namespace
+
+void TForm_generator::Licznik(QLineEdit* edit, const QString& opis, int min, int max, const char* domyslny,
+                              uint16_t TO_S::*biezaca)
+{
+    Kontroluj(edit, [=]() -> QString {
+        const QString tekst = edit->text();
+        int32_t v = 0;
+        if (TryStrToInt(tekst, v))
+            return v < min || v > max ? Zastap(edit, opis, Zakres(min, max), QString::fromLatin1(domyslny))
+                                      : QString();
+        // Unreadable text stands for the current count: shown, not hidden
+        // behind an empty edit.
+        v = O_S->*biezaca;
+        return Zastap(edit, opis, Zakres(min, max),
+                      v < min || v > max ? QString::fromLatin1(domyslny) : QString::number(v));
+    });
+}
+
+QString TForm_generator::KontrolaMaksOperacji(const QString& opis)
+{
+    const QString dozwolone = Zakres(1, 100) + QStringLiteral(", nie mniejsza niż minimum");
+    int32_t v = 0;
+    const bool liczba = TryStrToInt(Edit_LOperacji->text(), v);
+    if (!liczba)
+        v = O_S->NumberOfOperationsMax;
+    if (v < StrToIntDef(Edit_LOperacjiMin->text(), O_S->NumberOfOperationsMin))
+        return Zastap(Edit_LOperacji, opis, dozwolone, Edit_LOperacjiMin->text());
+    if (v < 1 || v > 100)
+        return Zastap(Edit_LOperacji, opis, dozwolone, QStringLiteral("5"));
+    return liczba ? QString() : Zastap(Edit_LOperacji, opis, dozwolone, QString::number(v));
+}
+
+void TForm_generator::Ustawienie(QLineEdit* edit, const QString& opis, int32_t Ustawienia_Generator::*pole,
+                                 int32_t domyslna)
+{
+    Kontroluj(edit, [=]() -> QString {
+        int32_t v = 0;
+        if (TryStrToInt(edit->text(), v)) {
+            O_S->UstGenDanych.*pole = v;
+            return QString();
+        }
+        O_S->UstGenDanych.*pole = domyslna;
+        return Zastap(edit, opis, QStringLiteral("liczba całkowita"), QString::number(domyslna));
     });
 }
 
@@ -170,24 +234,24 @@ void TForm_generator::UtworzLiczniki(QGridLayout* siatka)
     };
     int wiersz = 0;
     for (const auto& l : liczniki) {
-        Napis(siatka, wiersz, 0, QString::fromUtf8(l.napis));
-        QLineEdit* e = Edit(siatka, wiersz, 1, l.nazwa, QString::fromLatin1(l.tekst));
-        this->*l.edit = e;
-        Licznik(e, 1, l.max, l.domyslny, l.biezaca);
+        const QString napis = QString::fromUtf8(l.napis);
+        Napis(siatka, wiersz, 0, napis);
+        this->*l.edit = Edit(siatka, wiersz, 1, l.nazwa, QString::fromLatin1(l.tekst));
         ++wiersz;
     }
     // The maximum operations sit beside the minimum and never fall below it.
     Napis(siatka, 4, 2, QStringLiteral("min-max (losowo)"));
     Edit_LOperacji = Edit(siatka, 4, 3, "Edit_LOperacji", QStringLiteral("5"));
-    connect(Edit_LOperacji, &QLineEdit::textChanged, this, [this](const QString& tekst) {
-        const int32_t v = StrToIntDef(tekst, O_S->NumberOfOperationsMax);
-        if (v < StrToIntDef(Edit_LOperacjiMin->text(), O_S->NumberOfOperationsMin)) {
-            Edit_LOperacji->setText(Edit_LOperacjiMin->text());
-            return;
+    // Checked in the window's order: the maximum after the minimum it is
+    // compared with.
+    for (const auto& l : liczniki) {
+        Licznik(this->*l.edit, QString::fromUtf8(l.napis), 1, l.max, l.domyslny, l.biezaca);
+        if (l.edit == &TForm_generator::Edit_LOperacjiMin) {
+            Kontroluj(Edit_LOperacji, [this] {
+                return KontrolaMaksOperacji(QStringLiteral("Liczba operacji w procesie (maks.)"));
+            });
         }
-        if (v < 1 || v > 100)
-            Edit_LOperacji->setText(QStringLiteral("5"));
-    });
+    }
 }
 
 void TForm_generator::UtworzUstawienia(QGridLayout* siatka)
@@ -204,36 +268,39 @@ void TForm_generator::UtworzUstawienia(QGridLayout* siatka)
         Grupa(siatka, w++, "RadioGroup_SchedulingStrategy", QStringLiteral(" Strategie planowania  "),
               {QStringLiteral("w przód"), QStringLiteral("wstecz"), QStringLiteral("losowo")}, 2, strategia);
     Napis(siatka, w, 0, QStringLiteral("Suma czasów +"));
-    Ustawienie(Edit(siatka, w, 1, "Edit_DueDatePercent", QStringLiteral("50")), &U::DueDatePercent, 50, true);
+    Ustawienie(Edit(siatka, w, 1, "Edit_DueDatePercent", QStringLiteral("50")),
+               QStringLiteral("Suma czasów + %"), &U::DueDatePercent, 50);
     Napis(siatka, w++, 2, QStringLiteral("%"));
     Pole(siatka, w++, "CheckBox1", QStringLiteral("Dane losowe"), true, nullptr);
     connect(findChild<QCheckBox*>(QStringLiteral("CheckBox1")), &QCheckBox::clicked, this, [this](bool losowo) {
         O_S->UstawienieParametrowGeneratoraDanych(losowo);
         UaktualnijOknoGeneratora();
     });
+    // Each with the name a message gives it: "do" alone says too little.
     const struct {
         const char* napis;
+        const char* opis;
         const char* nazwa;
         int32_t U::*pole;
         int32_t domyslna;
-        bool przepisz;
     } ustawienia[] = {
-        {"Zakres czasów jednostkowych od", "Edit_TMin", &U::Tmin, 1, true},
-        {"do", "Edit_TMax", &U::Tmax, 10, true},
-        {"mnożnik", "Edit_TMnoznik", &U::MnoznikT, 1, true},
-        {"Zakres tpz od", "Edit_TpzMin", &U::TpzMin, 1, true},
-        {"do", "Edit_TpzMax", &U::TpzMax, 10, true},
-        {"Zakres kosztów od", "Edit_KosztMin", nullptr, 0, false},
-        {"do", "Edit_KosztMax", nullptr, 0, false},
-        {"Zakres zrównoleglenia operacji od", "Edit_ParallelMin", &U::ParallelOpMin, 100, false},
-        {"do", "Edit_ParallelMax", &U::ParallelOpMax, 100, true},
-        {"% stanowisk", "Edit_procentZer", &U::ProcentZasAlternatywnych, 100, false},
+        {"Zakres czasów jednostkowych od", "Zakres czasów jednostkowych od", "Edit_TMin", &U::Tmin, 1},
+        {"do", "Zakres czasów jednostkowych do", "Edit_TMax", &U::Tmax, 10},
+        {"mnożnik", "Zakres czasów jednostkowych - mnożnik", "Edit_TMnoznik", &U::MnoznikT, 1},
+        {"Zakres tpz od", "Zakres tpz od", "Edit_TpzMin", &U::TpzMin, 1},
+        {"do", "Zakres tpz do", "Edit_TpzMax", &U::TpzMax, 10},
+        {"Zakres kosztów od", "", "Edit_KosztMin", nullptr, 0},
+        {"do", "", "Edit_KosztMax", nullptr, 0},
+        {"Zakres zrównoleglenia operacji od", "Zakres zrównoleglenia operacji od", "Edit_ParallelMin",
+         &U::ParallelOpMin, 100},
+        {"do", "Zakres zrównoleglenia operacji do", "Edit_ParallelMax", &U::ParallelOpMax, 100},
+        {"% stanowisk", "% stanowisk", "Edit_procentZer", &U::ProcentZasAlternatywnych, 100},
     };
     for (const auto& s : ustawienia) {
         Napis(siatka, w, 0, QString::fromUtf8(s.napis));
         QLineEdit* e = Edit(siatka, w++, 1, s.nazwa, QString());
         if (s.pole)
-            Ustawienie(e, s.pole, s.domyslna, s.przepisz);
+            Ustawienie(e, QString::fromUtf8(s.opis), s.pole, s.domyslna);
     }
     Pole(siatka, w++, "CheckBox_KosztyProporcjonalneDoTj",
          QStringLiteral("Koszty odwrotnie proporcjonalne do czasów operacji"), false,
@@ -291,6 +358,7 @@ void TForm_generator::UaktualnijOknoGeneratora()
         const char* nazwa;
         bool zaznaczone;
     } pola[] = {{"CheckBox_KosztyProporcjonalneDoTj", u.KosztyOdwrProporcjonalneDoTj},
+                {"CheckBox_Parallel_flow", O_S->ZazebianieOperacji()},
                 {"CheckBox_StanowiskaAlternatywne", O_S->AlternativeMachines()},
                 {"CheckBox_Generator_BrakNawrotow", u.BrakNawrotow},
                 {"CheckBox_JednakoweCzasyNaStanowiskachRownoleglych", u.JednakoweCzasyNaStanowiskachRownoleglych}};
@@ -312,6 +380,10 @@ void TForm_generator::showEvent(QShowEvent* event)
 
 void TForm_generator::Button1Click()
 {
+    // A replaced text is shown before anything is built: the planner sees
+    // the model that would come out and may change it first.
+    if (!SprawdzEdity())
+        return;
     hide();
     TZamowienieModelu z;
     z.LStanowisk = Edit_LStanowisk->text();

@@ -13,8 +13,11 @@
 #include "app/runschedulegeneration.h"
 #include "app/stanform_ustawieniaharm.h"
 #include "platform/gui/tstringgridview.h"
+#include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
+#include "platform/textparsing.h"
 #include "ui/stronyopcjiwykresu.h"
+#include "views/bledykomorek.h"
 
 namespace {
 
@@ -72,7 +75,12 @@ QWidget* TForm_UstawieniaHarm::PanelNarzedzi()
     auto* uklad = new QHBoxLayout(panel);
     auto* start = new QPushButton(ResStr("Harmonogramowanie"), panel);
     start->setObjectName(QStringLiteral("BitBtn_GenerateSchedules"));
-    connect(start, &QPushButton::clicked, this, [] { RunScheduleGeneration(); });
+    // Letters left in the iteration edit would start a search that runs
+    // until stopped: the planner sees the replaced count first.
+    connect(start, &QPushButton::clicked, this, [this] {
+        if (SprawdzLiczbeIteracji())
+            RunScheduleGeneration();
+    });
     uklad->addWidget(start);
     uklad->addStretch();
     return panel;
@@ -128,14 +136,28 @@ QGroupBox* TForm_UstawieniaHarm::GrupaLosowego()
     uklad->addWidget(Edit_RandomLiczbaIteracji);
     // The label and its edit stay together at the top of a tall group.
     uklad->addStretch();
-    connect(Edit_RandomLiczbaIteracji, &QLineEdit::textChanged, this, [this](const QString& tekst) {
-        if (!O_S)
-            return;
-        const QString liczba = UstawLiczbeIteracji(tekst);
-        if (liczba != tekst)
-            Edit_RandomLiczbaIteracji->setText(liczba);
+    // A whole number is taken as typed; anything else waits until the
+    // planner leaves the edit, so that clearing it to type anew works.
+    connect(Edit_RandomLiczbaIteracji, &QLineEdit::textChanged, this, [](const QString& tekst) {
+        int32_t v = 0;
+        if (O_S && TryStrToInt(tekst, v))
+            UstawLiczbeIteracji(tekst);
     });
+    connect(Edit_RandomLiczbaIteracji, &QLineEdit::editingFinished, this, [this] { SprawdzLiczbeIteracji(); });
     return grupa;
+}
+
+bool TForm_UstawieniaHarm::SprawdzLiczbeIteracji()
+{
+    const QString tekst = Edit_RandomLiczbaIteracji->text();
+    int32_t v = 0;
+    if (!O_S || TryStrToInt(tekst, v))
+        return true;
+    const QString liczba = UstawLiczbeIteracji(tekst);
+    Edit_RandomLiczbaIteracji->setText(liczba);
+    ShowMessage(OpisBledu(QStringLiteral("\"liczba iteracji\""), tekst,
+                          QStringLiteral("liczba całkowita (0 lub mniej: przeszukiwanie do zatrzymania)"), liczba));
+    return false;
 }
 
 QButtonGroup* TForm_UstawieniaHarm::GrupaPozycji(QWidget* rodzic, const char* nazwa, const char* napis,

@@ -44,6 +44,9 @@ private:
     QButtonGroup* GrupaPozycji(QWidget* rodzic, const char* nazwa, const char* napis, const QStringList& pozycje,
                                int poczatkowa, void (*zapis)(int32_t));
     void Wypelnij();
+    // The iteration edit checked (when left, and before a run): text that
+    // is no whole number becomes 0 and the planner is told; false then.
+    bool SprawdzLiczbeIteracji();
 
     std::shared_ptr<TStanForm_UstawieniaHarm> stan_;
     TPowiazaniaKontrolek powiazania_;

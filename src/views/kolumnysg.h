@@ -2,7 +2,9 @@
 // object shows in it and how the cell goes back into the object (with the
 // column's default for a cell that does not parse). Filling and reading a
 // row both walk the same table, so a column cannot drift between the two
-// directions.
+// directions. A column may also say what it accepts: a cell it does not
+// accept is read as its default or not at all, and is listed for the
+// planner when the reader passes a TBledyKomorek.
 //
 // Columns from the table's shown count on are kept out of view: the grid
 // does not have them, their texts live in a TKomorkiPozaWidokiem beside it.
@@ -15,6 +17,7 @@
 
 #include "app/stanykontrolek.h"
 #include "app/stringgridroutines.h"
+#include "views/bledykomorek.h"
 #include "model/procedury.h"
 #include "platform/textparsing.h"
 #include "platform/tstringgrid.h"
@@ -28,6 +31,10 @@ struct TKolumnaSG {
     // Read back only when it is the column the user edited (a time shown
     // both as a count and as a date: the edited form wins).
     bool TylkoEdytowana = false;
+    // Empty for a column that takes any text it is given.
+    std::function<TOcenaKomorki(const QString&)> Ocen{};
+    // What the column allows, for the message about a cell it refused.
+    QString Dozwolone{};
 };
 
 template <class T>
@@ -82,16 +89,33 @@ public:
     // the exact inverse of their reading (a missing calendar, a date to the
     // second, a colour's name), so reading it could change the object.
     // Returns whether the row was read.
+    // Cells a column does not accept go into `bledy`, when given, with the
+    // value the object holds after the reading.
     bool ZeSG(T& obiekt, const TStringGrid& sg, int32_t row, const TKomorkiPozaWidokiem* poza = nullptr,
-              int32_t edytowana = -1) const
+              int32_t edytowana = -1, TBledyKomorek* bledy = nullptr) const
     {
         if (PokazujeObiekt(obiekt, sg, row, poza))
             return false;
+        std::vector<int32_t> zle;
         for (int32_t c = 0; c < Liczba(); ++c) {
             const auto& kolumna = kolumny_[static_cast<std::size_t>(c)];
             if (!kolumna.Czytaj || (c >= widoczne_ && !poza) || (kolumna.TylkoEdytowana && c != edytowana))
                 continue;
-            kolumna.Czytaj(obiekt, Komorka(sg, poza, c, row));
+            const QString tekst = Komorka(sg, poza, c, row);
+            const TOcenaKomorki ocena = kolumna.Ocen ? kolumna.Ocen(tekst) : TOcenaKomorki::Dobra;
+            // A cell that still shows the object was not typed: only what
+            // the planner typed is told.
+            if (ocena != TOcenaKomorki::Dobra && tekst != kolumna.Pokaz(obiekt))
+                zle.push_back(c);
+            if (ocena != TOcenaKomorki::Odrzucona)
+                kolumna.Czytaj(obiekt, tekst);
+        }
+        if (bledy) {
+            for (const int32_t c : zle) {
+                const auto& kolumna = kolumny_[static_cast<std::size_t>(c)];
+                bledy->Dodaj(row, sg.Cells(0, row), kolumna.Naglowek, Komorka(sg, poza, c, row),
+                             kolumna.Dozwolone, kolumna.Pokaz(obiekt));
+            }
         }
         return true;
     }
@@ -119,7 +143,8 @@ template <class T>
 TKolumnaSG<T> KolumnaLiczby(const QString& naglowek, int32_t T::*pole, int32_t domyslna)
 {
     return {naglowek, [pole](const T& o) { return QString::number(o.*pole); },
-            [pole, domyslna](T& o, const QString& t) { o.*pole = StrToIntDef(t, domyslna); }};
+            [pole, domyslna](T& o, const QString& t) { o.*pole = StrToIntDef(t, domyslna); }, false, OcenaLiczby,
+            DozwolonaLiczba()};
 }
 
 // A Boolean field shown as "Tak"/"Nie" (duze) or "tak"/"nie" and read
@@ -163,9 +188,9 @@ void ListaDoSiatki(const Lista& lista, const TKolumnySG<T>& kolumny, TStringGrid
 // alone, so a grid not yet refilled never empties objects.
 template <class Lista, class T>
 void ListaZeSiatki(Lista& lista, const TKolumnySG<T>& kolumny, const TStringGrid& sg,
-                   const TKomorkiPozaWidokiem* poza = nullptr)
+                   const TKomorkiPozaWidokiem* poza = nullptr, TBledyKomorek* bledy = nullptr)
 {
     const auto n = static_cast<int32_t>(lista.size());
     for (int32_t i = 0; i < n && i + 1 < sg.RowCount(); ++i)
-        kolumny.ZeSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza);
+        kolumny.ZeSG(*lista[static_cast<std::size_t>(i)], sg, i + 1, poza, -1, bledy);
 }

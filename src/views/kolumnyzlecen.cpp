@@ -27,7 +27,20 @@ template <class W, class T>
 TKolumnaSG<W> KolumnaLiczby(const QString& naglowek, int32_t T::*pole, int32_t domyslna)
 {
     return {naglowek, [pole](const W& w) { return QString::number((*w.obiekt).*pole); },
-            [pole, domyslna](W& w, const QString& t) { (*w.obiekt).*pole = StrToIntDef(t, domyslna); }};
+            [pole, domyslna](W& w, const QString& t) { (*w.obiekt).*pole = StrToIntDef(t, domyslna); }, false,
+            OcenaLiczby, DozwolonaLiczba()};
+}
+
+// A count of pieces: text that is no number reads as 1, as for any integer
+// column, but a count below one is refused, since an order of no pieces
+// (or of minus five) cannot be placed.
+template <class W, class T>
+TKolumnaSG<W> KolumnaSztuk(const QString& naglowek, int32_t T::*pole)
+{
+    TKolumnaSG<W> k = KolumnaLiczby<W>(naglowek, pole, 1);
+    k.Ocen = [](const QString& t) { return OcenaLiczbyOd(t, 1); };
+    k.Dozwolone = DozwolonaLiczbaOd(1);
+    return k;
 }
 
 // The status is one character; a cell without one keeps it.
@@ -84,14 +97,14 @@ std::vector<TKolumnaSG<Z>> ListaKolumnZlecen(bool zasoby)
     std::vector<TKolumnaSG<Z>> k{
         Pokaz<Z>(n("Id"), [](const T& z) { return z.Id; }),
         {n("Nazwa"), [](const Z& w) { return w.obiekt->Nazwa; },
-         [](Z& w, const QString& t) { CzytajNazwe(w.obiekt->Nazwa, t); }},
+         [](Z& w, const QString& t) { CzytajNazwe(w.obiekt->Nazwa, t); }, false, OcenaNazwy, DozwolonaNazwa()},
         Pokaz<Z>(n("Proces Gł."), [proces](const T& z) { return proces(z) ? proces(z)->Id : QString(); }),
         Pokaz<Z>(n("Nazwa proc."), [proces](const T& z) { return proces(z) ? proces(z)->Nazwa : QString(); }),
         Pokaz<Z>(n("Symbol proc."), [proces](const T& z) { return proces(z) ? proces(z)->Symbol : QString(); }),
         {n("Strategia"), [](const Z& w) { return w.obiekt->StrategiaHarm; },
          [](Z& w, const QString& t) { w.obiekt->StrategiaHarm = t; }},
-        KolumnaLiczby<Z>(n("Liczba szt."), &T::LiczbaSztuk_wZleceniu, 1),
-        KolumnaLiczby<Z>(n("Szt.w partii"), &T::LiczbaSztuk_wPartii, 1),
+        KolumnaSztuk<Z>(n("Liczba szt."), &T::LiczbaSztuk_wZleceniu),
+        KolumnaSztuk<Z>(n("Szt.w partii"), &T::LiczbaSztuk_wPartii),
         {n("Przepływ"), [](const Z& w) { return FlowKindName(w.obiekt->RodzajPrzeplywu); },
          [](Z& w, const QString& t) { CzytajPrzeplyw(w.obiekt->RodzajPrzeplywu, t); }},
     };

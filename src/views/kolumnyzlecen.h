@@ -136,15 +136,16 @@ void ListaDoSG(const Lista& lista, const TKolumnySG<TWierszSG<T>>& kolumny, TStr
 // Every object from its row under the grid's selected column, then
 // `poWierszu` with it, the row and whether the row was read (a row that
 // still shows its object is not); rows the grid does not have leave their
-// objects alone.
+// objects alone. Cells the columns do not accept go into `bledy`.
 template <class Lista, class T>
 void ListaZeSG(const Lista& lista, const TKolumnySG<TWierszSG<T>>& kolumny, const TStringGrid& sg,
-               const std::type_identity_t<std::function<void(T&, int32_t, bool)>>& poWierszu = {})
+               const std::type_identity_t<std::function<void(T&, int32_t, bool)>>& poWierszu = {},
+               TBledyKomorek* bledy = nullptr)
 {
     for (std::size_t i = 0; i < lista.size() && static_cast<int32_t>(i) + 1 < sg.RowCount(); ++i) {
         const int32_t row = static_cast<int32_t>(i) + 1;
         TWierszSG<T> wiersz{lista[i].get(), &sg, row, sg.Col()};
-        const bool odczytany = kolumny.ZeSG(wiersz, sg, row);
+        const bool odczytany = kolumny.ZeSG(wiersz, sg, row, nullptr, -1, bledy);
         if (poWierszu)
             poWierszu(*wiersz.obiekt, row, odczytany);
     }

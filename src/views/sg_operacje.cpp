@@ -6,6 +6,7 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
 #include "app/stringgridroutines.h"
+#include "views/bledykomorek.h"
 #include "views/kolumnysg.h"
 #include "views/sg_kompetencjeoperacji.h"
 #include "model/tprogramprodukcji.h"
@@ -119,13 +120,25 @@ TKomorkaCzasu RodzajKomorkiCzasu(const QString& tekst)
     return t < 0 ? TKomorkaCzasu::Usun : TKomorkaCzasu::Ustaw;
 }
 
+QString DozwolonyCzas()
+{
+    return QStringLiteral("czas jednostkowy jako liczba całkowita; pusta komórka usuwa wariant");
+}
+
 // The variant of op on ws from its cells; true when it was added or
-// removed.
-bool WariantZeSG(TOperacjaTech& op, TStanowisko& ws, const QString& czas, int32_t ACol, int32_t ARow)
+// removed. A cell it cannot read is told in `bledy`.
+bool WariantZeSG(TOperacjaTech& op, TStanowisko& ws, const QString& czas, int32_t ACol, int32_t ARow,
+                 TBledyKomorek* bledy)
 {
     TWariantOperacji* w = op.WariantByWStanowiska(&ws);
     switch (RodzajKomorkiCzasu(czas)) {
     case TKomorkaCzasu::Zostaw:
+        if (bledy) {
+            const TStanForm_k1* okno = Okno<TStanForm_k1>();
+            const QString operacja = okno ? okno->SG_OpisProcesow_t.Cells(ACol + 1, 0) : op.Id;
+            bledy->Dodaj(ARow + 1, ws.Nazwa, operacja, czas, DozwolonyCzas(),
+                         w ? QString::number(w->t) : QStringLiteral("brak wariantu"));
+        }
         return false;
     case TKomorkaCzasu::Usun:
         if (!w)
@@ -212,8 +225,11 @@ bool ProcesZeSG_A(TProgramProdukcji& pp, int32_t IndeksProcesu)
 bool DaneZeSG_A(TProcesTech& pt, int32_t IndeksProcesuT)
 {
     bool zmiana = false;
+    TBledyKomorek bledy;
     for (int32_t i = 0; i < Rozmiar(pt.ListaOperacjiTechnol); ++i)
-        zmiana = DaneZeSG(*pt.ListaOperacjiTechnol[static_cast<std::size_t>(i)], IndeksProcesuT + 1, i) || zmiana;
+        zmiana = DaneZeSG(*pt.ListaOperacjiTechnol[static_cast<std::size_t>(i)], IndeksProcesuT + 1, i, &bledy)
+            || zmiana;
+    bledy.Pokaz(ResStr("Operacje") + QStringLiteral(" - ") + pt.Nazwa);
     return zmiana;
 }
 
@@ -235,7 +251,7 @@ void DaneDoSG(const TOperacjaTech& op, int32_t iOperacji)
     }
 }
 
-bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji)
+bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji, TBledyKomorek* bledy)
 {
     TStanForm_k1* okno = Okno<TStanForm_k1>();
     if (!okno)
@@ -247,7 +263,7 @@ bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji)
     bool odczytana = false;
     if (r < lista.RowCount())
         odczytana = KolumnyOperacji(lista.ColCount() > kKrotkaLista ? kKolumnyOperacji : kKolumnyKrotkiejListy)
-                        .ZeSG(op, lista, r);
+                        .ZeSG(op, lista, r, nullptr, -1, bledy);
 
     bool zmiana = false;
     const TStringGrid& czasy = okno->SG_OpisProcesow_t;
@@ -255,7 +271,7 @@ bool DaneZeSG(TOperacjaTech& op, int32_t, int32_t iOperacji)
         const int32_t ostatni = std::min(czasy.RowCount() - 1, Rozmiar(sp->ListaStanowisk));
         for (int32_t j = 1; j <= ostatni; ++j) {
             TStanowisko& ws = *sp->ListaStanowisk[static_cast<std::size_t>(j - 1)];
-            zmiana = WariantZeSG(op, ws, czasy.Cells(r, j), iOperacji, j - 1) || zmiana;
+            zmiana = WariantZeSG(op, ws, czasy.Cells(r, j), iOperacji, j - 1, bledy) || zmiana;
         }
     }
     // Limited only when something was read into it: an operation nobody

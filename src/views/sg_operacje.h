@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 
+class TBledyKomorek;
 class TOperacjaTech;
 class TProcesTech;
 class TProgramProdukcji;
@@ -31,8 +32,9 @@ bool DaneZeSG_A(TProcesTech& pt, int32_t IndeksProcesuT);
 // of the matrices (the first also writes the workstation names).
 void DaneDoSG(const TOperacjaTech& op, int32_t iOperacji);
 // One operation back; true when a variant was added or removed. The order
-// number is not used.
-bool DaneZeSG(TOperacjaTech& op, int32_t NrZlecenia, int32_t iOperacji);
+// number is not used. Cells that cannot be read as typed go into `bledy`
+// when given (DaneZeSG_A tells them to the planner).
+bool DaneZeSG(TOperacjaTech& op, int32_t NrZlecenia, int32_t iOperacji, TBledyKomorek* bledy = nullptr);
 // One variant to / from cell (ACol + 1, ARow + 1) of the five matrices.
 void DaneDoSG(const TWariantOperacji& w, int32_t ACol, int32_t ARow);
 void DaneZeSG(TWariantOperacji& w, int32_t ACol, int32_t ARow);

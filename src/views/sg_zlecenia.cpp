@@ -6,6 +6,7 @@
 #include "app/stanform_k1.h"
 #include "app/stringgridroutines.h"
 #include "model/czaszero.h"
+#include "views/bledykomorek.h"
 #include "views/kolumnyzlecen.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/dialogservice.h"
@@ -92,7 +93,9 @@ void ZleceniaZeSG(TProgramProdukcji& pp)
         if (row == sg.Row())
             ProcesyZ_ZeSG(z, k1->SG_ZleceniaPodprocesy);
     };
-    ListaZeSG(pp.ListaZlecenP, KolumnyZlecenP(TrybTestowy()), sg, poWierszu);
+    TBledyKomorek bledy;
+    ListaZeSG(pp.ListaZlecenP, KolumnyZlecenP(TrybTestowy()), sg, poWierszu, &bledy);
+    bledy.Pokaz(ResStr("Zlecenia produkcyjne"));
     // Every row is read under one time zero; the grid then shows the
     // counts from the new one.
     if (przedZerem.Zastosuj())

@@ -34,6 +34,7 @@
 #include "schedule/uzupelnieniahpola.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
+#include "support/sprawdzeniaharmonogramu.h"
 #include "support/testenvironment.h"
 #include "views/ganttharmonogramu.h"
 
@@ -73,7 +74,7 @@ protected:
     {
         O_S->UstawieniaBuforowYV.Edit_RandomLiczbaIteracji_YV = QString::number(iteracje);
         QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
-                         "JednakoweCzasyNaRownoleglych=1\r\n[Algorithms]\r\n";
+                         "JednakoweCzasyNaRownoleglych=1\r\n" + Pracownicy() + "[Algorithms]\r\n";
         for (const char* klucz :
              {"Algorithm_List", "Algorithm_ListOP", "Algorithm_revList", "Algorithm_minPR", "Algorithm_maxPR",
               "Algorithm_EDD", "Algorithm_LDD", "Algorithm_ERD", "Algorithm_LRD", "Algorithm_LPT", "Algorithm_SPT",
@@ -96,6 +97,14 @@ protected:
         u.*wlaczony = true;
     }
 
+    // The human-resource planning of the INI file: as a package start
+    // without the key reads it (on), unless a test of both settings says.
+    virtual bool ZPracownikami() const { return true; }
+    QByteArray Pracownicy() const
+    {
+        return QByteArray("[Scheduling Options]\r\nUseHRPlanning=") + (ZPracownikami() ? "1" : "0") + "\r\n";
+    }
+
     static TListaHarmonogramow& Biezaca() { return HistoriaRS()->BiezacaListaHarmonogramow(); }
 
     static QStringList Odciski()
@@ -114,6 +123,17 @@ protected:
         GenerujHarmonogramy();
     }
 };
+
+// The same, run with human-resource planning on and off.
+class GeneracjaPakietuPracownicy : public GeneracjaPakietu, public testing::WithParamInterface<bool> {
+protected:
+    bool ZPracownikami() const override { return GetParam(); }
+};
+
+std::string NazwaUstawienia(const testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "WithWorkers" : "WithoutWorkers";
+}
 
 bool JestBledem(const TProblemHarm& p)
 {
@@ -138,28 +158,6 @@ void SprawdzStanowiska(const THarm_RS& wh)
                 << whs->wStanowiska->Id.toStdString() << ": a field starts at " << pola[i]->tRozp()
                 << " before the one before it ends at " << pola[i - 1]->tZak;
     }
-}
-
-// Every field of an operation starts once the fields of the operations
-// before it in its process have ended.
-void SprawdzKolejnosc(const THarm_RS& wh)
-{
-    for (const auto& hz : wh.ListaHZlecen)
-        for (const auto& hp : hz->ListaHProcesow) {
-            int32_t koniecPoprzednich = 0;
-            int32_t koniecBiezacej = 0;
-            const TOperacjaZlec* biezaca = nullptr;
-            for (const auto& pole : hp->ListaHPol) {
-                if (pole->wOperacjiZ != biezaca) {
-                    koniecPoprzednich = std::max(koniecPoprzednich, koniecBiezacej);
-                    biezaca = pole->wOperacjiZ;
-                }
-                EXPECT_GE(pole->tRozp(), koniecPoprzednich)
-                    << "a field of order " << (hz->wZleceniaP ? hz->wZleceniaP->Id : QString()).toStdString()
-                    << " starts before its predecessors end";
-                koniecBiezacej = std::max(koniecBiezacej, pole->tZak);
-            }
-        }
 }
 
 // Every slot drawn names a bar of its series with the slot's start and
@@ -198,11 +196,12 @@ void SprawdzGantta(THarm_RS& wh)
     ReleaseGanttChartState();
 }
 
-TEST_F(GeneracjaPakietu, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRanksItsSearchesBestFirst)
+TEST_P(GeneracjaPakietuPracownicy, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRanksItsSearchesBestFirst)
 {
     Ustawienia(false, 15);
     RandSeed = 31337u;
     O_S->WyborPakietu(QStringLiteral("RPX"));
+    ASSERT_EQ(O_S->UstawieniaINI.UseHRPlanning, GetParam());
     for (const auto& p : ProgramProdukcji()->ListaProcesowT)
         for (const auto& op : p->ListaOperacjiTechnol)
             ASSERT_FALSE(op->ListaWariantow.empty()) << (p->Id + " " + op->Id).toStdString();
@@ -222,7 +221,7 @@ TEST_F(GeneracjaPakietu, EveryAlgorithmSchedulesTheGeneratedModelCorrectlyAndRan
                                  [](const auto& p) { return JestBledem(*p); }));
         EXPECT_EQ(wh->MD5str.size(), 32);
         SprawdzStanowiska(*wh);
-        SprawdzKolejnosc(*wh);
+        zorv::test::NicPrzedPoprzednikami(*wh);
     }
     EXPECT_EQ(algorytmy.size(), 16u) << "each algorithm listed what it made";
     // The schedules of one algorithm stand together; a search's, ranked.
@@ -317,20 +316,23 @@ TEST_F(GeneracjaPakietu, TheTimeLimitStopsASearchOfFiftyOrdersWithinOneScheduleA
 // operations. A free-slot listing of a worker stops 3 slots after those
 // that hold the work (a planner's setting; 100 by default, which a shop of
 // 350 orders outgrows), so the slots that the workstation and both groups
-// of a field share often lie past what was listed. Every rule still places
+// of a field share often lie past what was listed; without human-resource
+// planning a listing stops at the slots that add up to the work, which an
+// indivisible operation may fit into none of. Every rule still places
 // every field, after the fields before it.
-TEST_F(GeneracjaPakietu, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutShort)
+TEST_P(GeneracjaPakietuPracownicy, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutShort)
 {
     zorv::test::UstawLicznikiGeneratora({.zasoby = 50, .zlecenia = 20, .procesy = 50, .operacjeMin = 10,
                                          .operacjeMax = 10, .grupyPracownikow = 5, .pracownicy = 25});
     O_S->UstGenDanych.ProcentZasAlternatywnych = 8;
-    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
-                     "[Scheduling Options]\r\nNiezgodnoscPokryciaTerminowWGrupachZasobow=3\r\n[Algorithms]\r\n"
-                     "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
+    QByteArray ini = "[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n" + Pracownicy()
+                     + "NiezgodnoscPokryciaTerminowWGrupachZasobow=3\r\n[Algorithms]\r\n"
+                       "Algorithm_Random=0\r\nAlgorithm_MR=0\r\nAlgorithm_YV=0\r\n";
     WriteIni(ini);
     RandSeed = 20261214u;
     O_S->WyborPakietu(QStringLiteral("RPX"));
     ASSERT_EQ(O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow, 3);
+    ASSERT_EQ(O_S->UstawieniaINI.UseHRPlanning, GetParam());
 
     GenerujHarmonogramy();
 
@@ -342,10 +344,12 @@ TEST_F(GeneracjaPakietu, EveryRulePlacesEveryFieldWhenTheFreeSlotListingsAreCutS
                 for (const auto& pole : hp->ListaHPol)
                     EXPECT_TRUE(pole->Ustawione) << hz->wZleceniaP->Id.toStdString() << " "
                                                  << pole->wOperacjiZ->wOperacjiTech->Id.toStdString();
-        SprawdzKolejnosc(*wh);
+        zorv::test::NicPrzedPoprzednikami(*wh);
         SprawdzStanowiska(*wh);
         EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanowaniePracownikow, GeneracjaPakietuPracownicy, testing::Bool(), NazwaUstawienia);
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "app/stanoknaglownego.h"
+#include "files/pakietzorv.h"
 #include "files/plikzorv.h"
+#include "files/pobierzdane2.h"
 #include "platform/scripteddialogs.h"
+#include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -104,10 +107,12 @@ TEST_F(OtwarcieStartowe, CzytnikWedlugKoncowki)
         EXPECT_EQ(PendingOpenPath, p.pending);
         EXPECT_EQ(przeczytany, !p.pending.isEmpty());
         EXPECT_EQ(O_S->TrybOtwieraniaZParametrem, !p.pending.isEmpty());
-        EXPECT_EQ(O_S->SymbolPakietu, p.pending.isEmpty() ? QString() : QStringLiteral("RPX"));
-        EXPECT_EQ(O_S->NazwaBazy(), p.nazwa);
         EXPECT_EQ(O_S->NazwaBazyZeSciezka, p.pending);
+        // A read model is named after its file; otherwise the names stay as
+        // ZoRV.ini, read before the model, left them.
         if (!p.pending.isEmpty()) {
+            EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
+            EXPECT_EQ(O_S->NazwaBazy(), p.nazwa);
             EXPECT_EQ(StanOknaGlownego().Caption, p.nazwa + QStringLiteral(" - ZoRV"));
         }
     }
@@ -134,6 +139,34 @@ TEST_F(OtwarcieStartowe, DokonczenieRazIUkladaOkna)
     EXPECT_FALSE(O_S->TrybOtwieraniaZParametrem);
     EXPECT_EQ(ulozenia, 1);
     EXPECT_TRUE(StanOknaGlownego().MenuPakietuVisible);
+}
+
+// The planner's settings of one session are those of its package and of
+// ZoRV.ini alike: the package saved in that session and named at the next
+// start is opened without a question about its settings.
+TEST_F(OtwarcieStartowe, APackageOfTheLastSessionOpensWithoutAQuestion)
+{
+    WriteIni("[Main]\r\nTest=0\r\n");
+    O_S->OpenINI_0();
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 3, .procesy = 2, .operacjeMin = 1, .operacjeMax = 2,
+                                         .grupyPracownikow = 1, .pracownicy = 1});
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+    O_S->UstawieniaINI.RandomLiczbaIteracji = 4321;
+    O_S->UstawieniaINI.Algorithm_LPT = !O_S->UstawieniaINI.Algorithm_LPT;
+    const QString plik = FolderPath("plan.zorv");
+    QString wynik;
+    ASSERT_TRUE(SaveModelPackage(plik, wynik)) << wynik.toStdString();
+    ASSERT_TRUE(O_S->INI_Save());
+
+    // The next start.
+    ZwolnijO_S();
+    UtworzO_S();
+    O_S->KonstruktoryRPX();
+    O_S->OpenINI_0();
+    dialogi->Clear();
+    ASSERT_TRUE(OtworzModelZParametru(plik, {OpenModelPackageAtStart, PobierzDane2}));
+    EXPECT_TRUE(dialogi->Records().isEmpty()) << dialogi->Texts().join('\n').toStdString();
+    EXPECT_EQ(O_S->UstawieniaINI.RandomLiczbaIteracji, 4321);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/obslugaT.h"
 #include "app/runschedulegeneration.h"
 #include "app/stanform_k1.h"
+#include "generation/tbaza_kryteriow.h"
 #include "model/tbazowa.h"
 #include "model/tprocesszlec.h"
 #include "model/tprogramprodukcji.h"
@@ -21,7 +22,8 @@ namespace {
 using zorv::test::ScriptedDialogs;
 
 // Two one-operation orders and the List rule only, placed by a driver that
-// only counts; the navigation tree's mark of changed data is counted.
+// only counts; the navigation tree's mark of changed data is counted (a run
+// leaves nothing in a grid to apply, so it never marks).
 class GenerationEntry : public zorv::test::HarmonogramTest {
 protected:
     void SetUp() override
@@ -105,11 +107,13 @@ TEST_F(GenerationEntry, TheEditorsUpdateBoxAndANoteDecideWhatRuns)
             OtworzOkno<TStanForm_k1>().CheckBox1.SetChecked(p.edytor == Edytor::OtwartyZAktualizacja);
         O_S->Uwagi = QString::fromUtf8(p.uwagi);
         ZapamietajInstancje();
+        BazaKryteriow()->OcenyWyznaczone = true;
 
         RunScheduleGeneration();
 
         EXPECT_EQ(InstancjeZachowane(), !p.przebudowa);
-        EXPECT_EQ(oznaczenia_, p.przebudowa ? 1 : 0);
+        EXPECT_EQ(oznaczenia_, 0);
+        EXPECT_EQ(BazaKryteriow()->OcenyWyznaczone, !p.przebudowa) << "rebuilt structures are rated again";
         for (const auto& z : Program().ListaZlecenP)
             EXPECT_NE(z->wProcesuZ, nullptr) << "every order keeps a main instance";
         EXPECT_EQ(ulozenia_, p.przebieg ? 1 : 0);

@@ -275,6 +275,50 @@ TEST_F(TerminyDostepnosciTest, WithoutHumanResourcePlanningNoFurtherSlotsAreWant
     EXPECT_EQ(OpisTerminow(wynik), "0-10:1/1/0");
 }
 
+// An indivisible field of work 10 behind two gaps that add up to its work
+// but are each too short: the first listing stops at them and the reduction
+// drops both, with or without human-resource planning. Listed again with
+// the limit lifted, the walk goes on to the gap that holds the work, in
+// either setting; the limit comes back with the listing that lifted it.
+TEST_F(TerminyDostepnosciTest, ALiftedLimitListsPastGapsTooShortWhateverTheHumanResourceSetting)
+{
+    const struct {
+        const char* nazwa;
+        bool pracownicy;
+        int32_t N;
+        const char* zLimitem;
+    } przypadki[] = {
+        {"without human-resource planning, whatever the set number", false, 3, ""},
+        {"with human-resource planning and no further slot wanted", true, 0, ""},
+        {"with human-resource planning and one further slot wanted", true, 1, ""},
+        {"with human-resource planning and slots enough wanted", true, 3, "22-40:1/1/0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        O_S->UstawieniaINI.UseHRPlanning = p.pracownicy;
+        O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow = p.N;
+        THStanowisko* z = Stanowisko();
+        z->ListaZajetosci = Zajetosc(QStringLiteral("0-6 6-8:1 8-14 14-16:1 16-20 20-22:1 22-40 40-*:1"));
+        THPole* pole = Pole(z);
+        Operacja(*pole).Preemption = false;
+        const auto lista = [&] {
+            TListaTerminow wynik;
+            Listuj(true, *z, wynik, *pole, 0, kMax, 10, 0);
+            return OpisTerminow(wynik);
+        };
+        const uint64_t uciete = ListowaniaUcieteLimitem();
+        EXPECT_EQ(lista(), p.zLimitem);
+        EXPECT_GT(ListowaniaUcieteLimitem(), uciete) << "the cut listing is counted for a repeat";
+        {
+            const TBezLimituTerminow bezLimitu;
+            EXPECT_TRUE(ListowaniaBezLimitu());
+            EXPECT_EQ(lista(), "22-40:1/1/0");
+        }
+        EXPECT_FALSE(ListowaniaBezLimitu());
+        EXPECT_EQ(lista(), p.zLimitem);
+    }
+}
+
 TEST_F(TerminyDostepnosciTest, AListReusedFromCallToCallKeepsItsStorage)
 {
     THStanowisko* z = Stanowisko();

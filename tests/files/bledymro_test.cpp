@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/obslugaT.h"
@@ -195,7 +197,8 @@ TEST_F(BledyMro, NewerVersionIsRefusedAndTheModelUntouched)
 {
     ZbudujModelMro();
     const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
-    Zapisz(Plik("x.mro"), t_);
+    ASSERT_TRUE(t_.startsWith("52\r\n"));
+    Zapisz(Plik("x.mro"), "53" + t_.mid(2));
     Zapisz(Plik("x.mro!"), ZLiczba(0, 53));
     ScriptedDialogs().Clear();
     EXPECT_FALSE(PobierzDane2(Plik("x.mro")));
@@ -206,14 +209,64 @@ TEST_F(BledyMro, NewerVersionIsRefusedAndTheModelUntouched)
     EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
 }
 
-TEST_F(BledyMro, AMissingFileOfThePairGivesFalseSilently)
+TEST_F(BledyMro, AMissingFileOfThePairIsNamedAndTheModelUntouched)
 {
+    ZbudujModelMro();
+    const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
     Zapisz(Plik("tylkot.mro"), t_);
     Zapisz(Plik("tylkoi.mro!"), i_);
-    for (const char* nazwa : {"tylkot.mro", "tylkoi.mro", "brak.mro"}) {
+    QDir().mkdir(Plik("katalog.mro!"));
+    Zapisz(Plik("katalog.mro"), t_);
+    const struct {
+        const char* Nazwa;
+        QStringList Brak;
+    } przypadki[] = {
+        {"tylkot.mro", {"tylkot.mro!"}},
+        {"tylkoi.mro", {"tylkoi.mro"}},
+        {"brak.mro", {"brak.mro", "brak.mro!"}},
+        {"katalog.mro", {"katalog.mro!"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
         ScriptedDialogs().Clear();
-        EXPECT_FALSE(PobierzDane2(Plik(QString::fromLatin1(nazwa)))) << nazwa;
-        EXPECT_TRUE(ScriptedDialogs().Records().isEmpty()) << nazwa;
+        EXPECT_FALSE(PobierzDane2(Plik(QString::fromLatin1(p.Nazwa))));
+        QStringList oczekiwane;
+        for (const QString& b : p.Brak)
+            oczekiwane << QStringLiteral("brak pliku ") + Plik(b);
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{oczekiwane.join(QStringLiteral("\r\n"))});
+        EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), zlecen);
+        EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
+    }
+}
+
+// Files that are no pair (a text renamed, any bytes) are called so, not a
+// newer version, and the model is not touched.
+TEST_F(BledyMro, FilesThatAreNoPairAreCalledSo)
+{
+    ZbudujModelMro();
+    const auto zlecen = ProgramProdukcji()->ListaZlecenP.size();
+    const QByteArray tekst = "Lista zakupow\r\nchleb\r\nmleko\r\n";
+    const QString niePara = QStringLiteral("to nie jest plik modelu .mro (para .mro i .mro!): ") + Plik("x.mro");
+    const struct {
+        const char* Opis;
+        QByteArray T;
+        QByteArray I;
+    } przypadki[] = {
+        {"a text and a text", tekst, tekst},
+        {"a text beside a version far beyond", tekst, ZLiczba(0, 1000000)},
+        {"the pair's text beside a text", t_, tekst},
+        {"a text beside the pair's integer file", tekst, i_},
+        {"a newer version whose line says another", t_, ZLiczba(0, 53)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Zapisz(Plik("x.mro"), p.T);
+        Zapisz(Plik("x.mro!"), p.I);
+        ScriptedDialogs().Clear();
+        EXPECT_FALSE(PobierzDane2(Plik("x.mro")));
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{niePara});
+        EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), zlecen);
+        EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2026, 3, 2, 6, 30, 0, 0));
     }
 }
 
@@ -268,6 +321,75 @@ TEST_F(ZapisMroNieudany, IntegerFileThatCannotBeReplacedLeavesThePreviousPair)
     EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
     EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{kNieMoznaZapisac});
     EXPECT_EQ(ZawartoscPliku(Plik("stary.mro")), t_);
+}
+
+// A reader takes CR and LF each as a line end: a text stored unchanged that
+// holds one would shift every later line, so the pair would not read back.
+TEST_F(ZapisMroNieudany, ALineBreakInAStoredTextIsRefusedBeforeAnythingIsWritten)
+{
+    struct Pole {
+        const char* Nazwa;
+        std::function<void(const QString&)> Ustaw;
+        QString Oczekiwane; // what the reason names: the object and the field
+    };
+    const std::vector<Pole> pola = {
+        {"calendar id", [](const QString& t) { BazaKalendarzy()->ListaKalendarzy[0]->Id = t; },
+         QStringLiteral("kalendarz \"%1\", pole Id")},
+        {"calendar period id",
+         [](const QString& t) { BazaKalendarzy()->ListaKalendarzy[0]->ListaOkresowNiecykl[0]->Id = t; },
+         QStringLiteral("okres \"%1\", pole Id")},
+        {"workstation id", [](const QString& t) { SystemProdukcyjny()->ListaStanowisk[1]->Id = t; },
+         QStringLiteral("stanowisko \"%1\", pole Id")},
+        {"worker competence id",
+         [](const QString& t) { SystemProdukcyjny()->ListaPracownikow[0]->ListaKompetencji[0]->Id = t; },
+         QStringLiteral("kompetencja \"%1\", pole Id")},
+        {"process id", [](const QString& t) { ProgramProdukcji()->ListaProcesowT[0]->Id = t; },
+         QStringLiteral("proces \"%1\", pole Id")},
+        {"order id", [](const QString& t) { ProgramProdukcji()->ListaZlecenP[0]->Id = t; },
+         QStringLiteral("zlecenie \"%1\", pole Id")},
+        {"order strategy", [](const QString& t) { ProgramProdukcji()->ListaZlecenP[0]->StrategiaHarm = t; },
+         QStringLiteral("pole StrategiaHarm: tekst \"%1\"")},
+        {"setting", [](const QString& t) { O_S->UstawieniaINI.MetodaSortowaniaProcesowPoprzednikow = t; },
+         QStringLiteral("pole MetodaSortowaniaProcesowPoprzednikow (ustawienia): tekst \"%1\"")},
+    };
+    // Each text, and how the message shows it.
+    const std::vector<std::pair<QString, QString>> teksty = {
+        {QStringLiteral("Z\r1"), QStringLiteral("Z\\r1")},
+        {QStringLiteral("Z\n1"), QStringLiteral("Z\\n1")},
+        {QStringLiteral("Z\r\n1"), QStringLiteral("Z\\r\\n1")},
+        {QStringLiteral("Z1\r"), QStringLiteral("Z1\\r")},
+        {QStringLiteral("\nZ1"), QStringLiteral("\\nZ1")},
+        {QStringLiteral("\n\r"), QStringLiteral("\\n\\r")},
+    };
+    for (const Pole& pole : pola) {
+        for (const auto& [tekst, widoczny] : teksty) {
+            SCOPED_TRACE(std::string(pole.Nazwa) + " " + widoczny.toStdString());
+            ZbudujModelMro();
+            pole.Ustaw(tekst);
+            ScriptedDialogs().Clear();
+            QString powod;
+            EXPECT_FALSE(ZapiszDane2Powod(Plik("stary.mro"), powod));
+            EXPECT_TRUE(powod.contains(pole.Oczekiwane.arg(widoczny))) << powod.toStdString();
+            EXPECT_TRUE(powod.endsWith(QStringLiteral("zawiera znak konca wiersza, ktorego plik .mro nie przenosi")))
+                << powod.toStdString();
+            OczekujStarejParyIJednegoKomunikatu();
+        }
+    }
+    // The status is one character, so it is a line break alone.
+    ZbudujModelMro();
+    ProgramProdukcji()->ListaZlecenP[0]->Status = QLatin1Char('\n');
+    ScriptedDialogs().Clear();
+    EXPECT_FALSE(ZapiszDane2(Plik("stary.mro")));
+    OczekujStarejParyIJednegoKomunikatu();
+    // Free texts lose their breaks instead, and other control characters are
+    // carried as they are.
+    ZbudujModelMro();
+    ProgramProdukcji()->ListaZlecenP[0]->Nazwa = QStringLiteral("Z\r\n1");
+    ProgramProdukcji()->ListaZlecenP[0]->Id = QStringLiteral("Z\t\f\v1");
+    EXPECT_TRUE(ZapiszDane2(Plik("nowy.mro")));
+    O_S->RPX_Zamknij();
+    ASSERT_TRUE(PobierzDane2(Plik("nowy.mro")));
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP[0]->Id, QStringLiteral("Z\t\f\v1"));
 }
 
 TEST_F(ZapisMroNieudany, FolderThatCannotBeWrittenFails)

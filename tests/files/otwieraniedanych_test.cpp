@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QByteArrayView>
 #include <QFile>
+#include <QRegularExpression>
+#include <string>
 
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
@@ -9,11 +12,33 @@
 #include "files/plikzorv.h"
 #include "files/pobierzdane2.h"
 #include "files/zapisdanych2.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tzlecenieprod.h"
+#include "schedule/thistoriars.h"
 #include "pakietfixture.h"
 #include "support/testenvironment.h"
 
 namespace zorv::test {
 namespace {
+
+// The messages shown, without the file dialogs the open itself asks.
+QStringList Komunikaty()
+{
+    QStringList teksty;
+    for (const TDialogRecord& r : ScriptedDialogs().Records())
+        if (r.Kind == TDialogKind::Message || r.Kind == TDialogKind::MessageDlg)
+            teksty << r.Text;
+    return teksty;
+}
+
+// The model as its JSON file holds it, less the order operations' instance
+// numbers: those run on from one read to the next by design.
+QByteArray ModelBezNumerowInstancji()
+{
+    return QString::fromUtf8(JsonModelu())
+        .replace(QRegularExpression(QStringLiteral("\"NrInstancji\":\\d+")), QStringLiteral("\"NrInstancji\":0"))
+        .toUtf8();
+}
 
 class OpenDataFileTest : public PakietTest {
 protected:
@@ -41,6 +66,17 @@ protected:
         CzytnikiDanych() = {};
         ScriptedDialogs().Clear();
     }
+    // The open model made different from the files on disk, so that a read
+    // shows; with its settings and time zero too.
+    static void ModelPodmieniony(bool ustawienia = false)
+    {
+        ProgramProdukcji()->ListaZlecenP.front()->Nazwa = QStringLiteral("zmienione");
+        if (ustawienia) {
+            O_S->UstawieniaINI.RandomLiczbaIteracji = 4321;
+            O_S->SetCzasZero(O_S->CzasZero() + 7.0);
+        }
+        ScriptedDialogs().Clear();
+    }
     void TearDown() override
     {
         CzytnikiDanych() = {};
@@ -56,28 +92,33 @@ protected:
     }
 };
 
-TEST_F(OpenDataFileTest, TheEndingChoosesTheReader)
+const char kNieModel[] = "Ten plik nie jest modelem ZoRV (*.zorv, *.mro + *.mro!) ani plikiem filtru ";
+const char kJeszczeNie[] = "Tego rodzaju pliku nie można jeszcze wczytać: ";
+
+// Files of no model format go by their ending; one whose reader is missing,
+// or that no reader takes, is refused and the open model stays.
+TEST_F(OpenDataFileTest, TheEndingChoosesTheReaderOfOtherFiles)
 {
     QStringList czytane;
     const struct {
         const char* Plik;
         int Filtr;
         bool Wynik;
-        bool Pusty;       // the model afterwards
-        bool Odmowa;      // refused before the model was closed
-        bool ZCzytnikiem; // the ".mch" slot is filled
+        bool Pusty;          // the model afterwards (the stub reader reads nothing)
+        const char* Odmowa;  // the start of the refusal, or none
+        bool ZCzytnikiem;    // the ".mch" slot is filled
     } przypadki[] = {
-        {"m.mro", 1, true, false, false, false},
-        {"MODEL.ZORV", 1, true, false, false, false},
-        {"model.MRO", 1, false, true, false, false},
-        {"plant.dbConf", 9, false, true, false, false},
-        {"d.xml", 10, false, true, false, false},
-        {"d.xml", 13, false, false, true, false},
-        {"l.mch", 5, false, false, true, false},
-        {"l.mch", 5, true, true, false, true},
+        {"m.mro", 1, true, false, nullptr, false},
+        {"MODEL.ZORV", 1, true, false, nullptr, false},
+        {"model.MRO", 1, false, false, kNieModel, false},
+        {"plant.dbConf", 9, false, false, kNieModel, false},
+        {"d.xml", 10, false, false, kNieModel, false},
+        {"d.xml", 13, false, false, kJeszczeNie, false},
+        {"l.mch", 5, false, false, kJeszczeNie, false},
+        {"l.mch", 5, true, true, nullptr, true},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.Plik);
+        SCOPED_TRACE(std::string(p.Plik) + " " + std::to_string(p.Filtr));
         Otwarty();
         if (p.ZCzytnikiem)
             CzytnikiDanych().LekinMch = [&](const QString& plik) {
@@ -99,14 +140,103 @@ TEST_F(OpenDataFileTest, TheEndingChoosesTheReader)
             EXPECT_TRUE(StanOknaGlownego().MenuPakietuVisible);
             EXPECT_EQ(kontrole, 1);
         } else {
-            EXPECT_EQ(O_S->NazwaBazy(), p.Odmowa ? QStringLiteral("otwarty") : QString());
+            EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("otwarty"));
+            EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
             EXPECT_EQ(kontrole, 0);
         }
-        EXPECT_EQ(ScriptedDialogs().Texts().contains(QStringLiteral("Tego rodzaju pliku nie można jeszcze wczytać: ")
-                                                     + QString::fromLatin1(p.Plik)),
-                  p.Odmowa);
+        const QStringList teksty = Komunikaty();
+        if (p.Odmowa) {
+            ASSERT_EQ(teksty.size(), 1);
+            EXPECT_TRUE(teksty[0].startsWith(QString::fromUtf8(p.Odmowa))) << teksty[0].toStdString();
+            EXPECT_TRUE(teksty[0].endsWith(QString::fromLatin1(p.Plik))) << teksty[0].toStdString();
+        } else {
+            for (const QString& t : teksty)
+                EXPECT_FALSE(t.startsWith(QString::fromUtf8(kNieModel)) || t.startsWith(QString::fromUtf8(kJeszczeNie)))
+                    << t.toStdString();
+        }
     }
     EXPECT_EQ(czytane, QStringList{Plik(QStringLiteral("l.mch"))});
+}
+
+// A native pair is read whatever filter the dialog shows and whichever of
+// its two files, or a copy of it under another ending, was chosen; the
+// model takes the text file's name.
+TEST_F(OpenDataFileTest, ANativePairOpensUnderEveryFilter)
+{
+    const QByteArray para = ModelBezNumerowInstancji();
+    for (const char* nazwa : {"kopia.job", "kopia.job!"})
+        ASSERT_TRUE(QFile::copy(Plik(QStringLiteral("m.mro")) + QLatin1String(QByteArrayView(nazwa).endsWith("!") ? "!" : ""),
+                                Plik(QString::fromLatin1(nazwa))));
+    const struct {
+        const char* Wybrany;
+        const char* Czytany;
+    } pliki[] = {{"m.mro", "m.mro"}, {"m.mro!", "m.mro"}, {"kopia.job", "kopia.job"}, {"kopia.job!", "kopia.job"}};
+    for (int filtr = 1; filtr <= 14; ++filtr) {
+        for (const auto& p : pliki) {
+            SCOPED_TRACE(std::string(p.Wybrany) + " " + std::to_string(filtr));
+            Otwarty();
+            ModelPodmieniony();
+            Wybierz(Plik(QString::fromLatin1(p.Wybrany)), filtr);
+            TFileDialogRequest dialog = OpenDialog2();
+            ASSERT_TRUE(OpenDataFile(dialog));
+            EXPECT_EQ(ModelBezNumerowInstancji(), para);
+            EXPECT_EQ(O_S->NazwaBazy(), QString::fromLatin1(p.Czytany));
+            EXPECT_EQ(O_S->NazwaBazyZeSciezka, Plik(QString::fromLatin1(p.Czytany)));
+            EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join(u'|').toStdString();
+        }
+    }
+}
+
+// A package is known by its content too: one named like a LEKIN file opens
+// as a package under the LEKIN filter.
+TEST_F(OpenDataFileTest, APackageUnderAnotherNameOpensAsAPackage)
+{
+    const QByteArray paczka = Wpis(Plik(QStringLiteral("MODEL.ZORV")), QStringLiteral("model.json"));
+    ASSERT_FALSE(paczka.isEmpty());
+    ASSERT_TRUE(QFile::copy(Plik(QStringLiteral("MODEL.ZORV")), Plik(QStringLiteral("plan.job"))));
+    ModelPodmieniony();
+    Wybierz(Plik(QStringLiteral("plan.job")), 14);
+    TFileDialogRequest dialog = OpenDialog2();
+    ASSERT_TRUE(OpenDataFile(dialog));
+    EXPECT_EQ(JsonModelu(), paczka);
+    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("plan.job"));
+}
+
+// A file that fails to open leaves the open model exactly as it was: the
+// same objects, the same content and settings, the same name; the user is
+// told what went wrong.
+TEST_F(OpenDataFileTest, AFailedOpenKeepsTheOpenModel)
+{
+    const QByteArray paczka = Bajty(Plik(QStringLiteral("MODEL.ZORV")));
+    ZapiszPlik(Plik(QStringLiteral("tekst.zorv")), "to jest zwykly tekst\r\n");
+    ZapiszPlik(Plik(QStringLiteral("ucieta.zorv")), paczka.left(paczka.size() / 2));
+    ZapiszPlik(Plik(QStringLiteral("tekst.mro")), "to nie jest model\r\n");
+    ZapiszPlik(Plik(QStringLiteral("tekst.mro!")), QByteArray(16, '\0'));
+    ASSERT_TRUE(QFile::copy(Plik(QStringLiteral("m.mro")), Plik(QStringLiteral("sam.mro"))));
+    const struct {
+        const char* Plik;
+        int Filtr;
+    } przypadki[] = {{"tekst.zorv", 1}, {"ucieta.zorv", 1}, {"tekst.mro", 1}, {"sam.mro", 1}, {"ucieta.zorv", 14},
+                     {"brak.mro", 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Plik);
+        Otwarty();
+        ModelPodmieniony(true);
+        const QByteArray odcisk = OdciskModelu();
+        const TProgramProdukcji* program = ProgramProdukcji();
+        const THistoriaRS* historia = HistoriaRS();
+        const TDateTime czasZero = O_S->CzasZero();
+        Wybierz(Plik(QString::fromLatin1(p.Plik)), p.Filtr);
+        TFileDialogRequest dialog = OpenDialog2();
+        EXPECT_FALSE(OpenDataFile(dialog));
+        EXPECT_EQ(OdciskModelu(), odcisk);
+        EXPECT_EQ(ProgramProdukcji(), program);
+        EXPECT_EQ(HistoriaRS(), historia);
+        EXPECT_EQ(O_S->CzasZero(), czasZero);
+        EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("otwarty"));
+        EXPECT_EQ(O_S->NazwaBazyZeSciezka, QStringLiteral("/x/otwarty.mro"));
+        EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
+    }
 }
 
 TEST_F(OpenDataFileTest, ACancelledDialogChangesNothing)

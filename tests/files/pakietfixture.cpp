@@ -2,16 +2,18 @@
 
 #include <zip.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
 #include "files/pakietzorv.h"
+#include "files/pisarz.h"
 #include "files/sladpracy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/archiwumzip.h"
 #include "platform/random.h"
 
 namespace zorv::test {
@@ -125,6 +127,31 @@ void ZapiszPlik(const QString& plik, const QByteArray& bajty)
 bool ModelPusty()
 {
     return SystemProdukcyjny()->ListaStanowisk.empty() && ProgramProdukcji()->ListaZlecenP.empty();
+}
+
+namespace {
+QByteArray Zapisane(bool zUstawieniami)
+{
+    QByteArray odcisk;
+    QBuffer bufor(&odcisk);
+    bufor.open(QIODevice::WriteOnly);
+    QString statystyka;
+    EXPECT_TRUE(WriteModelJson(bufor, statystyka)) << statystyka.toStdString();
+    if (zUstawieniami) {
+        EXPECT_TRUE(WriteSettingsJson(bufor, statystyka)) << statystyka.toStdString();
+    }
+    return odcisk;
+}
+} // namespace
+
+QByteArray JsonModelu()
+{
+    return Zapisane(false);
+}
+
+QByteArray OdciskModelu()
+{
+    return Zapisane(true);
 }
 
 } // namespace zorv::test

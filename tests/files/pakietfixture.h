@@ -50,5 +50,10 @@ void PrzepiszPaczke(const QString& zrodlo, const QString& cel,
 void ZapiszPlik(const QString& plik, const QByteArray& bajty);
 // Whether the open model is empty (no workstations, no orders).
 bool ModelPusty();
+// The open model as its model file would hold it.
+QByteArray JsonModelu();
+// The open model as its files would hold it: the model and the settings
+// written one after the other.
+QByteArray OdciskModelu();
 
 } // namespace zorv::test

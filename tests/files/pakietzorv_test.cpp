@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
 
 #include "app/obslugaT.h"
-#include "files/archiwumzip.h"
+#include "model/tprogramprodukcji.h"
 #include "files/manifestzorv.h"
 #include "files/pakietzorv.h"
+#include "files/pisarz.h"
+#include "files/plikzorv.h"
 #include "files/parserj.h"
 #include "files/sladpracy.h"
 #include "pakietfixture.h"
+#include "platform/archiwumzip.h"
 #include "support/testenvironment.h"
 
 namespace zorv::test {
@@ -139,7 +143,7 @@ TEST_F(SaveModelPackageTest, AFailingPartIsRecordedAndThePackageStillWritten)
         // not shipped as a sound copy.
         {"control copy fails after writing both files",
          [](TPisarzePakietu& p) {
-             p.KopiaKontrolna = [](const QString& plik) {
+             p.KopiaKontrolna = [](const QString& plik, QString&) {
                  for (const QString& f : {plik, plik + u'!'}) {
                      QFile q(f);
                      q.open(QIODevice::WriteOnly);
@@ -152,7 +156,7 @@ TEST_F(SaveModelPackageTest, AFailingPartIsRecordedAndThePackageStillWritten)
          {"model.json", "ustawienia.json", "manifest.json"}},
         {"control copy raises",
          [](TPisarzePakietu& p) {
-             p.KopiaKontrolna = [](const QString&) -> bool { throw std::logic_error("zly model"); };
+             p.KopiaKontrolna = [](const QString&, QString&) -> bool { throw std::logic_error("zly model"); };
          },
          QStringLiteral("model.mro"), QStringLiteral("std::logic_error: zly model"),
          {"model.json", "ustawienia.json", "manifest.json"}},
@@ -171,6 +175,38 @@ TEST_F(SaveModelPackageTest, AFailingPartIsRecordedAndThePackageStillWritten)
         EXPECT_TRUE(Tymczasowe().isEmpty()) << Tymczasowe().join(u' ').toStdString();
     }
     EXPECT_EQ(Wpis(Plik(QStringLiteral("m.zorv")), QStringLiteral("model.mro")), QByteArray());
+}
+
+// A text the native pair cannot carry leaves the package without its control
+// copy, marked failed with the reason; the JSON model carries the text.
+TEST_F(SaveModelPackageTest, ALineBreakInAnIdentifierFailsOnlyTheControlCopy)
+{
+    ProgramProdukcji()->ListaZlecenP[0]->Id = QStringLiteral("Z\r\n1");
+    const auto modelJson = [] {
+        QByteArray bajty;
+        QBuffer bufor(&bajty);
+        bufor.open(QIODevice::WriteOnly);
+        QString statystyka;
+        EXPECT_TRUE(WriteModelJson(bufor, statystyka));
+        return bajty;
+    };
+    const QByteArray model = modelJson();
+    const QString plik = Plik(QStringLiteral("fabryka.zorv"));
+    QString wynik;
+    ASSERT_TRUE(SaveModelPackage(plik, wynik)) << wynik.toStdString();
+    EXPECT_TRUE(wynik.contains(QStringLiteral("model.mro; BLAD; ZapiszDane2 nie utworzyl plikow: zlecenie "
+                                              "\"Z\\r\\n1\", pole Id")))
+        << wynik.toStdString();
+    EXPECT_EQ(NazwyWpisow(plik), (QStringList{"model.json", "ustawienia.json", "manifest.json"}));
+    const auto m = Manifest(plik);
+    EXPECT_EQ(Zawartosc(*m), (QStringList{"model.json=1", "ustawienia.json=1", "model.mro=0"}));
+    EXPECT_TRUE(Tymczasowe().isEmpty()) << Tymczasowe().join(u' ').toStdString();
+
+    O_S->RPX_Zamknij();
+    QString raport;
+    ASSERT_TRUE(OpenModelPackage(plik, wuZPliku, true, raport)) << raport.toStdString();
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP[0]->Id, QStringLiteral("Z\r\n1"));
+    EXPECT_EQ(modelJson(), model);
 }
 
 TEST_F(SaveModelPackageTest, AnAnonymisedReportWithAnExceptionHasNoControlCopy)

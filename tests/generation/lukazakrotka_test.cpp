@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 
 #include "app/obslugaT.h"
 #include "coverage/najblizszeograniczenie.h"
@@ -23,6 +22,7 @@
 #include "schedule/thistoriars.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
+#include "support/sprawdzeniaharmonogramu.h"
 
 namespace {
 
@@ -102,16 +102,10 @@ protected:
     static QStringList Odciski()
     {
         QStringList odciski;
-        TBazaAlgorytmow& baza = *BazaAlgorytmow();
-        baza.TworzenieListyAlgorytmow();
-        for (const auto& regula : baza.ListaAlgorytmow) {
-            TListaHarmonogramow tl;
-            std::unique_ptr<THarm_RS> wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-            regula->Harmonogramowanie(wh, tl);
-            odciski << regula->Name + QLatin1Char(' ')
+        zorv::test::ZKazdymAlgorytmem([&](const QString& regula, const TListaHarmonogramow& tl) {
+            odciski << regula + QLatin1Char(' ')
                            + (tl.empty() ? QStringLiteral("-") : tl.front()->MD5str + QString::number(tl.front()->ObowiazujeDo));
-            HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
-        }
+        });
         return odciski;
     }
 

@@ -7,6 +7,12 @@
 #include <QThread>
 #include <csignal>
 
+#include "app/obslugaT.h"
+#include "app/ustawienia.h"
+#include "files/pakietzorv.h"
+#include "support/licznikigeneratora.h"
+#include "support/programfolder.h"
+
 namespace {
 
 // True once the process has installed its own SIGTERM handler (the "SigCgt"
@@ -40,8 +46,9 @@ bool WaitUntilCatchesSigterm(qint64 pid, int timeoutMs)
 }
 
 // Starts the program with these arguments on the offscreen platform, lets it
-// reach its message loop, tells it to end and checks that it ended cleanly.
-void StartAndCloseCleanly(const QStringList& arguments)
+// reach its message loop (or the question it asks on the way), tells it to
+// end and checks that it ended cleanly within `limitMs` of being told.
+void StartAndCloseCleanly(const QStringList& arguments, int limitMs = 60000)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +60,7 @@ void StartAndCloseCleanly(const QStringList& arguments)
     // Let it reach its message loop; a signal that comes earlier waits for it.
     EXPECT_FALSE(program.waitForFinished(1000)) << "ended by itself";
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(limitMs)) << "still running " << limitMs << " ms after SIGTERM";
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
@@ -78,6 +85,24 @@ TEST(Program, OpensAModelNamedOnTheCommandLine)
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/") + QLatin1String(name),
                                 folder.filePath(QLatin1String(name))));
     StartAndCloseCleanly({folder.filePath(QStringLiteral("wersja45.mro"))});
+}
+
+// Started with a package whose scheduling settings differ from those in
+// force, the program asks about them while its main window is made; SIGTERM
+// still ends it cleanly and at once.
+class ProgramZPaczka : public zorv::test::CentralObjectTest {};
+
+TEST_F(ProgramZPaczka, EndsOnSigtermWhileItAsksAboutThePackagesSettings)
+{
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 2, .zlecenia = 2, .procesy = 1, .operacjeMin = 1, .operacjeMax = 2,
+                                         .grupyPracownikow = 1, .pracownicy = 1});
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+    // No settings file beside the program holds this.
+    O_S->UstawieniaINI.RandomLiczbaIteracji = 98765;
+    const QString pakiet = FolderPath(QStringLiteral("plan.zorv"));
+    QString wynik;
+    ASSERT_TRUE(SaveModelPackage(pakiet, wynik)) << wynik.toStdString();
+    StartAndCloseCleanly({pakiet}, 5000);
 }
 
 } // namespace

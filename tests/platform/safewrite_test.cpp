@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -175,3 +179,79 @@ TEST_F(SafeWriteFilesTest, AShortWriteOfTheLastFileKeepsTheFirst)
     EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("plik.txt")});
 }
+
+namespace {
+
+// Every rename is followed at once by a sync of the folder it renamed into,
+// so a power cut cannot take a finished save back.
+TEST_F(SafeWriteFilesTest, EveryRenameIsFollowedBySyncingItsFolder)
+{
+    PutOldFile();
+    QStringList steps;
+    SafeWriteTrace() = [&steps](const QString& step) { steps << step; };
+    EXPECT_TRUE(WriteFileSafely(target_, QByteArray("one")));
+    EXPECT_TRUE(WriteFilesSafely({{target_, QByteArray("text")}, {Second(), QByteArray("ints")}}));
+    EXPECT_TRUE(WriteFilesSafely({{target_, QByteArray("text 2")}, {Second(), QByteArray("ints 2")}}));
+    SafeWriteTrace() = {};
+    const QString folder = QFileInfo(target_).absolutePath();
+    qsizetype renames = 0;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (!steps[i].startsWith(QStringLiteral("rename ")))
+            continue;
+        ++renames;
+        ASSERT_LT(i + 1, steps.size());
+        EXPECT_EQ(steps[i + 1], QStringLiteral("sync-folder ") + folder) << steps.join(u'\n').toStdString();
+    }
+    // One for the single file, then per group the marker and each file.
+    EXPECT_EQ(renames, 1 + 3 + 3) << steps.join(u'\n').toStdString();
+    EXPECT_EQ(ReadAll(target_), QByteArray("text 2"));
+    EXPECT_EQ(ReadAll(Second()), QByteArray("ints 2"));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("plik.txt"), QStringLiteral("plik.txt!")}));
+}
+
+// What an interrupted save leaves is removed by the next save of the same
+// file, and nothing else: not another file's, not a name that only looks
+// alike, not a temporary file a running save holds.
+TEST_F(SafeWriteTest, TheNextSaveRemovesWhatAnInterruptedOneLeftAndNothingElse)
+{
+    const auto put = [this](const QString& name) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    };
+    const QStringList left = {"plik.txt.zorvtmp-a1b2c3", "plik.txt.zorvtmp-zzzzzz"};
+    const QStringList kept = {"plik.txt.zorvtmp-a1b2c",  "plik.txt.zorvtmp-a1b2c3d", "plik.txt.zorvtmp-A1B2C3",
+                              "inny.txt.zorvtmp-a1b2c3", "plik.txt.bak",             "plik.txt.zorvtmp-held01"};
+    for (const QString& name : left + kept)
+        put(name);
+    // A save in progress holds its temporary file locked.
+    const int held = ::open(QFile::encodeName(dir_.filePath(QStringLiteral("plik.txt.zorvtmp-held01"))).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(WriteFileSafely(target_, QByteArray("new")));
+    ::close(held);
+    QStringList expected = kept;
+    expected << QStringLiteral("plik.txt");
+    expected.sort();
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(SafeWriteFilesTest, AMarkerThatCannotBeFollowedStopsTheNextSave)
+{
+    PutOldFile();
+    QFile marker(target_ + QStringLiteral(".zorvzamiana"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("zorv-zamiana 1\n2\tx\ty\n");
+    marker.close();
+    QString error;
+    EXPECT_FALSE(RecoverInterruptedWrite(target_, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral(".zorvzamiana"))) << error.toStdString();
+    EXPECT_FALSE(WriteFilesSafely({{target_, QByteArray("new")}, {Second(), QByteArray("ints")}}));
+    EXPECT_EQ(ReadAll(target_), QByteArray("old content\n"));
+    EXPECT_TRUE(RecoverInterruptedWrite(Second()));
+}
+
+} // namespace

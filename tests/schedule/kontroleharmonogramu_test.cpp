@@ -135,6 +135,30 @@ TEST_F(ProblemyZWyniku, LateOrdersByStatusCalendarEndAndPlannedEnd)
               "harmonogram kończy się 05.03.2024 09:30, przewidziana data zakończenia to 05.03.2024 09:20.");
 }
 
+// An order of no positive quantity is an error of the data, reported once
+// for all its batches with the quantity; one piece or more raises nothing.
+TEST_F(ProblemyZWyniku, AnOrderOfNoPositiveQuantityIsADataError)
+{
+    TZlecenieProd* ujemne = Zlecenie(QLatin1Char('p'), 0);
+    TZlecenieProd* zerowe = Zlecenie(QLatin1Char('p'), 0);
+    DodajHZlecenie(wh_, ujemne, -5);
+    DodajHZlecenie(wh_, ujemne, -5);
+    DodajHZlecenie(wh_, Zlecenie(QLatin1Char('p'), 0), 1);
+    DodajHZlecenie(wh_, zerowe, 0);
+
+    ProblemyIlosciZlecen(wh_);
+
+    std::vector<std::pair<QString, QString>> problemy;
+    for (const auto& pr : wh_.ListaProblemow)
+        problemy.emplace_back(pr->Kod, pr->IdZlecenia);
+    EXPECT_EQ(problemy,
+              (std::vector<std::pair<QString, QString>>{{"ILOSC", ujemne->Id}, {"ILOSC", zerowe->Id}}));
+    const TProblemHarm& ilosc = *wh_.ListaProblemow.front();
+    EXPECT_EQ(ilosc.Waga, 1);
+    EXPECT_EQ(ilosc.Opis, "Niedodatnia liczba sztuk zlecenia");
+    EXPECT_EQ(ilosc.Przyczyna, "zlecenie ma liczbę sztuk -5 - jego operacje nie mają czasu pracy.");
+}
+
 TEST_F(ProblemyZWyniku, NothingWithoutDeadlines)
 {
     Konczace(Zlecenie(QLatin1Char('p'), 0), 500);

@@ -7,6 +7,7 @@
 #include "model/toperacjazlec.h"
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
+#include "schedule/problemyharmonogramu.h"
 #include "schedule/walidacjaharmonogramu.h"
 #include "support/walidacjafixture.h"
 
@@ -218,6 +219,37 @@ TEST_F(WalidacjaHarmonogramu, EveryUnplacedFieldIsReported)
     EXPECT_EQ(wh_.ListaProblemow[1]->wOperacjiZ, Pole(hz, 2).wOperacjiZ);
     EXPECT_EQ(wh_.ListaProblemow[1]->Opis, "Operacja nie została zaplanowana (ERR 3)");
     EXPECT_EQ(wh_.ListaProblemow[1]->IdZlecenia, hz->wZleceniaP->Id);
+}
+
+// A field placed without the time its work takes took no place: zero long
+// while its operation has work per piece, or of an order of no positive
+// quantity, whose fields a placement may lay as nothing. An operation
+// without work of its own may be zero long.
+TEST_F(WalidacjaHarmonogramu, AFieldPlacedWithoutTheTimeOfItsWorkCountsAsNotPlaced)
+{
+    const struct {
+        const char* nazwa;
+        int32_t czas;
+        int32_t sztuk;
+        int32_t koniec;
+        bool poprawny;
+    } przypadki[] = {
+        {"work placed", 10, 1, 10, true},
+        {"zero long with work per piece", 10, 1, 0, false},
+        {"zero long from a negative quantity", 10, -5, 0, false},
+        {"zero long from a quantity of zero", 10, 0, 0, false},
+        {"a negative quantity, whatever the length", 10, -5, 10, false},
+        {"an operation without work, zero long", 0, 1, 0, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        CzyscProblemy(wh_);
+        THZlecenie* hz = Zlecenie({p.czas}, p.sztuk);
+        Ustaw(Pole(hz, 0), 0, p.koniec, p.koniec);
+        QString s;
+        EXPECT_EQ(SprawdzPoprawnoscRozstawieniaHPol(*hz, s), p.poprawny);
+        EXPECT_EQ(Kody(), p.poprawny ? std::vector<QString>{} : std::vector<QString>{"ERR3"});
+    }
 }
 
 TEST_F(WalidacjaHarmonogramu, AnOrderWithoutProcessesAndASchedulerWithoutWorkstationsPass)

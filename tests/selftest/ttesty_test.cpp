@@ -9,9 +9,9 @@
 
 #include "app/obslugaT.h"
 #include "app/przebieggeneracji.h"
-#include "files/archiwumzip.h"
 #include "files/sladpracy.h"
 #include "model/tprogramprodukcji.h"
+#include "platform/archiwumzip.h"
 #include "platform/econverterror.h"
 #include "platform/einouterror.h"
 #include "platform/programpaths.h"

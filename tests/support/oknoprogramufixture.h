@@ -8,6 +8,7 @@
 // navigation tree opens it. Window tests only (it needs the gui library).
 #pragma once
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -125,6 +126,22 @@ protected:
     static QPoint Srodek(const TStringGridView* widok, int col, int row)
     {
         return widok->visualRect(widok->model()->index(row, col)).center();
+    }
+    // Types into cell (col, row) as a planner does: a click on the cell,
+    // the cell's editor cleared and typed into key by key, then Enter,
+    // which ends the editing and applies the grid.
+    static void Wpisz(TStringGridView* widok, int col, int row, const QString& tekst)
+    {
+        const QModelIndex komorka = widok->model()->index(row, col);
+        widok->scrollTo(komorka);
+        QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, Srodek(widok, col, row));
+        widok->edit(komorka);
+        auto* edytor = qobject_cast<QLineEdit*>(widok->indexWidget(komorka));
+        ASSERT_NE(edytor, nullptr) << "cell " << col << "," << row << " is not editable";
+        edytor->clear();
+        QTest::keyClicks(edytor, tekst);
+        QTest::keyClick(edytor, Qt::Key_Return);
+        QApplication::processEvents();
     }
 
     TForm5* glowne = nullptr;

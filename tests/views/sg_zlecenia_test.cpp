@@ -110,6 +110,22 @@ TEST_F(SGZlecen, CellsThatAreNoNumbersGiveTheColumnDefaults)
     EXPECT_EQ(kolo->Priorytet, 0);
     EXPECT_EQ(kolo->Kara, 0);
     EXPECT_EQ(kolo->IdGrupyKryteriowOceny, 1);
+    // The planner is told once, a line for each integer column, with the
+    // value it gave.
+    const QStringList teksty = ScriptedDialogs().Texts();
+    ASSERT_EQ(teksty.size(), 1);
+    const QStringList linie = teksty.front().split(QLatin1Char('\n'));
+    ASSERT_EQ(linie.size(), 6) << teksty.front().toStdString();
+    EXPECT_TRUE(linie[0].startsWith(QStringLiteral("Zlecenia produkcyjne")));
+    const QStringList kolumny{"Liczba szt.", "Szt.w partii", "Priorytet", "Kara", "Grupa Kr."};
+    const QStringList wartosci{"1", "1", "0", "0", "1"};
+    for (int i = 0; i < kolumny.size(); ++i)
+        EXPECT_EQ(linie[i + 1], QStringLiteral("wiersz 1 (%1), kolumna \"%2\": wpisano \"abc\", dozwolona wartość: %3; "
+                                               "obowiązuje \"%4\".")
+                                    .arg(kolo->Id, kolumny[i],
+                                         i < 2 ? QStringLiteral("liczba całkowita od 1 do 2147483647")
+                                               : QStringLiteral("liczba całkowita"),
+                                         wartosci[i]));
 }
 
 struct PrzypadekKomorki {

@@ -93,13 +93,18 @@ void AddUnits(TUnitSequence& units)
 
 // The program body: the main window, then the message loop until it closes;
 // exceptions carry their stacks and the user's actions are traced from the
-// main window's creation on.
+// main window's creation on. The signals are heard while the window is made
+// (its start-up may ask a question); a window closed meanwhile ends the
+// program without a loop.
 int RunMainWindow(TZorvApplication& app)
 {
+    const TSignalCloser zamykacz;
     TForm5 window;
-    new TSignalCloser(&window);
-    window.show();
-    const int exitCode = app.exec();
+    int exitCode = 0;
+    if (!O_S->Zamykamy) {
+        window.show();
+        exitCode = app.exec();
+    }
     UninstallProblemReport();
     return exitCode;
 }

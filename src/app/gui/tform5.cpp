@@ -25,6 +25,7 @@
 #include "app/gui/drzewonawigacji.h"
 #include "app/gui/klawiszeglownego.h"
 #include "app/gui/rejestrokien.h"
+#include "app/gui/signalcloser.h"
 #include "app/gui/tuistate.h"
 #include "app/gui/widoksg_cechy.h"
 #include "app/gui/widokzaklocen.h"
@@ -38,6 +39,7 @@
 #include "app/wariantyharmonogramu.h"
 #include "app/zapisglowny.h"
 #include "files/gui/menupakietu.h"
+#include "files/gui/oknaplikuzorv.h"
 #include "files/gui/raportproblemu.h"
 #include "files/otwieraniedanych.h"
 #include "files/plikzorv.h"
@@ -293,6 +295,8 @@ void TForm5::FormCreate(const QStringList& argumenty, const TCzytnikiStartu& czy
     stan.PageControl_PN_ActivePageIndex = TStanOknaGlownego::kTabSheet1;
     Randomize();
     stan.SaveDialog2.InitialDir = FolderZapisu();
+    // The package's settings question comes while the model is read.
+    ZainstalujOknaPlikuZorv();
     const QString P = ArgumentModelu(argumenty);
     if (!P.isEmpty())
         OtworzModelZParametru(P, czytniki);
@@ -338,9 +342,20 @@ void TForm5::FormClose()
         delete postep;
 }
 
+// Unsaved changes are asked about unless a signal ends the program, which
+// cannot wait for an answer; a question still open (the package's settings
+// at start-up) is answered as cancelled, as is any that comes after.
 void TForm5::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (!zamkniete_) {
+        if (!ZamykanieBezPytan() && !PytajOZapisPrzedZamknieciem()) {
+            event->ignore();
+            return;
+        }
+        zamkniete_ = true;
+        FormClose();
+    }
+    OdrzucajOknaModalne(this);
     event->accept();
 }
 

@@ -153,6 +153,8 @@ private:
     int stronaPN_ = -1;
     // This window installed the problem report.
     bool raport_ = false;
+    // Its close has run; a second close only answers questions left open.
+    bool zamkniete_ = false;
     QPointer<QObject> filtrKlawiszy_;
 };
 

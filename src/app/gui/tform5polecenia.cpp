@@ -13,8 +13,6 @@
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
 #include "files/otwieraniedanych.h"
-#include "files/plikzorv.h"
-#include "files/zapisdanych2.h"
 #include "files/zapismodelumro.h"
 #include "model/danelosowe.h"
 #include "platform/dialogservice.h"
@@ -78,14 +76,16 @@ void TForm5::Nowy()
 
 void TForm5::Zapisz()
 {
-    RunIfIdle([] { ZapiszModelGlowny({SaveModel, SaveModelPackageAs, ZapiszDane2}); });
+    RunIfIdle(ZapiszOtwartyModel);
 }
 
 // Open with filter n; the tool bar's open keeps the index the last open
-// left.
+// left. Unsaved changes are asked about first; a failed open keeps the model.
 void TForm5::OtworzZFiltrem(int n)
 {
     RunIfIdle([n] {
+        if (!PytajOZapisPrzedZamknieciem())
+            return;
         if (n > 0)
             OpenDialog2().FilterIndex = n;
         OpenDataFile(OpenDialog2());
@@ -113,6 +113,8 @@ void TForm5::ZapiszIni()
 void TForm5::Zamknij()
 {
     RunIfIdle([] {
+        if (!PytajOZapisPrzedZamknieciem())
+            return;
         if (O_S->SymbolPakietu == kRPX)
             O_S->RPX_Zamknij();
         TStanOknaGlownego& stan = StanOknaGlownego();

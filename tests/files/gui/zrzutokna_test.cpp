@@ -5,8 +5,8 @@
 
 #include "app/gui/tform5.h"
 #include "files/diagnostykaraportu.h"
-#include "files/archiwumzip.h"
 #include "files/gui/zrzutokna.h"
+#include "platform/archiwumzip.h"
 #include "support/programfolder.h"
 
 namespace {

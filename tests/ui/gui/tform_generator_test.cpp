@@ -14,6 +14,7 @@
 #include "platform/pump.h"
 #include "support/kontrolkiokna.h"
 #include "support/licznikigeneratora.h"
+#include "platform/scripteddialogs.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 #include "ui/tform_generator.h"
@@ -40,6 +41,20 @@ protected:
         CentralObjectTest::TearDown();
     }
     QLineEdit* Edit(const char* nazwa) const { return Kontrolka<QLineEdit>(okno.get(), nazwa); }
+    // Types as a planner does: everything selected and deleted, then the
+    // text key by key; the edit is not left.
+    static void Pisz(QLineEdit* e, const QString& tekst)
+    {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, tekst);
+    }
+    // Types and leaves the edit with Enter.
+    void Wpisz(const char* nazwa, const QString& tekst) const
+    {
+        Pisz(Edit(nazwa), tekst);
+        QTest::keyClick(Edit(nazwa), Qt::Key_Return);
+    }
     QCheckBox* Pole(const char* nazwa) const { return Kontrolka<QCheckBox>(okno.get(), nazwa); }
     QAbstractButton* Pozycja(const char* grupa, int i) const
     {
@@ -58,35 +73,77 @@ TEST_F(OknoGeneratora, ANewWindowShowsItsInitialCounts)
     for (const auto& [nazwa, tekst] : liczniki)
         EXPECT_EQ(Edit(nazwa)->text(), tekst) << nazwa;
     EXPECT_EQ(okno->windowTitle(), "Tworzenie nowego modelu środowiska produkcyjnego ");
-    EXPECT_TRUE(Pole("CheckBox_Parallel_flow")->isChecked());
     EXPECT_TRUE(Pole("CheckBox1")->isChecked());
 }
 
-// A count out of its range shows the edit's default; unreadable text counts
-// as the current count, which here lies in range.
-TEST_F(OknoGeneratora, ACountOutOfItsRangeFallsBackToItsDefault)
+// Counts are checked when the planner leaves the edit, never while typing:
+// a count out of its range shows the edit's default, unreadable text the
+// current count, and the planner is told which edit, what was typed, what
+// is allowed and what holds now.
+TEST_F(OknoGeneratora, ACountIsCheckedWhenLeftAndOutOfItsRangeFallsBackToItsDefault)
 {
     const struct {
         const char* edit;
         const char* wpisany;
         const char* widoczny;
+        const char* napis; // nullptr: taken without a word
+        const char* zakres;
     } przypadki[] = {
-        {"Edit_LGrupPracownikow", "0", "4"},   {"Edit_LGrupPracownikow", "101", "4"},
-        {"Edit_LGrupPracownikow", "100", "100"}, {"Edit_LZlecen", "1001", "10"},
-        {"Edit_LZlecen", "1000", "1000"},       {"Edit_LStanowisk", "1001", "5"},
-        {"Edit_LStanowisk", "1", "1"},           {"Edit_LPracownikow", "0", "6"},
-        {"Edit_LProcesow", "-2", "5"},           {"Edit_LOperacjiMin", "101", "5"},
-        {"Edit_LZlecen", "", ""},                {"Edit_LZlecen", "abc", "abc"},
+        {"Edit_LGrupPracownikow", "0", "4", "Liczba grup / kompetencji", "od 1 do 100"},
+        {"Edit_LGrupPracownikow", "101", "4", "Liczba grup / kompetencji", "od 1 do 100"},
+        {"Edit_LGrupPracownikow", "100", "100", nullptr, nullptr},
+        {"Edit_LZlecen", "1001", "10", "Liczba zleceń", "od 1 do 1000"},
+        {"Edit_LZlecen", "1000", "1000", nullptr, nullptr},
+        {"Edit_LZlecen", "300", "300", nullptr, nullptr},
+        {"Edit_LStanowisk", "1001", "5", "Liczba stanowisk", "od 1 do 1000"},
+        {"Edit_LStanowisk", "1", "1", nullptr, nullptr},
+        {"Edit_LStanowisk", "-3", "5", "Liczba stanowisk", "od 1 do 1000"},
+        {"Edit_LPracownikow", "0", "6", "Liczba pracowników", "od 1 do 1000"},
+        {"Edit_LProcesow", "-2", "5", "Liczba procesów technologicznych", "od 1 do 1000"},
+        {"Edit_LOperacjiMin", "101", "5", "Liczba operacji w procesie", "od 1 do 100"},
+        {"Edit_LZlecen", "", "10", "Liczba zleceń", "od 1 do 1000"},
+        {"Edit_LZlecen", "abc", "10", "Liczba zleceń", "od 1 do 1000"},
     };
     for (const auto& p : przypadki) {
         QLineEdit* e = Edit(p.edit);
         e->setText(QStringLiteral("7"));
-        e->setText(QString::fromLatin1(p.wpisany));
-        EXPECT_EQ(e->text(), p.widoczny) << p.edit << " " << p.wpisany;
+        zorv::test::ScriptedDialogs().Clear();
+        Pisz(e, QString::fromLatin1(p.wpisany));
+        EXPECT_EQ(e->text(), QString::fromLatin1(p.wpisany)) << p.edit << ": typing is never interrupted";
+        EXPECT_TRUE(zorv::test::ScriptedDialogs().Texts().isEmpty());
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(e->text(), QString::fromLatin1(p.widoczny)) << p.edit << " " << p.wpisany;
+        const QStringList teksty = zorv::test::ScriptedDialogs().Texts();
+        if (!p.napis) {
+            EXPECT_TRUE(teksty.isEmpty()) << p.edit << " " << p.wpisany;
+            continue;
+        }
+        ASSERT_EQ(teksty.size(), 1) << p.edit << " " << p.wpisany;
+        const QString oczekiwany = QStringLiteral("\"%1\": wpisano \"%2\", dozwolona wartość: liczba całkowita %3; "
+                                                  "obowiązuje \"%4\".")
+                                       .arg(QString::fromUtf8(p.napis), QString::fromUtf8(p.wpisany),
+                                            QString::fromLatin1(p.zakres), QString::fromLatin1(p.widoczny));
+        EXPECT_EQ(teksty.front(), oczekiwany);
     }
     O_S->NumberOfOrders = 0;
-    Edit("Edit_LZlecen")->setText(QString());
+    Wpisz("Edit_LZlecen", QString());
     EXPECT_EQ(Edit("Edit_LZlecen")->text(), "10") << "an empty edit with a current count of 0 is out of range";
+}
+
+// Leaving the edit for the next one checks it as Enter does.
+TEST_F(OknoGeneratora, LeavingACountForTheNextEditChecksIt)
+{
+    okno->raise();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QLineEdit* e = Edit("Edit_LStanowisk");
+    e->setFocus();
+    zorv::test::ScriptedDialogs().Clear();
+    Pisz(e, QStringLiteral("x"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_FALSE(e->hasFocus());
+    EXPECT_EQ(e->text(), "5");
+    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), 1);
 }
 
 TEST_F(OknoGeneratora, TheMaximumOperationsNeverFallBelowTheMinimum)
@@ -95,15 +152,20 @@ TEST_F(OknoGeneratora, TheMaximumOperationsNeverFallBelowTheMinimum)
         const char* min;
         const char* max;
         const char* widoczny;
-    } przypadki[] = {{"4", "3", "4"}, {"4", "9", "9"}, {"2", "101", "5"}, {"7", "7", "7"}};
+        bool komunikat;
+    } przypadki[] = {{"4", "3", "4", true}, {"4", "9", "9", false}, {"2", "101", "5", true}, {"7", "7", "7", false}};
     for (const auto& p : przypadki) {
-        Edit("Edit_LOperacjiMin")->setText(QString::fromLatin1(p.min));
-        Edit("Edit_LOperacji")->setText(QString::fromLatin1(p.max));
+        zorv::test::ScriptedDialogs().Clear();
+        Wpisz("Edit_LOperacjiMin", QString::fromLatin1(p.min));
+        Wpisz("Edit_LOperacji", QString::fromLatin1(p.max));
         EXPECT_EQ(Edit("Edit_LOperacji")->text(), p.widoczny) << p.min << "-" << p.max;
+        EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), p.komunikat ? 1 : 0) << p.min << "-" << p.max;
     }
 }
 
-TEST_F(OknoGeneratora, SettingsEditsWriteTheirFieldsAndSomeShowTheValueWritten)
+// A settings edit writes its field when left; text that is no whole number
+// writes the field's default, which the edit then shows, and is told.
+TEST_F(OknoGeneratora, SettingsEditsWriteTheirFieldsWhenLeft)
 {
     const struct {
         const char* edit;
@@ -119,20 +181,68 @@ TEST_F(OknoGeneratora, SettingsEditsWriteTheirFieldsAndSomeShowTheValueWritten)
         {"Edit_TMnoznik", "3", &Ustawienia_Generator::MnoznikT, 3, "3"},
         {"Edit_TpzMin", "-", &Ustawienia_Generator::TpzMin, 1, "1"},
         {"Edit_TpzMax", "z", &Ustawienia_Generator::TpzMax, 10, "10"},
-        {"Edit_ParallelMin", "x", &Ustawienia_Generator::ParallelOpMin, 100, "x"},
+        {"Edit_ParallelMin", "x", &Ustawienia_Generator::ParallelOpMin, 100, "100"},
         {"Edit_ParallelMax", "x", &Ustawienia_Generator::ParallelOpMax, 100, "100"},
-        {"Edit_procentZer", "abc", &Ustawienia_Generator::ProcentZasAlternatywnych, 100, "abc"},
+        {"Edit_procentZer", "abc", &Ustawienia_Generator::ProcentZasAlternatywnych, 100, "100"},
         {"Edit_procentZer", "25", &Ustawienia_Generator::ProcentZasAlternatywnych, 25, "25"},
     };
     for (const auto& p : przypadki) {
         O_S->UstGenDanych.*p.pole = -7;
-        Edit(p.edit)->setText(QString::fromLatin1(p.wpisany));
+        zorv::test::ScriptedDialogs().Clear();
+        Pisz(Edit(p.edit), QString::fromLatin1(p.wpisany));
+        EXPECT_EQ(O_S->UstGenDanych.*p.pole, -7) << p.edit << ": nothing is written while typing";
+        QTest::keyClick(Edit(p.edit), Qt::Key_Return);
         EXPECT_EQ(O_S->UstGenDanych.*p.pole, p.wartosc) << p.edit << " " << p.wpisany;
         EXPECT_EQ(Edit(p.edit)->text(), p.widoczny) << p.edit << " " << p.wpisany;
+        const bool liczba = QString::fromLatin1(p.wpisany) == QString::fromLatin1(p.widoczny);
+        EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), liczba ? 0 : 1) << p.edit << " " << p.wpisany;
     }
     O_S->UstGenDanych.KosztOpMin = 3;
-    Edit("Edit_KosztMin")->setText(QStringLiteral("9"));
+    Wpisz("Edit_KosztMin", QStringLiteral("9"));
     EXPECT_EQ(O_S->UstGenDanych.KosztOpMin, 3) << "the cost edits only show";
+}
+
+// "Utwórz" checks every edit first: a text left unchecked (never left) is
+// replaced and told, and nothing is built until the planner presses again.
+TEST_F(OknoGeneratora, CreateChecksTheEditsFirstAndBuildsNothingWhileOneWasReplaced)
+{
+    Edit("Edit_LStanowisk")->setText(QStringLiteral("abc"));
+    Edit("Edit_LZlecen")->setText(QStringLiteral("-3"));
+    Edit("Edit_TMax")->setText(QStringLiteral("q"));
+    zorv::test::ScriptedDialogs().Clear();
+    QTest::mouseClick(Kontrolka<QPushButton>(okno.get(), "Button1"), Qt::LeftButton);
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(O_S->SymbolPakietu.isEmpty()) << "no model was built";
+    const QStringList teksty = zorv::test::ScriptedDialogs().Texts();
+    ASSERT_EQ(teksty.size(), 1) << "one message for every replaced text";
+    EXPECT_EQ(teksty.front().split(QLatin1Char('\n')).size(), 3) << teksty.front().toStdString();
+    EXPECT_EQ(Edit("Edit_LStanowisk")->text(), "5");
+    EXPECT_EQ(Edit("Edit_LZlecen")->text(), "10");
+    EXPECT_EQ(O_S->UstGenDanych.Tmax, 10);
+    QTest::mouseClick(Kontrolka<QPushButton>(okno.get(), "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(okno->isVisible());
+    ASSERT_NE(SystemProdukcyjny(), nullptr);
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 5u);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 10u);
+}
+
+// The overlap box shows the setting it stands for, in both states, and a
+// click changes the setting.
+TEST_F(OknoGeneratora, TheOverlapBoxShowsItsSetting)
+{
+    for (const bool ustawienie : {false, true}) {
+        okno->hide();
+        O_S->SetZazebianieOperacji(ustawienie);
+        okno->show();
+        EXPECT_EQ(Pole("CheckBox_Parallel_flow")->isChecked(), ustawienie);
+        Pole("CheckBox_Parallel_flow")->click();
+        EXPECT_EQ(O_S->ZazebianieOperacji(), !ustawienie);
+    }
+    TForm_generator nowe;
+    O_S->SetZazebianieOperacji(false);
+    nowe.show();
+    EXPECT_FALSE(Kontrolka<QCheckBox>(&nowe, "CheckBox_Parallel_flow")->isChecked())
+        << "a new window shows the setting, not its design state";
 }
 
 TEST_F(OknoGeneratora, BoxesAndGroupsWriteTheirSettings)
@@ -239,11 +349,11 @@ TEST_F(OknoGeneratora, HelpShowsItsIndentedLinesInAnInformationBox)
 
 TEST_F(OknoGeneratora, CreateBuildsTheModelOfTheCountsAndHidesTheWindow)
 {
-    Edit("Edit_LStanowisk")->setText(QStringLiteral("3"));
-    Edit("Edit_LZlecen")->setText(QStringLiteral("5"));
-    Edit("Edit_LProcesow")->setText(QStringLiteral("2"));
-    Edit("Edit_LOperacjiMin")->setText(QStringLiteral("2"));
-    Edit("Edit_LOperacji")->setText(QStringLiteral("3"));
+    Wpisz("Edit_LStanowisk", QStringLiteral("3"));
+    Wpisz("Edit_LZlecen", QStringLiteral("5"));
+    Wpisz("Edit_LProcesow", QStringLiteral("2"));
+    Wpisz("Edit_LOperacjiMin", QStringLiteral("2"));
+    Wpisz("Edit_LOperacji", QStringLiteral("3"));
     QTest::mouseClick(Kontrolka<QPushButton>(okno.get(), "Button1"), Qt::LeftButton);
     EXPECT_FALSE(okno->isVisible());
     ASSERT_NE(SystemProdukcyjny(), nullptr);

@@ -112,6 +112,38 @@ TEST_F(MacierzeOperacji, TheUnitTimeAddsOrRemovesTheVariantAndTheOtherMatricesFo
     }
 }
 
+// A unit time that is no number, typed and applied with Enter, changes no
+// variant (a slip of the keyboard takes none away and adds none) and is
+// told: the workstation, the operation, the text and what is allowed.
+TEST_F(MacierzeOperacji, AUnitTimeThatIsNoNumberIsToldAndChangesNoVariant)
+{
+    PokazStrone("PageControl2", "TabSheet_t");
+    TStringGridView* czasy = Widok("SG_OpisProcesow_t");
+    const struct {
+        int row;
+        const TStanowisko* ws;
+        const char* obowiazuje;
+    } przypadki[] = {{1, m1, nullptr}, {2, m2, "brak wariantu"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.row);
+        PokazProces(2);
+        const TWariantOperacji* przed = Wariant(op1(), p.ws);
+        const QString t = przed ? QString::number(przed->t) : QString::fromUtf8(p.obowiazuje);
+        ScriptedDialogs().Clear();
+        Wpisz(czasy, 1, p.row, QStringLiteral("x"));
+        EXPECT_EQ(Wariant(op1(), p.ws), przed);
+        EXPECT_NE(Wariant(op1(), m1), nullptr);
+        const QStringList teksty = ScriptedDialogs().Texts();
+        ASSERT_EQ(teksty.size(), 1) << teksty.join(" | ").toStdString();
+        for (const QString& czesc : {QStringLiteral("wiersz %1 (%2)").arg(p.row).arg(p.ws->Nazwa),
+                                     QStringLiteral("kolumna \"") + Stan().SG_OpisProcesow_t.Cells(1, 0) + '"',
+                                     QStringLiteral("wpisano \"x\""), QStringLiteral("pusta komórka usuwa wariant"),
+                                     QStringLiteral("obowiązuje \"") + t + '"'})
+            EXPECT_TRUE(teksty.front().contains(czesc)) << teksty.front().toStdString() << " lacks "
+                                                        << czesc.toStdString();
+    }
+}
+
 TEST_F(MacierzeOperacji, GreyWithoutAVariantAndTheChangedFieldsColumnYellow)
 {
     PokazStrone("PageControl2", "TabSheet_t");

@@ -535,4 +535,63 @@ TEST_F(StronaZlecen, FillingAndApplyingWithoutAnEditLeavesModelAndHistoryAlone)
     historia.Czyszczenie();
 }
 
+// Cells an order cannot hold, typed and applied with Enter: each is told
+// once (the cell, the text typed, what is allowed, what holds now) and the
+// grid then shows the model. A count below one is refused and the order
+// keeps its count; text that is no whole number reads as 1, the value the
+// column gives it; an emptied name keeps the name.
+TEST_F(StronaZlecen, CellsAnOrderCannotHoldAreToldAndTheModelKeepsWhatItCan)
+{
+    TZlecenieProd& z = *zlecenia[0];
+    const struct {
+        int col;
+        const char* wpisany;
+        const char* naglowek;
+        const char* dozwolone;
+        const char* wynik;
+    } przypadki[] = {
+        {6, "-5", "Liczba szt.", "liczba całkowita od 1", "300"},
+        {6, "0", "Liczba szt.", "liczba całkowita od 1", "300"},
+        {6, "abc", "Liczba szt.", "liczba całkowita od 1", "1"},
+        {6, "", "Liczba szt.", "liczba całkowita od 1", "1"},
+        {6, "1e12", "Liczba szt.", "liczba całkowita od 1", "1"},
+        {6, "99999999999", "Liczba szt.", "liczba całkowita od 1", "1"},
+        {7, "-1", "Szt.w partii", "liczba całkowita od 1", "20"},
+        {1, "", "Nazwa", "tekst niepusty", "Alfa"},
+        {15, "x", "Priorytet", "liczba całkowita", "0"},
+    };
+    const auto wartosc = [&z](int col) {
+        return col == 1 ? z.Nazwa : QString::number(col == 6 ? z.LiczbaSztuk_wZleceniu
+                                                    : col == 7 ? z.LiczbaSztuk_wPartii
+                                                               : z.Priorytet);
+    };
+    Aktywuj();
+    for (const auto& p : przypadki) {
+        z.Nazwa = QStringLiteral("Alfa");
+        z.LiczbaSztuk_wZleceniu = 300;
+        z.LiczbaSztuk_wPartii = 20;
+        z.Priorytet = 4;
+        okno->Wypelnij();
+        ScriptedDialogs().Clear();
+        Wpisz(zlecen, p.col, 1, QString::fromLatin1(p.wpisany));
+        const QString opis = QStringLiteral("%1 \"%2\"").arg(p.col).arg(QString::fromLatin1(p.wpisany));
+        EXPECT_EQ(wartosc(p.col), QString::fromUtf8(p.wynik)) << opis.toStdString();
+        EXPECT_EQ(Stan().SG_ZleceniaP.Cells(p.col, 1), wartosc(p.col)) << "the grid shows the model";
+        const QStringList teksty = ScriptedDialogs().Texts();
+        ASSERT_EQ(teksty.size(), 1) << opis.toStdString() << ": " << teksty.join(" | ").toStdString();
+        for (const QString& czesc :
+             {QStringLiteral("wiersz 1 (") + z.Id + QLatin1Char(')'),
+              QStringLiteral("kolumna \"") + QString::fromUtf8(p.naglowek) + QLatin1Char('"'),
+              QStringLiteral("wpisano \"") + QString::fromLatin1(p.wpisany) + QLatin1Char('"'),
+              QString::fromUtf8(p.dozwolone), QStringLiteral("obowiązuje \"") + wartosc(p.col) + QLatin1Char('"')})
+            EXPECT_TRUE(teksty.front().contains(czesc)) << opis.toStdString() << ": " << teksty.front().toStdString()
+                                                        << " lacks " << czesc.toStdString();
+    }
+    // A good count is taken without a word.
+    ScriptedDialogs().Clear();
+    Wpisz(zlecen, 6, 1, QStringLiteral("250"));
+    EXPECT_EQ(z.LiczbaSztuk_wZleceniu, 250);
+    EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
+}
+
 } // namespace

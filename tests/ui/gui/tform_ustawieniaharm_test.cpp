@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "app/stanform_ustawieniaharm.h"
 #include "platform/gui/tstringgridmodel.h"
 #include "platform/gui/tstringgridview.h"
+#include "platform/scripteddialogs.h"
+#include "platform/textparsing.h"
 #include "support/kontrolkiokna.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
@@ -328,27 +331,54 @@ TEST_F(OknoUstawienHarm, TheFormulaFollowsNormalisation)
     EXPECT_EQ(wzor->text(), normalizowany);
 }
 
+// A whole number is taken as it is typed; any other text waits until the
+// planner leaves the edit, then becomes 0 (a search until stopped), which
+// the edit shows and the planner is told.
 TEST_F(OknoUstawienHarm, TheIterationEditKeepsAnIntegerAndShowsIt)
 {
     Ini().RandomLiczbaIteracji = 250;
     Pokaz();
-    EXPECT_EQ(W<QLineEdit>("Edit_RandomLiczbaIteracji")->text(), "250");
+    QLineEdit* e = W<QLineEdit>("Edit_RandomLiczbaIteracji");
+    EXPECT_EQ(e->text(), "250");
     struct Przypadek {
         const char* wpisane;
         int32_t liczba;
         const char* pokazane;
     };
-    // Typed key by key: a lone "-" turns into "0" at once.
-    const Przypadek przypadki[] = {{"", 0, "0"}, {"-", 0, "0"}, {"12", 12, "12"}, {"x", 0, "0"}, {"-7", 7, "7"}};
+    const Przypadek przypadki[] = {{"", 0, "0"},     {"-", 0, "0"},     {"12", 12, "12"},
+                                   {"x", 0, "0"},    {"-7", -7, "-7"},  {"3x", 0, "0"},
+                                   {"300", 300, "300"}};
     for (const Przypadek& p : przypadki) {
+        const QString wpisane = QString::fromLatin1(p.wpisane);
+        int32_t v = 0;
+        const bool liczba = TryStrToInt(wpisane, v);
         Ini().RandomLiczbaIteracji = 99;
-        Wpisz("Edit_RandomLiczbaIteracji", QString::fromLatin1(p.wpisane));
+        zorv::test::ScriptedDialogs().Clear();
+        Wpisz("Edit_RandomLiczbaIteracji", wpisane);
+        EXPECT_EQ(e->text(), wpisane) << "typing is never interrupted";
+        if (liczba) {
+            EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane << ": taken as typed";
+        }
+        QTest::keyClick(e, Qt::Key_Return);
         EXPECT_EQ(Ini().RandomLiczbaIteracji, p.liczba) << p.wpisane;
-        EXPECT_EQ(W<QLineEdit>("Edit_RandomLiczbaIteracji")->text(), p.pokazane) << p.wpisane;
+        EXPECT_EQ(e->text(), p.pokazane) << p.wpisane;
+        const QStringList teksty = zorv::test::ScriptedDialogs().Texts();
+        if (liczba) {
+            EXPECT_TRUE(teksty.isEmpty()) << p.wpisane;
+            continue;
+        }
+        ASSERT_EQ(teksty.size(), 1) << p.wpisane;
+        EXPECT_EQ(teksty.front(), QStringLiteral("\"liczba iteracji\": wpisano \"") + wpisane
+                                      + QStringLiteral("\", dozwolona wartość: liczba całkowita (0 lub mniej: "
+                                                       "przeszukiwanie do zatrzymania); obowiązuje \"0\"."));
     }
-    // Pasted whole, a negative count stays: it runs until stopped.
-    W<QLineEdit>("Edit_RandomLiczbaIteracji")->setText(QStringLiteral("-7"));
-    EXPECT_EQ(Ini().RandomLiczbaIteracji, -7);
+    // Text never left is checked by the window's start button, which then
+    // does not start.
+    e->setText(QStringLiteral("abc"));
+    zorv::test::ScriptedDialogs().Clear();
+    W<QPushButton>("BitBtn_GenerateSchedules")->click();
+    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), 1);
+    EXPECT_EQ(e->text(), "0");
 }
 
 TEST_F(OknoUstawienHarm, AReopenedWindowStartsFromTheInitialStates)

@@ -1,4 +1,4 @@
-#include "files/archiwumzip.h"
+#include "platform/archiwumzip.h"
 
 #include <zip.h>
 
@@ -41,10 +41,33 @@ TZipZapis::TZipZapis(const QString& sciezka) : FSciezka(sciezka)
                            + BladOtwarcia(kod));
 }
 
+TZipZapis::TZipZapis()
+{
+    zip_error_t blad;
+    zip_error_init(&blad);
+    FPamiec = zip_source_buffer_create(nullptr, 0, 0, &blad);
+    if (FPamiec) {
+        FZip = zip_open_from_source(FPamiec, ZIP_TRUNCATE, &blad);
+        // The archive frees its source when closed; the bytes are taken after that.
+        if (FZip)
+            zip_source_keep(FPamiec);
+    }
+    const QString tekst = Tekst(zip_error_strerror(&blad));
+    zip_error_fini(&blad);
+    if (!FZip) {
+        if (FPamiec)
+            zip_source_free(FPamiec);
+        FPamiec = nullptr;
+        throw EArchiwumZip(QStringLiteral("nie mozna utworzyc archiwum w pamieci: ") + tekst);
+    }
+}
+
 TZipZapis::~TZipZapis()
 {
     if (FZip)
         zip_discard(FZip);
+    if (FPamiec)
+        zip_source_free(FPamiec);
 }
 
 void TZipZapis::Dodaj(const QString& nazwa, const QByteArray& dane)
@@ -77,6 +100,30 @@ void TZipZapis::Zamknij()
     }
     FZip = nullptr;
     FDane.clear();
+}
+
+QByteArray TZipZapis::ZamknijDoPamieci()
+{
+    if (!FPamiec)
+        throw EArchiwumZip(QStringLiteral("archiwum nie jest budowane w pamieci"));
+    Zamknij();
+    QByteArray dane;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool dobrze = zip_source_stat(FPamiec, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+                        && zip_source_open(FPamiec) == 0;
+    if (dobrze) {
+        dane.resize(static_cast<qsizetype>(stat.size));
+        const zip_int64_t ile = zip_source_read(FPamiec, dane.data(), stat.size);
+        zip_source_close(FPamiec);
+        if (ile != static_cast<zip_int64_t>(stat.size))
+            dane.clear();
+    }
+    zip_source_free(FPamiec);
+    FPamiec = nullptr;
+    if (!dobrze || dane.isEmpty())
+        throw EArchiwumZip(QStringLiteral("nie mozna odczytac archiwum z pamieci"));
+    return dane;
 }
 
 TZipOdczyt::TZipOdczyt(const QString& sciezka) : FSciezka(sciezka)
@@ -123,7 +170,15 @@ bool TZipOdczyt::Jest(const QString& nazwa) const
     return Indeks(nazwa) >= 0;
 }
 
-QByteArray TZipOdczyt::Czytaj(const QString& nazwa, uint64_t limit) const
+uint64_t TZipOdczyt::SumaRozmiarow() const
+{
+    uint64_t suma = 0;
+    for (const TWpisZip& wpis : Wpisy())
+        suma = wpis.Rozmiar > UINT64_MAX - suma ? UINT64_MAX : suma + wpis.Rozmiar;
+    return suma;
+}
+
+std::pair<int64_t, uint64_t> TZipOdczyt::WpisDoOdczytu(const QString& nazwa, uint64_t limit) const
 {
     const int64_t indeks = Indeks(nazwa);
     if (indeks < 0)
@@ -135,26 +190,81 @@ QByteArray TZipOdczyt::Czytaj(const QString& nazwa, uint64_t limit) const
     if (stat.size > limit)
         throw EArchiwumZip(nazwa + QStringLiteral(": za duzy (") + QString::number(stat.size)
                            + QStringLiteral(" bajtow)"));
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> plik(
-        zip_fopen_index(FZip, static_cast<zip_uint64_t>(indeks), 0), zip_fclose);
-    if (!plik)
-        throw EArchiwumZip(nazwa + QStringLiteral(": ") + Tekst(zip_strerror(FZip)));
+    return {indeks, stat.size};
+}
+
+bool TZipOdczyt::Dolicz(uint64_t ile) const
+{
+    FPrzeczytane += ile;
+    return FPrzeczytane <= FLimitSumy;
+}
+
+QString TZipOdczyt::BladSumy() const
+{
+    return QStringLiteral("wpisy archiwum razem przekraczaja ") + QString::number(FLimitSumy)
+           + QStringLiteral(" bajtow");
+}
+
+QByteArray TZipOdczyt::Czytaj(const QString& nazwa, uint64_t limit) const
+{
+    const std::unique_ptr<TStrumienWpisuZip> strumien = Otworz(nazwa, limit);
     // Grown as the data comes, never sized by what the entry claims.
     QByteArray dane;
     char kawalek[64 * 1024];
     for (;;) {
-        const zip_int64_t ile = zip_fread(plik.get(), kawalek, sizeof kawalek);
+        const qint64 ile = strumien->read(kawalek, sizeof kawalek);
         if (ile < 0)
-            throw EArchiwumZip(nazwa + QStringLiteral(": ") + Tekst(zip_file_strerror(plik.get())));
+            throw EArchiwumZip(strumien->Blad());
         if (ile == 0)
             break;
-        if (static_cast<uint64_t>(dane.size()) + static_cast<uint64_t>(ile) > stat.size)
-            throw EArchiwumZip(nazwa + QStringLiteral(": dane dluzsze niz zapisany rozmiar"));
         dane.append(kawalek, static_cast<qsizetype>(ile));
     }
-    if (static_cast<uint64_t>(dane.size()) != stat.size)
-        throw EArchiwumZip(nazwa + QStringLiteral(": dane krotsze niz zapisany rozmiar"));
+    if (!strumien->Blad().isEmpty())
+        throw EArchiwumZip(strumien->Blad());
     return dane;
+}
+
+std::unique_ptr<TStrumienWpisuZip> TZipOdczyt::Otworz(const QString& nazwa, uint64_t limit) const
+{
+    const auto [indeks, rozmiar] = WpisDoOdczytu(nazwa, limit);
+    zip_file_t* plik = zip_fopen_index(FZip, static_cast<zip_uint64_t>(indeks), 0);
+    if (!plik)
+        throw EArchiwumZip(nazwa + QStringLiteral(": ") + Tekst(zip_strerror(FZip)));
+    std::unique_ptr<TStrumienWpisuZip> strumien(new TStrumienWpisuZip(*this, plik, nazwa, rozmiar));
+    strumien->open(QIODevice::ReadOnly);
+    return strumien;
+}
+
+TStrumienWpisuZip::TStrumienWpisuZip(const TZipOdczyt& archiwum, zip_file* plik, const QString& nazwa,
+                                     uint64_t rozmiar)
+    : FArchiwum(archiwum), FPlik(plik), FNazwa(nazwa), FRozmiar(rozmiar)
+{
+}
+
+TStrumienWpisuZip::~TStrumienWpisuZip()
+{
+    zip_fclose(FPlik);
+}
+
+qint64 TStrumienWpisuZip::readData(char* data, qint64 maxSize)
+{
+    if (!FBlad.isEmpty())
+        return -1;
+    if (maxSize <= 0)
+        return 0;
+    const zip_int64_t ile = zip_fread(FPlik, data, static_cast<zip_uint64_t>(maxSize));
+    if (ile < 0)
+        FBlad = FNazwa + QStringLiteral(": ") + Tekst(zip_file_strerror(FPlik));
+    else if (FPrzeczytane + static_cast<uint64_t>(ile) > FRozmiar)
+        FBlad = FNazwa + QStringLiteral(": dane dluzsze niz zapisany rozmiar");
+    else if (ile == 0 && FPrzeczytane != FRozmiar)
+        FBlad = FNazwa + QStringLiteral(": dane krotsze niz zapisany rozmiar");
+    else if (!FArchiwum.Dolicz(static_cast<uint64_t>(ile)))
+        FBlad = FNazwa + QStringLiteral(": ") + FArchiwum.BladSumy();
+    if (!FBlad.isEmpty())
+        return -1;
+    FPrzeczytane += static_cast<uint64_t>(ile);
+    return ile;
 }
 
 bool JestArchiwumZip(const QString& sciezka)

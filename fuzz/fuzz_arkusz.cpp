@@ -1,0 +1,51 @@
+// The workbook reader over arbitrary files: the ZIP package, its
+// relationships, the workbook, shared strings, styles and sheets. A workbook
+// read is walked whole, as the importers read it: every cell's text under
+// both regional settings and the matrix from A1.
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/czytnikxlsx.h"
+#include "wejsciefuzz.h"
+
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void Przejdz(const TSkoroszyt& s)
+{
+    for (int n = 1; n <= s.LiczbaArkuszy(); ++n) {
+        const TArkuszPamieci& a = *s.Arkusz(n);
+        (void)s.Arkusz(s.NazwaArkusza(n));
+        (void)a.LiczbaWierszy();
+        (void)a.LiczbaKolumn();
+        for (const auto& [wiersz, komorki] : a.Wiersze())
+            for (const auto& [kolumna, wartosc] : komorki) {
+                (void)TekstKomorki(wartosc, PolishFormatSettings());
+                (void)TekstKomorki(wartosc, EnglishFormatSettings());
+            }
+        try {
+            (void)a.Macierz();
+        } catch (const std::length_error&) {
+            // A last cell far from A1: refused, as it should be.
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString plik = Folder().filePath(QStringLiteral("s.xlsx"));
+    ZapiszWejscieFuzz(plik, data, size);
+    QString blad;
+    if (const auto skoroszyt = CzytajXlsx(plik, blad))
+        Przejdz(*skoroszyt);
+    return 0;
+}

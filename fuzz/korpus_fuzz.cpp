@@ -1,0 +1,121 @@
+// Writes the seed corpora of the fuzz targets: a generated model saved the
+// ways the program saves it (package, its entries, the native pair, the
+// JSON model and settings files) and the test data's pairs and lists.
+// Usage: korpus_fuzz <output folder> <test data folder>; one folder per
+// target inside the output folder.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <functional>
+
+#include "platform/archiwumzip.h"
+#include "files/pakietzorv.h"
+#include "files/pisarz.h"
+#include "files/zapisdanych2.h"
+#include "platform/random.h"
+#include "programfuzz.h"
+#include "wpisypakietu.h"
+
+namespace {
+
+QString wyjscie;
+
+void Zapisz(const QString& cel, const QString& nazwa, const QByteArray& dane)
+{
+    QDir().mkpath(wyjscie + u'/' + cel);
+    QFile plik(wyjscie + u'/' + cel + u'/' + nazwa);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size())
+        std::printf("cannot write %s/%s\n", qPrintable(cel), qPrintable(nazwa));
+}
+
+QByteArray Bajty(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+QByteArray Json(const std::function<bool(QIODevice&, QString&)>& pisz)
+{
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    QString statystyka;
+    pisz(bufor, statystyka);
+    return dane;
+}
+
+// A pair as the native reader's target takes it: the integer file's length
+// in two bytes, the integer file, the text file.
+void ZapiszPare(const QString& nazwa, const QByteArray& t, const QByteArray& i)
+{
+    if (i.size() > 0xFFFF)
+        return;
+    QByteArray dane;
+    dane.append(static_cast<char>(i.size() & 0xFF));
+    dane.append(static_cast<char>(i.size() >> 8));
+    Zapisz(QStringLiteral("fuzz_pobierzdane2"), nazwa, dane + i + t);
+}
+
+void ZapiszModel()
+{
+    O_S->NumberOfResources = 4;
+    O_S->NumberOfOrders = 6;
+    O_S->NumberOfProcesses = 3;
+    O_S->NumberOfOperationsMin = 2;
+    O_S->NumberOfOperationsMax = 3;
+    O_S->NumberOfGrupPracownikow = 2;
+    O_S->NumberOfPracownikow = 3;
+    RandSeed = 4242;
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+
+    const QString zorv = FolderFuzz()->filePath(QStringLiteral("model.zorv"));
+    QString wynik;
+    SaveModelPackage(zorv, wynik);
+    Zapisz(QStringLiteral("fuzz_pakiet"), QStringLiteral("model.zorv"), Bajty(zorv));
+    const TZipOdczyt zip(zorv);
+    QByteArray wpisy;
+    for (const QString& nazwa : NazwyWpisowFuzz()) {
+        if (!wpisy.isEmpty())
+            wpisy += kSeparatorWpisow;
+        wpisy += zip.Czytaj(nazwa);
+    }
+    Zapisz(QStringLiteral("fuzz_wpisypakietu"), QStringLiteral("model"), wpisy);
+
+    const QByteArray model = Json([](QIODevice& d, QString& s) { return WriteModelJson(d, s); });
+    const QByteArray ustawienia = Json([](QIODevice& d, QString& s) { return WriteSettingsJson(d, s); });
+    Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("model"), '\0' + model);
+    Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia"), '\1' + ustawienia);
+    Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia-rekordy"), '\2' + ustawienia);
+    Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("model.json"), model);
+    Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("ustawienia.json"), ustawienia);
+
+    const QString mro = FolderFuzz()->filePath(QStringLiteral("model.mro"));
+    ZapiszDane2(mro);
+    ZapiszPare(QStringLiteral("model"), Bajty(mro), Bajty(mro + u'!'));
+}
+
+void ZapiszDaneTestow(const QString& dane)
+{
+    const QDir katalog(dane);
+    for (const QString& nazwa : katalog.entryList({QStringLiteral("*.mro")}, QDir::Files))
+        ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
+    for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))
+        Zapisz(QStringLiteral("fuzz_listazrzutow"), nazwa, Bajty(katalog.filePath(nazwa)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::printf("usage: korpus_fuzz <output folder> <test data folder>\n");
+        return 2;
+    }
+    UstawProgramFuzz(&argc, &argv);
+    wyjscie = QString::fromLocal8Bit(argv[1]);
+    qputenv("TMPDIR", QFile::encodeName(FolderFuzz()->path()));
+    ZapiszModel();
+    ZapiszDaneTestow(QString::fromLocal8Bit(argv[2]));
+    return 0;
+}

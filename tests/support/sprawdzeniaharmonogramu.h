@@ -1,0 +1,30 @@
+// Checks of a finished schedule made apart from its own validation, and a
+// run of every algorithm of the base, for tests of the generation.
+#pragma once
+#include <QString>
+#include <cstddef>
+#include <functional>
+
+#include "schedule/thistoriars.h"
+
+class THarm_RS;
+
+namespace zorv::test {
+
+// Every field of the schedule is placed.
+void KazdePoleUstawione(const THarm_RS& wh);
+
+// No field starts before the fields of the earlier operations of its
+// process end (the process lists its fields operation by operation).
+void NicPrzedPoprzednikami(const THarm_RS& wh);
+
+// At no moment do the slots booked on a workstation or worker (work and
+// set-up of operation fields) take more units than it has.
+void NieWiecejNizPojemnosci(const THarm_RS& wh);
+
+// sprawdz(name, schedules) for the schedules that each algorithm of the
+// base makes from a fresh schedule of the programme; the number of
+// algorithms.
+std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TListaHarmonogramow&)>& sprawdz);
+
+} // namespace zorv::test
