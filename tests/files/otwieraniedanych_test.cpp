@@ -32,11 +32,14 @@ QStringList Komunikaty()
 }
 
 // The model as its JSON file holds it, less the order operations' instance
-// numbers: those run on from one read to the next by design.
+// numbers, which run on from one read to the next by design, and the event
+// table's clock as a date, which follows its time and the time zero of
+// whichever model was open when the table was made.
 QByteArray ModelBezNumerowInstancji()
 {
     return QString::fromUtf8(JsonModelu())
         .replace(QRegularExpression(QStringLiteral("\"NrInstancji\":\\d+")), QStringLiteral("\"NrInstancji\":0"))
+        .replace(QRegularExpression(QStringLiteral("\"czas_dt\":[-0-9.e]+")), QStringLiteral("\"czas_dt\":0"))
         .toUtf8();
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/interfacelanguage.h"
 #include "app/interfejs.h"
 #include "app/stanyokien.h"
 #include "app/stanform_k1.h"
@@ -38,10 +39,19 @@ const zorv::test::LicznikiGeneratora kMalyModel{.zasoby = 2, .zlecenia = 3, .pro
 
 class ZamykanieModelu : public zorv::test::OknoGlowneTest {
 protected:
+    // The questions are checked in Polish, whatever language an earlier
+    // test left in force.
+    void SetUp() override
+    {
+        OknoGlowneTest::SetUp();
+        CurrentInterfaceLanguage = QStringLiteral("POL");
+        O_S->Language = CurrentInterfaceLanguage;
+    }
     void TearDown() override
     {
         OknaPlikuZorv() = {};
         OknoGlowneTest::TearDown();
+        CurrentInterfaceLanguage.clear();
     }
     // A new model from the generator, the package's own windows standing
     // aside so that the dialog service answers.
@@ -59,7 +69,7 @@ protected:
     {
         QStringList p;
         for (const TDialogRecord& r : dialogi->Records())
-            if (r.Text.startsWith(QLatin1String("Zapisać zmiany w modelu")))
+            if (r.Text.startsWith(QStringLiteral("Zapisać zmiany w modelu")))
                 p << r.Text;
         return p;
     }
