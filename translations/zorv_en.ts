@@ -1971,5 +1971,965 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>lista bez pozycji</source>
         <translation>the list has no items</translation>
     </message>
+    <message>
+        <source>Historia harm.</source>
+        <translation>Schedule history</translation>
+    </message>
+    <message>
+        <source>Opcje wykresu</source>
+        <translation>Chart options</translation>
+    </message>
+    <message>
+        <source>zasoby dodatkowe</source>
+        <translation>additional resources</translation>
+    </message>
+    <message>
+        <source>obc. zasobów dodatkowych</source>
+        <translation>load of additional resources</translation>
+    </message>
+    <message>
+        <source>Miejsc po przec.</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Zapis/kopiowanie</source>
+        <translation>Save/copy</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres jako obraz...</source>
+        <translation>Save chart as picture...</translation>
+    </message>
+    <message>
+        <source>Zapisz w formacie Wirtalon XML</source>
+        <translation>Save as Wirtalon XML</translation>
+    </message>
+    <message>
+        <source>Zapisz do Zuqa</source>
+        <translation>Save to Zuqa</translation>
+    </message>
+    <message>
+        <source>Zapisz kolejność jako *.seq</source>
+        <translation>Save sequence as *.seq</translation>
+    </message>
+    <message>
+        <source>Zapisz wszystkie bieżące wykresy</source>
+        <translation>Save all current charts</translation>
+    </message>
+    <message>
+        <source>Zapisz historię wykresów</source>
+        <translation>Save chart history</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres jako *.txt</source>
+        <translation>Save chart as *.txt</translation>
+    </message>
+    <message>
+        <source>Wybierz ten harmonogram</source>
+        <translation>Choose this schedule</translation>
+    </message>
+    <message>
+        <source>nowe Zdarzenie</source>
+        <translation>new Event</translation>
+    </message>
+    <message>
+        <source>Szczegóły harmonogramu</source>
+        <translation>Schedule details</translation>
+    </message>
+    <message>
+        <source>Krotność:</source>
+        <translation>Multiple:</translation>
+    </message>
+    <message>
+        <source>Rozmiar listy najlepszych harmonogramów </source>
+        <translation>Size of the list of best schedules </translation>
+    </message>
+    <message>
+        <source>Poziom niezgodności terminów w grupach zasobów*</source>
+        <translation>Level of date mismatch in resource groups*</translation>
+    </message>
+    <message>
+        <source>0 - wszystkie terminy zgodne</source>
+        <translation>0 - all dates consistent</translation>
+    </message>
+    <message>
+        <source>Wskaźniki oceny</source>
+        <translation>Evaluation measures</translation>
+    </message>
+    <message>
+        <source> Harmonogramowanie </source>
+        <translation> Scheduling </translation>
+    </message>
+    <message>
+        <source>Reharmonogramowanie</source>
+        <translation>Rescheduling</translation>
+    </message>
+    <message>
+        <source>Wyświetlane nazwy</source>
+        <translation>Displayed names</translation>
+    </message>
+    <message>
+        <source>Widok zleceń</source>
+        <translation>Order view</translation>
+    </message>
+    <message>
+        <source>Pokaż/ukryj wszystkie zlecenia</source>
+        <translation>Show/hide all orders</translation>
+    </message>
+    <message>
+        <source>Zestawienie operacji w harmonogramie</source>
+        <translation>Operations of the schedule</translation>
+    </message>
+    <message>
+        <source>Zestawienie operacji w harmonogramie (</source>
+        <translation>Operations of the schedule (</translation>
+    </message>
+    <message>
+        <source>Opcje wykresu I</source>
+        <translation>Chart options I</translation>
+    </message>
+    <message>
+        <source>  Przesunięcie w %  </source>
+        <translation>  Shift in %  </translation>
+    </message>
+    <message>
+        <source>ScrollBar wykresu</source>
+        <translation>Chart scroll bar</translation>
+    </message>
+    <message>
+        <source>Opcje wykresu II</source>
+        <translation>Chart options II</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Wszystkie</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>Wykres Gantta 1</source>
+        <translation>Gantt chart 1</translation>
+    </message>
+    <message>
+        <source>Zapis zakończony!</source>
+        <translation>Saving finished!</translation>
+    </message>
+    <message>
+        <source> Czas początkowy ("0") </source>
+        <translation> Start time ("0") </translation>
+    </message>
+    <message>
+        <source> Czas początkowy ("0") = </source>
+        <translation> Start time ("0") = </translation>
+    </message>
+    <message>
+        <source>brak listy harmonogramów do oceny</source>
+        <translation>no list of schedules to evaluate</translation>
+    </message>
+    <message>
+        <source>Podaj długość:</source>
+        <translation>Enter the width:</translation>
+    </message>
+    <message>
+        <source>Podaj wysokość:</source>
+        <translation>Enter the height:</translation>
+    </message>
+    <message>
+        <source>Rozmiar wykresu</source>
+        <translation>Chart size</translation>
+    </message>
+    <message>
+        <source>zmień</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>Nie utworzono harmonogramów</source>
+        <translation>No schedules were created</translation>
+    </message>
+    <message>
+        <source>wybierz harmonogram!</source>
+        <translation>choose a schedule!</translation>
+    </message>
+    <message>
+        <source>wybierz harmonogram</source>
+        <translation>choose a schedule</translation>
+    </message>
+    <message>
+        <source>Podziel operację</source>
+        <translation>Split operation</translation>
+    </message>
+    <message>
+        <source>Podaj czas podziału </source>
+        <translation>Enter the split time </translation>
+    </message>
+    <message>
+        <source>paski narzędzi</source>
+        <translation>tool bars</translation>
+    </message>
+    <message>
+        <source>panel nawigacji</source>
+        <translation>navigation panel</translation>
+    </message>
+    <message>
+        <source>Nawigator</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>Harmonogramy</source>
+        <translation>Schedules</translation>
+    </message>
+    <message>
+        <source>Szczegóły</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Zakłócenia</source>
+        <translation>Disturbances</translation>
+    </message>
+    <message>
+        <source>realizowane</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>zakonczone</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>realizowana</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>zakonczona</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>realizowany</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>zakonczony</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>CŚr</source>
+        <translation>Cavg</translation>
+    </message>
+    <message>
+        <source>FŚr</source>
+        <translation>Favg</translation>
+    </message>
+    <message>
+        <source>LŚr</source>
+        <translation>Lavg</translation>
+    </message>
+    <message>
+        <source>TŚr</source>
+        <translation>Tavg</translation>
+    </message>
+    <message>
+        <source>EŚr</source>
+        <translation>Eavg</translation>
+    </message>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nowy...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>Harmonogramowanie produkcji</source>
+        <translation>Production scheduling</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>format ZoRV (*.mro, + *.mro!)</source>
+        <translation>ZoRV format (*.mro, + *.mro!)</translation>
+    </message>
+    <message>
+        <source>Interfejs wymiany danych</source>
+        <translation>Data exchange interface</translation>
+    </message>
+    <message>
+        <source>Zapi&amp;sz</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz jako</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>Dane: pliki Zorv (*.mro; *.mro!)</source>
+        <translation>Data: ZoRV files (*.mro; *.mro!)</translation>
+    </message>
+    <message>
+        <source>Dane: ADO (*.mdf)</source>
+        <translation>Data: ADO (*.mdf)</translation>
+    </message>
+    <message>
+        <source>Ustawienia: plik INI (*.ini)</source>
+        <translation>Settings: INI file (*.ini)</translation>
+    </message>
+    <message>
+        <source>Dane: ZoRV XML (*.xml)</source>
+        <translation>Data: ZoRV XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Wzorzec xls</source>
+        <translation>xls template</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Wygląd klasyczny</source>
+        <translation>Classic look</translation>
+    </message>
+    <message>
+        <source>Paski narzędzi</source>
+        <translation>Tool bars</translation>
+    </message>
+    <message>
+        <source>Nowy/Otwórz/Zapisz</source>
+        <translation>New/Open/Save</translation>
+    </message>
+    <message>
+        <source>Polecenia</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Pomocniczy</source>
+        <translation>Auxiliary</translation>
+    </message>
+    <message>
+        <source>Panel nawigacji</source>
+        <translation>Navigation panel</translation>
+    </message>
+    <message>
+        <source>Panel parametrów</source>
+        <translation>Parameters panel</translation>
+    </message>
+    <message>
+        <source>Paski stanu</source>
+        <translation>Status bars</translation>
+    </message>
+    <message>
+        <source>Dane wejściowe</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>test - Procesy Z</source>
+        <translation>test - Order processes</translation>
+    </message>
+    <message>
+        <source>test - Zlecenia do harm</source>
+        <translation>test - Orders for scheduling</translation>
+    </message>
+    <message>
+        <source>test - Rysunek</source>
+        <translation>test - Drawing</translation>
+    </message>
+    <message>
+        <source>test - Alg. Mrówkowy</source>
+        <translation>test - Ant algorithm</translation>
+    </message>
+    <message>
+        <source>test - Pokrycie modelu (.zorv)</source>
+        <translation>test - Model coverage (.zorv)</translation>
+    </message>
+    <message>
+        <source>&amp;Harmonogramowanie</source>
+        <translation>&amp;Scheduling</translation>
+    </message>
+    <message>
+        <source>Tworzenie harmonogramów</source>
+        <translation>Generate schedules</translation>
+    </message>
+    <message>
+        <source>&amp;Narzędzia</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Opcje wykresów</source>
+        <translation>Chart options</translation>
+    </message>
+    <message>
+        <source>Rysowanie Gantta z pliku</source>
+        <translation>Gantt chart from a file</translation>
+    </message>
+    <message>
+        <source>&amp;Raporty</source>
+        <translation>&amp;Reports</translation>
+    </message>
+    <message>
+        <source>Okno raportu</source>
+        <translation>Report window</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Grupy kompetencji</source>
+        <translation>Competence groups</translation>
+    </message>
+    <message>
+        <source>kalendarzez zasobów</source>
+        <translation>calendars of resources</translation>
+    </message>
+    <message>
+        <source>Technologia</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>Zlecenia i procesy</source>
+        <translation>Orders and processes</translation>
+    </message>
+    <message>
+        <source>Tylko zlecenia</source>
+        <translation>Orders only</translation>
+    </message>
+    <message>
+        <source>Kryteria oceny</source>
+        <translation>Evaluation criteria</translation>
+    </message>
+    <message>
+        <source>wg kryteriów</source>
+        <translation>by criteria</translation>
+    </message>
+    <message>
+        <source>wg ekspertów</source>
+        <translation>by experts</translation>
+    </message>
+    <message>
+        <source>wg Stanowisk - z przerwami</source>
+        <translation>by Workstations - with breaks</translation>
+    </message>
+    <message>
+        <source>wg Stanowisk - same operacje</source>
+        <translation>by Workstations - operations only</translation>
+    </message>
+    <message>
+        <source>wg Pracowników - z przerwami</source>
+        <translation>by Workers - with breaks</translation>
+    </message>
+    <message>
+        <source>wg Pracowników - same operacje</source>
+        <translation>by Workers - operations only</translation>
+    </message>
+    <message>
+        <source>Kolejność operacji</source>
+        <translation>Order of operations</translation>
+    </message>
+    <message>
+        <source>Kolejność procesów</source>
+        <translation>Order of processes</translation>
+    </message>
+    <message>
+        <source>Zlecenia - zgodność dat</source>
+        <translation>Orders - dates kept</translation>
+    </message>
+    <message>
+        <source>Stanowiska - zgodność dat</source>
+        <translation>Workstations - dates kept</translation>
+    </message>
+    <message>
+        <source>Parametry harmonogramu</source>
+        <translation>Schedule parameters</translation>
+    </message>
+    <message>
+        <source>Parametry listy harmonogramów</source>
+        <translation>Schedule list parameters</translation>
+    </message>
+    <message>
+        <source>Lista harmonogramów</source>
+        <translation>Schedule list</translation>
+    </message>
+    <message>
+        <source>Obciążenie grup kompetencji</source>
+        <translation>Load of competence groups</translation>
+    </message>
+    <message>
+        <source>Obciążenie stanowisk</source>
+        <translation>Load of workstations</translation>
+    </message>
+    <message>
+        <source>Lista ocen harmonogramów</source>
+        <translation>Schedule ratings list</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Inf. systemowe</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>&amp;Okna</source>
+        <translation>&amp;Windows</translation>
+    </message>
+    <message>
+        <source>Stanowiska, kalendarze</source>
+        <translation>Workstations, calendars</translation>
+    </message>
+    <message>
+        <source>Procesy, zlecenia</source>
+        <translation>Processes, orders</translation>
+    </message>
+    <message>
+        <source>Kaskadowo</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Sąsiadująco</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>2W - Procesy/Zlecenia i Harmonogramy</source>
+        <translation>2W - Processes/Orders and Schedules</translation>
+    </message>
+    <message>
+        <source>3W - System produkcyjny, Procesy/Zlecenia i Kryteria oceny</source>
+        <translation>3W - Production system, Processes/Orders and Evaluation criteria</translation>
+    </message>
+    <message>
+        <source>4W - System produkcyjny, Procesy/Zlecenia, Kryteria oceny, Harmonogramy</source>
+        <translation>4W - Production system, Processes/Orders, Evaluation criteria, Schedules</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Panel podpowiedzi</source>
+        <translation>Hints panel</translation>
+    </message>
+    <message>
+        <source>Nowy</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Naw.</source>
+        <translation>Nav.</translation>
+    </message>
+    <message>
+        <source>Okno nawigatora</source>
+        <translation>Navigator window</translation>
+    </message>
+    <message>
+        <source>Interfejs danych zewnętrznych</source>
+        <translation>External data interface</translation>
+    </message>
+    <message>
+        <source>3 Okna (S,P,K) sąsiadująco</source>
+        <translation>3 Windows (S,P,K) tiled</translation>
+    </message>
+    <message>
+        <source>4 Okna (S,P,K,H) sąsiadująco</source>
+        <translation>4 Windows (S,P,K,H) tiled</translation>
+    </message>
+    <message>
+        <source>Okna kaskadowo</source>
+        <translation>Windows in cascade</translation>
+    </message>
+    <message>
+        <source>Okna sąsiadująco</source>
+        <translation>Windows tiled</translation>
+    </message>
+    <message>
+        <source>Aktualizacja wprowadzonych danych</source>
+        <translation>Apply entered data</translation>
+    </message>
+    <message>
+        <source>Generator danych losowych</source>
+        <translation>Random data generator</translation>
+    </message>
+    <message>
+        <source>Start harmonogramowania</source>
+        <translation>Start scheduling</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Wyswietlanie okna nawigacji</source>
+        <translation>Show navigation window</translation>
+    </message>
+    <message>
+        <source>Procesy technologiczne</source>
+        <translation>Technological processes</translation>
+    </message>
+    <message>
+        <source>Lista procesów</source>
+        <translation>Process list</translation>
+    </message>
+    <message>
+        <source>Czasy operacji</source>
+        <translation>Operation times</translation>
+    </message>
+    <message>
+        <source>Tpz-ty</source>
+        <translation>Set-up times</translation>
+    </message>
+    <message>
+        <source>Zrównoleglenie</source>
+        <translation>Overlapping</translation>
+    </message>
+    <message>
+        <source>Opóźnienia</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Graf zlecenia</source>
+        <translation>Order graph</translation>
+    </message>
+    <message>
+        <source>Grupy kryteriów</source>
+        <translation>Criteria groups</translation>
+    </message>
+    <message>
+        <source>Raport</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Tworzenie nowego modelu środowiska produkcyjnego </source>
+        <translation>Creating a new model of the production environment </translation>
+    </message>
+    <message>
+        <source>min-max (losowo)</source>
+        <translation>min-max (random)</translation>
+    </message>
+    <message>
+        <source> Konfiguracja </source>
+        <translation> Configuration </translation>
+    </message>
+    <message>
+        <source> Strategie planowania  </source>
+        <translation> Planning strategies  </translation>
+    </message>
+    <message>
+        <source>w przód</source>
+        <translation>forward</translation>
+    </message>
+    <message>
+        <source>wstecz</source>
+        <translation>backward</translation>
+    </message>
+    <message>
+        <source>Suma czasów +</source>
+        <translation>Sum of times +</translation>
+    </message>
+    <message>
+        <source>Koszty odwrotnie proporcjonalne do czasów operacji</source>
+        <translation>Costs inversely proportional to operation times</translation>
+    </message>
+    <message>
+        <source>Dopuszczalne zrównoleglenie operacji</source>
+        <translation>Operation overlapping allowed</translation>
+    </message>
+    <message>
+        <source>Stanowiska równoległe</source>
+        <translation>Parallel workstations</translation>
+    </message>
+    <message>
+        <source>Jednakowe czasy na stanowiskach równoległych</source>
+        <translation>Equal times on parallel workstations</translation>
+    </message>
+    <message>
+        <source>Brak nawrotów</source>
+        <translation>No re-entry</translation>
+    </message>
+    <message>
+        <source>Operacje przerywalne</source>
+        <translation>Interruptible operations</translation>
+    </message>
+    <message>
+        <source>Kalendarz szczegółowy</source>
+        <translation>Detailed calendar</translation>
+    </message>
+    <message>
+        <source> Liczba zmian (8h) </source>
+        <translation> Number of shifts (8h) </translation>
+    </message>
+    <message>
+        <source>Okna programu - kaskadowo</source>
+        <translation>Program windows - in cascade</translation>
+    </message>
+    <message>
+        <source>Liczba stanowisk</source>
+        <translation>Number of workstations</translation>
+    </message>
+    <message>
+        <source>Liczba grup / kompetencji</source>
+        <translation>Number of groups / competences</translation>
+    </message>
+    <message>
+        <source>Liczba pracowników</source>
+        <translation>Number of workers</translation>
+    </message>
+    <message>
+        <source>Liczba procesów technologicznych</source>
+        <translation>Number of technological processes</translation>
+    </message>
+    <message>
+        <source>Liczba operacji w procesie</source>
+        <translation>Number of operations in a process</translation>
+    </message>
+    <message>
+        <source>Liczba zleceń</source>
+        <translation>Number of orders</translation>
+    </message>
+    <message>
+        <source>Zakres czasów jednostkowych od</source>
+        <translation>Unit times from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>mnożnik</source>
+        <translation>multiplier</translation>
+    </message>
+    <message>
+        <source>Zakres tpz od</source>
+        <translation>Set-up times from</translation>
+    </message>
+    <message>
+        <source>Zakres kosztów od</source>
+        <translation>Costs from</translation>
+    </message>
+    <message>
+        <source>Zakres zrównoleglenia operacji od</source>
+        <translation>Operation overlap from</translation>
+    </message>
+    <message>
+        <source>% stanowisk</source>
+        <translation>% of workstations</translation>
+    </message>
+    <message>
+        <source>Jednostka czasu: </source>
+        <translation>Time unit: </translation>
+    </message>
+    <message>
+        <source>Wybr.: %1, i: %2</source>
+        <translation>Sel.: %1, i: %2</translation>
+    </message>
+    <message>
+        <source>Czas obliczeń: %.3f s</source>
+        <translation>Computation time: %.3f s</translation>
+    </message>
+    <message>
+        <source>ms (milisekunda)</source>
+        <translation>ms (millisecond)</translation>
+    </message>
+    <message>
+        <source>s (sekunda)</source>
+        <translation>s (second)</translation>
+    </message>
+    <message>
+        <source>min (minuta)</source>
+        <translation>min (minute)</translation>
+    </message>
+    <message>
+        <source>h (godzina)</source>
+        <translation>h (hour)</translation>
+    </message>
+    <message>
+        <source>d (dzień)</source>
+        <translation>d (day)</translation>
+    </message>
+    <message>
+        <source>tydzień</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>mc (miesiąc)</source>
+        <translation>mo (month)</translation>
+    </message>
+    <message>
+        <source>y (rok)</source>
+        <translation>y (year)</translation>
+    </message>
+    <message>
+        <source>Do góry</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Do dołu</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>wyniki bieżące</source>
+        <translation>current results</translation>
+    </message>
+    <message>
+        <source>Algorytm mrówkowy - ustawienia</source>
+        <translation>Ant algorithm - settings</translation>
+    </message>
+    <message>
+        <source>wg procesów</source>
+        <translation>by processes</translation>
+    </message>
+    <message>
+        <source>wg zleceń</source>
+        <translation>by orders</translation>
+    </message>
+    <message>
+        <source> Pozycja: 1...n (integer) jeśli opcja ma wystąpić w opisie</source>
+        <translation> Position: 1...n (integer) when the option is to appear in the description</translation>
+    </message>
+    <message>
+        <source>Czy utworzyć nowy system?</source>
+        <translation>Create a new system?</translation>
+    </message>
+    <message>
+        <source>Ustawienia zostały zapisane w pliku 'ZoRV.ini'.</source>
+        <translation>The settings were saved in the file 'ZoRV.ini'.</translation>
+    </message>
+    <message>
+        <source>Ustawienia nie zostały zapisane - w tej sesji obowiązują ustawienia z wczytanych danych wejściowych.</source>
+        <translation>The settings were not saved - in this session the settings of the loaded input data apply.</translation>
+    </message>
+    <message>
+        <source>Wygenerować dane losowe? &#xd; Wprowadzone dane zostaną nadpisane</source>
+        <translation>Generate random data? &#xd; The entered data will be overwritten</translation>
+    </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Unknown exception</translation>
+    </message>
+    <message>
+        <source>Priorytet użytego zasobu powiązanego (0 - brak, 1 - dowolna operacja, 2 - sąsiednia)</source>
+        <translation>Priority of a linked resource already used (0 - none, 1 - any operation, 2 - adjacent)</translation>
+    </message>
+    <message>
+        <source>Losowe procesy podrzędne</source>
+        <translation>Random subprocesses</translation>
+    </message>
+    <message>
+        <source>niebieski - algorytmy A1-A10</source>
+        <translation>blue - algorithms A1-A10</translation>
+    </message>
+    <message>
+        <source>czerwony - algorytm losowy (A12)</source>
+        <translation>red - random algorithm (A12)</translation>
+    </message>
+    <message>
+        <source>zielony - najlepsze rozwiązanie wg algorytmu losowego A12</source>
+        <translation>green - best solution of the random algorithm A12</translation>
+    </message>
+    <message>
+        <source>żółty - to samo rozwiązanie (suma kontrolna MD5)</source>
+        <translation>yellow - the same solution (MD5 checksum)</translation>
+    </message>
+    <message>
+        <source>bordowy - inne rozwiązanie z taką samą oceną</source>
+        <translation>maroon - another solution with the same rating</translation>
+    </message>
+    <message>
+        <source>wyniki bieżące:</source>
+        <translation>current results:</translation>
+    </message>
+    <message>
+        <source>Opis wybranej operacji (wykres)</source>
+        <translation>Description of the chosen operation (chart)</translation>
+    </message>
+    <message>
+        <source>rozmiar wykresu:</source>
+        <translation>chart size:</translation>
+    </message>
+    <message>
+        <source>Obliczenia</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>wyniki maksymalne</source>
+        <translation>maximum results</translation>
+    </message>
+    <message>
+        <source>wyniki minimalne</source>
+        <translation>minimum results</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z lekina</source>
+        <translation>Read data from Lekin</translation>
+    </message>
+    <message>
+        <source>Ocena Selektywna FWD_BWD_FULL</source>
+        <translation>Selective evaluation FWD_BWD_FULL</translation>
+    </message>
+    <message>
+        <source>Przerwa</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Tylko poziomy (Horiz.)</source>
+        <translation>Horizontal only (Horiz.)</translation>
+    </message>
+    <message>
+        <source>Tylko pionowy (Vert.)</source>
+        <translation>Vertical only (Vert.)</translation>
+    </message>
+    <message>
+        <source>Poziomy i pionowy (Both)</source>
+        <translation>Horizontal and vertical (Both)</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.bmp</source>
+        <translation>Copy chart to clipboard as *.bmp</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.wmf</source>
+        <translation>Copy chart to clipboard as *.wmf</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres do schowka jako *.emf</source>
+        <translation>Copy chart to clipboard as *.emf</translation>
+    </message>
+    <message>
+        <source>Zlecenia na wykresie Gantta</source>
+        <translation>Orders on the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Operacje na wykresie Gantta</source>
+        <translation>Operations on the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Zasoby_podstawowe</source>
+        <translation>Basic_resources</translation>
+    </message>
 </context>
 </TS>

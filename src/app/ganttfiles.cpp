@@ -131,6 +131,8 @@ void DrawGanttFromTextFile(const QString& fileName)
     if (file.exists()) {
         chart.Series(1).Clear();
         chart.Series(3).Clear();
+        // The bars read here have no sizes, orders or colours of their own.
+        ClearGanttBarTables();
         FillGanttPalette();
         if (file.open(QIODevice::ReadOnly)) {
             while (!file.atEnd()) {

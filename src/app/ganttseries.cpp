@@ -78,7 +78,7 @@ void FillGanttPalette()
         State().palette[i] = kolory ? kPalette[i] : clWhite;
 }
 
-void ClearGanttChart()
+void ClearGanttBarTables()
 {
     TGanttState& s = State();
     for (int k = 0; k < kGanttSeriesCount; ++k) {
@@ -86,6 +86,11 @@ void ClearGanttChart()
         s.orders[k].clear();
         s.colours[k].clear();
     }
+}
+
+void ClearGanttChart()
+{
+    ClearGanttBarTables();
     TChart* chart = GanttChart();
     if (!chart) {
         FillGanttPalette();

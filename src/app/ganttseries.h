@@ -46,6 +46,8 @@ void ReleaseGanttChartState();
 TChart* GanttChart();
 
 void ClearGanttChart();
+// Empties the per-bar tables of all five series.
+void ClearGanttBarTables();
 void FillGanttPalette();
 // The series' index in the schedule chart; -1 when it is not there or the
 // window is closed.

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -30,12 +32,37 @@ QString ReadLanguageSetting()
     return ini.ReadString(kSection, kKey, QString()).trimmed().toUpper();
 }
 
+// Qt's own texts (standard buttons, file dialogs) in Polish while the
+// program speaks Polish; English is Qt's own language.
+std::unique_ptr<QTranslator>& QtPolishTexts()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+// Takes a translation out of use, when it is in use.
+void Drop(std::unique_ptr<QTranslator>& texts)
+{
+    if (!texts)
+        return;
+    QCoreApplication::removeTranslator(texts.get());
+    texts.reset();
+}
+
+void LoadQtPolishTexts()
+{
+    if (QtPolishTexts())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(translator.get()))
+        QtPolishTexts() = std::move(translator);
+}
+
 void DropEnglishTexts()
 {
-    if (!EnglishTexts())
-        return;
-    QCoreApplication::removeTranslator(EnglishTexts().get());
-    EnglishTexts().reset();
+    Drop(EnglishTexts());
 }
 
 void LoadEnglishTexts()
@@ -75,6 +102,10 @@ void SelectInterfaceLanguage()
     else if (lng == QLatin1String("ENG") && !EnglishTexts())
         LoadEnglishTexts();
     CurrentInterfaceLanguage = EnglishTexts() ? QStringLiteral("ENG") : QStringLiteral("POL");
+    if (EnglishTexts())
+        Drop(QtPolishTexts());
+    else
+        LoadQtPolishTexts();
 }
 
 bool SaveInterfaceLanguage(const QString& lng)
@@ -102,5 +133,6 @@ bool SaveInterfaceLanguage(const QString& lng)
 void ReleaseInterfaceLanguage()
 {
     DropEnglishTexts();
+    Drop(QtPolishTexts());
     CurrentInterfaceLanguage.clear();
 }

@@ -371,7 +371,7 @@ void INTERFEJS::TreeView1Change(int32_t k)
     if (k < 0 || k >= static_cast<int32_t>(wezly_.size()))
         return;
     RPX_PokazOdpowiedniTabSheet(k);
-    SetMainStatusText(4, QStringLiteral("Wybr.: %1, i: %2").arg(wezly_[static_cast<size_t>(k)].Caption).arg(k));
+    SetMainStatusText(4, ResStr("Wybr.: %1, i: %2").arg(wezly_[static_cast<size_t>(k)].Caption).arg(k));
 }
 
 void PodlaczHakiDanychNawigacji()

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/nazwajednostkiczasu.h"
+#include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
 #include "platform/formatdatetime.h"
 #include "platform/formattext.h"
+#include "platform/resourcestrings.h"
+#include "schedule/ttablicazdarzen.h"
 
 namespace {
 
@@ -104,6 +108,16 @@ TDateTime DodajMiesiace(TDateTime dt, int64_t n, int64_t miesiecyWJednostce)
     return IncMonth(d, miesiace);
 }
 
+// The current time of the rescheduling world is a count of units from time
+// zero: when either moves, its moment and every display of it move too.
+void PrzeliczCzasBiezacy(const TModelCzasu* model)
+{
+    if (!O_S || static_cast<const TModelCzasu*>(O_S) != model)
+        return;
+    if (TTablicaZdarzen* tablica = TablicaZdarzen())
+        tablica->SetCzas(tablica->Czas());
+}
+
 bool JestJednym(QChar c, QStringView znaki)
 {
     return znaki.contains(c);
@@ -129,13 +143,15 @@ void TModelCzasu::SetCzasZero(TDateTime dt)
     SetMainStatusText(1, QStringLiteral("Start: (0) ") + DateToStr(czas_zero) + u' ' + TimeToStr(czas_zero));
     if (PokazCzasZeroWOpcjach)
         PokazCzasZeroWOpcjach(czas_zero);
+    PrzeliczCzasBiezacy(this);
 }
 
 void TModelCzasu::SetJednostkaCzasu(const J_C& value)
 {
     jedn_czasu = value;
-    SetMainStatusText(2, QStringLiteral("Jednostka czasu: ") + QString::number(Krotnosc()) + u' '
-                             + NazwyJednostekCzasu().at(Podstawowa()) + QStringLiteral("(s)"));
+    SetMainStatusText(2, ResStr("Jednostka czasu: ") + QString::number(Krotnosc()) + u' '
+                             + NazwaJednostkiCzasu(Podstawowa()) + QStringLiteral("(s)"));
+    PrzeliczCzasBiezacy(this);
 }
 
 TDateTime TModelCzasu::IncJednostkeCzasu(TDateTime dt, int32_t Liczba) const

@@ -7,6 +7,7 @@
 #include "app/f_k.h"
 #include "app/interfejs.h"
 #include "app/listyharmonogramow.h"
+#include "app/nazwajednostkiczasu.h"
 #include "app/oknopostepu.h"
 #include "app/plikini.h"
 #include "app/plikraportu.h"
@@ -373,8 +374,8 @@ void TO_S::DaneDoFormOpcje()
     opcje->PageControl1_ActivePageIndex = UstawieniaINI.Results_ActivePageIndex;
     TStanListy& jednostki = opcje->ComboBox_JednostkaCzasuPodstawowa;
     jednostki.Clear();
-    for (const QString& nazwa : NazwyJednostekCzasu())
-        jednostki.Add(nazwa);
+    for (int32_t kod = 0; kod < NazwyJednostekCzasu().size(); ++kod)
+        jednostki.Add(NazwaJednostkiCzasu(kod));
     jednostki.SetItemIndex(JednostkaCzasu().Podstawowa);
     opcje->PokazOznaczenia();
 }
@@ -501,7 +502,9 @@ void PokazCzasTablicyZdarzen(const TTablicaZdarzen& tablica)
     okno.Label5.SetText(QStringLiteral("Teraz: ") + czas);
     okno.Edit_DateTimeInt.SetText(QString::number(tablica.Czas()));
     okno.Edit_DateTime.SetText(DateTimeToStr(tablica.CzasDT()));
-    SetMainStatusText(3, ResStr("Bieżący czas") + QStringLiteral(": ") + czas);
+    // Before any model sets time zero there is no moment to show.
+    const bool czasZeroUstawiony = O_S && O_S->CzasZero().Value() != 0.0;
+    SetMainStatusText(3, czasZeroUstawiony ? ResStr("Bieżący czas") + QStringLiteral(": ") + czas : QStringLiteral("-"));
 }
 
 // What the model and the schedules show or make through the application:

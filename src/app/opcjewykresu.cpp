@@ -5,6 +5,7 @@
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/wariantyharmonogramu.h"
+#include "app/wykresharmonogramu.h"
 #include "platform/dialogservice.h"
 #include "platform/econverterror.h"
 #include "platform/tchart.h"
@@ -35,8 +36,10 @@ void PoZmianieUstawieniaWykresu(TSkutekUstawienia skutek)
 
 void NaWykresieGantta(const std::function<void(TChart&)>& dzialanie)
 {
-    if (TChart* chart = GanttChart())
+    if (TChart* chart = GanttChart()) {
         dzialanie(*chart);
+        PasekZaOsiaCzasu();
+    }
 }
 
 void UstawWysokoscBara(int32_t wysokosc)
@@ -95,6 +98,7 @@ void PrzesunZakresCzasu(const QString& procent, bool pozniej)
 {
     const int32_t p = StrToIntDef(procent, 10);
     PanGanttTimeAxes(pozniej ? p : -p);
+    PasekZaOsiaCzasu();
 }
 
 void UstawPunktyNaStronie(const QString& tekst)

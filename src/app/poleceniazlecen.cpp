@@ -1,10 +1,18 @@
 #include "app/poleceniazlecen.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "app/obslugaT.h"
+#include "app/oknopostepu.h"
+#include "app/stanform9.h"
+#include "app/stanyokien.h"
+#include "model/odswiezaniewidokow.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/pump.h"
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 
@@ -51,15 +59,79 @@ void ZmienGrupeKryteriowZlecen(TProgramProdukcji& pp, int32_t grupa)
     KazdemuZleceniu(pp, [&](TZlecenieProd& z) { z.IdGrupyKryteriowOceny = grupa; });
 }
 
+namespace {
+
+// The progress of a copying that makes many orders: the bare progress bar,
+// its text naming Esc, which stops the copying between two orders. While
+// it shows, messages are processed, so other model-changing commands stay
+// out. Fewer orders are made at once, without progress.
+class TPostepKopiowania {
+public:
+    explicit TPostepKopiowania(int64_t wszystkie)
+        : wszystkie_(wszystkie), widoczny_(wszystkie > kKopiiZPostepem && O_S)
+    {
+        if (!widoczny_)
+            return;
+        zajety_.emplace();
+        O_S->Stop = false;
+        O_S->SetShowForm9_Wersja(QStringLiteral("ProgressBar"));
+    }
+    ~TPostepKopiowania()
+    {
+        if (!widoczny_)
+            return;
+        O_S->Stop = false;
+        if (TStanForm9* okno = Okno<TStanForm9>(); okno && UkryjOknoHook())
+            UkryjOknoHook()(*okno);
+    }
+    TPostepKopiowania(const TPostepKopiowania&) = delete;
+    TPostepKopiowania& operator=(const TPostepKopiowania&) = delete;
+
+    // True when the copying is to stop before the k-th order (from 0). The
+    // bar moves once a per cent: the borderless layout measures its
+    // see-through parts at every move.
+    bool Przerwij(int64_t k)
+    {
+        if (!widoczny_ || k % kKrok != 0)
+            return false;
+        const auto procent = static_cast<uint16_t>(k * 100 / wszystkie_);
+        if (k == 0 || procent != procent_) {
+            procent_ = procent;
+            F9ProgressBarPosition(procent, QStringLiteral("Kopiowanie zleceń: %1 z %2 (Esc - przerwij)")
+                                               .arg(k)
+                                               .arg(wszystkie_));
+        } else {
+            ProcessMessages();
+        }
+        return O_S->Stop;
+    }
+
+private:
+    static constexpr int64_t kKopiiZPostepem = 2000;
+    static constexpr int64_t kKrok = 50;
+    int64_t wszystkie_;
+    bool widoczny_;
+    uint16_t procent_ = 0;
+    std::optional<TBusyGuard> zajety_;
+};
+
+} // namespace
+
 // The package is the orders before the command, counted once: the copies
-// appended on the way are not copied again.
+// appended on the way are not copied again. The grids are filled once,
+// after the last copy.
 void ZwielokrotnijPakietZlecen(TProgramProdukcji& pp, const QString& n)
 {
+    if (IsBusy())
+        return;
     const int32_t razy = StrToIntDef(n.trimmed(), 1);
     const auto pakiet = static_cast<int32_t>(pp.ListaZlecenP.size());
-    for (int32_t k = 0; k < razy; ++k)
-        for (int32_t i = 0; i < pakiet; ++i)
-            pp.KopiujZaznaczoneZlecenie(i, true);
+    const int64_t wszystkie = int64_t{std::max(razy, 0)} * pakiet;
+    WstrzymujacOdswiezanie([&] {
+        TPostepKopiowania postep(wszystkie);
+        for (int64_t k = 0; k < wszystkie && !postep.Przerwij(k); ++k)
+            pp.KopiujZaznaczoneZlecenie(static_cast<int32_t>(k % pakiet), true);
+    });
 }
 
 QString KluczSortowaniaZlecen(int32_t kolumna)

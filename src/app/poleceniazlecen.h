@@ -23,6 +23,9 @@ void ZmienStatusyZlecen(TProgramProdukcji& pp, QChar z, QChar na);
 void ZmienGrupeKryteriowZlecen(TProgramProdukcji& pp, int32_t grupa);
 // n copies of the whole package of orders, each in the package's order and
 // appended at the end; the edit's text is read as n (1 when no number).
+// The views are filled once at the end. More than a few thousand new
+// orders show the progress bar, and Esc stops the copying between two
+// orders (the copies made stay). Nothing while other work pumps messages.
 void ZwielokrotnijPakietZlecen(TProgramProdukcji& pp, const QString& n);
 
 // The sort key of an orders-grid column; empty for a column without one.

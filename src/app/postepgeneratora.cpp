@@ -90,13 +90,36 @@ QString Etap()
            QLatin1Char(']');
 }
 
+// The convergence chart is a few hundred pixels wide: more points than
+// this add nothing to it, and drawing every point a fast search made would
+// let a tick cost more than the tick is long, so that the run never gets to
+// the Stop button's click.
+constexpr std::size_t kPunktowWykresu = 500;
+
+// At most kPunktowWykresu of the list's points, spread evenly over it, the
+// first and the last always among them.
 std::vector<TPunktSerii> Punkty(const std::vector<TPunktBufora>& lista, double skala, TColor kolor)
 {
     std::vector<TPunktSerii> punkty;
-    punkty.reserve(lista.size());
-    for (const TPunktBufora& p : lista)
+    const std::size_t n = lista.size();
+    const std::size_t ile = std::min(n, kPunktowWykresu);
+    punkty.reserve(ile);
+    for (std::size_t k = 0; k < ile; ++k) {
+        const TPunktBufora& p = lista[ile < 2 ? n - 1 : k * (n - 1) / (ile - 1)];
         punkty.push_back({static_cast<double>(skala * p.x), p.y, kolor});
+    }
     return punkty;
+}
+
+// The newest ratings as bars from x = 2 on, at most kPunktowWykresu of them.
+std::vector<TPunktSerii> Slupki(const std::vector<TPunktBufora>& lista)
+{
+    const std::size_t od = lista.size() - std::min(lista.size(), kPunktowWykresu);
+    std::vector<TPunktSerii> slupki;
+    slupki.reserve(lista.size() - od);
+    for (std::size_t i = od; i < lista.size(); ++i)
+        slupki.push_back({static_cast<double>(i - od + 2), lista[i].y, RGBToColor(0, 255, 0)});
+    return slupki;
 }
 
 void RysujBufor(BUFOR& bufor, TStanForm9* okno, bool pelnaSekunda)
@@ -104,11 +127,7 @@ void RysujBufor(BUFOR& bufor, TStanForm9* okno, bool pelnaSekunda)
     if (bufor.Lista.empty())
         return;
     if (okno) {
-        std::vector<TPunktSerii> slupki;
-        slupki.reserve(bufor.Lista.size());
-        for (std::size_t i = 0; i < bufor.Lista.size(); ++i)
-            slupki.push_back({static_cast<double>(i + 2), bufor.Lista[i].y, RGBToColor(0, 255, 0)});
-        okno->Series2.Assign(std::move(slupki));
+        okno->Series2.Assign(Slupki(bufor.Lista));
         const double skala = O_S->li >= 1 ? static_cast<double>(bufor.Lista.size()) / O_S->li : 0;
         okno->Series3.Assign(Punkty(bufor.ListaMax, skala, RGBToColor(0, 0, 255)));
         okno->Series4.Assign(Punkty(bufor.ListaMin, skala, RGBToColor(255, 0, 0)));

@@ -36,5 +36,7 @@ bool GeneratorEnd();
 // the new ratings as green bars from x = 2 on, the running maxima (blue)
 // and minima (red) over the iterations seen, scaled by the new points per
 // solution. The new points are let go once more than five have gathered,
-// and on every first tick of a second.
+// and on every first tick of a second. A tick's cost is bounded whatever
+// the searches add: the chart gets at most the newest 500 bars and 500
+// points of each line, spread evenly over it.
 void ProceduraTimera();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "app/listyharmonogramow.h"
 #include "app/obslugaT.h"
@@ -13,6 +14,7 @@
 #include "app/zegaryobliczen.h"
 #include "files/sladpracy.h"
 #include "generation/tbazaalgorytmow.h"
+#include "model/partie.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
@@ -20,6 +22,7 @@
 #include "platform/formatdatetime.h"
 #include "platform/formattext.h"
 #include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "schedule/reharmonogramowanie.h"
 #include "schedule/ttablicazdarzen.h"
 
@@ -147,6 +150,15 @@ auto WBazie(Metoda metoda, Argumenty&&... argumenty)
     return baza ? (baza->*metoda)(std::forward<Argumenty>(argumenty)...) : Wynik();
 }
 
+// At least one order enters a schedule: its status is not "n" and it makes
+// a batch.
+bool SaZleceniaDoHarmonogramowania()
+{
+    const TProgramProdukcji* pp = ProgramProdukcji();
+    return pp && std::any_of(pp->ListaZlecenP.begin(), pp->ListaZlecenP.end(),
+                             [](const auto& z) { return !PartieZlecenia(*z).empty(); });
+}
+
 } // namespace
 
 THakiGeneracji& HakiGeneracji()
@@ -161,6 +173,12 @@ void GenerujHarmonogramy()
     // schedules the running one works on.
     if (!O_S || !O_S->Uwagi.isEmpty() || !BazaAlgorytmow() || IsBusy())
         return;
+    // Every algorithm would build schedules of nothing, and a search would
+    // go on until stopped.
+    if (!SaZleceniaDoHarmonogramowania()) {
+        ShowMessage(ResStr(kBrakZlecenDoHarmonogramowania));
+        return;
+    }
     const TBusyGuard zajety;
     const TKoniecPrzebiegu koniec;
     const TDateTime start = Now();
@@ -199,7 +217,7 @@ void RPX_Harmonogramowanie()
         GeneratorEnd();
     }
     const double sekundy = static_cast<double>(stoper.elapsed()) / 1000;
-    SetMainStatusText(5, Format(QStringLiteral("Czas obliczeń: %.3f s"), {sekundy}));
+    SetMainStatusText(5, Format(ResStr("Czas obliczeń: %.3f s"), {sekundy}));
 }
 
 void ZainstalujGeneracje()

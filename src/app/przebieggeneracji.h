@@ -19,8 +19,13 @@ struct THakiGeneracji {
 };
 THakiGeneracji& HakiGeneracji();
 
+// What a run without orders to schedule says instead of starting.
+inline constexpr const char* kBrakZlecenDoHarmonogramowania =
+    "Brak zleceń do harmonogramowania. Dodaj zlecenia produkcyjne albo nadaj im status \"p\" (do planowania).";
+
 // Runs a generation unless O_S.Uwagi holds a note (then nothing at all
-// happens: the caller tells the user). Logs "Start Generatora", opens the
+// happens: the caller tells the user) or no order enters a schedule (then
+// one message says so and nothing else happens). Logs "Start Generatora", opens the
 // traced operation "generowanie", starts the time limit when
 // MaxCzasTworzeniaRozwiazania is above 0 (StopPrzedCzasem cleared), hides
 // the disturbance panel, opens the schedule window with no variant chosen

@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "app/nazwajednostkiczasu.h"
 #include "app/obslugaT.h"
 #include "app/stringgridroutines.h"
 #include "platform/formatdatetime.h"
@@ -23,13 +24,15 @@ TStanForm_Opcje::TStanForm_Opcje() : TStanOkna(QString::fromLatin1(kKlasa))
     // The planner types each item's position, separator and line end;
     // "Ustaw" reads them back.
     SG_OznaczeniaOperacjiNaGancie.SetOptions(SG_OznaczeniaOperacjiNaGancie.Options() | goEditing);
-    for (const QString& nazwa : NazwyJednostekCzasu())
-        ComboBox_JednostkaCzasuPodstawowa.Add(nazwa);
+    for (int32_t kod = 0; kod < NazwyJednostekCzasu().size(); ++kod)
+        ComboBox_JednostkaCzasuPodstawowa.Add(NazwaJednostkiCzasu(kod));
     ComboBox_JednostkaCzasuPodstawowa.SetItemIndex(TModelCzasu::kMinuta);
     Edit_JednostkaCzasuKrotnosc.SetText(QStringLiteral("1"));
     GroupBox_StartDateTime.SetText(ResStr(" Czas początkowy (\"0\") "));
     Edit_SolutionListSize.SetText(QStringLiteral("100"));
-    UstawPickery(Now());
+    UstawPickeryNaCzasZero();
+    if (O_S && O_S->CzasZero().Value() != 0.0)
+        PokazCzasZero();
     if (O_S)
         O_S->PokazCzasZeroWOpcjach = [this](TDateTime dt) { UstawPickery(dt); };
 }
@@ -52,6 +55,12 @@ void TStanForm_Opcje::UstawPickery(TDateTime dt)
 {
     DateTimePicker_Data.SetValue(dt);
     DateTimePicker_Czas.SetValue(dt);
+}
+
+void TStanForm_Opcje::UstawPickeryNaCzasZero()
+{
+    const bool jestCzasZero = O_S && O_S->CzasZero().Value() != 0.0;
+    UstawPickery(jestCzasZero ? O_S->CzasZero() : Now());
 }
 
 void TStanForm_Opcje::UstawJednostkeCzasu()

@@ -48,6 +48,8 @@ public:
     J_C JednostkaCzasuZOkna() const;
     // Both pickers := the moment.
     void UstawPickery(TDateTime dt);
+    // The pickers show the model's time zero; before one is set, now.
+    void UstawPickeryNaCzasZero();
 
     // "Ustaw": the time unit from the window, the programme's dates again.
     void UstawJednostkeCzasu();

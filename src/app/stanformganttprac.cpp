@@ -8,6 +8,8 @@ TStanFormGanttPrac::TStanFormGanttPrac()
 {
     Series1.VertAxis = TAxisKind::Right;
     Series2.PointerVisible = false;
+    // The worker rows are named by Series2's labels.
+    ChartPrac.LeftAxis().LabelsSource = &Series2;
     Series3.Active = false;
     ChartPrac.LeftAxis().SetInverted(true);
     ChartPrac.RightAxis().SetInverted(true);

@@ -1,8 +1,10 @@
 #include "app/stanoknaglownego.h"
 
+#include "platform/resourcestrings.h"
+
 TStanOknaGlownego::TStanOknaGlownego()
 {
-    Label_OperationDetails.SetText(QStringLiteral("Opis wybranej operacji (wykres)"));
+    Label_OperationDetails.SetText(ResStr("Opis wybranej operacji (wykres)"));
     SG_Cechy.SetColCount(2);
     SG_Cechy.SetDefaultColWidth(100);
     SG_Cechy.SetDefaultRowHeight(17);

@@ -235,20 +235,28 @@ bool ComputeImportanceWeights(TStringGrid& sg)
     return true;
 }
 
-void AppendToReportWindow(const QString& text)
+namespace {
+// The report window's record, its window shown and raised.
+TStanFormReport& PokazanyRaport()
 {
     TStanFormReport& okno = OtworzOkno<TStanFormReport>();
     if (PokazOknoHook())
         PokazOknoHook()(okno);
-    okno.Memo1.Append(text);
+    return okno;
+}
+} // namespace
+
+void AppendToReportWindow(const QString& text)
+{
+    PokazanyRaport().Memo1.Append(text);
 }
 
 void AppendToReportWindow(const QStringList& lines)
 {
-    TStanMemo& memo = OtworzOkno<TStanFormReport>().Memo1;
+    TStanMemo& memo = PokazanyRaport().Memo1;
     memo.BeginUpdate();
     for (const QString& line : lines)
-        AppendToReportWindow(line);
+        memo.Append(line);
     memo.EndUpdate();
 }
 

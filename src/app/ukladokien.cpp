@@ -1,11 +1,25 @@
 #include "app/ukladokien.h"
 
+#include <algorithm>
+
 #include "platform/rounding.h"
 
 namespace {
 int Ulamek(int W, double czesc)
 {
     return static_cast<int>(RoundHalfEven(W * czesc));
+}
+
+// The start of a span of length dl moved the least way into [od, od + zakres),
+// or to od when it does not fit.
+int Wsun(int poz, int dl, int od, int zakres)
+{
+    return std::max(od, std::min(poz, od + zakres - dl));
+}
+
+int WsunOs(int poz, int dl, int obszarOd, int obszarZakres, int ekranOd, int ekranZakres)
+{
+    return dl <= obszarZakres ? Wsun(poz, dl, obszarOd, obszarZakres) : Wsun(poz, dl, ekranOd, ekranZakres);
 }
 } // namespace
 
@@ -65,4 +79,14 @@ QPoint StartKaskadyMenu(int lewaKrawedzEkranu, bool panelVisible, int panelWidth
 QPoint StartKaskadyPaska(bool panelVisible, int panelWidth)
 {
     return {panelVisible ? panelWidth + 20 : 20, 50};
+}
+
+QRect WObszarze(const QRect& ramka, const QSize& minimum, const QRect& obszar, const QRect& ekran)
+{
+    const QSize rozmiar = ramka.size().expandedTo(minimum).boundedTo(ekran.size()).expandedTo(minimum);
+    // A client area partly off the screen counts only where it is on it.
+    const QRect o = obszar.intersected(ekran);
+    const int x = WsunOs(ramka.x(), rozmiar.width(), o.x(), o.width(), ekran.x(), ekran.width());
+    const int y = WsunOs(ramka.y(), rozmiar.height(), o.y(), o.height(), ekran.y(), ekran.height());
+    return {QPoint(x, y), rozmiar};
 }

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <vector>
 
 // What the two-window arrangement reads of the main window.
@@ -55,3 +56,11 @@ std::vector<QPoint> Kaskada(QPoint start, int n);
 QPoint StartKaskadyMenu(int lewaKrawedzEkranu, bool panelVisible, int panelWidth, int dolPaskowNaEkranie);
 // Where the tool-bar cascade starts, in screen coordinates.
 QPoint StartKaskadyPaska(bool panelVisible, int panelWidth);
+
+// Where a window's frame goes when it must lie inside `obszar` (the main
+// window's client area for an arrangement, the screen's available area for
+// a window that opens): at least `minimum`, no larger than the screen,
+// moved the least way into `obszar`, or into `ekran` where it is wider or
+// taller than `obszar`. A frame larger than the screen keeps the screen's
+// top-left corner.
+QRect WObszarze(const QRect& ramka, const QSize& minimum, const QRect& obszar, const QRect& ekran);

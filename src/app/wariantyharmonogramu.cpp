@@ -111,6 +111,9 @@ void ComboBox_WariantyChange()
         return;
     const int32_t i = okno->ComboBox_Warianty.ItemIndex();
     THarm_RS* wh = HarmonogramPozycjiWariantow(i);
+    // Shown first, as the other list commands do: the drawing dims and
+    // labels bars by the displayed schedule's marks.
+    historia->UstawWyswietlany(wh);
     if (wh)
         Rysuj(*wh, true);
     else if (historia->HistoriaZmianHarmonogramu.empty() && i == 0)
@@ -118,7 +121,6 @@ void ComboBox_WariantyChange()
     TStanListy& listaGlowna = StanOknaGlownego().ListBox_ScheduleList;
     if (listaGlowna.ItemIndex() != i - 1)
         listaGlowna.SetItemIndex(i - 1);
-    historia->UstawWyswietlany(wh);
     PokazWOknieZasobow(wh);
     PokazWSzczegolach(wh);
     if (wh)

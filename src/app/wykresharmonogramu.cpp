@@ -36,6 +36,10 @@ TStanForm_k3* OknoK3()
 void UstawSerieZnacznikow(TChartSeries& s)
 {
     s.Marks.Visible = true;
+    s.Marks.Transparent = false;
+    s.Marks.BackColour = clWhite;
+    s.Marks.Margin = 3;
+    s.Marks.ArrowLength = 0;
     s.SeriesColour = clWhite;
 }
 
@@ -69,19 +73,26 @@ void UstawWykresHarmonogramu(TStanForm_k3& okno)
     dol.Increment = 1;
     dol.LabelsFontSize = 12;
     dol.OnGetLabel = Chart1GetAxisLabel;
+    dol.GridVisible = true;
+    dol.GridStyle = TChartPenStyle::DashDotDot;
     TChartAxis& lewa = c.LeftAxis();
     lewa.ValueFormat = QStringLiteral("#");
     lewa.Increment = 1;
+    lewa.GridVisible = true;
+    lewa.GridCentered = true;
     TChartAxis& prawa = c.RightAxis();
     prawa.SetMinMax(-0.54, 8.46);
     prawa.LabelsVisible = false;
     c.TopAxis().Visible = false;
     c.ZoomDirection = TZoomDirection::Horizontal;
     c.AllowPanning = TChartPanning::None;
-    c.Series(0).Marks.Visible = false;
+    // The row labels' points and series 2 only carry data: no bars.
+    for (const int k : {0, 2}) {
+        c.Series(k).Marks.Visible = false;
+        c.Series(k).PointerVisible = false;
+    }
     for (const int k : {1, 3, 4})
         UstawSerieZnacznikow(c.Series(k));
-    c.Series(2).Marks.Visible = false;
     c.OnAfterDraw = Chart1AfterDraw;
 }
 
@@ -112,6 +123,7 @@ void Chart1ClickSeries(TChartSeries& series, int index, bool lewy, QPoint pixel)
         if (!znaki.empty() && znaki.back()->whpo)
             wh->HPoleZmieniane = znaki.back()->whpo;
         HighlightSelectedOrdersOnGantt();
+        OpiszOstatnieZaznaczenie(*wh);
         chart->Repaint();
         return;
     }
@@ -138,24 +150,34 @@ void Chart1AfterDraw(TChartCanvas& canvas)
         ZaznaczPrzedzialNaGancie(canvas);
         ZaznaczBiezacyCzasNaGancie(canvas);
     }
-    const THarm_RS* wh = Wyswietlany();
+    if (const THarm_RS* wh = Wyswietlany(); wh && OknoK3())
+        RysujZaznaczeniaNaGancie(*wh, canvas);
+}
+
+void PasekZaOsiaCzasu(const THarm_RS& wh)
+{
     TStanForm_k3* okno = OknoK3();
-    if (!wh || !okno)
+    if (!okno)
         return;
-    RysujZaznaczeniaNaGancie(*wh, canvas);
     const TChartAxis& os = okno->Chart1.BottomAxis();
     TUstawieniaPaska pasek = okno->ScrollBar1.Value();
     if (os.DateTime) {
         // A schedule without a horizon leaves nothing to scroll.
         const double jednostki = O_S ? O_S->JednostekCzasuBetween(O_S->CzasZero(), TDateTime(os.Minimum())) : 0;
-        pasek.Position = wh->ObowiazujeDo > 0
-                             ? ClampToInt32(RoundHalfEven(jednostki / wh->ObowiazujeDo * pasek.Max))
+        pasek.Position = wh.ObowiazujeDo > 0
+                             ? ClampToInt32(RoundHalfEven(jednostki / wh.ObowiazujeDo * pasek.Max))
                              : 0;
     } else {
         pasek.Position = ClampToInt32(RoundHalfEven(os.Minimum()));
     }
     if (pasek.Position != okno->ScrollBar1.Value().Position)
         okno->ScrollBar1.Set(pasek);
+}
+
+void PasekZaOsiaCzasu()
+{
+    if (const THarm_RS* wh = Wyswietlany())
+        PasekZaOsiaCzasu(*wh);
 }
 
 std::vector<TPozycjaMenuOsi> MenuOsiGantta(TAxisKind os)
@@ -280,7 +302,14 @@ void Chart1MouseWheel(bool up)
 {
     if (TChart* chart = GanttChart())
         chart->ZoomPercent(up ? 100.5 : 99.5);
+    PasekZaOsiaCzasu();
     ProcessMessages();
+}
+
+void Chart1Zoom()
+{
+    PasekZaOsiaCzasu();
+    Chart1EndDrag();
 }
 
 void Chart1EndDrag()

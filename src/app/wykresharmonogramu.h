@@ -13,6 +13,7 @@
 #include "platform/tchartaxis.h"
 
 class TChart;
+class THarm_RS;
 class TChartSeries;
 class TStanForm_k3;
 
@@ -29,9 +30,15 @@ void Chart1ClickSeries(TChartSeries& series, int index, bool lewy, QPoint pixel)
 void Chart1DblClick();
 // Zooming stays off from a bar click until the mouse moves.
 bool& ZoomWykresuWlaczony();
-// Validity interval, current time and marks; then the scroll bar follows
-// the time axis.
+// Validity interval, current time and marks. It only draws: what follows
+// the marks or the time axis is done where they change.
 void Chart1AfterDraw(TChartCanvas& canvas);
+// The scroll bar's position follows the time axis: on a date axis the
+// units from time zero to the axis minimum over the schedule's horizon
+// times the bar's maximum, on a unit axis the minimum. Run by everything
+// that moves or zooms the axis; the second form for the displayed schedule.
+void PasekZaOsiaCzasu(const THarm_RS& wh);
+void PasekZaOsiaCzasu();
 
 // One item of an axis menu: a header (tag -1, disabled) or a radio item.
 struct TPozycjaMenuOsi {
@@ -63,3 +70,6 @@ QString ScrollBar1Opis();
 void Chart1MouseWheel(bool up);
 // After a drag: the scroll steps from the stored range.
 void Chart1EndDrag();
+// After a zoom of the window: the scroll bar follows the axis, then as
+// after a drag.
+void Chart1Zoom();

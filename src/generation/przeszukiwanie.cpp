@@ -52,9 +52,12 @@ TListaHarmonogramow& TPrzeszukiwanie::ListaRankingowa()
 
 bool TPrzeszukiwanie::Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji, int32_t Najwiecej)
 {
+    // A base without orders gives the same empty schedule every time: one
+    // is the whole search, or it would go on until stopped.
+    const bool nicDoUlozenia = wh.ListaHZlecen.empty();
     for (int32_t i = 1;; ++i) {
         Rozwiazanie(wh, i);
-        const bool osiagnieta = LiczbaIteracji >= 1 && i >= LiczbaIteracji;
+        const bool osiagnieta = nicDoUlozenia || (LiczbaIteracji >= 1 && i >= LiczbaIteracji);
         if (osiagnieta || Zatrzymane() || i == Najwiecej)
             return osiagnieta;
     }

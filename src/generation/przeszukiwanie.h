@@ -45,7 +45,8 @@ protected:
 
     // Solutions i = 1, 2, ... until O_S.Stop is set, i reaches
     // LiczbaIteracji or i reaches Najwiecej (either no bound when 0 or
-    // less). True when LiczbaIteracji was reached.
+    // less); a base without orders has one solution. True when
+    // LiczbaIteracji was reached or there was nothing to place.
     bool Iteracje(const THarm_RS& wh, int32_t LiczbaIteracji, int32_t Najwiecej = 0);
 
     // One solution: O_S.li + 1 and messages; a copy of wh built by this

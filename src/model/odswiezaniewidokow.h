@@ -39,3 +39,11 @@ using THakOdswiezWidok = std::function<void(TWidokModelu widok, int32_t wiersz)>
 THakOdswiezWidok& HakOdswiezWidok();
 
 void OdswiezWidok(TWidokModelu widok, int32_t wiersz = -1);
+
+// Runs a command that changes many objects with the views held: what it
+// asks to show again is gathered and each view is filled once when the
+// outermost hold ends, in the order first asked, with the last row asked
+// for it (a later -1 keeps an earlier row), also when the command throws.
+// Filling a grid costs as much as the grid is long, so a view filled after
+// every object made makes the command quadratic.
+void WstrzymujacOdswiezanie(const std::function<void()>& polecenie);

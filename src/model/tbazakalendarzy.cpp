@@ -114,7 +114,9 @@ bool TBazaKalendarzy::TworzenieListyPrzerw()
 
 TColor TBazaKalendarzy::KolorKalendarzaByPozycjaNaLiscie(int32_t Indeks) const
 {
-    return ListaKalendarzy.at(static_cast<std::size_t>(Indeks))->KolorNaGancie;
+    if (Indeks < 0 || static_cast<std::size_t>(Indeks) >= ListaKalendarzy.size())
+        return clWhite;
+    return ListaKalendarzy[static_cast<std::size_t>(Indeks)]->KolorNaGancie;
 }
 
 bool TBazaKalendarzy::PorownajOkresy(const TOkres* wo0, const TOkres* wo1)

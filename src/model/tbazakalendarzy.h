@@ -50,6 +50,9 @@ public:
     // periods when calendars are switched off). False when a build failed;
     // calendars not yet reached keep their previous lists.
     bool TworzenieListyPrzerw();
+    // The Gantt colour of the calendar at the position; a position with no
+    // calendar (an empty base under a grid's empty row) gives white, as the
+    // other colour look-ups by position do, so a painter draws it empty.
     TColor KolorKalendarzaByPozycjaNaLiscie(int32_t Indeks) const;
 
     // Both exist and have the same start and end in time units.

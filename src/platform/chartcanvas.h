@@ -8,7 +8,7 @@
 
 #include "platform/tcolor.h"
 
-enum class TChartPenStyle { Solid, Dash };
+enum class TChartPenStyle { Solid, Dash, Dot, DashDotDot };
 
 struct TChartPen {
     TColor Colour = clBlack;

@@ -4,18 +4,22 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/niezmiennik.h"
+
 namespace {
+
+// The nesting depth of the marks of one kind.
+template <class Kind>
+int& Depth()
+{
+    static int depth = 0;
+    return depth;
+}
 
 TPumpHook& Hook()
 {
     static TPumpHook hook;
     return hook;
-}
-
-int& BusyDepth()
-{
-    static int depth = 0;
-    return depth;
 }
 
 // The event loop is let run at most this often: long work calls the pump
@@ -32,7 +36,10 @@ std::chrono::steady_clock::time_point& NextPump()
 
 void ProcessMessages()
 {
-    if (!Hook())
+    if (Depth<TPumpSuspendKind>() > 0)
+        return;
+    ZORV_NIEZMIENNIK(Depth<TPaintKind>() == 0, "no event pump starts inside a paint");
+    if (Depth<TPaintKind>() > 0 || !Hook())
         return;
     // A copy, so a hook that replaces itself does not destroy the running call.
     const TPumpHook hook = Hook();
@@ -56,19 +63,9 @@ void InstallEventLoopPump()
     });
 }
 
-TBusyGuard::TBusyGuard()
-{
-    ++BusyDepth();
-}
-
-TBusyGuard::~TBusyGuard()
-{
-    --BusyDepth();
-}
-
 bool IsBusy()
 {
-    return BusyDepth() > 0;
+    return Depth<TBusyKind>() > 0;
 }
 
 bool RunIfIdle(const std::function<void()>& command)
@@ -78,3 +75,24 @@ bool RunIfIdle(const std::function<void()>& command)
     command();
     return true;
 }
+
+bool PaintRunning()
+{
+    return Depth<TPaintKind>() > 0;
+}
+
+template <class Kind>
+TScopeMark<Kind>::TScopeMark()
+{
+    ++Depth<Kind>();
+}
+
+template <class Kind>
+TScopeMark<Kind>::~TScopeMark()
+{
+    --Depth<Kind>();
+}
+
+template class TScopeMark<TBusyKind>;
+template class TScopeMark<TPumpSuspendKind>;
+template class TScopeMark<TPaintKind>;

@@ -10,7 +10,10 @@
 
 using TPumpHook = std::function<void()>;
 
-// Lets pending events run: calls the installed hook, nothing without one.
+// Lets pending events run: calls the installed hook, nothing without one,
+// nothing while a TPumpSuspend is held. Never reached from a paint: events
+// run there would repaint and resize under the painter in use (debug
+// builds stop on it, the Release build skips the pump).
 void ProcessMessages();
 // Installs a hook (an empty one removes it) and returns the previous one.
 TPumpHook SetPumpHook(TPumpHook hook);
@@ -20,16 +23,30 @@ TPumpHook SetPumpHook(TPumpHook hook);
 // time.
 void InstallEventLoopPump();
 
-// Marks work that pumps as running for its lifetime; guards nest.
-class TBusyGuard {
+// A mark held for a scope's lifetime; marks of one kind nest.
+template <class Kind>
+class TScopeMark {
 public:
-    TBusyGuard();
-    ~TBusyGuard();
-    TBusyGuard(const TBusyGuard&) = delete;
-    TBusyGuard& operator=(const TBusyGuard&) = delete;
+    TScopeMark();
+    ~TScopeMark();
+    TScopeMark(const TScopeMark&) = delete;
+    TScopeMark& operator=(const TScopeMark&) = delete;
 };
 
+// Marks work that pumps as running for its lifetime.
+using TBusyGuard = TScopeMark<struct TBusyKind>;
+
 bool IsBusy();
+
+// For its lifetime the pump does nothing: short work that shares a routine
+// with long work (a description built on a click) runs without letting
+// events in.
+using TPumpSuspend = TScopeMark<struct TPumpSuspendKind>;
+
+// Marks a paint as running for its lifetime.
+using TPaintScope = TScopeMark<struct TPaintKind>;
+
+bool PaintRunning();
 
 // Runs a model-changing command unless work is pumping; False when refused.
 bool RunIfIdle(const std::function<void()>& command);

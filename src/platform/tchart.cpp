@@ -26,6 +26,24 @@ double NiceStep(double raw)
     return 10 * mag;
 }
 
+// A step of a date axis in whole units, at least raw days: seconds,
+// minutes, hours, shifts of 8 hours, days and weeks.
+double DateStep(double raw)
+{
+    constexpr double s = 1.0 / 86400;
+    constexpr double m = 60 * s;
+    constexpr double h = 60 * m;
+    constexpr double steps[] = {s,     2 * s, 5 * s, 10 * s, 15 * s, 30 * s, m, 2 * m, 5 * m, 10 * m, 15 * m,
+                                30 * m, h,     2 * h, 4 * h,  8 * h,  1,      2, 7,     14,    28};
+    for (const double step : steps)
+        if (step >= raw * (1 - 1e-12))
+            return step;
+    return 7 * NiceStep(raw / 7);
+}
+
+// Week steps start on Mondays (day 2 of the date scale is one).
+constexpr double kMonday = 2;
+
 // The most labels an axis gets, whatever its increment asks.
 constexpr double kMaxLabels = 2000;
 
@@ -181,7 +199,9 @@ std::vector<TAxisLabel> TChart::PlainAxisLabels(const TChartAxis& axis, double l
                                             : 2 * FontHeight(axis.LabelsFontSize);
     const double count = std::max(2.0, static_cast<double>(pixels) / std::max(1, labelSize));
     double step = axis.Increment;
-    if (!(step > 0))
+    if (axis.DateTime)
+        step = DateStep(std::max({step, (hi - lo) / count, (hi - lo) / kMaxLabels}));
+    else if (!(step > 0))
         step = NiceStep((hi - lo) / count);
     else if ((hi - lo) / step > count)
         // The increment is the least step: labels that would overlap are
@@ -189,9 +209,13 @@ std::vector<TAxisLabel> TChart::PlainAxisLabels(const TChartAxis& axis, double l
         step *= NiceStep((hi - lo) / count / step);
     if ((hi - lo) / step > kMaxLabels)
         step = NiceStep((hi - lo) / kMaxLabels);
-    const double first = std::ceil(lo / step - 1e-9);
+    const double origin = axis.DateTime && step >= 7 ? kMonday : 0;
+    const double first = std::ceil((lo - origin) / step - 1e-9);
     for (double k = first;; ++k) {
-        const double v = k * step;
+        double v = origin + k * step;
+        // Dates land on whole seconds, so that an hour reads 10:00:00.
+        if (axis.DateTime)
+            v = std::round(v * 86400) / 86400;
         if (v > hi + step * 1e-9)
             break;
         labels.push_back({v, text(v)});

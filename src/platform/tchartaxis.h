@@ -7,6 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/chartcanvas.h"
+#include "platform/tcolor.h"
+
 class TChart;
 class TChartSeries;
 
@@ -78,6 +81,12 @@ public:
     QString Title;
     bool TitleVisible = true;
     int TitleFontSize = 8;
+    // Lines across the plot at the labels or, centred, halfway between
+    // them (between the rows of a row axis).
+    bool GridVisible = false;
+    bool GridCentered = false;
+    TChartPenStyle GridStyle = TChartPenStyle::Dot;
+    TColor GridColour = clGray;
 
 private:
     friend class TChart;

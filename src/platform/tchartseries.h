@@ -31,6 +31,10 @@ struct TChartMarks {
     bool Frame = true;
     int FontSize = 8;
     int ArrowLength = 0;
+    // The box behind a label that is not transparent, and the pixels it
+    // keeps free around the text.
+    TColor BackColour = clWhite;
+    int Margin = 0;
 };
 
 class TChartSeries {

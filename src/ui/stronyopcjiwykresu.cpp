@@ -267,7 +267,7 @@ QButtonGroup* GrupaRadiowa(QWidget* rodzic, QLayout* uklad, const char* nazwa, c
     auto* ukladGrupy = new QVBoxLayout(grupa);
     auto* przyciski = new QButtonGroup(grupa);
     for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], grupa);
+        auto* r = new QRadioButton(ResStr(pozycje[i].toUtf8().constData()), grupa);
         przyciski->addButton(r, i);
         ukladGrupy->addWidget(r);
     }
@@ -331,7 +331,7 @@ void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
 
     DodajPolaWyboru(strona, kolumna1, 0);
     QButtonGroup* kolory = GrupaRadiowa(strona, kolumna1, "RadioGroup_KoloryOperacji", " Kolory pól operacji ",
-                                        {QStringLiteral("wg procesów"), QStringLiteral("wg zleceń")}, -1);
+                                        {ResStr("wg procesów"), ResStr("wg zleceń")}, -1);
     QObject::connect(kolory, &QButtonGroup::idClicked, kolory, [](int i) {
         if (!O_S)
             return;
@@ -403,7 +403,7 @@ void DodajStroneI(QTabWidget* strony, TStanForm_Opcje& stan)
     QObject::connect(siatka, &QAbstractItemView::entered, siatka, [siatka](const QModelIndex& komorka) {
         static const QStringList kPodpowiedzi{
             QStringLiteral(" Numer opcji"), QStringLiteral(" Nazwa opcji"), QStringLiteral(" Symbol opcji"),
-            QStringLiteral(" Pozycja: 1...n (integer) jeśli opcja ma wystąpić w opisie"),
+            ResStr(" Pozycja: 1...n (integer) jeśli opcja ma wystąpić w opisie"),
             QStringLiteral(" Separator (dowolne znaki)"), QStringLiteral(" Nowa linia: t/n (y/n). ")};
         siatka->setToolTip(kPodpowiedzi.value(komorka.column(), QStringLiteral("x")));
     });
@@ -458,7 +458,7 @@ void DodajStroneII(QTabWidget* strony)
     // Both store the whole text on every change, so no typed character waits
     // for the next key.
     auto* przerwa = Nowy<QLineEdit>(strona, QStringLiteral("Edit9"));
-    przerwa->setText(QStringLiteral("Przerwa"));
+    przerwa->setText(ResStr("Przerwa"));
     QObject::connect(przerwa, &QLineEdit::textChanged, przerwa, [](const QString& t) {
         if (O_S)
             O_S->UstawieniaINI_wykresy.Edit_strPrzerwa = t;

@@ -32,6 +32,7 @@
 #include "model/tbazowa.h"
 #include "platform/gui/chartpainter.h"
 #include "platform/gui/tchartwidget.h"
+#include "platform/resourcestrings.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
@@ -96,7 +97,7 @@ void Zakres(QValueAxis* os, double lo, double hi)
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Obliczenia"));
+    setWindowTitle(ResStr("Obliczenia"));
     TStanForm9& stan = OtworzOkno<TStanForm9>();
     stan_ = std::static_pointer_cast<TStanForm9>(stan.shared_from_this());
     Panel3 = UtworzPanel3();
@@ -107,7 +108,8 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Dialog)
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     PokazWyniki();
-    PokazZbieznosc();
+    PokazSlupkiZbieznosci();
+    PokazLinieZbieznosci();
     Rozmiesc();
 }
 
@@ -217,7 +219,7 @@ QWidget* TForm9::UtworzLegende(QWidget* rodzic)
         probka->setFixedSize(14, 10);
         probka->setStyleSheet(QStringLiteral("background: %1;").arg(ToQColor(p.kolor).name()));
         siatka->addWidget(probka, wiersz, 0);
-        siatka->addWidget(new QLabel(QString::fromUtf8(p.napis), legenda), wiersz, 1);
+        siatka->addWidget(new QLabel(ResStr(p.napis), legenda), wiersz, 1);
         ++wiersz;
     }
     return legenda;
@@ -229,18 +231,18 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     wykres->legend()->hide();
     auto* slupki = new QBarSeries(wykres);
     slupki->setObjectName(QStringLiteral("Series2"));
-    slupki->setName(QStringLiteral("wyniki bieżące"));
-    slupkiZbieznosci_ = new QBarSet(QStringLiteral("wyniki bieżące"), slupki);
+    slupki->setName(ResStr("wyniki bieżące"));
+    slupkiZbieznosci_ = new QBarSet(ResStr("wyniki bieżące"), slupki);
     slupkiZbieznosci_->setColor(QColor(0, 255, 0));
     slupki->append(slupkiZbieznosci_);
     Series3 = new QLineSeries(wykres);
     Series3->setObjectName(QStringLiteral("Series3"));
-    Series3->setName(QStringLiteral("wyniki maksymalne"));
+    Series3->setName(ResStr("wyniki maksymalne"));
     Series3->setColor(Qt::blue);
     Series3->setPointsVisible(true);
     Series4 = new QLineSeries(wykres);
     Series4->setObjectName(QStringLiteral("Series4"));
-    Series4->setName(QStringLiteral("wyniki minimalne"));
+    Series4->setName(ResStr("wyniki minimalne"));
     Series4->setColor(Qt::red);
     Series4->setPointsVisible(true);
     wykres->addSeries(slupki);
@@ -265,8 +267,9 @@ void TForm9::UtworzWykresZbieznosci(QWidget* rodzic)
     widok->setObjectName(QStringLiteral("Chart_wyniki2"));
     widok->setMinimumHeight(165);
     rodzic->layout()->addWidget(widok);
-    for (TStanSerii* s : {&stan_->Series2, &stan_->Series3, &stan_->Series4})
-        s->SetOnChange([this] { PokazZbieznosc(); });
+    stan_->Series2.SetOnChange([this] { PokazSlupkiZbieznosci(); });
+    for (TStanSerii* s : {&stan_->Series3, &stan_->Series4})
+        s->SetOnChange([this] { PokazLinieZbieznosci(); });
 }
 
 QWidget* TForm9::UtworzPanel2()
@@ -336,19 +339,29 @@ void TForm9::PokazWyniki()
     Chart_wyniki->update();
 }
 
-void TForm9::PokazZbieznosc()
+// The bars go in as one batch: the chart lays all its bars out again
+// after every change of the set, so bars added one by one would cost the
+// square of their number.
+void TForm9::PokazSlupkiZbieznosci()
 {
     const auto& slupki = stan_->Series2.Punkty();
-    slupkiZbieznosci_->remove(0, slupkiZbieznosci_->count());
+    QList<qreal> wartosci;
+    wartosci.reserve(static_cast<qsizetype>(slupki.size()));
     double lo = 0;
     double hi = 0;
     for (const TPunktSerii& p : slupki) {
-        slupkiZbieznosci_->append(p.y);
+        wartosci.append(p.y);
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
     }
+    slupkiZbieznosci_->remove(0, slupkiZbieznosci_->count());
+    slupkiZbieznosci_->append(wartosci);
     Zakres(osXSlupkow_, -0.5, std::max<double>(slupki.size(), 1) - 0.5);
     Zakres(osYSlupkow_, lo, hi);
+}
+
+void TForm9::PokazLinieZbieznosci()
+{
     double xlo = 0;
     double xhi = 0;
     double ylo = 0;
@@ -356,6 +369,7 @@ void TForm9::PokazZbieznosc()
     bool pierwszy = true;
     for (const auto& [linia, stanSerii] : {std::pair{Series3, &stan_->Series3}, std::pair{Series4, &stan_->Series4}}) {
         QList<QPointF> punkty;
+        punkty.reserve(static_cast<qsizetype>(stanSerii->Punkty().size()));
         for (const TPunktSerii& p : stanSerii->Punkty()) {
             punkty.append(QPointF(p.x, p.y));
             xlo = pierwszy ? p.x : std::min(xlo, p.x);

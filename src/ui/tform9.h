@@ -63,7 +63,8 @@ private:
     QProgressBar* Pasek(TStanPozycji& pozycja, const char* nazwa, QWidget* rodzic);
     void Rozmiesc();
     void PokazWyniki();
-    void PokazZbieznosc();
+    void PokazSlupkiZbieznosci();
+    void PokazLinieZbieznosci();
     // In the borderless layout white parts of the window let through what
     // lies below: the mask leaves them out.
     void UstawPrzezroczystosc();

@@ -9,14 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
 #include "app/tworzeniemodelu.h"
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 #include "ui/grupaopcji.h"
 #include "views/bledykomorek.h"
@@ -73,23 +78,38 @@ TForm_generator::TForm_generator(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Form_generator"));
-    setWindowTitle(QStringLiteral("Tworzenie nowego modelu środowiska produkcyjnego "));
+    setWindowTitle(ResStr("Tworzenie nowego modelu środowiska produkcyjnego "));
     auto* uklad = new QVBoxLayout(this);
-    auto* siatka = new QGridLayout;
-    uklad->addLayout(siatka);
+    // The settings scroll on a screen too low for them; the buttons stay
+    // below them, always in reach.
+    auto* przewijanie = new QScrollArea(this);
+    przewijanie->setObjectName(QStringLiteral("ScrollBox_Generator"));
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    auto* tresc = new QWidget(this);
+    auto* siatka = new QGridLayout(tresc);
+    siatka->setContentsMargins(0, 0, 0, 0);
     UtworzLiczniki(siatka);
     UtworzUstawienia(siatka);
+    przewijanie->setWidget(tresc);
+    uklad->addWidget(przewijanie, 1);
     auto* przyciski = new QHBoxLayout;
     auto* pomoc = new QPushButton(QStringLiteral("?"), this);
     pomoc->setObjectName(QStringLiteral("Button8"));
     connect(pomoc, &QPushButton::clicked, this, &TForm_generator::Button8Click);
-    auto* utworz = new QPushButton(QStringLiteral("Utwórz"), this);
+    auto* utworz = new QPushButton(ResStr("Utwórz"), this);
     utworz->setObjectName(QStringLiteral("Button1"));
     connect(utworz, &QPushButton::clicked, this, &TForm_generator::Button1Click);
     przyciski->addWidget(pomoc);
     przyciski->addStretch();
     przyciski->addWidget(utworz);
     uklad->addLayout(przyciski);
+    // Opens as large as its settings, as far as the screen allows.
+    const QMargins m = uklad->contentsMargins();
+    const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(tresc->sizeHint().width() + m.left() + m.right() + pasek,
+           tresc->sizeHint().height() + m.top() + m.bottom() + std::max(0, uklad->spacing())
+               + przyciski->sizeHint().height());
 }
 
 QLineEdit* TForm_generator::Edit(QGridLayout* siatka, int wiersz, int kolumna, const char* nazwa,
@@ -234,18 +254,17 @@ void TForm_generator::UtworzLiczniki(QGridLayout* siatka)
     };
     int wiersz = 0;
     for (const auto& l : liczniki) {
-        const QString napis = QString::fromUtf8(l.napis);
-        Napis(siatka, wiersz, 0, napis);
+        Napis(siatka, wiersz, 0, ResStr(l.napis));
         this->*l.edit = Edit(siatka, wiersz, 1, l.nazwa, QString::fromLatin1(l.tekst));
         ++wiersz;
     }
     // The maximum operations sit beside the minimum and never fall below it.
-    Napis(siatka, 4, 2, QStringLiteral("min-max (losowo)"));
+    Napis(siatka, 4, 2, ResStr("min-max (losowo)"));
     Edit_LOperacji = Edit(siatka, 4, 3, "Edit_LOperacji", QStringLiteral("5"));
     // Checked in the window's order: the maximum after the minimum it is
     // compared with.
     for (const auto& l : liczniki) {
-        Licznik(this->*l.edit, QString::fromUtf8(l.napis), 1, l.max, l.domyslny, l.biezaca);
+        Licznik(this->*l.edit, ResStr(l.napis), 1, l.max, l.domyslny, l.biezaca);
         if (l.edit == &TForm_generator::Edit_LOperacjiMin) {
             Kontroluj(Edit_LOperacji, [this] {
                 return KontrolaMaksOperacji(QStringLiteral("Liczba operacji w procesie (maks.)"));
@@ -258,20 +277,20 @@ void TForm_generator::UtworzUstawienia(QGridLayout* siatka)
 {
     using U = Ustawienia_Generator;
     int w = siatka->rowCount();
-    RadioGroup_rodzajPrzeplywu = Grupa(siatka, w++, "RadioGroup_rodzajPrzeplywu", QStringLiteral(" Konfiguracja "),
+    RadioGroup_rodzajPrzeplywu = Grupa(siatka, w++, "RadioGroup_rodzajPrzeplywu", ResStr(" Konfiguracja "),
                                        {QStringLiteral("Job shop"), QStringLiteral("Flow shop")}, 0,
                                        [](int i) { O_S->SetFlowShop(i != 0); });
     const auto strategia = [this](int) {
         O_S->SchedulingStrategy = static_cast<uint16_t>(RadioGroup_SchedulingStrategy->checkedId());
     };
     RadioGroup_SchedulingStrategy =
-        Grupa(siatka, w++, "RadioGroup_SchedulingStrategy", QStringLiteral(" Strategie planowania  "),
-              {QStringLiteral("w przód"), QStringLiteral("wstecz"), QStringLiteral("losowo")}, 2, strategia);
-    Napis(siatka, w, 0, QStringLiteral("Suma czasów +"));
+        Grupa(siatka, w++, "RadioGroup_SchedulingStrategy", ResStr(" Strategie planowania  "),
+              {ResStr("w przód"), ResStr("wstecz"), ResStr("losowo")}, 2, strategia);
+    Napis(siatka, w, 0, ResStr("Suma czasów +"));
     Ustawienie(Edit(siatka, w, 1, "Edit_DueDatePercent", QStringLiteral("50")),
-               QStringLiteral("Suma czasów + %"), &U::DueDatePercent, 50);
+               ResStr("Suma czasów + %"), &U::DueDatePercent, 50);
     Napis(siatka, w++, 2, QStringLiteral("%"));
-    Pole(siatka, w++, "CheckBox1", QStringLiteral("Dane losowe"), true, nullptr);
+    Pole(siatka, w++, "CheckBox1", ResStr("Dane losowe"), true, nullptr);
     connect(findChild<QCheckBox*>(QStringLiteral("CheckBox1")), &QCheckBox::clicked, this, [this](bool losowo) {
         O_S->UstawienieParametrowGeneratoraDanych(losowo);
         UaktualnijOknoGeneratora();
@@ -297,42 +316,42 @@ void TForm_generator::UtworzUstawienia(QGridLayout* siatka)
         {"% stanowisk", "% stanowisk", "Edit_procentZer", &U::ProcentZasAlternatywnych, 100},
     };
     for (const auto& s : ustawienia) {
-        Napis(siatka, w, 0, QString::fromUtf8(s.napis));
+        Napis(siatka, w, 0, ResStr(s.napis));
         QLineEdit* e = Edit(siatka, w++, 1, s.nazwa, QString());
         if (s.pole)
             Ustawienie(e, QString::fromUtf8(s.opis), s.pole, s.domyslna);
     }
     Pole(siatka, w++, "CheckBox_KosztyProporcjonalneDoTj",
-         QStringLiteral("Koszty odwrotnie proporcjonalne do czasów operacji"), false,
+         ResStr("Koszty odwrotnie proporcjonalne do czasów operacji"), false,
          [](bool v) { O_S->UstGenDanych.KosztyOdwrProporcjonalneDoTj = v; });
-    Pole(siatka, w++, "CheckBox_Parallel_flow", QStringLiteral("Dopuszczalne zrównoleglenie operacji"), true,
+    Pole(siatka, w++, "CheckBox_Parallel_flow", ResStr("Dopuszczalne zrównoleglenie operacji"), true,
          [](bool v) { O_S->SetZazebianieOperacji(v); })
         ->setToolTip(QStringLiteral("Enables execution of the next operation before finishing of some operation"));
     QLineEdit* procent = findChild<QLineEdit*>(QStringLiteral("Edit_procentZer"));
-    Pole(siatka, w++, "CheckBox_StanowiskaAlternatywne", QStringLiteral("Stanowiska równoległe"), true,
+    Pole(siatka, w++, "CheckBox_StanowiskaAlternatywne", ResStr("Stanowiska równoległe"), true,
          [procent](bool v) {
              O_S->SetAlternativeMachines(v);
              procent->setEnabled(v);
          });
     Pole(siatka, w++, "CheckBox_JednakoweCzasyNaStanowiskachRownoleglych",
-         QStringLiteral("Jednakowe czasy na stanowiskach równoległych"), true,
+         ResStr("Jednakowe czasy na stanowiskach równoległych"), true,
          [](bool v) { O_S->UstGenDanych.JednakoweCzasyNaStanowiskachRownoleglych = v; });
-    Pole(siatka, w++, "CheckBox_Generator_BrakNawrotow", QStringLiteral("Brak nawrotów"), false,
+    Pole(siatka, w++, "CheckBox_Generator_BrakNawrotow", ResStr("Brak nawrotów"), false,
          [](bool v) { O_S->UstGenDanych.BrakNawrotow = v; });
-    Pole(siatka, w++, "CheckBox_Generator_OperacjePrzerywalne", QStringLiteral("Operacje przerywalne"), false,
+    Pole(siatka, w++, "CheckBox_Generator_OperacjePrzerywalne", ResStr("Operacje przerywalne"), false,
          [](bool v) { O_S->UstGenDanych.OperacjePrzerywalne = v; });
-    Pole(siatka, w++, "CheckBox_Generator_OperacjePodzielne", QStringLiteral("Operacje wywłaszczalne"), false,
+    Pole(siatka, w++, "CheckBox_Generator_OperacjePodzielne", ResStr("Operacje wywłaszczalne"), false,
          [](bool v) { O_S->UstGenDanych.OperacjePodzielne = v; });
     CheckBox_Generator_UtworzKalendarz =
-        Pole(siatka, w++, "CheckBox_Generator_UtworzKalendarz", QStringLiteral("Kalendarz szczegółowy"), false,
+        Pole(siatka, w++, "CheckBox_Generator_UtworzKalendarz", ResStr("Kalendarz szczegółowy"), false,
              [](bool v) {
                  O_S->UstawieniaINI.UseCalendars = v;
                  O_S->UstawieniaINI_wykresy.ShowBreaks = v;
              });
     RadioGroup_Generator_LiczbaZmian8h =
-        Grupa(siatka, w++, "RadioGroup_Generator_LiczbaZmian8h", QStringLiteral(" Liczba zmian (8h) "),
+        Grupa(siatka, w++, "RadioGroup_Generator_LiczbaZmian8h", ResStr(" Liczba zmian (8h) "),
               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, strategia);
-    Pole(siatka, w++, "CheckBox_OkienkaKaskadowo", QStringLiteral("Okna programu - kaskadowo"), false, nullptr);
+    Pole(siatka, w++, "CheckBox_OkienkaKaskadowo", ResStr("Okna programu - kaskadowo"), false, nullptr);
 }
 
 void TForm_generator::UaktualnijOknoGeneratora()
@@ -375,6 +394,7 @@ void TForm_generator::showEvent(QShowEvent* event)
     const QWidget* glowne = parentWidget();
     if (const auto* panel = glowne ? glowne->findChild<QWidget*>(QStringLiteral("PanelGlownyAlClient")) : nullptr)
         move(panel->mapToGlobal(QPoint(50, 30)));
+    ZmiescNaEkranie(this);
     UaktualnijOknoGeneratora();
 }
 

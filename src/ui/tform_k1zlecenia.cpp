@@ -185,10 +185,9 @@ QWidget* TStronaZlecen::UtworzPasekPrzyciskow()
                                                  "Edit_ZwielokrotnieniePakietuZlecen");
     Edit_ZwielokrotnieniePakietuZlecen->setMaximumWidth(40);
     uklad->addWidget(Edit_ZwielokrotnieniePakietuZlecen);
-    przycisk(new QPushButton(QStringLiteral("Z++"), pasek), "Button6", [this] {
-        ZwielokrotnijPakietZlecen(Program(), Edit_ZwielokrotnieniePakietuZlecen->text());
-        Wypelnij();
-    });
+    // The command fills the grids itself, once after the last copy.
+    przycisk(new QPushButton(QStringLiteral("Z++"), pasek), "Button6",
+             [this] { ZwielokrotnijPakietZlecen(Program(), Edit_ZwielokrotnieniePakietuZlecen->text()); });
     przycisk(new QPushButton(QStringLiteral("?"), pasek), "Button9",
              [] { MessageDlg(InformacjaOZleceniach(), TMsgDlgType::mtInformation, mbOK); });
     auto* aut = new QCheckBox(ResStr("Aut. aktualizacja (reset czasów rozp.)"), pasek);

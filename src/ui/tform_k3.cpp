@@ -28,6 +28,7 @@
 #include "files/zapissiatkicsv.h"
 #include "platform/dialogservice.h"
 #include "platform/gui/chartpictures.h"
+#include "platform/gui/etykietaskracana.h"
 #include "platform/gui/tchartwidget.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/resourcestrings.h"
@@ -80,11 +81,11 @@ TForm_k3::TForm_k3(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 2; ++i) {
-        auto* panel = new QLabel(pasek);
+        auto* panel = new TEtykietaSkracana(pasek);
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         pasek->addWidget(panel, i == 0 ? 1 : 0);
     }
-    stan.StatusBar1.SetPanels(1, QStringLiteral("rozmiar wykresu:"));
+    stan.StatusBar1.SetPanels(1, ResStr("rozmiar wykresu:"));
     pasek->installEventFilter(this);
     uklad->addWidget(pasek);
     UtworzPopupMenu1();
@@ -153,7 +154,7 @@ void TForm_k3::UtworzStroneWykresu()
     auto* zasoby = new QCheckBox(ResStr("zasoby dodatkowe"), panel3);
     zasoby->setObjectName(QStringLiteral("CheckBox1"));
     QPushButton* obciazenie = Przycisk(panel3, "Button13", ResStr("obc. zasobów dodatkowych"));
-    auto* label6 = new QLabel(panel3);
+    auto* label6 = new TEtykietaSkracana(panel3);
     label6->setObjectName(QStringLiteral("Label6"));
     QPushButton* pomoc = Przycisk(panel3, "Button5", QStringLiteral("?"));
     pomoc->setVisible(false);
@@ -219,7 +220,7 @@ void TForm_k3::UtworzStroneWykresu()
         ZoomWykresuWlaczony() = true;
         Chart1->AllowZoom = true;
     };
-    Chart1->OnZoom = [this] { Polecenie(Chart1EndDrag); };
+    Chart1->OnZoom = [this] { Polecenie(Chart1Zoom); };
 }
 
 void TForm_k3::UtworzStronyDanych()
@@ -244,9 +245,9 @@ void TForm_k3::UtworzStronyDanych()
     uklad->addLayout(gora);
     auto* sortowanie = new QComboBox(strona);
     sortowanie->setObjectName(QStringLiteral("ComboBox_SortowanieWskaznikow"));
-    sortowanie->addItems({QStringLiteral("Cmax"), QStringLiteral("CŚr"), QStringLiteral("Fmax"), QStringLiteral("FŚr"),
-                          QStringLiteral("Lmax"), QStringLiteral("LŚr"), QStringLiteral("Tmax"), QStringLiteral("TŚr"),
-                          QStringLiteral("Emax"), QStringLiteral("EŚr"), QStringLiteral("U")});
+    sortowanie->addItems({ResStr("Cmax"), ResStr("CŚr"), ResStr("Fmax"), ResStr("FŚr"),
+                          ResStr("Lmax"), ResStr("LŚr"), ResStr("Tmax"), ResStr("TŚr"),
+                          ResStr("Emax"), ResStr("EŚr"), QStringLiteral("U")});
     sortowanie->setCurrentIndex(-1);
     sortowanie->installEventFilter(this);
     auto* kierunek = new QCheckBox(ResStr("top min"), strona);
@@ -495,11 +496,11 @@ void TForm_k3::Odswiez()
         pasek->setValue(std::min(p.Position, p.Max));
         pasek->setVisible(p.Visible);
     }
-    if (auto* label6 = findChild<QLabel*>(QStringLiteral("Label6")))
-        label6->setText(ScrollBar1Opis());
+    if (auto* label6 = findChild<TEtykietaSkracana*>(QStringLiteral("Label6")))
+        label6->UstawTekst(ScrollBar1Opis());
     for (int i = 0; i < 2; ++i)
-        if (auto* panel = findChild<QLabel*>(QStringLiteral("StatusBar1_Panel%1").arg(i)))
-            panel->setText(s.StatusBar1.Panels(i));
+        if (auto* panel = findChild<TEtykietaSkracana*>(QStringLiteral("StatusBar1_Panel%1").arg(i)))
+            panel->UstawTekst(s.StatusBar1.Panels(i));
     const auto akcja = [this](const char* nazwa) { return findChild<QAction*>(QString::fromLatin1(nazwa)); };
     if (PopupMenu1) {
         akcja("WprowadzZdarzenie")->setEnabled(s.WprowadzZdarzenieEnabled);

@@ -193,8 +193,9 @@ void TForm_Opcje::UtworzStroneHarmonogramowanie()
     uklad->addRow(ResStr("Poziom niezgodności terminów w grupach zasobów*"), niezgodnosc);
     uklad->addRow(new QLabel(ResStr("0 - wszystkie terminy zgodne"), strona));
     QLineEdit* priorytet = Edycja(strona, "Edit_OpcjaPriorytetuZasobuPowiazanegoKtoryByl", QString());
-    uklad->addRow(QStringLiteral("OpcjaPriorytetuZasobuPowiazanegoKtoryByl"), priorytet);
-    auto* losowe = new QCheckBox(QStringLiteral("Random subProcesses"), strona);
+    uklad->addRow(ResStr("Priorytet użytego zasobu powiązanego (0 - brak, 1 - dowolna operacja, 2 - sąsiednia)"),
+                  priorytet);
+    auto* losowe = new QCheckBox(ResStr("Losowe procesy podrzędne"), strona);
     losowe->setObjectName(QStringLiteral("CheckBox_RandomSubProcesses"));
     uklad->addRow(losowe);
 
@@ -258,7 +259,8 @@ void TForm_Opcje::UtworzStroneNazw()
     for (const TWyborNazwy& l : ListyNazw()) {
         auto* lista = new QComboBox(strona);
         lista->setObjectName(QString::fromLatin1(l.Kontrolka));
-        lista->addItems(l.Pozycje);
+        for (const QString& pozycja : l.Pozycje)
+            lista->addItem(ResStr(pozycja.toUtf8().constData()));
         uklad->addRow(ResStr(l.Napis), lista);
         connect(lista, &QComboBox::currentIndexChanged, this, [&l](int i) {
             if (O_S)
@@ -267,7 +269,8 @@ void TForm_Opcje::UtworzStroneNazw()
     }
     auto* grupyPracownikow = new QComboBox(strona);
     grupyPracownikow->setObjectName(QStringLiteral("ComboBox_WyswietlanaNazwaGrupyKompetencji"));
-    grupyPracownikow->addItems(kIdNazwaKod);
+    for (const QString& pozycja : kIdNazwaKod)
+        grupyPracownikow->addItem(ResStr(pozycja.toUtf8().constData()));
     uklad->addRow(ResStr("Grupy pracowników"), grupyPracownikow);
     for (const TWyborNazwy& g : GrupyNazw()) {
         QButtonGroup* przyciski = GrupaRadiowa(strona, uklad, g.Kontrolka, g.Napis, g.Pozycje, -1);
@@ -375,7 +378,7 @@ void TForm_Opcje::PokazStroneNazw()
 
 void TForm_Opcje::PokazPickery()
 {
-    stan_->UstawPickery(Now());
+    stan_->UstawPickeryNaCzasZero();
 }
 
 QWidget* UtworzFormOpcje(QWidget* parent)

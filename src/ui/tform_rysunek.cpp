@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -171,6 +172,8 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& napis, 
 {
     auto* b = new QPushButton(napis, rodzic);
     b->setObjectName(QString::fromLatin1(nazwa));
+    // Wide enough for its caption in either language.
+    miejsce.setWidth(std::max(miejsce.width(), b->sizeHint().width()));
     b->setGeometry(miejsce);
     return b;
 }
@@ -224,7 +227,14 @@ TForm_Rysunek::TForm_Rysunek(QWidget* parent) : QWidget(parent, Qt::Window)
     panel->addWidget(PageControl1);
     srodek->addWidget(Panel1);
 
-    PageControl1->addTab(UtworzStroneUstawien(), ResStr("Ustawienia"));
+    // The settings are taller than a small screen: they scroll.
+    auto* ustawienia = new QScrollArea;
+    ustawienia->setObjectName(QStringLiteral("TabSheet_Graf_Ustawienia"));
+    ustawienia->setWidgetResizable(true);
+    ustawienia->setFrameShape(QFrame::NoFrame);
+    ustawienia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ustawienia->setWidget(UtworzStroneUstawien());
+    PageControl1->addTab(ustawienia, ResStr("Ustawienia"));
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -276,14 +286,13 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
     auto* Panel20 = new QWidget(this);
     Panel20->setObjectName(QStringLiteral("Panel20"));
     Panel20->setFixedHeight(36);
-    Panel20->setMinimumWidth(1100);
     uklad->addWidget(Panel20);
     auto* przerysuj = Przycisk(Panel20, "Button3", ResStr("Przerysuj"), {8, 5, 75, 25});
     przerysuj->setToolTip(ResStr("Rysuj zlecenie / proces zaznaczony w oknie głównym"));
     connect(przerysuj, &QPushButton::clicked, this, &TForm_Rysunek::UtworziNarysujGrafZlecenia);
     auto* panelUstawien = new QCheckBox(ResStr("Panel ustawień"), Panel20);
     panelUstawien->setObjectName(QStringLiteral("CheckBox1"));
-    panelUstawien->setGeometry(92, 9, 110, 17);
+    panelUstawien->setGeometry(92, 9, std::max(110, panelUstawien->sizeHint().width()), 17);
     panelUstawien->setChecked(true);
     connect(panelUstawien, &QCheckBox::toggled, this, [this](bool widoczny) {
         Panel1->setVisible(widoczny);
@@ -334,12 +343,14 @@ void TForm_Rysunek::UtworzPanelGorny(QLayout* uklad)
         (R().RodzajGrafu == 0 ? R().iZlecenia : R().iProcesuT) = i;
         Narysuj();
     });
+    // The controls sit at fixed places: the bar is as wide as they need.
+    Panel20->setMinimumWidth(ComboBox_Obiekt->geometry().right() + 9);
 }
 
 QWidget* TForm_Rysunek::UtworzStroneUstawien()
 {
     auto* strona = new QWidget;
-    strona->setObjectName(QStringLiteral("TabSheet_Graf_Ustawienia"));
+    strona->setObjectName(QStringLiteral("Panel_Graf_Ustawienia"));
     auto* uklad = new QVBoxLayout(strona);
     UtworzOdstepy(uklad);
     UtworzOpcjeWyswietlania(uklad);
@@ -360,8 +371,9 @@ void TForm_Rysunek::UtworzOdstepy(QLayout* uklad)
     for (const auto& o : kOdstepy) {
         auto* e = new QLineEdit(ramka);
         e->setObjectName(QString::fromLatin1(o.nazwa));
-        siatka->addWidget(new QLabel(ResStr(o.napis), ramka), i / 2, (i % 2) * 2);
-        siatka->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        // One distance a row: the labels keep their whole text.
+        siatka->addWidget(new QLabel(ResStr(o.napis), ramka), i, 0);
+        siatka->addWidget(e, i, 1);
         connect(e, &QLineEdit::textChanged, this,
                 [this, &o](const QString& tekst) { R().*o.pole = StrToIntDef(tekst, o.zamiast); });
         ++i;
@@ -434,9 +446,9 @@ void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
     PoWyborzeOpcji(RadioGroup_GrafPoziomoPionowo, this, [this](int i) {
         R().GrafPoziomo = i == 0;
         RadioGroup_GrafDoLewejPrawej->button(0)->setText(i == 0 ? QStringLiteral("Do lewej")
-                                                                : QStringLiteral("Do góry"));
+                                                                : ResStr("Do góry"));
         RadioGroup_GrafDoLewejPrawej->button(1)->setText(i == 0 ? QStringLiteral("Do prawej")
-                                                                : QStringLiteral("Do dołu"));
+                                                                : ResStr("Do dołu"));
     });
     PoWyborzeOpcji(RadioGroup_GrafDoLewejPrawej, this, [this](int i) { R().GrafDoLewej = i == 0; });
     RadioGroup1 = Grupa(uklad, "RadioGroup1", ResStr(" Pozycja procesu w poziomie"),

@@ -57,7 +57,7 @@ TForm_testowy::TForm_testowy(TProgramProdukcji& program, TSystemProdukcyjny& sys
     StronaZasobow();
     StronaHPolP();
     DodajPrzycisk(DodajStrone("Lekin_interfejs", QStringLiteral("Lekin_interfejs")), "Button2",
-                  QStringLiteral("Pobierz dane z lekina"));
+                  ResStr("Pobierz dane z lekina"));
     StronaOceny();
     StronaMacierzy();
     StronaWykresu();
@@ -128,7 +128,7 @@ void TForm_testowy::StronaRelacji()
 
 void TForm_testowy::StronaZasobow()
 {
-    QVBoxLayout* strona = DodajStrone("Zasoby_podstawowe", QStringLiteral("Zasoby_podstawowe"));
+    QVBoxLayout* strona = DodajStrone("Zasoby_podstawowe", ResStr("Zasoby_podstawowe"));
     QWidget* rodzic = strona->parentWidget();
     strona->addWidget(powiazania_.Etykieta(stan_->Label_Resources_test, QStringLiteral("Label_Resources_test"), rodzic));
     DodajSiatke(strona, stan_->SG_Stanowiska_Test);
@@ -150,7 +150,7 @@ void TForm_testowy::StronaHPolP()
 
 void TForm_testowy::StronaOceny()
 {
-    QVBoxLayout* strona = DodajStrone("OcenaSelektywna_FWD_BWD_FULL", QStringLiteral("Ocena Selektywna FWD_BWD_FULL"));
+    QVBoxLayout* strona = DodajStrone("OcenaSelektywna_FWD_BWD_FULL", ResStr("Ocena Selektywna FWD_BWD_FULL"));
     connect(DodajPrzycisk(strona, "Button4", ResStr("Oceń bieżący harm.")), &QPushButton::clicked, this, [] {
         if (const THistoriaRS* historia = HistoriaRS())
             PokazWskazniki2(*historia);

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/gui/tform5.h"
 #include "app/stanform_zleceniadoharm.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/gui/tstringgridview.h"
@@ -88,5 +89,6 @@ void TForm_ZleceniaDoHarm::ListBoxClick()
 
 TForm_ZleceniaDoHarm* UtworzForm_ZleceniaDoHarm(TProgramProdukcji& program)
 {
-    return PokazLubUtworz<TForm_ZleceniaDoHarm>([&program] { return new TForm_ZleceniaDoHarm(program); });
+    // Owned by the main window, so it stays in front of it.
+    return PokazLubUtworz<TForm_ZleceniaDoHarm>([&program] { return new TForm_ZleceniaDoHarm(program, Form5); });
 }

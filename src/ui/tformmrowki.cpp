@@ -9,6 +9,7 @@
 #include "app/stanformmrowki.h"
 #include "app/ustawieniaoperacje.h"
 #include "platform/gui/tstringgridview.h"
+#include "platform/resourcestrings.h"
 
 TFormMrowki::TFormMrowki(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -19,13 +20,13 @@ TFormMrowki::TFormMrowki(QWidget* parent) : QWidget(parent, Qt::Window)
     stan_ = std::static_pointer_cast<TStanFormMrowki>(stan.shared_from_this());
     stan_->SG_AlgMR_parametry.SetOptions(stan_->SG_AlgMR_parametry.Options() | goEditing);
     auto* uklad = new QVBoxLayout(this);
-    auto* naglowek = new QLabel(QStringLiteral("Algorytm mrówkowy - ustawienia"), this);
+    auto* naglowek = new QLabel(ResStr("Algorytm mrówkowy - ustawienia"), this);
     naglowek->setObjectName(QStringLiteral("Panel1"));
     uklad->addWidget(naglowek);
     SG_AlgMR_parametry = new TStringGridView(stan_->UdzialSiatki(stan_->SG_AlgMR_parametry), this);
     uklad->addWidget(SG_AlgMR_parametry);
     auto* przyciski = new QHBoxLayout;
-    auto* aktualizuj = new QPushButton(QStringLiteral("Aktualizuj"), this);
+    auto* aktualizuj = new QPushButton(ResStr("Aktualizuj"), this);
     aktualizuj->setObjectName(QStringLiteral("ButtonAktualizuj"));
     connect(aktualizuj, &QPushButton::clicked, this, &TFormMrowki::ButtonAktualizujClick);
     auto* domyslne = new QPushButton(QStringLiteral("Default"), this);

@@ -329,7 +329,8 @@ void ShowScheduleProblems(THarm_RS* wh)
     if (!FormProblemyHarm) {
         if (!wh)
             return;
-        FormProblemyHarm = TFormProblemyHarm::CreateOkno(nullptr);
+        // Owned by the main window, so it stays in front of it.
+        FormProblemyHarm = TFormProblemyHarm::CreateOkno(Form5);
     }
     FormProblemyHarm->Ustaw(wh);
 }

@@ -8,6 +8,7 @@
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
+#include "app/wykresharmonogramu.h"
 #include "generation/miaryharmonogramu.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tprocestech.h"
@@ -106,6 +107,21 @@ void RysujTerminy(TUzupelnienieHPola& wuz, F&& rysuj)
 void UstawIdTerminow(TUzupelnienieHPola& wuz, int id)
 {
     RysujTerminy(wuz, [id](const TTermin&) { return id; });
+}
+
+// A slot's bar index holds until the next drawing, so every slot starts a
+// drawing undrawn: one left out (worker rows off, a filtered field, a
+// hidden order) never names a bar of another drawing.
+template <class Lista>
+void TerminyNieNarysowane(const Lista& zasoby)
+{
+    for (const auto& zasob : zasoby)
+        for (const auto& wuz : zasob->ListaUzupelnienHPol) {
+            const auto& terminy = wuz->ListaZajmowanychTerminow;
+            for (std::size_t i = 0; i < terminy.size(); ++i)
+                if (terminy[i]->IdNaGancie != -1)
+                    wuz->ZmienTermin(i, [](TTermin& t) { t.IdNaGancie = -1; });
+        }
 }
 
 bool PomijanePrzezFiltrP(const THPole& pole)
@@ -329,6 +345,8 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
     ClearGanttChart();
     if (!wh)
         return;
+    TerminyNieNarysowane(wh->ListaHStanowisk);
+    TerminyNieNarysowane(wh->ListaHPracownikow);
     int r = RysujWiersze(chart, wh->ListaHStanowisk, true, 0,
                          [](THStanowisko& whs, int wiersz) { RysujWierszGantta(whs, wiersz); });
     if (Wykresy().WszystkieZasobyNa1Gancie)
@@ -340,6 +358,7 @@ void RysujGantta(THarm_RS* wh, bool WidokCalosci)
         if (start == std::numeric_limits<int32_t>::max())
             start = 0;
         SetupGanttAxes(Wykresy().DateTimeFormat, r, start, wh->ObowiazujeDo);
+        PasekZaOsiaCzasu(*wh);
     }
     const QString tytul =
         !O_S->Komentarz_krotki.isEmpty() ? O_S->Komentarz_krotki : wh->Komentarz + OpisFull(*wh);

@@ -57,6 +57,10 @@ void CzytajNazwe(QString& nazwa, const QString& tekst);
 // The technological process of the order's main instance, or nullptr.
 const TProcesTech* ProcesGlowny(const TZlecenieProd& z);
 
+// The count that stands for "no date" (an end not yet known): its count,
+// date and time cells are empty.
+inline constexpr int32_t kBrakDaty = 2147483647;
+
 // When the count column of a date is read.
 enum class TOdczytLiczby { ChybaZeEdytowanaData, GdyEdytowana, Nigdy };
 
@@ -77,8 +81,8 @@ QString DataKomorki(const std::optional<TDateTime>& dt);
 QString CzasKomorki(const std::optional<TDateTime>& dt);
 
 // Three columns from `kolumna` on: the count (integer, default 0), the
-// date and the time. The date and time are read together, when either is
-// the edited column.
+// date and the time, all empty for "no date". The date and time are read
+// together, when either is the edited column.
 template <class T>
 void DodajKolumnyDaty(std::vector<TKolumnaSG<TWierszSG<T>>>& kolumny, const QStringList& naglowki,
                       TDataWKolumnach<T> data, TOdczytLiczby odczyt)
@@ -88,15 +92,24 @@ void DodajKolumnyDaty(std::vector<TKolumnaSG<TWierszSG<T>>>& kolumny, const QStr
     const auto edytowanaData = [kolumna](const W& w) {
         return w.edytowana == kolumna + 1 || w.edytowana == kolumna + 2;
     };
-    TKolumnaSG<W> liczba{naglowki.value(0), [data](const W& w) { return QString::number(data.Liczba(*w.obiekt)); }, {}};
+    const auto bezDaty = [data](const T& o) { return data.Liczba(o) == kBrakDaty; };
+    const auto dataCzas = [data, bezDaty](const T& o) {
+        return bezDaty(o) ? std::nullopt : data.DataCzas(o);
+    };
+    TKolumnaSG<W> liczba{naglowki.value(0),
+                         [data, bezDaty](const W& w) {
+                             return bezDaty(*w.obiekt) ? QString() : QString::number(data.Liczba(*w.obiekt));
+                         },
+                         {}};
     if (odczyt != TOdczytLiczby::Nigdy) {
-        liczba.Czytaj = [data, odczyt, kolumna, edytowanaData](W& w, const QString& t) {
+        liczba.Czytaj = [data, odczyt, kolumna, edytowanaData, bezDaty](W& w, const QString& t) {
             const bool czytaj = odczyt == TOdczytLiczby::GdyEdytowana ? w.edytowana == kolumna : !edytowanaData(w);
-            if (czytaj)
+            // An empty cell is how "no date" shows: it reads back as it was.
+            if (czytaj && !(bezDaty(*w.obiekt) && t.trimmed().isEmpty()))
                 data.UstawLiczbe(*w.obiekt, StrToIntDef(t, 0));
         };
     }
-    TKolumnaSG<W> dzien{naglowki.value(1), [data](const W& w) { return DataKomorki(data.DataCzas(*w.obiekt)); }, {}};
+    TKolumnaSG<W> dzien{naglowki.value(1), [dataCzas](const W& w) { return DataKomorki(dataCzas(*w.obiekt)); }, {}};
     if (data.UstawDataCzas) {
         dzien.Czytaj = [data, kolumna, edytowanaData](W& w, const QString& t) {
             if (edytowanaData(w))
@@ -105,7 +118,7 @@ void DodajKolumnyDaty(std::vector<TKolumnaSG<TWierszSG<T>>>& kolumny, const QStr
     }
     kolumny.push_back(std::move(liczba));
     kolumny.push_back(std::move(dzien));
-    kolumny.push_back({naglowki.value(2), [data](const W& w) { return CzasKomorki(data.DataCzas(*w.obiekt)); }, {}});
+    kolumny.push_back({naglowki.value(2), [dataCzas](const W& w) { return CzasKomorki(dataCzas(*w.obiekt)); }, {}});
 }
 
 // The orders of the programme window: 21 columns, in test mode 22 (the

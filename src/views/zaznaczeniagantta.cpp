@@ -8,6 +8,7 @@
 #include "app/stringgridroutines.h"
 #include "model/ttermin.h"
 #include "model/tzlecenieprod.h"
+#include "platform/pump.h"
 #include "schedule/opisyhpol.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
@@ -194,8 +195,14 @@ void RysujZaznaczeniaNaGancie(const THarm_RS& wh, TChartCanvas& canvas)
         if (Wykresy().ZaznaczajPoleElipsa)
             RysujElipseHPolaNaGancie(*m->wt, clRed, seria(*m), canvas);
     }
+}
+
+void OpiszOstatnieZaznaczenie(const THarm_RS& wh)
+{
     if (wh.ListaZaznaczonychNaGancie_Whut.empty())
         return;
+    // A description is short work: it lets no events in.
+    const TPumpSuspend bezPompy;
     const TWhpoWuzTermin& ostatni = *wh.ListaZaznaczonychNaGancie_Whut.back();
     OpisDoSG_Cechy(ostatni);
     if (ostatni.whpo)

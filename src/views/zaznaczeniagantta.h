@@ -12,9 +12,12 @@ class THPole;
 class THZlecenie;
 class TTermin;
 
-// The marks of wh, in selection order; the last one fills the details grid
-// and the schedule window's status text.
+// The marks of wh, in selection order.
 void RysujZaznaczeniaNaGancie(const THarm_RS& wh, TChartCanvas& canvas);
+// The last mark of wh fills the main window's details grid and the schedule
+// window's status text; nothing without marks. Run when the marks change,
+// never from a paint.
+void OpiszOstatnieZaznaczenie(const THarm_RS& wh);
 // Frames and connectors of the fields of an order.
 void RysujObramowanieHPolNaGancie(const THZlecenie& hz, TChartCanvas& canvas);
 // The outline of a slot's bar: series 3 for a set-up slot and 1 otherwise

@@ -69,6 +69,28 @@ TEST_F(GanttFiles, TheExampleFileGivesTitlesOneBarAndItsAxes)
     EXPECT_EQ(Bars().ValueColour(0), clWhite);
 }
 
+// The bars read from a file start from empty tables: no height, order or
+// colour of a drawing before them sizes or dims them.
+TEST_F(GanttFiles, TheBarsStartFromEmptyTables)
+{
+    DrawGanttFromTextFile(Write(QStringLiteral("a.har1"), kExample));
+    const int wysokosc = GanttBarHalfHeight(Bars(), 0);
+    // Two orders only compared by address, never read.
+    char zlecenia[2] = {};
+    SetGanttBarSize(1, 0, 0.05);
+    SetGanttBarOrderColour(1, 0, reinterpret_cast<THZlecenie*>(&zlecenia[0]), clRed);
+    SelectedGanttOrders() = {reinterpret_cast<THZlecenie*>(&zlecenia[1])};
+    ASSERT_TRUE(IsGanttBarDimmed(1, 0));
+    DrawGanttFromTextFile(Write(QStringLiteral("a.har1"), kExample));
+    EXPECT_EQ(GanttBarHalfHeight(Bars(), 0), wysokosc);
+    EXPECT_FALSE(IsGanttBarDimmed(1, 0));
+    for (int k = 0; k < kGanttSeriesCount; ++k) {
+        EXPECT_TRUE(GanttBarSizes()[k].empty()) << k;
+        EXPECT_TRUE(GanttBarOrders()[k].empty()) << k;
+    }
+    SelectedGanttOrders().clear();
+}
+
 TEST_F(GanttFiles, LabelsAreReadInTheWindowsCodePage)
 {
     const QString polish = QStringLiteral("Łódź żółć ĘŚ");

@@ -180,6 +180,37 @@ TEST_F(PostepGeneratora, FiveBufferedPointsWaitForTheSecondSixGoAtOnce)
     EXPECT_TRUE(Bufor()->Lista.empty());
 }
 
+// A search faster than the chart: the chart gets a bounded number of
+// points whatever the buffer holds, the newest bars and the lines spread
+// over their whole length.
+TEST_F(PostepGeneratora, AFloodedBufferGivesTheChartAtMostFiveHundredPointsASeries)
+{
+    struct TPrzypadek {
+        int32_t punktow;
+        std::size_t slupkow;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{3, 3}, TPrzypadek{500, 500}, TPrzypadek{20000, 500}}) {
+        Bufor()->Czyszczenie();
+        O_S->li += p.punktow;
+        // Every rating equal: each point is a running maximum and minimum.
+        for (int32_t i = 1; i <= p.punktow; ++i)
+            Bufor()->DodajPunkt(i, 7);
+        ProceduraTimera();
+        SCOPED_TRACE(p.punktow);
+        const auto& slupki = okno_->Series2.Punkty();
+        ASSERT_EQ(slupki.size(), p.slupkow);
+        EXPECT_EQ(slupki.front().x, 2);
+        EXPECT_EQ(slupki.back().x, static_cast<double>(p.slupkow + 1));
+        for (const TStanSerii* linia : {&okno_->Series3, &okno_->Series4}) {
+            const auto& punkty = linia->Punkty();
+            ASSERT_EQ(punkty.size(), p.slupkow);
+            const double skala = static_cast<double>(p.punktow) / O_S->li;
+            EXPECT_DOUBLE_EQ(punkty.front().x, skala * 1);
+            EXPECT_DOUBLE_EQ(punkty.back().x, skala * p.punktow) << "the newest point is drawn";
+        }
+    }
+}
+
 TEST_F(PostepGeneratora, WithoutTheWindowTheTickStillCountsAndLetsGoOfThePoints)
 {
     ZamknijOkno<TStanForm9>();

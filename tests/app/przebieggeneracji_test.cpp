@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <stdexcept>
 
 #include "app/obslugaT.h"
@@ -11,6 +12,11 @@
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/zegaryobliczen.h"
+#include "model/partie.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tzlecenieprod.h"
+#include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "files/sladpracy.h"
 #include "schedule/reharmonogramowanie.h"
 #include "generation/tbazaalgorytmow.h"
@@ -101,6 +107,69 @@ TEST_F(PrzebiegGeneracji, ANoteInUwagiChangesNothing)
     EXPECT_FALSE(JestForma(QStringLiteral("TForm_k3")));
     EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
     EXPECT_TRUE(BazaAlgorytmow()->ListaAlgorytmow.empty());
+}
+
+// Without an order that enters a schedule every algorithm would build a
+// schedule of nothing and a search would go on until stopped: the run is
+// refused before it starts, with one message.
+TEST_F(PrzebiegGeneracji, ARunWithoutOrdersToScheduleIsRefusedWithOneMessage)
+{
+    struct TPrzypadek {
+        const char* nazwa;
+        std::function<void(TProgramProdukcji&)> przygotuj;
+    };
+    const auto odmowa = [this](const TPrzypadek& p) {
+        SCOPED_TRACE(p.nazwa);
+        p.przygotuj(Program());
+        ScriptedDialogs().Clear();
+        const int32_t pompowania = pompa_->LiczbaPompowan();
+
+        GenerujHarmonogramy();
+
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{ResStr(kBrakZlecenDoHarmonogramowania)});
+        EXPECT_TRUE(O_S->Log.isEmpty());
+        EXPECT_EQ(pompa_->LiczbaPompowan(), pompowania);
+        EXPECT_EQ(ulozenia_, 0);
+        EXPECT_FALSE(JestForma(QStringLiteral("TForm9")));
+        EXPECT_TRUE(BazaAlgorytmow()->ListaAlgorytmow.empty());
+        EXPECT_FALSE(IsBusy());
+    };
+    const TPrzypadek przypadki[] = {
+        {"every order not considered",
+         [](TProgramProdukcji& pp) {
+             for (const auto& z : pp.ListaZlecenP)
+                 z->Status = QLatin1Char('n');
+         }},
+        {"independent batches of no pieces",
+         [](TProgramProdukcji& pp) {
+             for (const auto& z : pp.ListaZlecenP) {
+                 z->RodzajPrzeplywu = PrzeplywNiezalezny;
+                 z->LiczbaSztuk_wZleceniu = 0;
+             }
+         }},
+    };
+    WlaczReguly(3);
+    for (const TPrzypadek& p : przypadki)
+        odmowa(p);
+    // One order to plan again: the run goes.
+    Program().ListaZlecenP.front()->Status = QLatin1Char('p');
+    Program().ListaZlecenP.front()->LiczbaSztuk_wZleceniu = 1;
+    ScriptedDialogs().Clear();
+    GenerujHarmonogramy();
+    EXPECT_GT(ulozenia_, 0);
+    EXPECT_FALSE(ScriptedDialogs().Texts().contains(ResStr(kBrakZlecenDoHarmonogramowania)));
+}
+
+TEST_F(PrzebiegGeneracji, ARunWithNoOrdersAtAllIsRefusedWithOneMessage)
+{
+    WlaczReguly(3);
+    Program().UsunWszystkieZleceniaP();
+    ScriptedDialogs().Clear();
+    GenerujHarmonogramy();
+    EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{ResStr(kBrakZlecenDoHarmonogramowania)});
+    EXPECT_EQ(ulozenia_, 0);
+    EXPECT_FALSE(JestForma(QStringLiteral("TForm9")));
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(PrzebiegGeneracji, ARunStartedWhileOneRunsIsRefused)

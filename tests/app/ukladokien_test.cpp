@@ -116,4 +116,42 @@ TEST(Kaskada, PoczatekZaPanelemIPodPaskami)
     EXPECT_EQ(StartKaskadyPaska(false, 228), QPoint(20, 50));
 }
 
+
+struct PrzypadekObszaruOkna {
+    const char* opis;
+    QRect ramka;
+    QSize minimum;
+    QRect obszar;
+    QRect oczekiwana;
+};
+
+class OknoWObszarze : public testing::TestWithParam<PrzypadekObszaruOkna> {};
+
+// The client area (100, 50) 800 x 500 of a 1280 x 800 screen.
+TEST_P(OknoWObszarze, NajkrotszaDrogaDoObszaruINaEkran)
+{
+    const PrzypadekObszaruOkna& p = GetParam();
+    EXPECT_EQ(WObszarze(p.ramka, p.minimum, p.obszar, QRect(0, 0, 1280, 800)), p.oczekiwana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, OknoWObszarze,
+    testing::Values(
+        PrzypadekObszaruOkna{"inside stays", {200, 100, 300, 200}, {}, {100, 50, 800, 500}, {200, 100, 300, 200}},
+        // Above and left of the area (over the tool bars): moved in.
+        PrzypadekObszaruOkna{"above", {20, 10, 300, 200}, {}, {100, 50, 800, 500}, {100, 50, 300, 200}},
+        PrzypadekObszaruOkna{"beyond", {700, 500, 300, 200}, {}, {100, 50, 800, 500}, {600, 350, 300, 200}},
+        // Grown to its minimum, then wider than the area: on the screen,
+        // as far right as it must.
+        PrzypadekObszaruOkna{"minimum", {300, 60, 400, 200}, {1220, 100}, {100, 50, 800, 500}, {60, 60, 1220, 200}},
+        // Taller than the screen: as tall as the screen, at its top.
+        PrzypadekObszaruOkna{"too tall", {30, 189, 500, 981}, {}, {0, 0, 1280, 800}, {30, 0, 500, 800}},
+        // A minimum larger than the screen wins; its corner on the screen's.
+        PrzypadekObszaruOkna{"larger than screen", {30, 30, 500, 500}, {1400, 100}, {0, 0, 1280, 800},
+                             {0, 30, 1400, 500}},
+        // An area partly off the screen counts only where it is on it: too
+        // narrow there, the window keeps its width and stays on the screen.
+        PrzypadekObszaruOkna{"area off screen", {1100, 700, 300, 200}, {}, {1000, 600, 800, 500},
+                             {980, 600, 300, 200}}));
+
 } // namespace

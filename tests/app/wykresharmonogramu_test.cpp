@@ -202,7 +202,9 @@ TEST_F(WykresHarmonogramu, ScrollingADateAxisCountsUnitsFromTimeZero)
     EXPECT_NEAR(os.Maximum() - os.Minimum(), O_S->IncJednostkeCzasu(O_S->CzasZero(), 20).Value() - zero, 1e-9);
 }
 
-TEST_F(WykresHarmonogramu, AfterDrawThePositionFollowsTheAxisAndAZeroHorizonGivesZero)
+// The scroll bar follows the time axis where the axis changes; a paint
+// leaves it alone.
+TEST_F(WykresHarmonogramu, ThePositionFollowsTheAxisAndAZeroHorizonGivesZero)
 {
     TStanForm_k3& okno = *Okno<TStanForm_k3>();
     TUstawieniaPaska pasek = okno.ScrollBar1.Value();
@@ -212,6 +214,8 @@ TEST_F(WykresHarmonogramu, AfterDrawThePositionFollowsTheAxisAndAZeroHorizonGive
     TRecordingCanvas nic;
     Chart().BottomAxis().SetMinMax(7.4, 20);
     Chart1AfterDraw(nic);
+    EXPECT_EQ(okno.ScrollBar1.Value().Position, 50);
+    PasekZaOsiaCzasu(wh_);
     EXPECT_EQ(okno.ScrollBar1.Value().Position, 7);
 
     O_S->UstawieniaINI_wykresy.DateTimeFormat = true;
@@ -219,13 +223,13 @@ TEST_F(WykresHarmonogramu, AfterDrawThePositionFollowsTheAxisAndAZeroHorizonGive
     RysujGantta(&wh_, true);
     Chart().BottomAxis().SetMinMax(O_S->IncJednostkeCzasu(O_S->CzasZero(), 8).Value(),
                                    O_S->IncJednostkeCzasu(O_S->CzasZero(), 20).Value());
-    Chart1AfterDraw(nic);
+    PasekZaOsiaCzasu(wh_);
     EXPECT_EQ(okno.ScrollBar1.Value().Position, 0);
     wh_.ObowiazujeDo = 40;
     pasek = okno.ScrollBar1.Value();
     pasek.Max = 80;
     okno.ScrollBar1.Set(pasek);
-    Chart1AfterDraw(nic);
+    PasekZaOsiaCzasu(wh_);
     EXPECT_EQ(okno.ScrollBar1.Value().Position, 16);
 }
 

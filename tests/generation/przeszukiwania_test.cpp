@@ -313,6 +313,19 @@ TEST_P(KazdePrzeszukiwanie, NobodyHearingTheReportChangesNoSchedule)
     EXPECT_EQ(slyszane.size(), 6);
 }
 
+// Nothing to place gives the same empty schedule every time: an unlimited
+// search that nobody stops ends after one.
+TEST_P(KazdePrzeszukiwanie, AnUnlimitedSearchWithoutOrdersEndsAfterOneSolution)
+{
+    BezLimitu();
+    Program().UsunWszystkieZleceniaP();
+    auto a = GetParam().utworz();
+    const TListaHarmonogramow& tl = Uruchom(*a);
+    EXPECT_EQ(O_S->li, 1);
+    EXPECT_LE(tl.size(), 1u);
+    EXPECT_FALSE(O_S->Stop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wszystkie, KazdePrzeszukiwanie, testing::ValuesIn(Wszystkie()),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,35 @@ TEST_F(OdswiezanieWidokow, EachOperationAsksForTheGridsThatShowWhatItChangedWith
         p.wykonaj();
         EXPECT_EQ(prosby, p.oczekiwane) << p.nazwa;
     }
+}
+
+// A held command's requests reach the views once each, in the order first
+// asked, with the last row asked (a later -1 keeps it), when the outermost
+// hold ends, also when the command throws.
+TEST_F(OdswiezanieWidokow, AHeldCommandFillsEachViewOnceWhenTheOutermostHoldEnds)
+{
+    TProgramProdukcji& pp = Program();
+    WstrzymujacOdswiezanie([&] {
+        for (int i = 0; i < 5; ++i)
+            pp.KopiujZaznaczoneZlecenie(0, true);
+        int32_t w = 2;
+        pp.PrzesunZlecenieNaLiscie(true, w);
+        WstrzymujacOdswiezanie([&] { pp.GenerateOrdersGrayColors(); });
+        EXPECT_TRUE(prosby.empty()) << "an inner hold's end fills nothing";
+    });
+    EXPECT_EQ(prosby, (std::vector<TProsba>{{W::SystemProdukcyjny, -1}, {W::Zlecenia, 1}}));
+    EXPECT_EQ(pp.ListaZlecenP.size(), 8u);
+
+    prosby.clear();
+    EXPECT_THROW(WstrzymujacOdswiezanie([&] {
+                     pp.GenerateOrdersGrayColors();
+                     throw std::runtime_error("przerwane");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(prosby, (std::vector<TProsba>{{W::Zlecenia, -1}}));
+    prosby.clear();
+    pp.GenerateOrdersGrayColors();
+    EXPECT_EQ(prosby, (std::vector<TProsba>{{W::Zlecenia, -1}})) << "nothing is held afterwards";
 }
 
 TEST_F(OdswiezanieWidokow, WithoutTheHookOperationsChangeTheModelAndShowNothing)

@@ -104,4 +104,53 @@ TEST_F(Pump, EventLoopPumpLetsLaterEventsThroughOnceItsIntervalHasPassed)
     EXPECT_TRUE(delivered);
 }
 
+TEST_F(Pump, ASuspendedPumpRunsNothingUntilTheLastGuardGoes)
+{
+    int calls = 0;
+    SetPumpHook([&] { ++calls; });
+    {
+        const TPumpSuspend outer;
+        {
+            const TPumpSuspend inner;
+            ProcessMessages();
+        }
+        ProcessMessages();
+        // A paint may reach suspended work: no pump starts, nothing stops.
+        const TPaintScope paint;
+        ProcessMessages();
+    }
+    EXPECT_EQ(calls, 0);
+    ProcessMessages();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Pump, PaintScopesNestAndMarkThePaint)
+{
+    EXPECT_FALSE(PaintRunning());
+    {
+        const TPaintScope outer;
+        {
+            const TPaintScope inner;
+            EXPECT_TRUE(PaintRunning());
+        }
+        EXPECT_TRUE(PaintRunning());
+    }
+    EXPECT_FALSE(PaintRunning());
+}
+
+#ifndef NDEBUG
+// Events run inside a paint repaint and resize under the painter in use:
+// debug builds stop at the pump, hook or none.
+TEST_F(Pump, APumpInsideAPaintStopsADebugBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            const TPaintScope paint;
+            ProcessMessages();
+        },
+        "no event pump starts inside a paint");
+}
+#endif
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/tchart.h"
 
@@ -395,6 +396,42 @@ TEST(TChart, AxisLabelsComeFromASeriesOrFromTheIncrement)
     EXPECT_EQ(x.Labels()[0].Text, QStringLiteral("15.03.23\n00:00"));
     x.LabelsVisible = false;
     EXPECT_TRUE(x.Labels().empty());
+}
+
+// A date axis steps in whole units chosen for its width (never a tenth of
+// a day, 2 h 24 min), each label on a whole multiple of its step and weeks
+// on Mondays.
+TEST(TChart, DateAxisStepsAreWholeUnits)
+{
+    GanttChart g;
+    TChartAxis& x = g.chart.BottomAxis();
+    x.DateTime = true;
+    x.DateTimeFormat = QStringLiteral("dd.mm.yy hh:nn:ss");
+    x.LabelsMultiLine = true;
+    constexpr double h = 1.0 / 24;
+    const std::set<long long> whole{1,       2,       5,        10,       15,        30,        60,
+                                    120,     300,     600,      900,      1800,      3600,      7200,
+                                    14400,   28800,   86400,    172800,   604800,    1209600,   2419200};
+    const struct {
+        double od;
+        double dlugosc;
+    } przypadki[] = {{45000.3, 2 * h}, {45000, 1}, {45000.5, 3}, {45000, 12}, {45000, 60}, {45000, 400}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.dlugosc);
+        x.SetMinMax(p.od, p.od + p.dlugosc);
+        const auto etykiety = x.Labels();
+        ASSERT_GE(etykiety.size(), 2u);
+        const long long krok = std::llround((etykiety[1].Value - etykiety[0].Value) * 86400);
+        EXPECT_TRUE(whole.count(krok) > 0 || krok % 604800 == 0) << krok;
+        for (std::size_t i = 1; i < etykiety.size(); ++i) {
+            EXPECT_EQ(std::llround((etykiety[i].Value - etykiety[i - 1].Value) * 86400), krok);
+            EXPECT_GT(x.CalcPosValue(etykiety[i].Value) - x.CalcPosValue(etykiety[i - 1].Value), 8 * 6);
+        }
+        for (const TAxisLabel& e : etykiety) {
+            const long long sekundy = std::llround(e.Value * 86400);
+            EXPECT_EQ((krok >= 604800 ? sekundy - 2 * 86400 : sekundy) % krok, 0) << e.Text.toStdString();
+        }
+    }
 }
 
 TEST(TChart, TheTitleAndAxisBandsAreFoundByPixel)

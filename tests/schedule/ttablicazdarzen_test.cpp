@@ -154,6 +154,8 @@ TEST_F(TablicaZdarzen_, EventListText)
 
 TEST_F(TablicaZdarzen_, TheCurrentTimeIsShownInTheDisturbancePanel)
 {
+    // The status bar shows the moment once a model has set time zero.
+    O_S->SetCzasZero(EncodeDateTime(2026, 12, 14, 0, 0, 0, 0));
     Tablica().SetCzas(90);
     const QString czas = "(90) " + DateTimeToStr(Tablica().CzasDT());
     const TStanOknaGlownego& okno = StanOknaGlownego();

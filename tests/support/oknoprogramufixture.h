@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        UtworzUIState();
-        PendingOpenPath.clear();
-        QApplication::setQuitOnLastWindowClosed(false);
+        PrzygotujOknaProgramuTestu();
         m1 = System().DodajStanowisko(nullptr, nullptr);
         m1->Nazwa = QStringLiteral("Tokarka");
         m2 = System().DodajStanowisko(nullptr, nullptr);
@@ -69,13 +67,7 @@ protected:
             zlecenia[i]->Status = QLatin1Char(statusy[i]);
             zlecenia[i]->KolorNaGancie = kolory[i];
         }
-        ZarejestrujOknaProgramu();
-        glowne = new TForm5(QStringList(), {nullptr, [](const QString&) { return true; }});
-        glowne->show();
-        O_S->GUI = new INTERFEJS();
-        O_S->GUI->RPX_DrzewoCreate();
-        QApplication::processEvents();
-        ScriptedDialogs().Clear();
+        glowne = OtworzGlowneZDrzewem();
     }
     void TearDown() override
     {

@@ -195,6 +195,39 @@ TEST_F(GanttHarmonogramu, FiltersAndANilSchedule)
         EXPECT_EQ(Series(k).Count(), 0);
 }
 
+// A slot left out of a drawing names no bar: worker rows switched off
+// after a drawing with them, and fields filtered out by the status "p"
+// filter after a drawing without it, all read -1 afterwards, so a frame
+// of a marked order never lands on another order's bar.
+TEST_F(GanttHarmonogramu, SlotsNotDrawnThisTimeHoldMinusOne)
+{
+    THPracownik& whp = Pracownik();
+    TUzupelnienieHPola& praca = Zajmij(whp, PoleB(0), nullptr);
+    Wykresy().WszystkieZasobyNa1Gancie = true;
+    RysujGantta(&wh_, true);
+    ASSERT_GE(praca.ListaZajmowanychTerminow.front()->IdNaGancie, 0);
+    const auto wszystkie = [](const TUzupelnienieHPola& wuz) {
+        for (const TTermin* t : wuz.ListaZajmowanychTerminow)
+            if (t->IdNaGancie != -1)
+                return false;
+        return true;
+    };
+
+    Wykresy().WszystkieZasobyNa1Gancie = false;
+    RysujGantta(&wh_, true);
+    EXPECT_TRUE(wszystkie(praca));
+
+    Wykresy().WykresGantta_PokazZleceniaTylkoZeStatusemP = true;
+    zB_->Status = QLatin1Char('b');
+    RysujGantta(&wh_, true);
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const TUzupelnienieHPola* wuz : ZnajdzUzupelnienieHPola(*PoleB(i).wHStanowiska, PoleB(i))) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(wszystkie(*wuz));
+        }
+    EXPECT_GE(Termin(*whs1_, PoleA(0)).IdNaGancie, 0);
+}
+
 // Worker rows below the workstations: bars on series 3 at the worker's
 // row, coloured and suffixed by the competence group of the complement.
 TEST_F(GanttHarmonogramu, WorkerRowsTakeTheirCompetenceGroupsColourAndCode)

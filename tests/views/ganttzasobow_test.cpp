@@ -2,12 +2,17 @@
 // rows, their labels, bar height and title; the worker rows and title.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/stanformganttprac.h"
+#include "model/tpracownik.h"
+#include "model/tsystemprodukcyjny.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpracownik.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "support/ganttharmonogramufixture.h"
@@ -62,6 +67,25 @@ TEST_F(GanttZasobow, TheWorkerViewTitle)
     RysujGanttaPrac(wh_);
     EXPECT_EQ(Okno().Series1.Count(), 0);
     EXPECT_EQ(Okno().ChartPrac.Title.Text, QStringList{QStringLiteral("K Z1245 ") + OpisFull(wh_)});
+}
+
+// The worker view names its rows on the row axis by the workers' names,
+// not by numbers.
+TEST_F(GanttZasobow, TheWorkerRowsAreNamedOnTheRowAxis)
+{
+    O_S->UstawieniaINI.iWybranejNazwyPracownika = 1;
+    const QStringList nazwy{QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski")};
+    for (const QString& nazwa : nazwy) {
+        TPracownik* wp = System().DodajPracownika(nullptr, nullptr, true);
+        wp->Nazwa = nazwa;
+        wh_.ListaHPracownikow.push_back(std::make_unique<THPracownik>(wp));
+        wh_.ListaHPracownikow.back()->wh = &wh_;
+    }
+    RysujGanttaPrac(wh_);
+    QStringList naOsi;
+    for (const TAxisLabel& etykieta : Okno().ChartPrac.LeftAxis().Labels())
+        naOsi << etykieta.Text;
+    EXPECT_EQ(naOsi, nazwy);
 }
 
 } // namespace

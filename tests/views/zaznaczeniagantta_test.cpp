@@ -167,8 +167,9 @@ TEST_F(ZaznaczeniaGantta, ConnectorsFromEveryPredecessorProcess)
 }
 
 // The last of the marks, an operation or a break, fills the details grid
-// and the schedule window's status text.
-TEST_F(ZaznaczeniaGantta, TheLastMarkFillsTheDetailsAndTheStatusText)
+// and the schedule window's status text when the marks change; drawing
+// them writes neither.
+TEST_F(ZaznaczeniaGantta, TheLastMarkFillsTheDetailsAndTheStatusTextButDrawingThemDoesNot)
 {
     Wykresy().ShowBreaks = true;
     THPole& przerwa = Przerwa(*whs1_, 40, 45);
@@ -185,8 +186,13 @@ TEST_F(ZaznaczeniaGantta, TheLastMarkFillsTheDetailsAndTheStatusText)
         OpisDoSG_Cechy(ostatnie);
         const std::vector<QStringList> oczekiwane = Siatka();
         OpisDoSG_Cechy(pierwsze);
-        ASSERT_NE(Siatka(), oczekiwane);
+        const std::vector<QStringList> przed = Siatka();
+        ASSERT_NE(przed, oczekiwane);
+        Okno<TStanForm_k3>()->StatusBar1.SetPanels(0, QString());
         Rysuj();
+        EXPECT_EQ(Siatka(), przed);
+        EXPECT_TRUE(Okno<TStanForm_k3>()->StatusBar1.Panels(0).isEmpty());
+        OpiszOstatnieZaznaczenie(wh_);
         EXPECT_EQ(Siatka(), oczekiwane);
         EXPECT_EQ(Okno<TStanForm_k3>()->StatusBar1.Panels(0), OpisShort(*p.ostatnie, ostatnie.wuz));
         EXPECT_FALSE(Okno<TStanForm_k3>()->StatusBar1.Panels(0).isEmpty());

@@ -2,8 +2,12 @@
 // in one line. Windows that are still to come register here as they join.
 #include "app/gui/oknaprogramu.h"
 
+#include <utility>
+
+#include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "app/stanyokien.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -21,6 +25,37 @@
 #include "ui/tformzasoby.h"
 
 namespace {
+
+struct TPokazywanie {
+    bool zainstalowane = false;
+    std::function<void(TStanOkna&)> poprzednie;
+};
+
+TPokazywanie& Pokazywanie()
+{
+    static TPokazywanie pokazywanie;
+    return pokazywanie;
+}
+
+constexpr uint16_t kOknoRaportu = 6;
+
+// Lines added to the report window, from whichever window, open it through
+// the registry and bring it up in front of the main window, leaving the
+// keyboard where it was.
+void PokazOknoRaportu(TStanOkna& stan)
+{
+    if (stan.ClassName() != KlasaOkna(kOknoRaportu) || !JestZarejestrowane(kOknoRaportu)) {
+        if (Pokazywanie().poprzednie)
+            Pokazywanie().poprzednie(stan);
+        return;
+    }
+    UtworzFormeJesliNieMa(kOknoRaportu, true);
+    if (QWidget* okno = FormaNr(kOknoRaportu)) {
+        okno->show();
+        okno->raise();
+    }
+}
+
 // The production-system window frees itself on close like its peers.
 QWidget* UtworzFormZasoby(QWidget* glowne)
 {
@@ -34,6 +69,9 @@ QWidget* UtworzFormZasoby(QWidget* glowne)
 
 void ZarejestrujOknaProgramu()
 {
+    ZainstalujPilnowanieEkranu();
+    if (!Pokazywanie().zainstalowane)
+        Pokazywanie() = {true, std::exchange(PokazOknoHook(), PokazOknoRaportu)};
     ZarejestrujOkno(1, UtworzForm_k1);
     ZarejestrujOkno(2, UtworzFormZasoby);
     ZarejestrujOkno(3, UtworzForm_k3);
@@ -55,4 +93,7 @@ void WyrejestrujOknaProgramu()
 {
     for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
         ZarejestrujOkno(nr, nullptr);
+    UsunPilnowanieEkranu();
+    if (Pokazywanie().zainstalowane)
+        PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
 }

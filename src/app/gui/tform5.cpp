@@ -49,6 +49,7 @@
 #include "platform/gui/tstringgridview.h"
 #include "platform/pump.h"
 #include "platform/random.h"
+#include "platform/resourcestrings.h"
 #include "schedule/thistoriars.h"
 
 TForm5* Form5 = nullptr;
@@ -119,7 +120,7 @@ void TForm5::Zbuduj()
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     ControlBar1 = Nazwany(new QWidget(klient), "ControlBar1");
-    ControlBar1->setToolTip(QStringLiteral("paski narzędzi"));
+    ControlBar1->setToolTip(ResStr("paski narzędzi"));
     auto* paski = new QHBoxLayout(ControlBar1);
     paski->setContentsMargins(0, 0, 0, 0);
     const char* nazwyPaskow[] = {"ToolBar_Pliki", "ToolBar_widok", "ToolBar3"};
@@ -151,7 +152,7 @@ void TForm5::Zbuduj()
 void TForm5::ZbudujPanelNawigacji(QSplitter* splitter)
 {
     PanelNawigacji = Nazwany(new QWidget(splitter), "PanelNawigacji");
-    PanelNawigacji->setToolTip(QStringLiteral("panel nawigacji"));
+    PanelNawigacji->setToolTip(ResStr("panel nawigacji"));
     PanelNawigacji->setMinimumWidth(50);
     PanelNawigacji->resize(228, PanelNawigacji->height());
     splitter->addWidget(PanelNawigacji);
@@ -160,16 +161,16 @@ void TForm5::ZbudujPanelNawigacji(QSplitter* splitter)
     PageControl_PN = new QTabWidget(PanelNawigacji);
     Nazwany(PageControl_PN, "PageControl_PN");
     uklad->addWidget(PageControl_PN, 1);
-    auto* drzewo = new TDrzewoNawigacji(Strona(PageControl_PN, "TabSheet1", QStringLiteral("Nawigator")));
+    auto* drzewo = new TDrzewoNawigacji(Strona(PageControl_PN, "TabSheet1", ResStr("Nawigator")));
     (new QVBoxLayout(drzewo->parentWidget()))->addWidget(drzewo);
-    ListBox_ScheduleList = new QListWidget(Strona(PageControl_PN, "TabSheet2", QStringLiteral("Harmonogramy")));
+    ListBox_ScheduleList = new QListWidget(Strona(PageControl_PN, "TabSheet2", ResStr("Harmonogramy")));
     Nazwany(ListBox_ScheduleList, "ListBox_ScheduleList");
     (new QVBoxLayout(ListBox_ScheduleList->parentWidget()))->addWidget(ListBox_ScheduleList);
     connect(ListBox_ScheduleList, &QListWidget::itemClicked, this, &TForm5::ListBox_ScheduleListDblClick);
     connect(ListBox_ScheduleList, &QListWidget::itemDoubleClicked, this, &TForm5::ListBox_ScheduleListDblClick);
-    QWidget* szczegoly = Strona(PageControl_PN, "TabSheet_OperationDetails", QStringLiteral("Szczegóły"));
+    QWidget* szczegoly = Strona(PageControl_PN, "TabSheet_OperationDetails", ResStr("Szczegóły"));
     auto* kolumna = new QVBoxLayout(szczegoly);
-    auto* tytul = new QLabel(StanOknaGlownego().Label_OperationDetails.Text(), szczegoly);
+    auto* tytul = new QLabel(ResStr("Opis wybranej operacji (wykres)"), szczegoly);
     Nazwany(tytul, "Label_OperationDetails");
     QFont gruba = tytul->font();
     gruba.setBold(true);
@@ -181,7 +182,7 @@ void TForm5::ZbudujPanelNawigacji(QSplitter* splitter)
     auto* zakladki = new QTabWidget(dolny);
     Nazwany(zakladki, "PageControl1");
     (new QVBoxLayout(dolny))->addWidget(zakladki);
-    QWidget* zaklocenia = Strona(zakladki, "TabSheet_zaklocenia", QStringLiteral("Zakłócenia"));
+    QWidget* zaklocenia = Strona(zakladki, "TabSheet_zaklocenia", ResStr("Zakłócenia"));
     (new QVBoxLayout(zaklocenia))->addWidget(UtworzPanelZaklocenia(zaklocenia));
     Strona(zakladki, "TabSheet4", QString());
     dolny->hide();
@@ -207,7 +208,7 @@ void TForm5::ZbudujPolecenia()
     for (const TPozycjaForm5& p : Pozycje()) {
         QObject* rodzic = rodzice.value(QString::fromLatin1(p.Rodzic));
         QAction* a = nullptr;
-        const QString caption = QString::fromUtf8(p.Caption);
+        const QString caption = ResStr(p.Caption);
         if (auto* pasekMenu = qobject_cast<QMenuBar*>(rodzic)) {
             QMenu* menu = pasekMenu->addMenu(caption);
             rodzice.insert(QString::fromLatin1(p.Nazwa), menu);
@@ -224,7 +225,7 @@ void TForm5::ZbudujPolecenia()
             }
         } else if (auto* pasek = qobject_cast<QToolBar*>(rodzic)) {
             a = (p.Flagi & TPozycjaForm5::Separator) ? pasek->addSeparator() : pasek->addAction(caption);
-            a->setToolTip(p.Podpowiedz ? QString::fromUtf8(p.Podpowiedz) : caption);
+            a->setToolTip(p.Podpowiedz ? ResStr(p.Podpowiedz) : caption);
         } else {
             a = new QAction(caption, rodzic);
         }
@@ -240,6 +241,8 @@ void TForm5::ZbudujPolecenia()
     jezyki->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     connect(qobject_cast<QMenu*>(rodzice.value(QStringLiteral("MenuG_Widok1"))), &QMenu::aboutToShow, this,
             &TForm5::MenuWidokOtwierane);
+    connect(qobject_cast<QMenu*>(rodzice.value(QStringLiteral("MenuG_Okna"))), &QMenu::aboutToShow, this,
+            &TForm5::OdswiezZaznaczeniaOkien);
     for (QWidget* w : {static_cast<QWidget*>(ControlBar1), static_cast<QWidget*>(statusBar())}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& gdzie) {

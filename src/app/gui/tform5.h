@@ -82,12 +82,16 @@ private:
     QAction* Akcja(const char* nazwa) const;
     // The area the other windows are laid over, in screen coordinates.
     TObszarUkladu Obszar() const;
+    // The client area in screen coordinates.
+    QRect ObszarKlienta() const;
     QWidget* Kontrolka(const char* nazwa) const;
 
     // Commands.
     void Nic() {}
     void OknoPolecenia(uint16_t nr, bool pokaz);
-    void PrzelaczOkno(const char* pozycja, uint16_t nr);
+    void PrzelaczOkno(uint16_t nr);
+    // The "Okna" menu ticks the windows that are open.
+    void OdswiezZaznaczeniaOkien();
     void PrzelaczPasek(const char* menu, const char* popup, const char* pasek);
     void Nowy();
     void Zapisz();
@@ -121,10 +125,10 @@ private:
     void Okno14() { OknoPolecenia(14, false); }
     void Okno15() { OknoPolecenia(15, false); }
     void Okno16() { OknoPolecenia(16, false); }
-    void Toggle1() { PrzelaczOkno("MenuOkna_ProcesyZlecenia", 1); }
-    void Toggle2() { PrzelaczOkno("MenuOkna_StanowiskaKalendarze", 2); }
-    void Toggle3() { PrzelaczOkno("Scheduling1", 3); }
-    void Toggle4() { PrzelaczOkno("Evaluation1", 4); }
+    void Toggle1() { PrzelaczOkno(1); }
+    void Toggle2() { PrzelaczOkno(2); }
+    void Toggle3() { PrzelaczOkno(3); }
+    void Toggle4() { PrzelaczOkno(4); }
     void PaskiPliki() { PrzelaczPasek("NoweMM", "czytajzapisz1", "ToolBar_Pliki"); }
     void PaskiPolecenia() { PrzelaczPasek("CzytajZapisz", "nowe1", "ToolBar3"); }
     void Polski() { Jezyk("Polski1", "POL"); }

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/interfacelanguage.h"
@@ -17,6 +18,7 @@
 #include "model/danelosowe.h"
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "ui/tform_zleceniadoharm.h"
 
 namespace {
@@ -27,10 +29,8 @@ void TForm5::OknoPolecenia(uint16_t nr, bool pokaz)
 {
     UtworzFormeJesliNieMa(nr, true);
     QWidget* okno = FormaNr(nr);
-    if (pokaz && okno) {
-        okno->show();
-        okno->raise();
-    }
+    if (pokaz && okno)
+        PokazNaWierzchu(okno);
 }
 
 void TForm5::Okno12Pokaz()
@@ -39,14 +39,29 @@ void TForm5::Okno12Pokaz()
     OknoPolecenia(12, true);
 }
 
-void TForm5::PrzelaczOkno(const char* pozycja, uint16_t nr)
+// An open window closes; a closed one opens in front. The tick then
+// says which it is.
+void TForm5::PrzelaczOkno(uint16_t nr)
 {
-    QAction* a = Akcja(pozycja);
-    a->setChecked(!a->isChecked());
-    if (a->isChecked())
-        UtworzFormeJesliNieMa(nr, true);
-    else if (QWidget* okno = FormaNr(nr))
+    QWidget* okno = FormaNr(nr);
+    if (okno && okno->isVisible()) {
         okno->close();
+    } else {
+        UtworzFormeJesliNieMa(nr, true);
+        if ((okno = FormaNr(nr)))
+            PokazNaWierzchu(okno);
+    }
+    OdswiezZaznaczeniaOkien();
+}
+
+void TForm5::OdswiezZaznaczeniaOkien()
+{
+    const std::pair<const char*, uint16_t> pozycje[] = {
+        {"MenuOkna_ProcesyZlecenia", 1}, {"MenuOkna_StanowiskaKalendarze", 2}, {"Scheduling1", 3}, {"Evaluation1", 4}};
+    for (const auto& [nazwa, nr] : pozycje) {
+        const QWidget* okno = FormaNr(nr);
+        Akcja(nazwa)->setChecked(okno && okno->isVisible());
+    }
 }
 
 void TForm5::PrzelaczPasek(const char* menu, const char* popup, const char* pasek)
@@ -61,15 +76,13 @@ void TForm5::Nowyharmonogramowaniewwarunkachzakloce1Click()
 {
     if (UtworzFormeJesliNieMa(9, true))
         return;
-    if (QWidget* generator = FormaNr(9)) {
-        generator->show();
-        generator->raise();
-    }
+    if (QWidget* generator = FormaNr(9))
+        PokazNaWierzchu(generator);
 }
 
 void TForm5::Nowy()
 {
-    if (MessageDlg(QStringLiteral("Czy utworzyć nowy system?"), TMsgDlgType::mtConfirmation, mbYesNo)
+    if (MessageDlg(ResStr("Czy utworzyć nowy system?"), TMsgDlgType::mtConfirmation, mbYesNo)
         == TModalResult::mrYes)
         Nowyharmonogramowaniewwarunkachzakloce1Click();
 }
@@ -101,10 +114,10 @@ void TForm5::ZapiszIni()
 {
     try {
         if (O_S->INI_Save())
-            ShowMessage(QStringLiteral("Ustawienia zostały zapisane w pliku 'ZoRV.ini'."));
+            ShowMessage(ResStr("Ustawienia zostały zapisane w pliku 'ZoRV.ini'."));
         else
-            ShowMessage(QStringLiteral("Ustawienia nie zostały zapisane - w tej sesji obowiązują ustawienia z "
-                                       "wczytanych danych wejściowych."));
+            ShowMessage(ResStr("Ustawienia nie zostały zapisane - w tej sesji obowiązują ustawienia z "
+                               "wczytanych danych wejściowych."));
     } catch (const EIniWriteError& e) {
         MessageDlg(e.Message(), TMsgDlgType::mtError, mbOK);
     }
@@ -130,7 +143,7 @@ void TForm5::Generuj()
 
 void TForm5::DaneLosowe()
 {
-    if (MessageDlg(QStringLiteral("Wygenerować dane losowe? \r Wprowadzone dane zostaną nadpisane"),
+    if (MessageDlg(ResStr("Wygenerować dane losowe? \r Wprowadzone dane zostaną nadpisane"),
                    TMsgDlgType::mtConfirmation, mbOKCancel)
         != TModalResult::mrOk)
         return;

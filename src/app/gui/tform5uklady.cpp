@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/stanform_k3.h"
@@ -34,20 +35,37 @@ void Utworz(std::initializer_list<uint16_t> numery)
         UtworzFormeJesliNieMa(nr, true);
 }
 
-void Przesun(uint16_t nr, const QRect& miejsce)
+// The arrangement's place is the window's frame; a window that needs more
+// room than its place gets it, inside the client area where it fits and on
+// the screen always, and comes in front of the main window.
+void Przesun(uint16_t nr, const QRect& miejsce, const QRect& obszar)
 {
+    if (miejsce.isNull())
+        return;
     if (QWidget* okno = FormaNr(nr)) {
-        okno->move(miejsce.topLeft());
-        okno->resize(miejsce.size());
+        UmiescOkno(okno, miejsce, obszar);
+        PokazNaWierzchu(okno);
     }
 }
 
-void Przesun(const TUkladOkien& u)
+void Przesun(const TUkladOkien& u, const QRect& obszar)
 {
-    Przesun(1, u.Okno1);
-    Przesun(2, u.Okno2);
-    Przesun(3, u.Okno3);
-    Przesun(4, u.Okno4);
+    Przesun(1, u.Okno1, obszar);
+    Przesun(2, u.Okno2, obszar);
+    Przesun(3, u.Okno3, obszar);
+    Przesun(4, u.Okno4, obszar);
+}
+
+// Each cascaded window keeps its size, within the client area when it fits.
+void Kaskadowo(const QWidgetList& formy, QPoint start, const QRect& obszar)
+{
+    const auto punkty = Kaskada(start, static_cast<int>(formy.size()));
+    for (qsizetype i = 0; i < formy.size(); ++i) {
+        QWidget* okno = formy[i];
+        UmiescOkno(okno, QRect(punkty[static_cast<size_t>(i)], okno->frameGeometry().size()), obszar);
+        if (okno->isVisible())
+            PokazNaWierzchu(okno);
+    }
 }
 
 void UkryjZakladke(uint16_t nr, const char* zakladki, int strona)
@@ -73,28 +91,26 @@ TObszarUkladu TForm5::Obszar() const
     return o;
 }
 
+QRect TForm5::ObszarKlienta() const
+{
+    const QWidget* klient = Kontrolka("PanelGlownyAlClient");
+    return {klient->mapToGlobal(QPoint(0, 0)), klient->size()};
+}
+
 void TForm5::CascadeWindows()
 {
     const QScreen* ekran = screen();
     const int lewa = ekran ? ekran->availableGeometry().left() : 0;
     const int dolPaskow = ControlBar1->mapToGlobal(QPoint(0, ControlBar1->height())).y();
-    const QWidgetList formy = Formy(this, true);
-    const auto punkty = Kaskada(
-        StartKaskadyMenu(lewa, PanelNawigacji->isVisible(), PanelNawigacji->width(), dolPaskow),
-        static_cast<int>(formy.size()));
-    for (qsizetype i = 0; i < formy.size(); ++i)
-        formy[i]->move(punkty[static_cast<size_t>(i)]);
+    Kaskadowo(Formy(this, true),
+              StartKaskadyMenu(lewa, PanelNawigacji->isVisible(), PanelNawigacji->width(), dolPaskow),
+              ObszarKlienta());
 }
 
 void TForm5::ToolButton13Click()
 {
-    const QWidgetList formy = Formy(this, false);
-    const auto punkty = Kaskada(StartKaskadyPaska(PanelNawigacji->isVisible(), PanelNawigacji->width()),
-                                static_cast<int>(formy.size()));
-    for (qsizetype i = 0; i < formy.size(); ++i) {
-        formy[i]->move(punkty[static_cast<size_t>(i)]);
-        formy[i]->raise();
-    }
+    Kaskadowo(Formy(this, false), StartKaskadyPaska(PanelNawigacji->isVisible(), PanelNawigacji->width()),
+              ObszarKlienta());
 }
 
 void TForm5::N2W1Click()
@@ -110,19 +126,24 @@ void TForm5::N2W1Click()
     m.SplitterWidth = findChild<QSplitter*>(QStringLiteral("Splitter1"))->handleWidth();
     m.ControlBarHeight = ControlBar1->isVisible() ? ControlBar1->height() : 0;
     m.StatusBarHeight = statusBar()->isVisible() ? statusBar()->height() : 0;
-    Przesun(UkladDwochOkien(m));
+    // The places count from the client area's corner, below the tool bars.
+    const QRect obszar = ObszarKlienta();
+    TUkladOkien u = UkladDwochOkien(m);
+    u.Okno1.translate(obszar.topLeft());
+    u.Okno3.translate(obszar.topLeft());
+    Przesun(u, obszar);
 }
 
 void TForm5::N3W1Click()
 {
     Utworz({1, 3, 2});
-    Przesun(UkladTrzechOkien(Obszar()));
+    Przesun(UkladTrzechOkien(Obszar()), ObszarKlienta());
 }
 
 void TForm5::N4W1Click()
 {
     Utworz({1, 2, 3, 4});
-    Przesun(UkladCzterechOkien(Obszar()));
+    Przesun(UkladCzterechOkien(Obszar()), ObszarKlienta());
 }
 
 void TForm5::UlozOknaModelu()

@@ -2,6 +2,7 @@
 
 #include "files/raportwyjatku.h"
 #include "platform/dialogservice.h"
+#include "platform/resourcestrings.h"
 
 TZorvApplication::TZorvApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -42,7 +43,7 @@ bool DeliverAtBoundary(const std::function<bool()>& delivery)
             ShowStandardFailure(e);
         }
     } catch (...) {
-        MessageDlg(QStringLiteral("Nieznany wyjątek"), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ResStr("Nieznany wyjątek"), TMsgDlgType::mtError, mbOK);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/chartpainter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -9,7 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pump.h"
+
 namespace {
+
+Qt::PenStyle ToQtPenStyle(TChartPenStyle style)
+{
+    switch (style) {
+    case TChartPenStyle::Dash:
+        return Qt::DashLine;
+    case TChartPenStyle::Dot:
+        return Qt::DotLine;
+    case TChartPenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case TChartPenStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
 
 // The after-paint canvas over the painter that painted the chart.
 class TPainterCanvas : public TChartCanvas {
@@ -18,8 +36,7 @@ public:
 
     void SetPen(const TChartPen& pen) override
     {
-        QPen p(ToQColor(pen.Colour), std::max(1, pen.Width),
-               pen.Style == TChartPenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+        QPen p(ToQColor(pen.Colour), std::max(1, pen.Width), ToQtPenStyle(pen.Style));
         painter_.setPen(p);
     }
     void Line(int x1, int y1, int x2, int y2) override { painter_.drawLine(x1, y1, x2, y2); }
@@ -55,8 +72,15 @@ void PaintAxis(QPainter& painter, const TChart& chart, const TChartAxis& axis)
     painter.setPen(Qt::black);
     painter.setFont(FontOfSize(axis.LabelsFontSize));
     const int lineHeight = TChart::FontHeight(axis.LabelsFontSize);
+    const int width = chart.ClientSize().width();
     for (const TAxisLabel& label : axis.Labels()) {
         const int at = axis.CalcPosValue(label.Value);
+        // A time label is shown whole or not at all.
+        if (axis.Horizontal()) {
+            const int half = painter.fontMetrics().boundingRect(QRect(), Qt::AlignHCenter, label.Text).width() / 2 + 1;
+            if (at - half < 0 || at + half > width)
+                continue;
+        }
         switch (axis.Kind()) {
         case TAxisKind::Bottom:
             painter.drawLine(at, plot.bottom() + 1, at, plot.bottom() + 4);
@@ -102,21 +126,95 @@ void PaintAxis(QPainter& painter, const TChart& chart, const TChartAxis& axis)
     }
 }
 
-void PaintMark(QPainter& painter, TChartSeries& series, int index, const QRect& rect, TColor colour)
+// Black on a light colour, white on a dark one, by the brightness the eye
+// sees (yellow is light, blue is dark).
+QColor ReadableOn(TColor colour)
+{
+    const QColor c = ToQColor(colour);
+    const int luma = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luma >= 128 ? Qt::black : Qt::white;
+}
+
+// The label's lines cut to the width with "..." where cut; none when even
+// the first character of a line does not fit.
+QStringList FittedLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= width)
+            continue;
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+        if (line.size() <= 1)
+            return {};
+    }
+    return lines;
+}
+
+// A label on its box (white unless transparent) in black, or straight on
+// the colour in black or white by the colour's lightness. A bar's label
+// (inside) stays inside the bar: cut to its width, or left out when it
+// cannot be cut to fit.
+void PaintMark(QPainter& painter, TChartSeries& series, int index, const QRect& rect, TColor colour, bool inside)
 {
     if (!series.Marks.Visible)
         return;
     const QString text = series.MarkText(index);
     if (text.isEmpty())
         return;
-    painter.setFont(FontOfSize(series.Marks.FontSize));
-    // Text shown on a colour takes the complementary colour.
-    painter.setPen(ToQColor(ColorToRGB(colour) ^ 0xFFFFFF));
-    if (!series.Marks.Transparent && series.Marks.Frame) {
-        const QRect box = painter.boundingRect(rect, Qt::AlignCenter, text).intersected(rect);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QFont font = FontOfSize(series.Marks.FontSize);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int margin = std::max(0, series.Marks.Margin);
+    const QStringList lines = inside ? FittedLines(text, metrics, rect.width() - 2 * margin) : QStringList{text};
+    if (lines.isEmpty())
+        return;
+    const QString shown = lines.join(QLatin1Char('\n'));
+    painter.save();
+    if (inside)
+        painter.setClipRect(rect, Qt::IntersectClip);
+    const bool boxed = !series.Marks.Transparent;
+    if (boxed) {
+        const QRect box = painter.boundingRect(rect, Qt::AlignCenter, shown)
+                              .adjusted(-margin, -margin, margin, margin)
+                              .intersected(rect);
+        painter.fillRect(box, ToQColor(series.Marks.BackColour));
+        if (series.Marks.Frame) {
+            painter.setPen(Qt::black);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
     }
-    painter.drawText(rect, Qt::AlignCenter, text);
+    painter.setPen(ReadableOn(boxed ? series.Marks.BackColour : colour));
+    painter.drawText(rect, Qt::AlignCenter, shown);
+    painter.restore();
+}
+
+// Grid lines of an axis over the plot: at its labels, or halfway between
+// them and half a step beyond the first and the last.
+void PaintGrid(QPainter& painter, const TChart& chart, const TChartAxis& axis)
+{
+    if (!axis.Visible || !axis.GridVisible)
+        return;
+    const std::vector<TAxisLabel> labels = axis.Labels();
+    std::vector<double> at;
+    if (!axis.GridCentered) {
+        for (const TAxisLabel& label : labels)
+            at.push_back(label.Value);
+    } else if (!labels.empty()) {
+        const double step = labels.size() > 1 ? labels[1].Value - labels[0].Value : 1;
+        at.push_back(labels.front().Value - step / 2);
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i)
+            at.push_back((labels[i].Value + labels[i + 1].Value) / 2);
+        at.push_back(labels.back().Value + step / 2);
+    }
+    const QRect plot = chart.PlotRect();
+    painter.setPen(QPen(ToQColor(axis.GridColour), 1, ToQtPenStyle(axis.GridStyle)));
+    for (const double v : at) {
+        const int p = axis.CalcPosValue(v);
+        if (axis.Horizontal())
+            painter.drawLine(p, plot.top(), p, plot.bottom());
+        else
+            painter.drawLine(plot.left(), p, plot.right(), p);
+    }
 }
 
 bool OutsideHorizontally(const TChart& chart, const TChartSeries& series, const TChartValue& v)
@@ -139,9 +237,15 @@ void PaintRects(QPainter& painter, TChart& chart, TChartSeries& series)
         if (!r.intersects(plot))
             continue;
         const TColor colour = series.ValueColour(i);
-        if (series.PointerVisible && r.height() > 0)
+        if (series.PointerVisible && r.height() > 0) {
             painter.fillRect(r, ToQColor(colour));
-        PaintMark(painter, series, i, r, colour);
+            // The outline keeps a white bar apart from the white chart.
+            if (series.PenVisible) {
+                painter.setPen(Qt::black);
+                painter.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+        }
+        PaintMark(painter, series, i, r, colour, true);
     }
 }
 
@@ -200,7 +304,7 @@ void PaintLine(QPainter& painter, TChart& chart, TChartSeries& series)
     }
     // Marks stand above their points, dark on the chart's white.
     for (int i = first; i < last; ++i)
-        PaintMark(painter, series, i, chart.ValueRect(series, i).adjusted(-20, -20, 20, -8), clWhite);
+        PaintMark(painter, series, i, chart.ValueRect(series, i).adjusted(-20, -20, 20, -8), clWhite, false);
 }
 
 // The series' titles with their colours, in the plot's top right corner.
@@ -246,6 +350,7 @@ QColor ToQColor(TColor colour)
 
 void PaintChart(QPainter& painter, TChart& chart)
 {
+    const TPaintScope malowanie;
     const QSize size = chart.ClientSize();
     painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(chart.Colour));
     PaintTitle(painter, chart);
@@ -259,6 +364,8 @@ void PaintChart(QPainter& painter, TChart& chart)
         PaintAxis(painter, chart, chart.Axis(kind));
     painter.save();
     painter.setClipRect(plot);
+    for (const TAxisKind kind : {TAxisKind::Left, TAxisKind::Right, TAxisKind::Top, TAxisKind::Bottom})
+        PaintGrid(painter, chart, chart.Axis(kind));
     for (int s = 0; s < chart.SeriesCount(); ++s) {
         TChartSeries& series = chart.Series(s);
         if (!series.Active)

@@ -36,7 +36,17 @@ void TMalowanieKomorek::paint(QPainter* p, const QStyleOptionViewItem& opcje, co
 {
     if (opcje_.Rysuj && !opcje_.Rysuj())
         return;
-    const TWygladKomorki w = Wyglad(komorka.column(), komorka.row());
+    // An exception must not leave a paint: the painter would stay active on
+    // the viewport, and the next paint of the window would fail. A rule that
+    // cannot tell a cell's look (a row the model no longer has) leaves the
+    // cell empty.
+    TWygladKomorki w;
+    try {
+        w = Wyglad(komorka.column(), komorka.row());
+    } catch (...) {
+        p->fillRect(opcje.rect, ToQColor(clWindow));
+        return;
+    }
     p->save();
     p->fillRect(opcje.rect, ToQColor(w.Tlo));
     QFont czcionka = opcje.font;

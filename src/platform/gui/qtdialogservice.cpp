@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/filefilter.h"
+#include "platform/resourcestrings.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ QString ProgramTitle()
 std::pair<QMessageBox::Icon, QString> Look(TMsgDlgType type)
 {
     switch (type) {
-    case TMsgDlgType::mtWarning: return {QMessageBox::Warning, QObject::tr("Warning")};
-    case TMsgDlgType::mtError: return {QMessageBox::Critical, QObject::tr("Error")};
-    case TMsgDlgType::mtInformation: return {QMessageBox::Information, QObject::tr("Information")};
-    case TMsgDlgType::mtConfirmation: return {QMessageBox::Question, QObject::tr("Confirm")};
+    case TMsgDlgType::mtWarning: return {QMessageBox::Warning, ResStr("Ostrzeżenie")};
+    case TMsgDlgType::mtError: return {QMessageBox::Critical, ResStr("Błąd")};
+    case TMsgDlgType::mtInformation: return {QMessageBox::Information, ResStr("Informacja")};
+    case TMsgDlgType::mtConfirmation: return {QMessageBox::Question, ResStr("Potwierdzenie")};
     case TMsgDlgType::mtCustom: break;
     }
     return {QMessageBox::NoIcon, ProgramTitle()};
@@ -68,7 +69,7 @@ std::map<QAbstractButton*, TModalResult> AddButtons(QMessageBox& box, TMsgDlgBut
         if (buttons & ours)
             add(box.addButton(standard), ours);
     if (buttons & mbAll)
-        add(box.addButton(QObject::tr("&All"), QMessageBox::YesRole), mbAll);
+        add(box.addButton(ResStr("&Wszystkie"), QMessageBox::YesRole), mbAll);
     if (results.empty())
         add(box.addButton(QMessageBox::Ok), mbOK);
     return results;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <functional>
@@ -17,6 +21,9 @@
 #include <vector>
 
 #include "app/interfacelanguage.h"
+#include "app/interfejs.h"
+#include "app/stanoknaglownego.h"
+#include "platform/tdatetime.h"
 #include "app/stanform4.h"
 #include "app/stanyokien.h"
 #include "app/stanformproblemyharm.h"
@@ -24,6 +31,7 @@
 #include "selftest/gui/turuchamiaczzrzutow.h"
 #include "support/oknoprogramufixture.h"
 #include "ui/tformganttprac.h"
+#include "ui/tform_zleceniadoharm.h"
 #include "ui/tformproblemyharm.h"
 
 namespace {
@@ -207,6 +215,148 @@ TEST_F(OknaPoAngielsku, ScreenshotRunAsksAndReportsInEnglish)
                                                           : QStringLiteral("Screenshots: cannot read the list: ")))
             << r[2].Text.toStdString();
     }
+}
+
+
+// Words of the program's Polish texts that have no Polish letter; a text
+// with one of them, or with a Polish letter, or that is a source text the
+// English module translates, is a Polish text left untranslated.
+bool PolskiTekst(const QString& tekst)
+{
+    static const QStringList kSlowa = {
+        "harmonogram", "harmonogramy", "harmonogramu", "harmonogramow", "okna", "okno", "plik", "pliku", "pomoc",
+        "widok", "raporty", "raport", "zlecenia", "zlecenie", "opcje", "kalendarze", "stanowiska", "procesy",
+        "zasoby", "dodatkowe", "wykresu", "wykres", "wykresy", "historia", "ustawienia", "kaskadowo", "nowy",
+        "zapisz", "zamknij", "nawigator", "nawigacji", "dane", "kryteria", "oceny", "ocena", "tworzenie",
+        "operacje", "operacji", "czas", "jednostka", "wybr", "dla", "lub", "oraz", "tylko", "wszystkie",
+        "brak", "bez", "jako", "wg", "kolor", "kolory", "przerwa", "aktualizuj", "zapis", "odczyt", "wczytaj",
+        "szczegoly", "wykonaj", "usun", "dodaj", "pracownicy", "grupy", "kompetencji", "zmiana", "zmiany",
+        "liczba", "nazwa", "opis", "uwagi", "wyniki", "obliczenia", "rysunek", "graf", "schemat", "skala",
+        "przerysuj", "kopiuj", "pokaz", "ukryj", "polecenia", "pomocniczy", "paski", "narzedzi", "stanu",
+        "zdarzenia", "inne", "technologia", "zasob", "okienka", "zawijanie", "wierszy", "zlecen", "procesow",
+        "wstecz", "losowo", "losowe", "zakres", "mnoznik", "konfiguracja", "strategie", "planowania",
+        "eksperci", "wagi", "wyswietlanie", "odstepy", "przelicz", "wartosci", "tabela", "wiersz", "kolumna",
+    };
+    if (QCoreApplication::translate("ZoRV", tekst.toUtf8().constData()) != tekst)
+        return true;
+    static const QRegularExpression kLitery(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    if (tekst.contains(kLitery))
+        return true;
+    static const QRegularExpression kSlowo(QStringLiteral("[A-Za-z]+"));
+    for (auto it = kSlowo.globalMatch(tekst); it.hasNext();)
+        if (kSlowa.contains(it.next().captured().toLower()))
+            return true;
+    return false;
+}
+
+// Shown to the planner: not hidden, except as a page of a page control
+// (a planner turns to it).
+bool Widoczna(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    return true;
+}
+
+// Every text a planner reads in a window: its title, the captions and
+// tips of its controls, the pages of its page controls, the items of its
+// lists and trees, its menus and actions.
+QStringList TekstyOkna(const QWidget* okno)
+{
+    QStringList teksty{okno->windowTitle()};
+    QList<const QWidget*> kontrolki{okno};
+    for (const QWidget* w : okno->findChildren<QWidget*>())
+        kontrolki.append(w);
+    for (const QWidget* w : kontrolki) {
+        if (!Widoczna(w))
+            continue;
+        teksty << w->toolTip();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            teksty << b->text();
+        else if (const auto* l = qobject_cast<const QLabel*>(w))
+            teksty << l->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            teksty << g->title();
+        else if (const auto* m = qobject_cast<const QMenu*>(w))
+            teksty << m->title();
+        else if (const auto* k = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < k->count(); ++i)
+                teksty << k->tabText(i);
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                teksty << c->itemText(i);
+        else if (const auto* v = qobject_cast<const QTreeView*>(w)) {
+            QList<QModelIndex> wezly{QModelIndex()};
+            while (!wezly.isEmpty()) {
+                const QModelIndex rodzic = wezly.takeFirst();
+                for (int r = 0; r < v->model()->rowCount(rodzic); ++r) {
+                    const QModelIndex i = v->model()->index(r, 0, rodzic);
+                    teksty << i.data().toString();
+                    wezly << i;
+                }
+            }
+        }
+    }
+    for (const QAction* a : okno->findChildren<QAction*>())
+        if (!a->isSeparator())
+            teksty << a->text() << a->toolTip();
+    return teksty;
+}
+
+// The English walk: the main window built under English with the package
+// interface shown, every registered window and the two windows outside the
+// registry open; every text they show is English. Left as they are on
+// purpose: the model's own names, the language's own name in the language
+// menu, the model's symbol.
+TEST_F(OknaPoAngielsku, NoPolishTextIsLeftInAnyWindow)
+{
+    O_S->UsunGUI();
+    delete glowne;
+    glowne = new TForm5(QStringList(), {nullptr, [](const QString&) { return true; }});
+    glowne->show();
+    O_S->GUI = new INTERFEJS();
+    O_S->GUI->RPX_DrzewoCreate();
+    TStanOknaGlownego& stan = StanOknaGlownego();
+    stan.MenuPakietuVisible = true;
+    stan.PaskiNarzedziVisible = true;
+    stan.PanelNawigacjiVisible = true;
+    stan.Changed();
+    O_S->SetJednostkaCzasu(J_C{TModelCzasu::kMinuta, 1});
+    O_S->SetCzasZero(EncodeDateTime(2026, 12, 14, 0, 0, 0, 0));
+    for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
+        if (JestZarejestrowane(nr) && nr != 10)
+            UtworzFormeJesliNieMa(nr, true);
+    THarm_RS pusty;
+    ShowScheduleProblems(&pusty);
+    UtworzForm_ZleceniaDoHarm(Program());
+    QApplication::processEvents();
+
+    // The sorting methods are codes kept in the settings file.
+    QStringList nazwyModelu{QStringLiteral("Polski"), QStringLiteral("POL"), QStringLiteral("Losowo")};
+    for (const auto& s : System().ListaStanowisk)
+        nazwyModelu << s->Nazwa;
+    for (const auto& p : Program().ListaProcesowT)
+        nazwyModelu << p->Nazwa;
+    for (const auto& z : Program().ListaZlecenP)
+        nazwyModelu << z->Nazwa;
+    const auto zModelu = [&nazwyModelu](const QString& tekst) {
+        for (const QString& n : nazwyModelu)
+            if (!n.isEmpty() && tekst.contains(n))
+                return true;
+        return false;
+    };
+    QStringList pozostale;
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (!okno->isVisible() && okno != glowne)
+            continue;
+        for (const QString& tekst : TekstyOkna(okno))
+            if (!tekst.isEmpty() && !zModelu(tekst) && PolskiTekst(tekst))
+                pozostale << okno->objectName() + QStringLiteral(": ") + tekst;
+    }
+    pozostale.removeDuplicates();
+    EXPECT_TRUE(pozostale.isEmpty()) << pozostale.join(QLatin1Char('\n')).toStdString();
+    ShowScheduleProblems(nullptr);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
+#include <cstdlib>
 #include <set>
 
 #include "app/gui/oknaprogramu.h"
@@ -479,9 +480,15 @@ TEST_F(OknoGlowne, KaskadyMenuIPaska)
     const int dolPaskow = Kontrolka<QWidget>("ControlBar1")->mapToGlobal(QPoint(0, 0)).y()
                           + Kontrolka<QWidget>("ControlBar1")->height();
     EXPECT_EQ(widoczne->y(), dolPaskow + 10);
+    // The tool-bar cascade moves hidden windows too, from its own start,
+    // 30 and 30 apart, into the client area below the tool bars.
     okno->ToolButton13Click();
-    const std::set<std::pair<int, int>> miejsca{{widoczne->x(), widoczne->y()}, {ukryte->x(), ukryte->y()}};
-    EXPECT_EQ(miejsca, (std::set<std::pair<int, int>>{{20, 50}, {50, 80}}));
+    const QWidget* klient = Kontrolka<QWidget>("PanelGlownyAlClient");
+    const QRect obszar(klient->mapToGlobal(QPoint(0, 0)), klient->size());
+    for (const QWidget* w : {widoczne, ukryte})
+        EXPECT_TRUE(obszar.contains(w->frameGeometry())) << w->objectName().toStdString();
+    const QPoint krok = widoczne->pos() - ukryte->pos();
+    EXPECT_EQ(QPoint(std::abs(krok.x()), std::abs(krok.y())), QPoint(30, 30));
 }
 
 TEST_F(OknoGlowne, DwaOknaNaSzerokoscKlienta)
@@ -496,9 +503,16 @@ TEST_F(OknoGlowne, DwaOknaNaSzerokoscKlienta)
     ASSERT_NE(FormaNr(1), nullptr);
     ASSERT_NE(FormaNr(3), nullptr);
     EXPECT_EQ(FormaNr(4), nullptr);
-    EXPECT_EQ(FormaNr(1)->width(), okno->width() - 4);
-    EXPECT_EQ(FormaNr(3)->width(), okno->width() - 4);
-    EXPECT_EQ(FormaNr(3)->y(), FormaNr(1)->height());
+    // Frames one below the other from the client area's corner, below the
+    // tool bars.
+    const QWidget* klient = Kontrolka<QWidget>("PanelGlownyAlClient");
+    const QRect r1 = FormaNr(1)->frameGeometry();
+    const QRect r3 = FormaNr(3)->frameGeometry();
+    EXPECT_EQ(r1.topLeft(), klient->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(r1.width(), okno->width() - 4);
+    EXPECT_EQ(r3.width(), okno->width() - 4);
+    EXPECT_EQ(r3.top(), r1.bottom() + 1);
+    EXPECT_EQ(r3.left(), r1.left());
 }
 
 TEST_F(OknoGlowne, EscZatrzymujePraceAPoleceniaModeluCzekaja)

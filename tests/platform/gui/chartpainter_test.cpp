@@ -49,6 +49,8 @@ struct ThreeBars {
         chart.BottomAxis().SetMinMax(0, 100);
         bars.PointerVertSize = 12;
         bars.Marks.Visible = false;
+        // Plain fills here; the outline has its own test.
+        bars.PenVisible = false;
         bars.AddGantt(5, 30, 1, {}, clBlue);
         bars.AddGantt(40, 70, 1, {}, clGreen);
         bars.AddGantt(20, 70, 2, {}, clRed);
@@ -137,6 +139,106 @@ TEST(ChartPainter, AHiddenLabelLeavesItsBarPlain)
     };
     EXPECT_GT(nonBar(0), 10);
     EXPECT_EQ(nonBar(1), 0);
+}
+
+// The outline keeps a white bar apart from the white chart; without it
+// the bar is gone.
+TEST(ChartPainter, AnOutlinedWhiteBarShowsOnWhite)
+{
+    ThreeBars t;
+    t.bars.SetValueColour(0, clWhite);
+    t.bars.PenVisible = true;
+    const QRect r = t.chart.ValueRect(t.bars, 0);
+    QImage image = RenderChart(t.chart, QSize(400, 200));
+    for (const QPoint edge : {QPoint(r.left(), r.center().y()), QPoint(r.center().x(), r.top()),
+                              QPoint(r.right(), r.center().y()), QPoint(r.center().x(), r.bottom())})
+        EXPECT_EQ(image.pixel(edge), Rgb(clBlack)) << edge.x() << "," << edge.y();
+    EXPECT_EQ(image.pixel(r.center()), Rgb(clWhite));
+    t.bars.PenVisible = false;
+    image = RenderChart(t.chart, QSize(400, 200));
+    EXPECT_EQ(image.pixel(r.left(), r.center().y()), Rgb(clWhite));
+}
+
+// Grid lines at the time labels and, centred, between the rows, in grey.
+TEST(ChartPainter, GridLinesAtTheLabelsAndBetweenTheRows)
+{
+    ThreeBars t;
+    t.bars.Clear();
+    TChartAxis& x = t.chart.BottomAxis();
+    x.Increment = 25;
+    x.GridVisible = true;
+    x.GridStyle = TChartPenStyle::DashDotDot;
+    TChartAxis& y = t.chart.LeftAxis();
+    y.Increment = 1;
+    y.GridVisible = true;
+    y.GridCentered = true;
+    const QImage image = RenderChart(t.chart, QSize(400, 200));
+    const QRect plot = t.chart.PlotRect();
+    const auto grey = [&](QPoint p) { return image.pixel(p) == Rgb(clGray); };
+    int column = 0;
+    for (int py = plot.top(); py <= plot.bottom(); ++py)
+        column += grey(QPoint(t.X(25), py)) ? 1 : 0;
+    EXPECT_GT(column, plot.height() / 3) << "a broken line down the label 25";
+    EXPECT_LT(column, plot.height()) << "broken, not solid";
+    int between = 0;
+    int onRow = 0;
+    for (int px = plot.left(); px <= plot.right(); ++px) {
+        between += grey(QPoint(px, t.Y(1.5))) ? 1 : 0;
+        const bool naLinii = px == t.X(0) || px == t.X(25) || px == t.X(50) || px == t.X(75) || px == t.X(100);
+        onRow += grey(QPoint(px, t.Y(1))) && !naLinii ? 1 : 0;
+    }
+    EXPECT_GT(between, plot.width() / 4);
+    EXPECT_EQ(onRow, 0);
+}
+
+// Labels on bars: on their white box in black, or straight on the bar in
+// black on a light colour and white on a dark one; a label too long for its
+// bar is cut at the bar's end and never reaches the gap beside it; one that
+// cannot be cut to fit is left out.
+TEST(ChartPainter, LabelsAreReadableAndStayInsideTheirBars)
+{
+    ThreeBars t;
+    TChartSeries& s = t.bars;
+    s.Clear();
+    s.Marks.Visible = true;
+    s.Marks.FontSize = 10;
+    s.PointerVertSize = 14;
+    s.AddGantt(5, 45, 1, QStringLiteral("WWWW"), clNavy);
+    s.AddGantt(55, 95, 1, QStringLiteral("WWWW"), clYellow);
+    s.AddGantt(5, 15, 2, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), clNavy);
+    s.AddGantt(20, 21, 2, QStringLiteral("WWWWWWWW"), clNavy);
+    const auto count = [&](const QImage& image, const QRect& r, auto&& test) {
+        int n = 0;
+        for (int py = r.top(); py <= r.bottom(); ++py)
+            for (int px = r.left(); px <= r.right(); ++px)
+                n += test(image.pixelColor(px, py)) ? 1 : 0;
+        return n;
+    };
+    const auto light = [](const QColor& c) { return c.lightness() > 200; };
+    const auto dark = [](const QColor& c) { return c.lightness() < 60; };
+    const auto inner = [&](int i) { return t.chart.ValueRect(s, i).adjusted(2, 2, -2, -2); };
+
+    s.Marks.Transparent = true;
+    QImage image = RenderChart(t.chart, QSize(400, 200));
+    EXPECT_GT(count(image, inner(0), light), 10) << "white text on navy";
+    EXPECT_GT(count(image, inner(1), dark), 10) << "black text on yellow";
+    const QRect narrow = t.chart.ValueRect(s, 2);
+    const QRect gap(narrow.right() + 1, narrow.top(), t.X(20) - narrow.right() - 2, narrow.height());
+    EXPECT_EQ(count(image, gap, [](const QColor& c) { return c != QColor(Qt::white); }), 0);
+    EXPECT_GT(count(image, narrow.adjusted(1, 1, -1, -1), light), 0) << "cut, not left out";
+    const QRect tiny = t.chart.ValueRect(s, 3);
+    EXPECT_EQ(count(image, tiny, [](const QColor& c) { return c != ToQColor(clNavy); }), 0) << "left out";
+    EXPECT_EQ(count(image, QRect(tiny.right() + 1, tiny.top(), 6, tiny.height()),
+                    [](const QColor& c) { return c != QColor(Qt::white); }),
+              0);
+
+    s.Marks.Transparent = false;
+    s.Marks.Margin = 3;
+    image = RenderChart(t.chart, QSize(400, 200));
+    const QRect navy = inner(0);
+    EXPECT_GT(count(image, navy, [](const QColor& c) { return c == QColor(Qt::white); }), 20) << "the white box";
+    EXPECT_GT(count(image, navy, dark), 10) << "black text on the box";
+    EXPECT_EQ(count(image, gap, [](const QColor& c) { return c != QColor(Qt::white); }), 0);
 }
 
 // An area over 0 .. 100 on a 400 x 200 chart: 20 units from 10 to 40 in

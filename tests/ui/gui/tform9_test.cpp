@@ -16,9 +16,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "app/gui/rejestrokien.h"
+#include "app/gui/zegaryprogramu.h"
 #include "app/obslugaT.h"
 #include "app/oknopostepu.h"
 #include "app/postepgeneratora.h"
@@ -26,10 +29,12 @@
 #include "app/stanform9.h"
 #include "app/wykresocen.h"
 #include "app/zegaryobliczen.h"
+#include "generation/bufor.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
 #include "platform/gui/chartpainter.h"
 #include "platform/gui/tchartwidget.h"
+#include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/reharmonogramowanie.h"
@@ -161,6 +166,55 @@ TEST_F(OknoPostepu, EscStopsAndLeavesTheWindowAndTheTimerToTheRun)
         EXPECT_TRUE(Okno9()->isVisible());
         EXPECT_TRUE(ZegaryDataModule1().Timer1.Enabled());
     }
+}
+
+// A search faster than the chart can draw: thousands of ratings to a
+// progress tick, all equal, so that each is also a running maximum and
+// minimum. The program's pump and timers run it, and a click on Stop
+// reaches the search within a second; the chart holds what it can show.
+TEST_F(OknoPostepu, StopReachesASearchThatFloodsTheChartWithinASecond)
+{
+    struct TPetlaProgramu {
+        TPetlaProgramu()
+        {
+            ZainstalujZegaryProgramu();
+            InstallEventLoopPump();
+        }
+        ~TPetlaProgramu()
+        {
+            SetPumpHook(nullptr);
+            UsunZegaryProgramu();
+        }
+    } petla;
+    Generator();
+    QElapsedTimer czas;
+    czas.start();
+    qint64 klik = -1;
+    QTimer::singleShot(1500, Okno9(), [&] {
+        klik = czas.elapsed();
+        QTest::mouseClick(Kontrolka9<QPushButton>("Button1"), Qt::LeftButton);
+    });
+    int32_t i = 0;
+    int najwiecejSlupkow = 0;
+    auto* slupki = qobject_cast<QBarSeries*>(Kontrolka9<QChartView>("Chart_wyniki2")->chart()->series().front());
+    ASSERT_NE(slupki, nullptr);
+    // About 200,000 ratings a second, some 20,000 to a progress tick.
+    while (!O_S->Stop && czas.elapsed() < 30000) {
+        for (int k = 0; k < 200; ++k)
+            Bufor()->DodajPunkt(++i, 1.0);
+        O_S->li = i;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ProcessMessages();
+        najwiecejSlupkow = std::max(najwiecejSlupkow, slupki->barSets().front()->count());
+    }
+    const qint64 zatrzymanie = czas.elapsed();
+    ASSERT_GE(klik, 0) << "the click never came";
+    // From the moment the click was due: a tick that costs too much delays
+    // the click itself.
+    EXPECT_LT(zatrzymanie - 1500, 1000) << i << " ratings, clicked at " << klik << " ms";
+    EXPECT_GT(najwiecejSlupkow, 0);
+    EXPECT_LE(najwiecejSlupkow, 500);
+    EXPECT_FALSE(Okno9()->isVisible());
 }
 
 TEST_F(OknoPostepu, ClosingOnlyHides)

@@ -4,18 +4,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <iostream>
 #include <vector>
 
 #include "app/hakoknagrafu.h"
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k1.h"
+#include "app/gui/rejestrokien.h"
+#include "model/odswiezaniewidokow.h"
+#include "platform/pump.h"
 #include "model/gui/menutonacji.h"
 #include "model/tprocesszlec.h"
 #include "model/tzlecenieprod.h"
@@ -28,7 +34,9 @@
 #include "support/oknoprogramufixture.h"
 #include "support/testenvironment.h"
 #include "support/zrzutmodelu.h"
+#include "ui/tform9.h"
 #include "ui/tform_k1.h"
+#include "views/odswiezanieokien.h"
 
 namespace {
 
@@ -40,6 +48,8 @@ protected:
     void SetUp() override
     {
         OknoProgramuTest::SetUp();
+        // As in the program: what the model changes, the grids show again.
+        ZainstalujOdswiezanieOkien();
         ASSERT_NE(Otworz(), nullptr);
         zlecen = Widok("SG_ZleceniaP");
         podprocesow = Widok("SG_ZleceniaPodprocesy");
@@ -47,6 +57,8 @@ protected:
     // The program's one tone menu goes with the test that showed it.
     void TearDown() override
     {
+        SetPumpHook(nullptr);
+        UsunOdswiezanieOkien();
         FreeToneMenu();
         OknoProgramuTest::TearDown();
     }
@@ -169,6 +181,82 @@ TEST_F(StronaZlecen, PackageCopiesComeInPackageOrder)
         EXPECT_EQ(Nazwy(), oczekiwane) << p.n;
         EXPECT_EQ(zlecen->model()->rowCount(), oczekiwane.size() + 1) << p.n;
     }
+}
+
+// Ten orders, the package a planner multiplies.
+class PakietZlecen : public StronaZlecen {
+protected:
+    void SetUp() override
+    {
+        StronaZlecen::SetUp();
+        ZainstalujOknoPostepu();
+        for (int i = 0; i < 6; ++i)
+            Program().DodajZlecenieP(p3, nullptr, true);
+        okno->Wypelnij();
+        // Every request to show the orders again is counted on its way.
+        const THakOdswiezWidok okna = HakOdswiezWidok();
+        HakOdswiezWidok() = [this, okna](TWidokModelu widok, int32_t wiersz) {
+            if (widok == TWidokModelu::Zlecenia)
+                ++odswiezenZlecen;
+            okna(widok, wiersz);
+        };
+        Kontrolka<QLineEdit>(okno, "Edit_ZwielokrotnieniePakietuZlecen")->setText(QStringLiteral("1000"));
+    }
+    void TearDown() override
+    {
+        UsunOknoPostepu();
+        StronaZlecen::TearDown();
+    }
+    int odswiezenZlecen = 0;
+};
+
+// Each copy showing the whole grid again made the command quadratic.
+TEST_F(PakietZlecen, AThousandCopiesFillTheOrdersGridOnce)
+{
+    QElapsedTimer czas;
+    czas.start();
+    Klik("Button6");
+    const qint64 ms = czas.elapsed();
+    std::cout << "[ figure ] 1000 copies of a 10-order package: " << ms << " ms\n";
+    EXPECT_EQ(Program().ListaZlecenP.size(), 10010u);
+    EXPECT_EQ(odswiezenZlecen, 1);
+    EXPECT_EQ(zlecen->model()->rowCount(), 10011);
+    EXPECT_EQ(Stan().SG_ZleceniaP.Cells(1, 10010), Program().ListaZlecenP[9]->Nazwa);
+    // A quadratic copy takes minutes here.
+    EXPECT_LT(ms, 20000);
+}
+
+// More than a few thousand new orders show the progress bar, which names
+// Esc; Esc stops the copying between two orders, the copies made stay and
+// are shown, and the model is left to other commands again.
+TEST_F(PakietZlecen, ALongCopyShowsItsProgressAndEscStopsIt)
+{
+    QString tekst;
+    bool widoczne = false;
+    bool zajety = false;
+    // Esc once the bar has reached the hundredth copy.
+    SetPumpHook([&] {
+        QWidget* postep = FormaNr(11);
+        if (!tekst.isEmpty() || !postep)
+            return;
+        const QString etykieta = Kontrolka<QLabel>(postep, "Label1")->text();
+        if (!etykieta.startsWith(QStringLiteral("Kopiowanie zleceń: 100 ")))
+            return;
+        tekst = etykieta;
+        widoczne = postep->isVisible();
+        zajety = IsBusy();
+        QTest::keyClick(postep, Qt::Key_Escape);
+    });
+    Klik("Button6");
+    EXPECT_EQ(tekst, QStringLiteral("Kopiowanie zleceń: 100 z 10000 (Esc - przerwij)"));
+    EXPECT_TRUE(widoczne);
+    EXPECT_TRUE(zajety);
+    EXPECT_EQ(Program().ListaZlecenP.size(), 110u);
+    EXPECT_EQ(zlecen->model()->rowCount(), 111);
+    EXPECT_EQ(odswiezenZlecen, 1);
+    EXPECT_FALSE(FormaNr(11)->isVisible());
+    EXPECT_FALSE(O_S->Stop);
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(StronaZlecen, CopyGoesAfterTheCurrentRowAndRemovalKeepsTheLastOrder)

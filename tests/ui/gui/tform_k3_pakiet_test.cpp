@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,10 +20,12 @@
 #include "generation/przebiegreharmonogramowania.h"
 #include "platform/gui/chartpainter.h"
 #include "platform/gui/tchartwidget.h"
+#include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
+#include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -106,6 +111,67 @@ TEST_F(PakietWOknie, ItemTwoDrawsTheSecondGeneratedScheduleAtItsMappedPixels)
     const QImage obraz(plik);
     EXPECT_EQ(obraz.pixelColor(bar.center()), ToQColor(chart.Series(1).ValueColour(termin.IdNaGancie)));
     EXPECT_EQ(chart.BottomAxis().CalcPosValue(termin.Trozp), bar.left());
+}
+
+// A generated model of 300 orders in the maximised window, zoomed in by
+// the wheel, its bars clicked one after another with the event loop's
+// pump in force: every paint only paints (debug builds stop at a pump
+// inside one), Qt warns of no paint inside a paint, and the window stays
+// within the screen.
+TEST_F(PakietWOknie, ThreeHundredOrdersClickedInTheMaximisedWindowPaintOnly)
+{
+    zorv::test::UstawLicznikiGeneratora({.zasoby = 8, .zlecenia = 300, .procesy = 4, .operacjeMin = 2,
+                                         .operacjeMax = 4, .grupyPracownikow = 1, .pracownicy = 3});
+    RandSeed = 300u;
+    O_S->WyborPakietu(QStringLiteral("RPX"));
+    const TPumpHook pompa = SetPumpHook({});
+    InstallEventLoopPump();
+    static QStringList ostrzezenia;
+    ostrzezenia.clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& t) {
+        if (t.contains(QLatin1String("Recursive repaint")) || t.contains(QLatin1String("active painter")))
+            ostrzezenia << t;
+    });
+    Otworz();
+    okno->showMaximized();
+    QApplication::processEvents();
+    GenerujHarmonogramy();
+    auto* lista = okno->findChild<QComboBox*>(QStringLiteral("ComboBox_Warianty"));
+    ASSERT_GE(lista->count(), 2);
+    lista->setCurrentIndex(1);
+    emit lista->activated(1);
+    QApplication::processEvents();
+    auto* wykres = okno->findChild<TChartWidget*>(QStringLiteral("Chart1"));
+    TChart& chart = Okno<TStanForm_k3>()->Chart1;
+    for (int i = 0; i < 10; ++i) {
+        QWheelEvent kolko(QPointF(wykres->rect().center()), wykres->mapToGlobal(QPointF(wykres->rect().center())),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(wykres, &kolko);
+    }
+    const THarm_RS& wh = *HistoriaRS()->WyswietlanyHarmonogram;
+    const int szerokosc = okno->width();
+    int klikniete = 0;
+    for (const auto& hz : wh.ListaHZlecen) {
+        const THProces* hp = hz->wHProcesuGlownego;
+        if (!hp || hp->ListaHPol.empty() || hp->ListaHPol.front()->ListaUzupelnien.empty() ||
+            hp->ListaHPol.front()->ListaUzupelnien.front()->ListaZajmowanychTerminow.empty())
+            continue;
+        const int id =
+            hp->ListaHPol.front()->ListaUzupelnien.front()->ListaZajmowanychTerminow.front()->IdNaGancie;
+        if (id < 0 || !chart.PlotRect().contains(chart.ValueRect(chart.Series(1), id).center()))
+            continue;
+        QTest::mouseClick(wykres, Qt::LeftButton, Qt::NoModifier, chart.ValueRect(chart.Series(1), id).center());
+        QApplication::processEvents();
+        if (++klikniete == 10)
+            break;
+    }
+    qInstallMessageHandler(poprzedni);
+    SetPumpHook(pompa);
+    EXPECT_GE(klikniete, 5);
+    EXPECT_FALSE(wh.ListaZaznaczonychNaGancie_Whut.empty());
+    EXPECT_EQ(ostrzezenia, QStringList());
+    EXPECT_EQ(okno->width(), szerokosc);
+    EXPECT_LE(okno->frameGeometry().width(), okno->screen()->availableGeometry().width() + 16);
 }
 
 } // namespace

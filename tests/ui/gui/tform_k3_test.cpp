@@ -19,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/dezaktualizacjadanych.h"
 #include "app/ganttseries.h"
@@ -28,12 +31,19 @@
 #include "app/stanform_k3.h"
 #include "app/stanform_opcje.h"
 #include "app/stanformscheduledetails.h"
+#include "app/stanoknaglownego.h"
+#include "app/stringgridroutines.h"
 #include "model/tstanowisko.h"
+#include "model/ttermin.h"
 #include "model/tzlecenieprod.h"
 #include "platform/gui/chartpainter.h"
+#include "platform/gui/etykietaskracana.h"
 #include "platform/gui/tchartwidget.h"
 #include "platform/gui/tstringgridview.h"
+#include "platform/pump.h"
+#include "platform/rounding.h"
 #include "schedule/opisyharmonogramu.h"
+#include "schedule/opisyhpol.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/thstanowisko.h"
@@ -188,6 +198,25 @@ TEST_F(OknoHarmonogramu, ClicksOnABarMarkAndUnmarkItAndADoubleClickClearsEveryMa
     QTest::mouseDClick(wykres, Qt::LeftButton, Qt::NoModifier, a);
     EXPECT_TRUE(Wyswietlany()->ListaZaznaczonychNaGancie_Whut.empty());
     EXPECT_EQ(Zrzut().pixelColor(x, y), ToQColor(clGreen));
+}
+
+// Another schedule chosen while the shown one has marks is drawn as it is:
+// its own colours and labels, nothing dimmed by the marks of the last one.
+TEST_F(OknoHarmonogramu, AScheduleChosenAfterMarksIsDrawnUndimmed)
+{
+    Wybierz(1);
+    Wykres().Series(1).Marks.Visible = false;
+    QTest::mouseClick(Kontrolka<TChartWidget>("Chart1"), Qt::LeftButton, Qt::NoModifier, BarA(0).center());
+    ASSERT_EQ(Wyswietlany()->ListaZaznaczonychNaGancie_Whut.size(), 1u);
+    Wybierz(2);
+    ASSERT_EQ(Wyswietlany(), Blh()[1].get());
+    Wykres().Series(1).Marks.Visible = false;
+    const QImage obraz = Zrzut();
+    EXPECT_EQ(obraz.pixelColor(BarA(0).center()), ToQColor(clRed));
+    const QPoint b(Wykres().BottomAxis().CalcPosValue(2.5), Wykres().RightAxis().CalcPosValue(2.1));
+    EXPECT_EQ(obraz.pixelColor(b), ToQColor(clGreen));
+    for (int i = 0; i < Wykres().Series(1).Count(); ++i)
+        EXPECT_FALSE(IsGanttBarDimmed(1, i)) << i;
 }
 
 TEST_F(OknoHarmonogramu, MarksOnTwoOrdersLightenNeitherOfThem)
@@ -363,6 +392,118 @@ TEST_F(OknoHarmonogramu, TheDisturbancePageFillsFromTheEventTable)
     strony->setCurrentIndex(1);
     EXPECT_GE(Okno<TStanForm_k3>()->SG_ListaZaklocen.RowCount(), 2);
     EXPECT_FALSE(Okno<TStanForm_k3>()->SG_ListaZaklocen.Cells(1, 0).isEmpty());
+}
+
+// Qt's warnings of a paint run inside a paint, collected while it lives.
+class WarningsOfNestedPaints {
+public:
+    WarningsOfNestedPaints() { previous_ = qInstallMessageHandler(&Record); }
+    ~WarningsOfNestedPaints() { qInstallMessageHandler(previous_); }
+    static QStringList& Seen()
+    {
+        static QStringList seen;
+        return seen;
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (text.contains(QLatin1String("Recursive repaint")) || text.contains(QLatin1String("active painter")))
+            Seen() << text;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Zooms, resizes, a time axis moved by code and bar clicks, each followed
+// by a paint there and then: no paint pumps events (debug builds stop on
+// it), writes the scroll bar, the status line or the main window's details
+// panel, or makes Qt warn of a paint inside a paint. The status text and
+// the details follow the click itself, and the scroll bar the zoom.
+TEST_F(OknoHarmonogramu, AScriptOfZoomsResizesAndClicksPaintsOnlyPaints)
+{
+    WarningsOfNestedPaints::Seen().clear();
+    const WarningsOfNestedPaints warnings;
+    const TPumpHook pumpBefore = SetPumpHook({});
+    InstallEventLoopPump();
+    Blh()[0]->ObowiazujeDo = 60;
+    Wybierz(1);
+    Wykres().Series(1).Marks.Visible = false;
+    TStanForm_k3& stan = *Okno<TStanForm_k3>();
+    int writesInPaint = 0;
+    const auto seen = [&] { writesInPaint += PaintRunning() ? 1 : 0; };
+    stan.ScrollBar1.SetOnChange([&] { seen(); okno->Odswiez(); });
+    stan.StatusBar1.SetOnChange([&] { seen(); okno->Odswiez(); });
+    const std::function<void()> panelBefore = StanOknaGlownego().OnChange;
+    StanOknaGlownego().OnChange = seen;
+
+    auto* wykres = Kontrolka<TChartWidget>("Chart1");
+    const auto wheel = [wykres](int delta) {
+        QWheelEvent e(QPointF(60, 60), wykres->mapToGlobal(QPointF(60, 60)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(wykres, &e);
+    };
+    const auto click = [this, wykres](std::size_t pole) {
+        QTest::mouseClick(wykres, Qt::LeftButton, Qt::NoModifier, BarA(pole).center());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> script = {
+        {"click bar 0", [&] { click(0); }},
+        {"wheel in", [&] { wheel(120); }},
+        {"resize wide", [&] { okno->resize(1100, 700); }},
+        {"click bar 1", [&] { click(1); }},
+        {"axis moved by code", [&] { Wykres().BottomAxis().SetMinMax(2, 40); }},
+        {"wheel out", [&] { wheel(-120); }},
+        {"resize narrow", [&] { okno->resize(700, 500); }},
+        {"click bar 1 again", [&] { click(1); }},
+        {"click bar 0 again", [&] { click(0); }},
+        {"click bar 0 once more", [&] { click(0); }},
+    };
+    for (const auto& [name, step] : script) {
+        SCOPED_TRACE(name);
+        step();
+        wykres->repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(writesInPaint, 0);
+    }
+    EXPECT_EQ(WarningsOfNestedPaints::Seen(), QStringList());
+    ASSERT_EQ(Wyswietlany()->ListaZaznaczonychNaGancie_Whut.size(), 1u);
+    const TWhpoWuzTermin& ostatni = *Wyswietlany()->ListaZaznaczonychNaGancie_Whut.back();
+    EXPECT_EQ(stan.StatusBar1.Panels(0), OpisShort(*ostatni.whpo, ostatni.wuz));
+    const TStringGrid& cechy = StanOknaGlownego().SG_Cechy;
+    QString naWykresie;
+    for (int r = 0; r < cechy.RowCount(); ++r)
+        if (cechy.Cells(0, r) == QStringLiteral("Id na wykresie"))
+            naWykresie = cechy.Cells(1, r);
+    EXPECT_EQ(naWykresie, QString::number(ostatni.wt->IdNaGancie));
+    wheel(120);
+    EXPECT_EQ(stan.ScrollBar1.Value().Position, static_cast<int>(RoundHalfEven(Wykres().BottomAxis().Minimum())));
+
+    StanOknaGlownego().OnChange = panelBefore;
+    stan.ScrollBar1.SetOnChange([this] { okno->Odswiez(); });
+    stan.StatusBar1.SetOnChange([this] { okno->Odswiez(); });
+    SetPumpHook(pumpBefore);
+}
+
+// A status text of some 330 characters is cut to the space there is, whole
+// in its tool tip; the window keeps its width and never asks for more.
+TEST_F(OknoHarmonogramu, ALongStatusTextLeavesTheWindowWidthAlone)
+{
+    const int width = okno->width();
+    const int minimum = okno->minimumSizeHint().width();
+    QString text;
+    while (text.size() < 330)
+        text += QStringLiteral("Operacja 10 zlecenia Z-0042 na stanowisku Tokarka CNC; ");
+    SetScheduleStatusText(text);
+    QApplication::processEvents();
+    auto* panel = Kontrolka<TEtykietaSkracana>("StatusBar1_Panel0");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(okno->width(), width);
+    EXPECT_LE(okno->minimumSizeHint().width(), minimum);
+    EXPECT_EQ(panel->text(), text);
+    EXPECT_EQ(panel->toolTip(), text);
+    EXPECT_LT(panel->TekstWidoczny().size(), text.size());
+    EXPECT_TRUE(panel->TekstWidoczny().endsWith(QChar(0x2026)));
+    okno->adjustSize();
+    EXPECT_LE(okno->width(), std::max(width, minimum));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/ganttseries.h"
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
+#include "app/wykresharmonogramu.h"
 #include "model/tzlecenieprod.h"
 #include "model/twariantoperacji.h"
 #include "platform/gui/chartpainter.h"
@@ -79,6 +80,44 @@ TEST_F(GanttPicture, BarsSetUpPartsSelectionAndTimeLineByPixels)
     EXPECT_EQ(kolor(Bar(1, *whs2_, const_cast<THPole&>(dol)).center()), ToQColor(LightenColour(clGreen)));
     const int x = chart.BottomAxis().CalcPosValue(35);
     EXPECT_EQ(kolor(QPoint(x, chart.PlotRect().top() + 3)), ToQColor(clBlue));
+}
+
+// The chart as the schedule window sets it up: the row labels' points
+// paint nothing (no red sliver at time 0), the rows are parted by grey
+// grid lines, and the operation labels sit on white boxes in black.
+TEST_F(GanttPicture, RowLabelsPaintNothingAndTheGridAndLabelBoxesShow)
+{
+    zA_->KolorNaGancie = clNavy;
+    zB_->KolorNaGancie = clTeal;
+    // A locked field's label reads "#" at least.
+    PoleA(0).Zablokowane = true;
+    UstawWykresHarmonogramu(*Okno<TStanForm_k3>());
+    RysujGantta(&wh_, true);
+    TChart& chart = Okno<TStanForm_k3>()->Chart1;
+    const QImage img = RenderChart(chart, chart.ClientSize());
+    const QRect plot = chart.PlotRect();
+    int czerwone = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            czerwone += img.pixelColor(x, y) == ToQColor(clRed) ? 1 : 0;
+    EXPECT_EQ(czerwone, 0);
+    const int miedzy = chart.LeftAxis().CalcPosValue(1.5);
+    int szare = 0;
+    for (int x = plot.left(); x <= plot.right(); ++x)
+        szare += img.pixelColor(x, miedzy) == ToQColor(clGray) ? 1 : 0;
+    EXPECT_GT(szare, plot.width() / 10);
+    const QRect a1 = Bar(1, *whs1_, PoleA(0));
+    ASSERT_FALSE(chart.Series(1).MarkText(0).isEmpty());
+    int biale = 0;
+    int czarne = 0;
+    for (int y = a1.top(); y <= a1.bottom(); ++y)
+        for (int x = a1.left(); x <= a1.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            biale += c == QColor(Qt::white) ? 1 : 0;
+            czarne += c.lightness() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(biale, 10);
+    EXPECT_GT(czarne, 5);
 }
 
 } // namespace
