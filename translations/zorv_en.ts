@@ -2931,5 +2931,153 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Zasoby_podstawowe</source>
         <translation>Basic_resources</translation>
     </message>
+    <message>
+        <source>Ramki operacji w procesie</source>
+        <translation>Frames of the operations in a process</translation>
+    </message>
+    <message>
+        <source>Połączenia operacji w procesie</source>
+        <translation>Links of the operations in a process</translation>
+    </message>
+    <message>
+        <source>Elipsa zaznaczonej operacji</source>
+        <translation>Ellipse of the selected operation</translation>
+    </message>
+    <message>
+        <source>kolory tpz</source>
+        <translation>setup colours</translation>
+    </message>
+    <message>
+        <source>Przerwy (kalendarze)</source>
+        <translation>Breaks (calendars)</translation>
+    </message>
+    <message>
+        <source>Kolory wg Grup kompetencji</source>
+        <translation>Colours by competence groups</translation>
+    </message>
+    <message>
+        <source>Tytuł wykresu</source>
+        <translation>Chart title</translation>
+    </message>
+    <message>
+        <source>Oś czasu w formie daty</source>
+        <translation>Time axis as dates</translation>
+    </message>
+    <message>
+        <source>Tylko obciążone zasoby</source>
+        <translation>Only loaded resources</translation>
+    </message>
+    <message>
+        <source>Tylko zlecenia ze stat. &quot;p&quot;</source>
+        <translation>Only orders with status &quot;p&quot;</translation>
+    </message>
+    <message>
+        <source>Zlecenia &apos;b&apos; jak przerwy</source>
+        <translation>Orders &apos;b&apos; like breaks</translation>
+    </message>
+    <message>
+        <source>Wszystkie zasoby razem</source>
+        <translation>All resources together</translation>
+    </message>
+    <message>
+        <source>wykres od &quot;0&quot;</source>
+        <translation>chart from &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Etykiety operacji</source>
+        <translation>Operation labels</translation>
+    </message>
+    <message>
+        <source>Etykiety przerw</source>
+        <translation>Break labels</translation>
+    </message>
+    <message>
+        <source>Etykiety tpz</source>
+        <translation>Setup labels</translation>
+    </message>
+    <message>
+        <source>Ramki tekstu</source>
+        <translation>Text frames</translation>
+    </message>
+    <message>
+        <source>Tekst bez tła</source>
+        <translation>Text without background</translation>
+    </message>
+    <message>
+        <source>Ramki operacji</source>
+        <translation>Operation frames</translation>
+    </message>
+    <message>
+        <source>Lewy</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Prawy</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Dolny</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Wysokość pola operacji</source>
+        <translation>Height of an operation bar</translation>
+    </message>
+    <message>
+        <source>Wysokość pola przerwy</source>
+        <translation>Height of a break bar</translation>
+    </message>
+    <message>
+        <source>font - osie</source>
+        <translation>font - axes</translation>
+    </message>
+    <message>
+        <source>Okno czasowe</source>
+        <translation>Time window</translation>
+    </message>
+    <message>
+        <source> Kolory pól operacji </source>
+        <translation> Operation bar colours </translation>
+    </message>
+    <message>
+        <source>Poprz.</source>
+        <translation>Prev.</translation>
+    </message>
+    <message>
+        <source>Nast.</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Zoom wykresu</source>
+        <translation>Chart zoom</translation>
+    </message>
+    <message>
+        <source> Numer opcji</source>
+        <translation> Option number</translation>
+    </message>
+    <message>
+        <source> Nazwa opcji</source>
+        <translation> Option name</translation>
+    </message>
+    <message>
+        <source> Symbol opcji</source>
+        <translation> Option symbol</translation>
+    </message>
+    <message>
+        <source> Separator (dowolne znaki)</source>
+        <translation> Separator (any characters)</translation>
+    </message>
+    <message>
+        <source> Nowa linia: t/n (y/n). </source>
+        <translation> New line: y/n. </translation>
+    </message>
+    <message>
+        <source>Domyślne, 2 linie</source>
+        <translation>Default, 2 lines</translation>
+    </message>
+    <message>
+        <source>Domyślne, 1 linia</source>
+        <translation>Default, 1 line</translation>
+    </message>
 </context>
 </TS>

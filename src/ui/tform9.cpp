@@ -546,6 +546,14 @@ THakiOkna& Poprzednie()
     return haki;
 }
 
+// Installed twice, the hooks would find themselves as the previous ones and
+// call themselves without end.
+bool& Zainstalowane()
+{
+    static bool tak = false;
+    return tak;
+}
+
 bool JestPostepem(const TStanOkna& okno)
 {
     return okno.ClassName() == QLatin1String(TStanForm9::kKlasa);
@@ -594,12 +602,16 @@ void KoniecGeneratora()
 
 void ZainstalujOknoPostepu()
 {
+    if (std::exchange(Zainstalowane(), true))
+        return;
     Poprzednie() = {std::exchange(PokazOknoHook(), PokazPostep), std::exchange(UkryjOknoHook(), UkryjPostep)};
     HakiPostepu().KoniecGeneratora = KoniecGeneratora;
 }
 
 void UsunOknoPostepu()
 {
+    if (!std::exchange(Zainstalowane(), false))
+        return;
     PokazOknoHook() = std::move(Poprzednie().pokaz);
     UkryjOknoHook() = std::move(Poprzednie().ukryj);
     Poprzednie() = {};

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,6 +23,7 @@
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
 #include "ui/grupaopcji.h"
+#include "ui/przewijanatresc.h"
 #include "views/bledykomorek.h"
 
 namespace {
@@ -82,17 +82,12 @@ TForm_generator::TForm_generator(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* uklad = new QVBoxLayout(this);
     // The settings scroll on a screen too low for them; the buttons stay
     // below them, always in reach.
-    auto* przewijanie = new QScrollArea(this);
-    przewijanie->setObjectName(QStringLiteral("ScrollBox_Generator"));
-    przewijanie->setWidgetResizable(true);
-    przewijanie->setFrameShape(QFrame::NoFrame);
     auto* tresc = new QWidget(this);
     auto* siatka = new QGridLayout(tresc);
     siatka->setContentsMargins(0, 0, 0, 0);
     UtworzLiczniki(siatka);
     UtworzUstawienia(siatka);
-    przewijanie->setWidget(tresc);
-    uklad->addWidget(przewijanie, 1);
+    PrzewijanaTresc(uklad, tresc, QStringLiteral("ScrollBox_Generator"));
     auto* przyciski = new QHBoxLayout;
     auto* pomoc = new QPushButton(QStringLiteral("?"), this);
     pomoc->setObjectName(QStringLiteral("Button8"));
@@ -105,11 +100,7 @@ TForm_generator::TForm_generator(QWidget* parent) : QWidget(parent, Qt::Window)
     przyciski->addWidget(utworz);
     uklad->addLayout(przyciski);
     // Opens as large as its settings, as far as the screen allows.
-    const QMargins m = uklad->contentsMargins();
-    const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(tresc->sizeHint().width() + m.left() + m.right() + pasek,
-           tresc->sizeHint().height() + m.top() + m.bottom() + std::max(0, uklad->spacing())
-               + przyciski->sizeHint().height());
+    RozmiarWedlugTresci(this, uklad, tresc, przyciski->sizeHint().height());
 }
 
 QLineEdit* TForm_generator::Edit(QGridLayout* siatka, int wiersz, int kolumna, const char* nazwa,

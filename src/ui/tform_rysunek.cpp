@@ -445,9 +445,9 @@ void TForm_Rysunek::UtworzGrupy(QLayout* uklad)
                                          {ResStr("Do lewej"), ResStr("Do prawej")});
     PoWyborzeOpcji(RadioGroup_GrafPoziomoPionowo, this, [this](int i) {
         R().GrafPoziomo = i == 0;
-        RadioGroup_GrafDoLewejPrawej->button(0)->setText(i == 0 ? QStringLiteral("Do lewej")
+        RadioGroup_GrafDoLewejPrawej->button(0)->setText(i == 0 ? ResStr("Do lewej")
                                                                 : ResStr("Do góry"));
-        RadioGroup_GrafDoLewejPrawej->button(1)->setText(i == 0 ? QStringLiteral("Do prawej")
+        RadioGroup_GrafDoLewejPrawej->button(1)->setText(i == 0 ? ResStr("Do prawej")
                                                                 : ResStr("Do dołu"));
     });
     PoWyborzeOpcji(RadioGroup_GrafDoLewejPrawej, this, [this](int i) { R().GrafDoLewej = i == 0; });

@@ -16,6 +16,7 @@
 #include "platform/dialogservice.h"
 #include "platform/resourcestrings.h"
 #include "platform/textparsing.h"
+#include "ui/przewijanatresc.h"
 #include "ui/stronyopcjiwykresu.h"
 #include "views/bledykomorek.h"
 
@@ -39,11 +40,12 @@ TForm_UstawieniaHarm::TForm_UstawieniaHarm(QWidget* parent) : QWidget(parent, Qt
     setWindowTitle(ResStr("Ustawienia harmonogramowania"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(PanelNarzedzi());
-    // The page the navigation tree's "Harmonogramowanie" element shows.
+    // The page the navigation tree's "Harmonogramowanie" element shows; it
+    // scrolls on a screen too low for it, the start button staying above.
+    QWidget* narzedzia = PanelNarzedzi();
+    uklad->addWidget(narzedzia);
     auto* strona = new QWidget(this);
     strona->setObjectName(QStringLiteral("TabSheet_SchedulingParameters"));
-    uklad->addWidget(strona);
     auto* kolumny = new QHBoxLayout(strona);
     auto* lewa = new QVBoxLayout;
     lewa->addWidget(GrupaRegul());
@@ -53,6 +55,8 @@ TForm_UstawieniaHarm::TForm_UstawieniaHarm(QWidget* parent) : QWidget(parent, Qt
     prawa->addWidget(GrupaWyboruWariantu());
     prawa->addWidget(GrupaOpcji());
     kolumny->addLayout(prawa);
+    PrzewijanaTresc(uklad, strona, QStringLiteral("ScrollBox_UstawieniaHarm"));
+    RozmiarWedlugTresci(this, uklad, strona, narzedzia->sizeHint().height());
 }
 
 // The hooks that show the state point at this window's controls.
