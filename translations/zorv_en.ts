@@ -3079,5 +3079,29 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Domyślne, 1 linia</source>
         <translation>Default, 1 line</translation>
     </message>
+    <message>
+        <source>Treść oznaczenia:</source>
+        <translation>Label text:</translation>
+    </message>
+    <message>
+        <source>Stanowiska w Operacje: tj/tpz/koszt </source>
+        <translation>Workstations in Operations: tj/tpz/cost </translation>
+    </message>
+    <message>
+        <source> Procesy w Strukturach procesów</source>
+        <translation> Processes in Process structures</translation>
+    </message>
+    <message>
+        <source> Stanowiska na wykresie Gantta</source>
+        <translation> Workstations on the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Z początkiem tygodnia</source>
+        <translation>From the start of the week</translation>
+    </message>
+    <message>
+        <source>Action_Zapis</source>
+        <translation>Save</translation>
+    </message>
 </context>
 </TS>

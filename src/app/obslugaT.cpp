@@ -191,6 +191,8 @@ TSingletonyModelu TO_S::ZamienModel(TSingletonyModelu&& inne)
     w.BazaKryteriow = std::exchange(bazaKryteriow_, std::move(inne.BazaKryteriow));
     w.TablicaZdarzen = std::exchange(tablicaZdarzen_, std::move(inne.TablicaZdarzen));
     w.FK = std::exchange(fk_, std::move(inne.FK));
+    if (historiaRS_)
+        historiaRS_->Podlacz();
     return w;
 }
 

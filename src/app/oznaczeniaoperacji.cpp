@@ -125,7 +125,7 @@ void TOznaczeniaOperacji::UtworzDomyslneOznaczenia()
 
 QString TOznaczeniaOperacji::EtykietaTresciOznaczenia() const
 {
-    return QStringLiteral("Treść oznaczenia:\r\n") + TrescOznaczenia;
+    return ResStr("Treść oznaczenia:") + QStringLiteral("\r\n") + TrescOznaczenia;
 }
 
 void TOznaczeniaOperacji::DaneDoSG_OznaczeniaOperacjiNaGancie(TStringGrid& sg) const

@@ -18,6 +18,15 @@ void UstawRPXZamkniety(bool wartosc)
         O_S->RPXZamkniety = wartosc;
 }
 
+// The history of the open model: the one the model's removal hooks call
+// and the only one that speaks for the open model. A model read aside (to
+// be swapped in, or dropped when its read fails) has a history of its own.
+const THistoriaRS*& Podlaczona()
+{
+    static const THistoriaRS* historia = nullptr;
+    return historia;
+}
+
 // Frees the items from the last to the first.
 template <class Lista>
 void ZwolnijOdKonca(Lista& lista)
@@ -60,19 +69,31 @@ std::function<void(bool Czyszczenie)>& HakPuszczenieBiezacejListy()
 
 THistoriaRS::THistoriaRS()
 {
-    UstawRPXZamkniety(false);
-    HakPrzedUsunieciemObiektuModelu() = [this] { Czyszczenie(); };
-    if (TProgramProdukcji* pp = ProgramProdukcji())
-        pp->Harmonogramy.UsunZlecenieZHarmonogramu = [this](TZlecenieProd* w) { return UsunZlecenieZHarmonogramu(w); };
+    Podlacz();
 }
 
 THistoriaRS::~THistoriaRS()
 {
-    HakPrzedUsunieciemObiektuModelu() = nullptr;
-    if (TProgramProdukcji* pp = ProgramProdukcji())
-        pp->Harmonogramy.UsunZlecenieZHarmonogramu = nullptr;
+    const bool podlaczona = Podlaczona() == this;
+    if (podlaczona) {
+        HakPrzedUsunieciemObiektuModelu() = nullptr;
+        if (TProgramProdukcji* pp = ProgramProdukcji())
+            pp->Harmonogramy.UsunZlecenieZHarmonogramu = nullptr;
+    }
     Czyszczenie();
-    UstawRPXZamkniety(true);
+    if (podlaczona) {
+        UstawRPXZamkniety(true);
+        Podlaczona() = nullptr;
+    }
+}
+
+void THistoriaRS::Podlacz()
+{
+    Podlaczona() = this;
+    UstawRPXZamkniety(false);
+    HakPrzedUsunieciemObiektuModelu() = [this] { Czyszczenie(); };
+    if (TProgramProdukcji* pp = ProgramProdukcji())
+        pp->Harmonogramy.UsunZlecenieZHarmonogramu = [this](TZlecenieProd* w) { return UsunZlecenieZHarmonogramu(w); };
 }
 
 void THistoriaRS::Czyszczenie()
@@ -83,10 +104,12 @@ void THistoriaRS::Czyszczenie()
     ListaHarmonogramowTymczasowa2.clear();
     ZwolnijOdKonca(MapaZajetosciDlaHPola);
     ZwolnijOdKonca(HistoriaZmianHarmonogramu);
-    if (const auto& hak = HakPuszczenieBiezacejListy())
+    const bool podlaczona = Podlaczona() == this;
+    if (const auto& hak = HakPuszczenieBiezacejListy(); hak && podlaczona)
         hak(true);
     ZwolnijOdKonca(BLH);
-    UstawRPXZamkniety(true);
+    if (podlaczona)
+        UstawRPXZamkniety(true);
 }
 
 void THistoriaRS::SetBiezacaListaHarmonogramow(TListaHarmonogramow L)

@@ -91,6 +91,11 @@ public:
     // sets O_S.RPXZamkniety; the counters stay.
     void Czyszczenie();
 
+    // This history becomes the open model's: the model's removal hooks
+    // empty it, and O_S.RPXZamkniety := False. Called when it is made and
+    // when its model is swapped in.
+    void Podlacz();
+
     // Equal fingerprints.
     static bool IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2);
 

@@ -53,6 +53,7 @@ void StartAndCloseCleanly(const QStringList& arguments, int limitMs = 60000)
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_abort=1"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ZORV_EXE), arguments);
     ASSERT_TRUE(program.waitForStarted(10000));
@@ -60,7 +61,13 @@ void StartAndCloseCleanly(const QStringList& arguments, int limitMs = 60000)
     // Let it reach its message loop; a signal that comes earlier waits for it.
     EXPECT_FALSE(program.waitForFinished(1000)) << "ended by itself";
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(limitMs)) << "still running " << limitMs << " ms after SIGTERM";
+    if (!program.waitForFinished(limitMs)) {
+        // Where it hangs: the sanitizer prints the stack on SIGABRT.
+        ::kill(static_cast<pid_t>(program.processId()), SIGABRT);
+        program.waitForFinished(30000);
+        FAIL() << "still running " << limitMs << " ms after SIGTERM\n"
+               << QString::fromLocal8Bit(program.readAllStandardError()).toStdString();
+    }
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();

@@ -360,6 +360,11 @@ void TForm5::closeEvent(QCloseEvent* event)
     }
     OdrzucajOknaModalne(this);
     event->accept();
+    // Told to end by a signal, the program ends with its main window, also
+    // when a command that was running as it closed (the open on the first
+    // idle) shows a window again afterwards.
+    if (ZamykanieBezPytan())
+        QCoreApplication::exit(0);
 }
 
 void TForm5::BuildStatusBar()

@@ -1,5 +1,7 @@
 // The arrangements of the other windows over the main window's client
 // area; the geometry is app/ukladokien's, here the windows are moved.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
@@ -59,6 +61,10 @@ void Przesun(const TUkladOkien& u, const QRect& obszar)
 // Each cascaded window keeps its size, within the client area when it fits.
 void Kaskadowo(const QWidgetList& formy, QPoint start, const QRect& obszar)
 {
+    // The start is reckoned from the screen's edge; with the main window
+    // away from it the cascade starts at the client area's corner instead,
+    // keeping its steps rather than piling up against the area's edge.
+    start = QPoint(std::max(start.x(), obszar.left()), std::max(start.y(), obszar.top()));
     const auto punkty = Kaskada(start, static_cast<int>(formy.size()));
     for (qsizetype i = 0; i < formy.size(); ++i) {
         QWidget* okno = formy[i];

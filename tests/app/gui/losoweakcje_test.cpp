@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,16 +81,20 @@ const std::vector<QString>& Teksty()
 }
 
 // Answers every question at random, as a planner clicking through: any
-// button of a message box, any text, any colour; a file to open from the
-// fixtures and the files saved so far, under any filter; a save under a
-// new name in the test's folder, or cancelled.
+// button of a message box, any text, any colour; a file to open from
+// copies of the fixtures and the files saved so far, under any filter; a
+// save under a new name in the test's folder, or cancelled. The copies:
+// "Zapisz" writes over the file the model came from.
 class TLosoweDialogi : public TDialogService {
 public:
     TLosoweDialogi(TLos& los, QString folder) : los_(los), folder_(std::move(folder))
     {
         const QDir dane(QStringLiteral(ZORV_TEST_DATA));
-        for (const QString& plik : dane.entryList(QDir::Files))
-            pliki_.push_back(dane.filePath(plik));
+        for (const QString& plik : dane.entryList(QDir::Files)) {
+            const QString kopia = QDir(folder_).filePath(QStringLiteral("dane_") + plik);
+            if (QFile::copy(dane.filePath(plik), kopia))
+                pliki_.push_back(kopia);
+        }
     }
 
     void ShowMessage(const QString&) override {}

@@ -821,8 +821,10 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
-    ZainstalujOknoPostepu();
+    // The window hooks chain: the registry's first, as the progress
+    // window's comes off first.
     ZarejestrujOknaProgramu();
+    ZainstalujOknoPostepu();
     NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u) << "the model of the generator window";

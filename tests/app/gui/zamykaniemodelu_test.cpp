@@ -89,8 +89,10 @@ TEST_F(ZamykanieModelu, AGenerationRunAloneLeavesNothingToSave)
     ZainstalujRysowanieGantta();
     ZainstalujReHarmonogramowanie();
     ZainstalujProblemyHarmonogramu();
-    ZainstalujOknoPostepu();
+    // The window hooks chain: the registry's first, as the progress
+    // window's comes off first.
     ZarejestrujOknaProgramu();
+    ZainstalujOknoPostepu();
     NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     ASSERT_NE(Okno<TStanForm_k1>(), nullptr);

@@ -187,6 +187,8 @@ TEST_F(OknoPostepu, StopReachesASearchThatFloodsTheChartWithinASecond)
         }
     } petla;
     Generator();
+    // The last algorithm of the run: Stop also ends the display.
+    O_S->Next = false;
     QElapsedTimer czas;
     czas.start();
     qint64 klik = -1;

@@ -4,6 +4,8 @@
 // picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -134,15 +136,19 @@ TEST_F(FormRysunekTest, ControlsBuiltAtCreationCarryTheirNamesHintsAndPlaces)
     EXPECT_EQ(kopiuj->text(), "Kopiuj do schowka");
     EXPECT_EQ(kopiuj->toolTip(),
               "Schemat jako obraz do schowka (w wybranej skali - 200 % daje obraz o większej rozdzielczości)");
-    EXPECT_EQ(kopiuj->geometry(), QRect(zapisz.x() + zapisz.width() + 4, zapisz.y(), 105, zapisz.height()));
+    // At least its designed width, wider where its caption needs it.
+    const int szerokoscKopiuj = std::max(105, kopiuj->sizeHint().width());
+    EXPECT_EQ(kopiuj->geometry(),
+              QRect(zapisz.x() + zapisz.width() + 4, zapisz.y(), szerokoscKopiuj, zapisz.height()));
 
+    const int zaKopiuj = kopiuj->x() + szerokoscKopiuj + 8;
     const struct {
         const char* nazwa;
         int x;
         int szerokosc;
-    } listy[] = {{"ComboBox_Skala", kopiuj->x() + 105 + 8, 80},
-                 {"ComboBox_RodzajGrafu", kopiuj->x() + 105 + 8 + 80 + 8, 250},
-                 {"ComboBox_Obiekt", kopiuj->x() + 105 + 8 + 80 + 8 + 250 + 8, 320}};
+    } listy[] = {{"ComboBox_Skala", zaKopiuj, 80},
+                 {"ComboBox_RodzajGrafu", zaKopiuj + 80 + 8, 250},
+                 {"ComboBox_Obiekt", zaKopiuj + 80 + 8 + 250 + 8, 320}};
     for (const auto& l : listy) {
         SCOPED_TRACE(l.nazwa);
         EXPECT_EQ(K<QComboBox>(l.nazwa)->x(), l.x);

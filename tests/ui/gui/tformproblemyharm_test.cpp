@@ -144,7 +144,9 @@ TEST_F(OknoProblemow, TheWindowIsBuiltWithItsFiltersButtonsAndColumns)
 {
     OnScheduleProblems(&Harmonogram({}));
     EXPECT_EQ(Okno()->size(), QSize(980, 400));
-    EXPECT_EQ(Okno()->parentWidget(), nullptr);
+    // Owned by the main window, so it stays in front of it.
+    EXPECT_EQ(Okno()->parentWidget(), glowne_);
+    EXPECT_TRUE(Okno()->isWindow());
     EXPECT_FALSE(Okno()->testAttribute(Qt::WA_QuitOnClose));
     const struct {
         const char* nazwa;

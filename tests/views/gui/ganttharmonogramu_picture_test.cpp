@@ -107,7 +107,7 @@ TEST_F(GanttPicture, RowLabelsPaintNothingAndTheGridAndLabelBoxesShow)
         szare += img.pixelColor(x, miedzy) == ToQColor(clGray) ? 1 : 0;
     EXPECT_GT(szare, plot.width() / 10);
     const QRect a1 = Bar(1, *whs1_, PoleA(0));
-    ASSERT_FALSE(chart.Series(1).MarkText(0).isEmpty());
+    ASSERT_FALSE(chart.Series(1).MarkText(Uzup(*whs1_, PoleA(0)).ListaZajmowanychTerminow.front()->IdNaGancie).isEmpty());
     int biale = 0;
     int czarne = 0;
     for (int y = a1.top(); y <= a1.bottom(); ++y)
