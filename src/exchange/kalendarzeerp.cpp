@@ -15,8 +15,7 @@ namespace {
 
 void DodajOknaDostepnosci(TKalendarz& k, const TZasobKal& zk)
 {
-    TBazaKalendarzy& bk = *BazaKalendarzy();
-    int32_t p = 0;
+    std::vector<std::pair<int32_t, int32_t>> okna;
     for (const auto& okno : Elementy(zk.ZasobCzasyWolne)) {
         TOkres* o = k.KopiujOkres_DodajPozytywny(nullptr, k.ListaOkresowPozytywnych_Wydajnosci);
         o->Id = QStringLiteral("OPN") + QString::number(o->NrInstancji);
@@ -26,13 +25,12 @@ void DodajOknaDostepnosci(TKalendarz& k, const TZasobKal& zk)
         o->SetPoczatekInt(okno->CzasOd);
         o->SetKoniecInt(okno->CzasDo);
         o->Wydajnosc = okno->Wydajnosc;
-        if (p < okno->CzasOd)
-            DodajPrzerweERP(k, p, okno->CzasOd, Currency(0));
-        p = okno->CzasDo;
+        okna.emplace_back(okno->CzasOd, okno->CzasDo);
     }
-    if (!Elementy(zk.ZasobCzasyWolne).empty())
-        bk.koniec = std::max(bk.koniec, p);
-    DodajPrzerweERP(k, p, 2147483647, Currency(0));
+    const int32_t koniec = DodajPrzerwyPozaOknami(k, okna, Currency(0));
+    TBazaKalendarzy& bk = *BazaKalendarzy();
+    if (!okna.empty())
+        bk.koniec = std::max(bk.koniec, koniec);
 }
 
 } // namespace

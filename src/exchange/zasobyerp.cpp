@@ -37,12 +37,14 @@ TStanowisko* TIndeksyERP::StanowiskoLubNowe(const QString& id)
     return ws;
 }
 
-TStanowisko* TIndeksyERP::StanowiskoNaPierwszymKalendarzu(const QString& id, const QString& nazwa)
+TStanowisko* TIndeksyERP::StanowiskoNaPierwszymKalendarzu(const QString& id, const QString& nazwa, bool doProgramu)
 {
     if (TStanowisko* ws = Stanowisko(id))
         return ws;
     const auto& kalendarze = BazaKalendarzy()->ListaKalendarzy;
     TStanowisko* ws = SystemProdukcyjny()->DodajStanowisko(nullptr, kalendarze.empty() ? nullptr : kalendarze.front().get());
+    if (doProgramu)
+        ProgramProdukcji()->KopiujUsunStanowisko(nullptr, ws, true);
     ws->Id = id;
     ws->Nazwa = nazwa;
     Dodaj(ws);
@@ -60,10 +62,27 @@ TKalendarz* KalendarzNiedostepny(const QString& id, Currency wydajnosc)
     return k;
 }
 
+namespace {
+
 void DodajPrzerweERP(TKalendarz& k, int32_t od, int32_t do_, Currency wydajnosc)
 {
     TOkres* o = k.DodajNowyOkres(QString(), false, od, do_, k.ListaOkresowNiecykl);
     o->Nazwa = QStringLiteral("Przerwa(") + QString::number(od) + QStringLiteral("-") + QString::number(do_)
                + QStringLiteral(")");
     o->Wydajnosc = wydajnosc;
+}
+
+} // namespace
+
+int32_t DodajPrzerwyPozaOknami(TKalendarz& k, const std::vector<std::pair<int32_t, int32_t>>& okna,
+                               Currency wydajnosc)
+{
+    int32_t p = 0;
+    for (const auto& [od, do_] : okna) {
+        if (p < od)
+            DodajPrzerweERP(k, p, od, wydajnosc);
+        p = do_;
+    }
+    DodajPrzerweERP(k, p, 2147483647, wydajnosc);
+    return p;
 }

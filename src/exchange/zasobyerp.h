@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/currency.h"
 
@@ -32,8 +34,9 @@ public:
     // the programme, no calendar) when there is none.
     TStanowisko* StanowiskoLubNowe(const QString& id);
     // The workstation of that Id; a new one on the first calendar of the
-    // calendar base, Id id and Nazwa nazwa, when there is none.
-    TStanowisko* StanowiskoNaPierwszymKalendarzu(const QString& id, const QString& nazwa);
+    // calendar base, Id id and Nazwa nazwa (carried into the programme
+    // doProgramu), when there is none.
+    TStanowisko* StanowiskoNaPierwszymKalendarzu(const QString& id, const QString& nazwa, bool doProgramu = false);
 
 private:
     QHash<QString, TStanowisko*> stanowiska_;
@@ -45,6 +48,9 @@ private:
 // with the efficiency given.
 TKalendarz* KalendarzNiedostepny(const QString& id, Currency wydajnosc);
 
-// A break from od to do_ in the calendar's non-cyclic periods, named
-// "Przerwa(od-do_)".
-void DodajPrzerweERP(TKalendarz& k, int32_t od, int32_t do_, Currency wydajnosc);
+// The breaks around available windows (from, to; ascending): one before each
+// window that starts after the end of the one before (or after 0), and one
+// from the end of the last to the end of time; each non-cyclic, named
+// "Przerwa(<from>-<to>)". The end of the last window, 0 without windows.
+int32_t DodajPrzerwyPozaOknami(TKalendarz& k, const std::vector<std::pair<int32_t, int32_t>>& okna,
+                               Currency wydajnosc);
