@@ -134,6 +134,19 @@ std::unique_ptr<DANE_XML>& GlobalnyDANE_XML()
     return dane;
 }
 
+bool CzytajDaneWirtaXML(const QString& plik)
+{
+    GlobalnyDANE_XML() = std::make_unique<DANE_XML>();
+    return GlobalnyDANE_XML()->PobierzDane_WirtaXML(plik);
+}
+
+void ZapiszDaneWirtaXML(TFileDialogRequest& dialog)
+{
+    if (!GlobalnyDANE_XML())
+        GlobalnyDANE_XML() = std::make_unique<DANE_XML>();
+    GlobalnyDANE_XML()->ZapiszDane_WirtaXML(dialog);
+}
+
 bool DANE_XML::PobierzDane_WirtaXML(const QString& plik)
 {
     RelacjeWirtalon.clear();

@@ -42,5 +42,11 @@ public:
 // The one exchange object the ERP and PDM reads replace.
 std::unique_ptr<DANE_XML>& GlobalnyDANE_XML();
 
+// The open command's reader: a new global exchange object reads the file.
+bool CzytajDaneWirtaXML(const QString& plik);
+// The save commands: the global exchange object (a new one when there is
+// none) writes through the dialog.
+void ZapiszDaneWirtaXML(TFileDialogRequest& dialog);
+
 // The text of the bookings, as written.
 QString TekstWirtaXML();

@@ -71,7 +71,7 @@ TEST_P(KalendarzeERP, WindowsGivePositivePeriodsAndTheBreaksBetween)
     TZasobKal& zk = DodajKalendarzERP(d_, 7, {}, 3);
     Currency wydajnosc(80);
     for (const auto& [od, do_] : przyp.okna) {
-        TZasobCzasWolny& w = DodajDo(zk.ZasobCzasyWolne);
+        TZasobCzasWolny& w = DodajElement(zk.ZasobCzasyWolne);
         w.CzasOd = od;
         w.CzasDo = do_;
         w.Wydajnosc = wydajnosc;
@@ -152,7 +152,7 @@ TEST_F(BudowaERP, ADependentGroupBelongsToItsWorkstation)
     TZasob& r = *(*(*o.GrupyZasobow)[0]->Zasoby)[0];
     r.GrupaZalezna = std::make_unique<TGrupa>();
     r.GrupaZalezna->Id = 5;
-    TZasob& zal = DodajDo(r.GrupaZalezna->Zasoby);
+    TZasob& zal = DodajElement(r.GrupaZalezna->Zasoby);
     zal.Id = 2;
     zal.Czas = 4;
     ASSERT_TRUE(ZbudujModelERP(d_));
@@ -186,11 +186,11 @@ TEST_F(BudowaERP, NestedDependentGroupsBelongToTheNearestOwnerAbove)
     TZasob& r3 = *(*dodatkowa.Zasoby)[0];
     r3.GrupaZalezna = std::make_unique<TGrupa>();
     r3.GrupaZalezna->Id = 6;
-    TZasob& r4 = DodajDo(r3.GrupaZalezna->Zasoby);
+    TZasob& r4 = DodajElement(r3.GrupaZalezna->Zasoby);
     r4.Id = 4;
     r4.GrupaZalezna = std::make_unique<TGrupa>();
     r4.GrupaZalezna->Id = 8;
-    DodajDo(r4.GrupaZalezna->Zasoby).Id = 5;
+    DodajElement(r4.GrupaZalezna->Zasoby).Id = 5;
     ASSERT_TRUE(ZbudujModelERP(d_));
 
     TStanowisko* ws3 = Stanowisko(QStringLiteral("3"));

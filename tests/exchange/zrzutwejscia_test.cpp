@@ -28,7 +28,7 @@ TDaneWejsciowe Drzewo()
     r.CzasTpz = 3;
     r.GrupaZalezna = std::make_unique<TGrupa>();
     r.GrupaZalezna->Id = 5;
-    DodajDo(r.GrupaZalezna->Zasoby).Id = 2;
+    DodajElement(r.GrupaZalezna->Zasoby).Id = 2;
     DodajZaplanowanaERP(d, 90, {{100, 130}});
     DodajRelacjeERP(d, 11, 12, 50);
     DodajKalendarzERP(d, 1, {{0, 480}});

@@ -9,11 +9,11 @@ namespace zorv::test {
 TZasobKal& DodajKalendarzERP(TDaneWejsciowe& d, int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> okna,
                              int32_t pojemnosc)
 {
-    TZasobKal& k = DodajDo(d.Kalendarz);
+    TZasobKal& k = DodajElement(d.Kalendarz);
     k.Id = id;
     k.Pojemnosc = pojemnosc;
     for (const auto& [od, do_] : okna) {
-        TZasobCzasWolny& w = DodajDo(k.ZasobCzasyWolne);
+        TZasobCzasWolny& w = DodajElement(k.ZasobCzasyWolne);
         w.CzasOd = od;
         w.CzasDo = do_;
         w.Wydajnosc = Currency(100);
@@ -23,7 +23,7 @@ TZasobKal& DodajKalendarzERP(TDaneWejsciowe& d, int32_t id, std::initializer_lis
 
 TZlecenie& DodajZlecenieERP(TDaneWejsciowe& d, int32_t id, const QString& strategia, int32_t dataStopMax)
 {
-    TZlecenie& z = DodajDo(d.ZleceniaDoPlan);
+    TZlecenie& z = DodajElement(d.ZleceniaDoPlan);
     z.Id = id;
     z.Strategia = strategia;
     z.DataStopMax = dataStopMax;
@@ -32,12 +32,12 @@ TZlecenie& DodajZlecenieERP(TDaneWejsciowe& d, int32_t id, const QString& strate
 
 TGrupa& DodajGrupeERP(TObjectListPtr<TGrupa>& grupy, int32_t id, std::initializer_list<int32_t> zasoby)
 {
-    TGrupa& g = DodajDo(grupy);
+    TGrupa& g = DodajElement(grupy);
     g.Id = id;
     g.Min = 1;
     g.Max = 1;
     for (const int32_t z : zasoby) {
-        TZasob& r = DodajDo(g.Zasoby);
+        TZasob& r = DodajElement(g.Zasoby);
         r.Id = z;
         r.Czas = 10;
     }
@@ -47,15 +47,15 @@ TGrupa& DodajGrupeERP(TObjectListPtr<TGrupa>& grupy, int32_t id, std::initialize
 TOperacja& DodajOperacjeERP(TZlecenie& z, int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> zasoby,
                             int32_t grupa)
 {
-    TOperacja& o = DodajDo(z.OperacjeDoPlanowania);
+    TOperacja& o = DodajElement(z.OperacjeDoPlanowania);
     o.Id = id;
     o.Id_Zlecenie = z.Id;
-    TGrupa& g = DodajDo(o.GrupyZasobow);
+    TGrupa& g = DodajElement(o.GrupyZasobow);
     g.Id = grupa;
     g.Min = 1;
     g.Max = 1;
     for (const auto& [zasob, czas] : zasoby) {
-        TZasob& r = DodajDo(g.Zasoby);
+        TZasob& r = DodajElement(g.Zasoby);
         r.Id = zasob;
         r.Czas = czas;
     }
@@ -64,7 +64,7 @@ TOperacja& DodajOperacjeERP(TZlecenie& z, int32_t id, std::initializer_list<std:
 
 TRelacja& DodajRelacjeERP(TDaneWejsciowe& d, int32_t pod, int32_t nad, double procent)
 {
-    TRelacja& r = DodajDo(d.Relacje);
+    TRelacja& r = DodajElement(d.Relacje);
     r.OperacjaPod = pod;
     r.OperacjaNad = nad;
     r.Procent = Currency::FromDouble(procent);
@@ -74,12 +74,12 @@ TRelacja& DodajRelacjeERP(TDaneWejsciowe& d, int32_t pod, int32_t nad, double pr
 TOperacjaZaplanowana& DodajZaplanowanaERP(TDaneWejsciowe& d, int32_t id,
                                           std::initializer_list<std::pair<int32_t, int32_t>> terminy, int32_t zasob)
 {
-    TOperacjaZaplanowana& o = DodajDo(d.OperacjeZaplanowane);
+    TOperacjaZaplanowana& o = DodajElement(d.OperacjeZaplanowane);
     o.Id = id;
     if (terminy.size() == 0)
         return o;
     for (const auto& [start, stop] : terminy) {
-        TZasobZaplanowany& t = DodajDo(o.ZasobyZaplanowane);
+        TZasobZaplanowany& t = DodajElement(o.ZasobyZaplanowane);
         t.Id = zasob;
         t.DataStart = start;
         t.DataStop = stop;

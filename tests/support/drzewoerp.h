@@ -10,15 +10,6 @@
 
 namespace zorv::test {
 
-template <class T>
-T& DodajDo(TObjectListPtr<T>& lista)
-{
-    if (!lista)
-        lista = std::make_unique<TObjectList<T>>();
-    lista->push_back(std::make_unique<T>());
-    return *lista->back();
-}
-
 // A resource calendar with its windows (from, to; efficiency 100).
 TZasobKal& DodajKalendarzERP(TDaneWejsciowe& d, int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> okna,
                              int32_t pojemnosc = 1);

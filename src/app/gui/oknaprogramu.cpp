@@ -4,6 +4,10 @@
 
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
+#include "app/stronyharmonogramu.h"
+#include "exchange/dane_xml.h"
+#include "files/otwieraniedanych.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -49,10 +53,16 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
+    // The ERP's XML exchange: its open command, and the save of the
+    // displayed schedule from the schedule window.
+    CzytnikiDanych().WirtalonXml = CzytajDaneWirtaXML;
+    EksportyHarmonogramu().ZapiszDane_WirtaXML = [] { ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2); };
 }
 
 void WyrejestrujOknaProgramu()
 {
     for (uint16_t nr = 1; nr <= kLiczbaOkien; ++nr)
         ZarejestrujOkno(nr, nullptr);
+    CzytnikiDanych().WirtalonXml = nullptr;
+    EksportyHarmonogramu().ZapiszDane_WirtaXML = nullptr;
 }
