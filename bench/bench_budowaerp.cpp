@@ -9,6 +9,7 @@
 // exhausting the stack.
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "danepomiarow.h"
@@ -128,7 +129,7 @@ struct TPomiar {
     std::size_t pol = 0;
 };
 
-TPomiar Zmierz(int32_t skala)
+TPomiar ZmierzRaz(int32_t skala)
 {
     const auto d = Drzewo(kZlecen * skala, kOperacjiZlecenia);
     TPomiar p;
@@ -152,6 +153,19 @@ TPomiar Zmierz(int32_t skala)
     if (!ok || ProgramProdukcji()->ListaZlecenP.empty())
         std::printf("the XML did not read\n");
     return p;
+}
+
+// The best of three rounds: the first run of a process pays for memory the
+// later ones reuse.
+TPomiar Zmierz(int32_t skala)
+{
+    TPomiar najlepszy = ZmierzRaz(skala);
+    for (int runda = 1; runda < 3; ++runda) {
+        const TPomiar p = ZmierzRaz(skala);
+        najlepszy.drzewo = std::min(najlepszy.drzewo, p.drzewo);
+        najlepszy.xml = std::min(najlepszy.xml, p.xml);
+    }
+    return najlepszy;
 }
 
 } // namespace
