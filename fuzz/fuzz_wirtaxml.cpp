@@ -5,12 +5,16 @@
 
 #include "exchange/dane_xml.h"
 #include "platform/dialogservice.h"
+#include "platform/regionalsettings.h"
 #include "programfuzz.h"
 #include "wejsciefuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     UstawProgramFuzz(argc, argv);
+    // The seed's start moment is written the Polish way; with the system's
+    // format every input would end there, before the model is built.
+    SetFormatSettings(PolishFormatSettings());
     return 0;
 }
 
