@@ -12,17 +12,12 @@
 #include "schedule/thpracownik.h"
 #include "support/filesizelimit.h"
 #include "support/harmonogramfixture.h"
+#include "support/modelmrofixture.h"
 #include "support/testenvironment.h"
 
 using namespace zorv::test;
 
 namespace {
-
-QByteArray CzytajPlik(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray kNaglowek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<APS>\r\n<NumerWersjiXML>1</NumerWersjiXML>\r\n";
 
@@ -68,7 +63,7 @@ TEST_F(ZapisWirtaXML, WithoutADisplayedScheduleWritesFourLines)
 {
     const QString plik = FolderPath(QStringLiteral("wy.xml"));
     ASSERT_TRUE(dane_.ZapisDanychDoPliku_WirtaXML(plik));
-    EXPECT_EQ(CzytajPlik(plik), kNaglowek + "</APS>\r\n");
+    EXPECT_EQ(ZawartoscPliku(plik), kNaglowek + "</APS>\r\n");
 }
 
 TEST_F(ZapisWirtaXML, WritesTheBookingsOfTheDisplayedSchedule)
@@ -76,7 +71,7 @@ TEST_F(ZapisWirtaXML, WritesTheBookingsOfTheDisplayedSchedule)
     HistoriaRS()->WyswietlanyHarmonogram = h_.wh.get();
     const QString plik = FolderPath(QStringLiteral("wy.xml"));
     ASSERT_TRUE(dane_.ZapisDanychDoPliku_WirtaXML(plik));
-    const QByteArray bajty = CzytajPlik(plik);
+    const QByteArray bajty = ZawartoscPliku(plik);
     EXPECT_EQ(bajty, kNaglowek + Rezerwacja("\xC5\x81&amp;&quot;1") + Rezerwacja("P1") + "</APS>\r\n");
     EXPECT_EQ(h_.pole->tZakonczenia(), 25);
 
@@ -105,14 +100,14 @@ TEST_F(ZapisWirtaXML, AFailedSaveKeepsTheOldFileAndSaysSo)
         dane_.ZapiszDane_WirtaXML(dialog);
     }
     EXPECT_EQ(dialog.FilterIndex, 8);
-    EXPECT_EQ(CzytajPlik(plik), QByteArray("stary"));
+    EXPECT_EQ(ZawartoscPliku(plik), QByteArray("stary"));
     EXPECT_EQ(ScriptedDialogs().Texts().last(),
               QStringLiteral("Nie udalo sie zapisac danych do pliku. Przed zapisem sprawdź poprawność danych i "
                              "wygeneruj przynajmniej jeden harmonogram"));
 
     ScriptedDialogs().Answer(odp);
     dane_.ZapiszDane_WirtaXML(dialog);
-    EXPECT_TRUE(CzytajPlik(plik).startsWith(kNaglowek));
+    EXPECT_TRUE(ZawartoscPliku(plik).startsWith(kNaglowek));
 }
 
 } // namespace

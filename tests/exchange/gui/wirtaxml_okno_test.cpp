@@ -10,6 +10,7 @@
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "schedule/walidacjaharmonogramu.h"
+#include "support/modelmrofixture.h"
 #include "support/oknoglownefixture.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
@@ -17,12 +18,6 @@
 using namespace zorv::test;
 
 namespace {
-
-QByteArray CzytajPlik(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class WirtaXMLOkno : public OknoGlowneTest {
 protected:
@@ -61,7 +56,7 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
     Otworz();
     // The fixture without its operation planned before: the validation
     // holds such an operation of an order to plan to its norm (ERR5).
-    QByteArray tekst = CzytajPlik(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"));
+    QByteArray tekst = ZawartoscPliku(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"));
     const qsizetype od = tekst.indexOf("<OperacjeZaplanowane>");
     const QByteArray koniec = "</OperacjeZaplanowane>";
     ASSERT_GT(od, 0);
@@ -99,7 +94,7 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
     const QString zGlownego = FolderPath(QStringLiteral("wy_glowne.xml"));
     Odpowiedz(zGlownego);
     Akcja("WirtalonXML2")->trigger();
-    const QByteArray glowny = CzytajPlik(zGlownego);
+    const QByteArray glowny = ZawartoscPliku(zGlownego);
     for (const char* op : {"11", "12", "13", "21", "22"})
         EXPECT_TRUE(glowny.contains("<Operacja ID=\"" + QByteArray(op) + "\">")) << op;
     EXPECT_TRUE(glowny.contains("<Zasob ID=\"3\">"));
@@ -111,7 +106,7 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
     const QString zOkna = FolderPath(QStringLiteral("wy_okno.xml"));
     Odpowiedz(zOkna);
     zapisz->trigger();
-    EXPECT_EQ(CzytajPlik(zOkna), glowny);
+    EXPECT_EQ(ZawartoscPliku(zOkna), glowny);
 }
 
 } // namespace
