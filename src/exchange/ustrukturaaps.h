@@ -30,6 +30,16 @@ std::span<const std::unique_ptr<T>> Elementy(const TObjectListPtr<T>& lista)
     return {lista->data(), lista->size()};
 }
 
+// A new item at the end of the list, the list made first when nil.
+template <class T>
+T& DodajElement(TObjectListPtr<T>& lista)
+{
+    if (!lista)
+        lista = std::make_unique<TObjectList<T>>();
+    lista->push_back(std::make_unique<T>());
+    return *lista->back();
+}
+
 class TGrupa;
 
 // A resource of a group, with the operation's times on it.

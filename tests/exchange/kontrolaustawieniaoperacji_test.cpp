@@ -8,15 +8,6 @@
 
 namespace {
 
-template <class T>
-T& Dodaj(TObjectListPtr<T>& lista)
-{
-    if (!lista)
-        lista = std::make_unique<TObjectList<T>>();
-    lista->push_back(std::make_unique<T>());
-    return *lista->back();
-}
-
 // Input: one order whose operation 1 has group 10 of two resources (run
 // times 10 and 20, set-up 2 and 4, one to two at once) and group 20 of one
 // resource (run 5, set-up 1); output: one correct schedule.
@@ -28,26 +19,26 @@ protected:
     {
         we_ = {};
         wy_ = {};
-        TZlecenie& z = Dodaj(we_.ZleceniaDoPlan);
-        op_ = &Dodaj(z.OperacjeDoPlanowania);
+        TZlecenie& z = DodajElement(we_.ZleceniaDoPlan);
+        op_ = &DodajElement(z.OperacjeDoPlanowania);
         op_->Id = 1;
         g10_ = &Grupa(10, 1, 2, {{10, 2}, {20, 4}});
         Grupa(20, 1, 1, {{5, 1}});
-        H_ = &Dodaj(wy_.Harmonogramy);
+        H_ = &DodajElement(wy_.Harmonogramy);
         H_->Poprawnosc = true;
-        P_ = &Dodaj(H_->Operacje);
+        P_ = &DodajElement(H_->Operacje);
         P_->Id = 1;
         P_->Poprawnosc = true;
     }
 
     TGrupa& Grupa(int32_t id, int32_t min, int32_t max, std::initializer_list<std::pair<int32_t, int32_t>> zasoby)
     {
-        TGrupa& g = Dodaj(op_->GrupyZasobow);
+        TGrupa& g = DodajElement(op_->GrupyZasobow);
         g.Id = id;
         g.Min = min;
         g.Max = max;
         for (const auto& [czas, tpz] : zasoby) {
-            TZasob& r = Dodaj(g.Zasoby);
+            TZasob& r = DodajElement(g.Zasoby);
             r.Czas = czas;
             r.CzasTpz = tpz;
         }
@@ -56,7 +47,7 @@ protected:
 
     void Zaplanuj(int32_t grupa, int32_t tj, int32_t tpz)
     {
-        TZasobWy& r = Dodaj(P_->Zasoby);
+        TZasobWy& r = DodajElement(P_->Zasoby);
         r.IdGrupy = grupa;
         r.TjZuzyty = tj;
         r.TpzZuzyty = tpz;
@@ -122,7 +113,7 @@ TEST_F(KontrolaWyjsciaERP, TimesOutsideTheBoundsMarkTheOperationAndTheSchedule)
 
 TEST_F(KontrolaWyjsciaERP, AGroupWithoutResourcesNeverAgrees)
 {
-    Dodaj(op_->GrupyZasobow).Id = 30;
+    DodajElement(op_->GrupyZasobow).Id = 30;
     Zaplanuj(10, 15, 2);
     Zaplanuj(20, 5, 1);
     EXPECT_FALSE(Sprawdz());
@@ -140,12 +131,12 @@ TEST_F(KontrolaWyjsciaERP, AGroupCountOfZeroStandsForOneResource)
 
 TEST_F(KontrolaWyjsciaERP, OperationsMissingFromAScheduleAreListed)
 {
-    TZlecenie& z = Dodaj(we_.ZleceniaDoPlan);
-    Dodaj(z.OperacjeDoPlanowania).Id = 7;
-    Dodaj(z.OperacjeDoPlanowania).Id = 8;
+    TZlecenie& z = DodajElement(we_.ZleceniaDoPlan);
+    DodajElement(z.OperacjeDoPlanowania).Id = 7;
+    DodajElement(z.OperacjeDoPlanowania).Id = 8;
     Zaplanuj(10, 15, 2);
     Zaplanuj(20, 5, 1);
-    THarmonogram& pusty = Dodaj(wy_.Harmonogramy);
+    THarmonogram& pusty = DodajElement(wy_.Harmonogramy);
     pusty.Poprawnosc = true;
 
     EXPECT_FALSE(Sprawdz());

@@ -7,7 +7,11 @@
 #include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
+#include "app/stronyharmonogramu.h"
+#include "exchange/dane_xml.h"
+#include "files/otwieraniedanych.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -87,6 +91,10 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);
     ZarejestrujOkno(16, [](QWidget* glowne) -> QWidget* { return UtworzForm_testowy(glowne); });
+    // The ERP's XML exchange: its open command, and the save of the
+    // displayed schedule from the schedule window.
+    CzytnikiDanych().WirtalonXml = CzytajDaneWirtaXML;
+    EksportyHarmonogramu().ZapiszDane_WirtaXML = [] { ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2); };
 }
 
 void WyrejestrujOknaProgramu()
@@ -96,4 +104,6 @@ void WyrejestrujOknaProgramu()
     UsunPilnowanieEkranu();
     if (Pokazywanie().zainstalowane)
         PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
+    CzytnikiDanych().WirtalonXml = nullptr;
+    EksportyHarmonogramu().ZapiszDane_WirtaXML = nullptr;
 }

@@ -105,6 +105,8 @@ private:
     void OtworzBiezacy() { OtworzZFiltrem(0); }
     void ZapiszJakoMro();
     void ZapiszIni();
+    // The ERP's XML of bookings of the displayed schedule.
+    void ZapiszWirtaXML();
     void Zamknij();
     void Generuj();
     void DaneLosowe();

@@ -42,7 +42,7 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"MenuPlik_Zapisz", "KalvetraXMLxml1", "Kalvetra - XML (*.xml)", U, 0, nullptr},
         {"MenuPlik_Zapisz", "XMLfilexml1", "test XML file (*.xml)", U, 0, nullptr},
         {"MenuPlik_Zapisz", "INIFileini1", "Ustawienia: plik INI (*.ini)", 0, 0, &TForm5::ZapiszIni},
-        {"MenuPlik_Zapisz", "WirtalonXML2", "Wirtalon XML (*.xml)", U, 0, nullptr},
+        {"MenuPlik_Zapisz", "WirtalonXML2", "Wirtalon XML (*.xml)", U, 0, &TForm5::ZapiszWirtaXML},
         {"MenuPlik_Zapisz", "ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", U, 0, nullptr},
         {"MenuG_Pliki", "Eksportuj1", "Eksportuj", M, 0, nullptr},
         {"Eksportuj1", "xlsFlexsim1", "xls Flexsim", 0, 0, nullptr},

@@ -13,6 +13,7 @@
 #include "app/runschedulegeneration.h"
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
+#include "exchange/dane_xml.h"
 #include "files/otwieraniedanych.h"
 #include "files/zapismodelumro.h"
 #include "model/danelosowe.h"
@@ -108,6 +109,11 @@ void TForm5::OtworzZFiltrem(int n)
 void TForm5::ZapiszJakoMro()
 {
     RunIfIdle(SaveModelAsMro);
+}
+
+void TForm5::ZapiszWirtaXML()
+{
+    ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2);
 }
 
 void TForm5::ZapiszIni()

@@ -123,7 +123,7 @@ const Pozycja kPozycje[] = {
     {"KalvetraXMLxml1", "Kalvetra - XML (*.xml)", false, false, false},
     {"XMLfilexml1", "test XML file (*.xml)", false, false, false},
     {"INIFileini1", "Ustawienia: plik INI (*.ini)", true, true, false},
-    {"WirtalonXML2", "Wirtalon XML (*.xml)", false, false, false},
+    {"WirtalonXML2", "Wirtalon XML (*.xml)", false, true, false},
     {"ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", false, false, false},
     {"Eksportuj1", "Eksportuj", true, true, false},
     {"xlsFlexsim1", "xls Flexsim", true, false, false},

@@ -1,0 +1,30 @@
+// ERP input trees built in code for the tests of the ERP builders, the
+// input dump and the benchmarks.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "exchange/ustrukturaaps.h"
+
+namespace zorv::test {
+
+// A resource calendar with its windows (from, to; efficiency 100).
+TZasobKal& DodajKalendarzERP(TDaneWejsciowe& d, int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> okna,
+                             int32_t pojemnosc = 1);
+TZlecenie& DodajZlecenieERP(TDaneWejsciowe& d, int32_t id, const QString& strategia = QStringLiteral("Forward"),
+                            int32_t dataStopMax = 1000);
+// An operation whose first group (Id grupa) holds the resources given (Id,
+// run time).
+TOperacja& DodajOperacjeERP(TZlecenie& z, int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> zasoby,
+                            int32_t grupa = 1);
+TGrupa& DodajGrupeERP(TObjectListPtr<TGrupa>& grupy, int32_t id, std::initializer_list<int32_t> zasoby);
+TRelacja& DodajRelacjeERP(TDaneWejsciowe& d, int32_t pod, int32_t nad, double procent = 100);
+TOperacjaZaplanowana& DodajZaplanowanaERP(TDaneWejsciowe& d, int32_t id,
+                                          std::initializer_list<std::pair<int32_t, int32_t>> terminy, int32_t zasob = 4);
+
+// Every step of the build, in the import's order; false at the first that fails.
+bool ZbudujModelERP(const TDaneWejsciowe& d);
+
+} // namespace zorv::test
