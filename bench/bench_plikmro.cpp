@@ -77,7 +77,7 @@ const TRodzaj kRodzaje[] = {
      }},
 };
 
-// Seconds to read a pair of the model `zbuduj` makes with n items.
+// Milliseconds to read a pair of the model `zbuduj` makes with n items.
 double CzasOdczytu(const std::function<void(int32_t)>& zbuduj, int32_t n)
 {
     QTemporaryDir folder;
@@ -104,16 +104,16 @@ double CzasOdczytu(const std::function<void(int32_t)>& zbuduj, int32_t n)
 
 void DrukujOdczytyWgRodzaju()
 {
-    std::printf("\n%-28s %8s %10s %12s %8s\n", "reading", "items", "seconds", "us per item", "ratio");
+    std::printf("\n%-28s %8s %10s %12s %8s\n", "reading", "items", "ms", "us per item", "ratio");
     for (const TRodzaj& r : kRodzaje) {
         double poprzedni = 0;
         for (int32_t n : {10000, 20000, 40000}) {
-            const double naSztuke = CzasOdczytu(r.Zbuduj, n) / n * 1e6;
-            const double sekundy = naSztuke * n / 1e6;
+            const double ms = CzasOdczytu(r.Zbuduj, n);
+            const double naSztuke = ms / n * 1e3;
             if (poprzedni > 0)
-                std::printf("%-28s %8d %10.3f %12.2f %8.2f\n", r.Nazwa, n, sekundy, naSztuke, naSztuke / poprzedni);
+                std::printf("%-28s %8d %10.3f %12.3f %8.2f\n", r.Nazwa, n, ms, naSztuke, naSztuke / poprzedni);
             else
-                std::printf("%-28s %8d %10.3f %12.2f %8s\n", r.Nazwa, n, sekundy, naSztuke, "");
+                std::printf("%-28s %8d %10.3f %12.3f %8s\n", r.Nazwa, n, ms, naSztuke, "");
             poprzedni = naSztuke;
         }
     }
