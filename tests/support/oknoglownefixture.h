@@ -18,6 +18,7 @@
 #include "app/obslugaT.h"
 #include "app/otwarciestartowe.h"
 #include "files/gui/raportproblemu.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -26,7 +27,10 @@
 #include "support/oknaprogramutestu.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
+#include "ui/tform9.h"
 #include "ui/tform_generator.h"
+#include "ui/tformproblemyharm.h"
+#include "views/ganttharmonogramu.h"
 
 namespace zorv::test {
 
@@ -94,6 +98,24 @@ protected:
     }
     // The planner's start: three workstations and four orders, scheduled by
     // the quick run's rules from the tool bar (seed 99).
+    // The hooks of a whole generation run with its windows. The window
+    // hooks chain: the registry's first, as the progress window's comes off
+    // first.
+    static void ZainstalujPrzebiegZOknami()
+    {
+        ZainstalujRysowanieGantta();
+        ZainstalujReHarmonogramowanie();
+        ZainstalujProblemyHarmonogramu();
+        ZarejestrujOknaProgramu();
+        ZainstalujOknoPostepu();
+    }
+    static void OdinstalujPrzebiegZOknami()
+    {
+        OdinstalujRysowanieGantta();
+        UsunReHarmonogramowanie();
+        OdinstalujProblemyHarmonogramu();
+        UsunOknoPostepu();
+    }
     void NowyModelZaplanowany()
     {
         NowyModelZGeneratora({.zasoby = 3, .zlecenia = 4, .procesy = 2, .operacjeMin = 2, .operacjeMax = 3,

@@ -818,13 +818,7 @@ TEST_F(OknoGlowne, DrogaPlanisty)
 // the problems.
 TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
 {
-    ZainstalujRysowanieGantta();
-    ZainstalujReHarmonogramowanie();
-    ZainstalujProblemyHarmonogramu();
-    // The window hooks chain: the registry's first, as the progress
-    // window's comes off first.
-    ZarejestrujOknaProgramu();
-    ZainstalujOknoPostepu();
+    ZainstalujPrzebiegZOknami();
     NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 3u) << "the model of the generator window";
@@ -865,10 +859,7 @@ TEST_F(OknoGlowne, HarmonogramowanieZOknaUstawien)
     ASSERT_NE(postep, nullptr);
     EXPECT_FALSE(postep->isVisible());
     EXPECT_EQ(postep->windowTitle(), QStringLiteral("Generowanie harmonogramów"));
-    OdinstalujRysowanieGantta();
-    UsunReHarmonogramowanie();
-    OdinstalujProblemyHarmonogramu();
-    UsunOknoPostepu();
+    OdinstalujPrzebiegZOknami();
 }
 
 TEST_F(OknoGlowne, ZamkniecieOknaCzysciHakiPrzedObiektemCentralnym)

@@ -86,13 +86,7 @@ protected:
 // commands that close the model ask nothing afterwards.
 TEST_F(ZamykanieModelu, AGenerationRunAloneLeavesNothingToSave)
 {
-    ZainstalujRysowanieGantta();
-    ZainstalujReHarmonogramowanie();
-    ZainstalujProblemyHarmonogramu();
-    // The window hooks chain: the registry's first, as the progress
-    // window's comes off first.
-    ZarejestrujOknaProgramu();
-    ZainstalujOknoPostepu();
+    ZainstalujPrzebiegZOknami();
     NowyModelZaplanowany();
     ASSERT_EQ(O_S->SymbolPakietu, "RPX");
     ASSERT_NE(Okno<TStanForm_k1>(), nullptr);
@@ -105,10 +99,7 @@ TEST_F(ZamykanieModelu, AGenerationRunAloneLeavesNothingToSave)
     Akcja("MenuPlik_Zamknij")->trigger();
     EXPECT_TRUE(PytaniaOZapis().isEmpty());
     EXPECT_TRUE(O_S->SymbolPakietu.isEmpty());
-    OdinstalujRysowanieGantta();
-    UsunReHarmonogramowanie();
-    OdinstalujProblemyHarmonogramu();
-    UsunOknoPostepu();
+    OdinstalujPrzebiegZOknami();
 }
 
 // Over an edited model each command asks; Anuluj changes nothing, not even
