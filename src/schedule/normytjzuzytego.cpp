@@ -70,7 +70,9 @@ public:
     bool Wykonaj()
     {
         DlaOperacjiProcesu(whp_, [&](TOperacjaZlec& O, const TPolaOperacji& F) {
-            if (!O.wOperacjiTech)
+            // An operation the ERP system planned keeps its booked times,
+            // which hold no consumed work to weigh against a norm.
+            if (!O.wOperacjiTech || O.wOperacjiTech->WirtaLonZaplanowana)
                 return;
             DlaGrupPracy(whp_.wh, O.wOperacjiTech, [&](const TGrupaPracy& g) { SprawdzGrupe(O, F, g); });
         });

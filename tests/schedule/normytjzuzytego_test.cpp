@@ -84,6 +84,18 @@ TEST_F(NormyTjZuzytego, AnotherLeadingGroupOfTheErpDataIsNotReported)
     EXPECT_FALSE(Sprawdz());
 }
 
+// The ERP system's booking of a planned operation carries no consumed work:
+// weighing it against the norm failed every schedule of such an order.
+TEST_F(NormyTjZuzytego, AnOperationTheErpPlannedIsNotWeighed)
+{
+    Operacja().WirtaLonZaplanowana = true;
+    Praca(0.0);
+    EXPECT_TRUE(Sprawdz());
+    EXPECT_TRUE(wh_.ListaProblemow.empty());
+    Operacja().WirtaLonZaplanowana = false;
+    EXPECT_FALSE(Sprawdz());
+}
+
 TEST_F(NormyTjZuzytego, AGroupOfWorkersHasTheNormOfItsOwnTime)
 {
     O_S->UstawieniaINI.UseHRPlanning = true;

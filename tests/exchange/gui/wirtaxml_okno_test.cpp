@@ -54,19 +54,8 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
     O_S->INI_Open();
     ZarejestrujOknaProgramu();
     Otworz();
-    // The fixture without its operation planned before: the validation
-    // holds such an operation of an order to plan to its norm (ERR5).
-    QByteArray tekst = ZawartoscPliku(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"));
-    const qsizetype od = tekst.indexOf("<OperacjeZaplanowane>");
-    const QByteArray koniec = "</OperacjeZaplanowane>";
-    ASSERT_GT(od, 0);
-    tekst.remove(od, tekst.indexOf(koniec) + koniec.size() - od);
     const QString wejscie = FolderPath(QStringLiteral("zlecenia_erp.xml"));
-    {
-        QFile f(wejscie);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tekst);
-    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"), wejscie));
     Odpowiedz(wejscie, 12);
     Akcja("WirtaLONXML1")->trigger();
     ASSERT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX")) << dialogi->Texts().join(u'\n').toStdString();
