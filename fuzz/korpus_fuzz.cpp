@@ -1,10 +1,12 @@
 // Writes the seed corpora of the fuzz targets: a generated model saved the
 // ways the program saves it (package, its entries, the native pair, the
-// JSON model and settings files) and the test data's pairs and lists.
+// JSON model and settings files) and the test data's pairs, lists, ERP input
+// and workbooks.
 // Usage: korpus_fuzz <output folder> <test data folder>; one folder per
 // target inside the output folder.
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <cstdio>
 #include <functional>
@@ -95,9 +97,36 @@ void ZapiszModel()
     ZapiszPare(QStringLiteral("model"), Bajty(mro), Bajty(mro + u'!'));
 }
 
+// A folder of a workbook's parts zipped into a workbook, as a spreadsheet
+// program would save it.
+QByteArray Spakuj(const QString& folder)
+{
+    TZipZapis zip;
+    const QDir korzen(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        zip.Dodaj(korzen.relativeFilePath(sciezka), Bajty(sciezka));
+    }
+    return zip.ZamknijDoPamieci();
+}
+
+// The reader's workbooks: the files as they are and the folders of parts
+// zipped.
+void ZapiszSkoroszyty(const QDir& xlsx)
+{
+    for (const QString& nazwa : xlsx.entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+        Zapisz(QStringLiteral("fuzz_arkusz"), nazwa, Bajty(xlsx.filePath(nazwa)));
+    for (const QString& nazwa : xlsx.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        Zapisz(QStringLiteral("fuzz_arkusz"), nazwa + QStringLiteral(".xlsx"), Spakuj(xlsx.filePath(nazwa)));
+}
+
 void ZapiszDaneTestow(const QString& dane)
 {
     const QDir katalog(dane);
+    ZapiszSkoroszyty(QDir(katalog.filePath(QStringLiteral("xlsx"))));
+    for (const QString& nazwa : katalog.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        Zapisz(QStringLiteral("fuzz_wirtaxml"), nazwa, Bajty(katalog.filePath(nazwa)));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("*.mro")}, QDir::Files))
         ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))

@@ -20,6 +20,8 @@ build/fuzz/fuzz/korpus_fuzz "$nasiona" tests/data >/dev/null
 
 blad=0
 for cel in build/fuzz/fuzz/fuzz_*; do
+    # The build folder also holds each target's generated-sources folder.
+    [ -f "$cel" ] && [ -x "$cel" ] || continue
     nazwa=$(basename "$cel")
     korpus="build/fuzz/korpus/$nazwa"
     mkdir -p "$korpus" "$nasiona/$nazwa"
