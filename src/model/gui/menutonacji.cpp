@@ -31,16 +31,26 @@ void SprzatanieAplikacji()
 } // namespace
 
 TMenuTonacji::TMenuTonacji()
-    : Menu(std::make_unique<QMenu>())
 {
-    Menu->setObjectName(QStringLiteral("Menu"));
+    UtworzMenu();
 }
 
-TMenuTonacji::~TMenuTonacji() = default;
+TMenuTonacji::~TMenuTonacji()
+{
+    delete Menu.data();
+}
+
+void TMenuTonacji::UtworzMenu()
+{
+    Menu = new QMenu;
+    Menu->setObjectName(QStringLiteral("Menu"));
+}
 
 void TMenuTonacji::Przygotuj(TKoloryTonacjiProc callback)
 {
     Wykonaj = std::move(callback);
+    if (Menu.isNull())
+        UtworzMenu();
     Menu->clear();
     grupa_ = std::make_unique<QActionGroup>(nullptr);
     grupa_->setExclusive(true);
@@ -61,7 +71,7 @@ void TMenuTonacji::AddToneMenuItem(const TPozycjaMenuTonacji& pozycja, bool angi
     akcja->setChecked(pozycja.Tonacja == OstatniaTonacja);
     grupa_->addAction(akcja);
     const int32_t tonacja = pozycja.Tonacja;
-    QObject::connect(akcja, &QAction::triggered, Menu.get(), [this, tonacja] { PozycjaClick(tonacja); });
+    QObject::connect(akcja, &QAction::triggered, Menu.data(), [this, tonacja] { PozycjaClick(tonacja); });
 }
 
 void TMenuTonacji::PozycjaClick(int32_t Tonacja)

@@ -3,6 +3,7 @@
 // and the base colour chosen last.
 #pragma once
 #include <QMenu>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 
@@ -12,7 +13,9 @@ class QActionGroup;
 
 class TMenuTonacji {
 public:
-    std::unique_ptr<QMenu> Menu;
+    // Guarded: a sweep that deletes every top-level window may take the
+    // menu with it, and the next use then makes a new one.
+    QPointer<QMenu> Menu;
     TKoloryTonacjiProc Wykonaj;
     int32_t OstatniaTonacja = -1;
     TColor OstatniKolorBazowy = clSkyBlue;
@@ -26,6 +29,7 @@ public:
     void PozycjaClick(int32_t Tonacja);
 
 private:
+    void UtworzMenu();
     void AddToneMenuItem(const TPozycjaMenuTonacji& pozycja, bool angielski);
 
     // Makes the items one radio group; replaced with the items.

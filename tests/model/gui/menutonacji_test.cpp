@@ -164,4 +164,24 @@ TEST_F(MenuTonacjiTest, CallbackMayShowTheMenuAgain)
     EXPECT_EQ(wywolania, (std::vector<TWywolanie>{{4, 0}}));
 }
 
+// A window sweep that deletes every top-level widget takes the menu with it;
+// the next show makes a new one with the last choice ticked, and freeing the
+// program's menu afterwards deletes nothing twice.
+TEST_F(MenuTonacjiTest, AMenuDeletedByAWindowSweepIsMadeAgain)
+{
+    ShowToneMenu(Zapisuj());
+    Pozycja(3)->trigger();
+    delete MenuTonacji().Menu.data();
+    ASSERT_TRUE(MenuTonacji().Menu.isNull());
+    ShowToneMenu(Zapisuj());
+    ASSERT_FALSE(MenuTonacji().Menu.isNull());
+    EXPECT_EQ(MenuTonacji().Menu->actions().size(), 10);
+    EXPECT_EQ(Zaznaczone(), (std::vector<int32_t>{3}));
+    Pozycja(6)->trigger();
+    EXPECT_EQ(wywolania, (std::vector<TWywolanie>{{3, 0}, {6, 0}}));
+    MenuTonacji().Menu->hide();
+    delete MenuTonacji().Menu.data();
+    FreeToneMenu();
+}
+
 } // namespace

@@ -486,7 +486,7 @@ TEST_F(StronaZlecen, NewColoursComeFromTheToneMenuAndGreyScaleFromItsButton)
     EXPECT_EQ(Stan().SG_ZleceniaP.Cells(17, 1), ColorToString(zlecenia[0]->KolorNaGancie));
 
     Klik("BitBtn3");
-    QMenu* menu = MenuTonacji().Menu.get();
+    QMenu* menu = MenuTonacji().Menu.data();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible());
     const QList<QAction*> pozycje = menu->actions();
