@@ -25,3 +25,21 @@ function(zorv_forbid_gui target)
         endif()
     endforeach()
 endfunction()
+
+# Compiles the target's sources in batches of <batch> files (a unity build):
+# the Qt, gtest and model headers are then parsed and their inline code
+# generated once a batch instead of once a file. A source with the property
+# SKIP_UNITY_BUILD_INCLUSION (names of its own that clash with another
+# file's) is compiled alone. New sources join the batches by themselves.
+function(zorv_unity_build target batch)
+    if(ZORV_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+        # GCC takes every file included into a batch for a header and then
+        # warns of a test fixture in an anonymous namespace as if a header
+        # held it.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
+    endif()
+endfunction()

@@ -4,7 +4,7 @@
 # Runs unattended (no TTY); uses sudo only when not already root.
 set -eu
 
-PACKAGES="$* g++ cmake ninja-build
+PACKAGES="$* g++ cmake ninja-build lld
 qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
 qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n

@@ -15,17 +15,40 @@
 
 namespace {
 
-// The load address of the program itself: the first object listed.
-uintptr_t BazaProgramu()
+// The loaded object that holds the program's own code: the executable
+// (listed without a name), or the library the code was linked into.
+struct TModulKodu {
+    QString Plik;
+    uintptr_t Baza = 0;
+};
+
+TModulKodu ModulKodu(uintptr_t adres)
 {
-    uintptr_t baza = 0;
+    struct TSzukanie {
+        uintptr_t adres;
+        TModulKodu modul;
+        bool znaleziony;
+    } szukanie{adres, {}, false};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* dane) {
-            *static_cast<uintptr_t*>(dane) = info->dlpi_addr;
-            return 1;
+            auto& s = *static_cast<TSzukanie*>(dane);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const uintptr_t od = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type == PT_LOAD && s.adres >= od && s.adres < od + segment.p_memsz) {
+                    const bool program = !info->dlpi_name || !*info->dlpi_name;
+                    s.modul = {program ? QStringLiteral("/proc/self/exe") : QString::fromLocal8Bit(info->dlpi_name),
+                               info->dlpi_addr};
+                    s.znaleziony = true;
+                    return 1;
+                }
+            }
+            return 0;
         },
-        &baza);
-    return baza;
+        &szukanie);
+    if (!szukanie.znaleziony)
+        szukanie.modul.Plik = QStringLiteral("/proc/self/exe");
+    return szukanie.modul;
 }
 
 template <class T>
@@ -80,9 +103,11 @@ TKodProgramu& KodBiezacy()
 TKodProgramu EnumerateCodeSections()
 {
     TKodProgramu kod;
-    kod.Plik = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    kod.Baza = BazaProgramu();
-    if (!CzytajSekcje(QStringLiteral("/proc/self/exe"), kod.Baza, kod.Sekcje))
+    const TModulKodu modul = ModulKodu(reinterpret_cast<uintptr_t>(&EnumerateCodeSections));
+    const QFileInfo plik(modul.Plik);
+    kod.Plik = plik.isSymLink() ? plik.symLinkTarget() : plik.absoluteFilePath();
+    kod.Baza = modul.Baza;
+    if (!CzytajSekcje(modul.Plik, kod.Baza, kod.Sekcje))
         kod.Sekcje.clear();
     for (const TSekcjaKodu& s : kod.Sekcje) {
         kod.Od = kod.Od == kod.Koniec ? s.Od : std::min(kod.Od, s.Od);

@@ -22,8 +22,9 @@ struct TKodProgramu {
     bool Pusty() const { return Od >= Koniec; }
 };
 
-// Reads the executable sections from the program file's section table;
-// any failure gives an empty code range.
+// Reads the executable sections from the section table of the file that
+// holds the program's code (the executable, or the library a build links the
+// code into); any failure gives an empty code range.
 TKodProgramu EnumerateCodeSections();
 // The result of the last EnumerateCodeSections kept for the texts below.
 const TKodProgramu& KodProgramu();
