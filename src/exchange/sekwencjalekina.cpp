@@ -44,28 +44,49 @@ int32_t NrZlecenia(const THPole& whpo)
     return whp->wHZlecenia->wZleceniaP->NrInstancji;
 }
 
-void DopiszLinie(QString& tekst, const QString& linia)
+void DopiszLinie(QByteArray& tekst, const QString& linia)
 {
-    tekst += linia;
-    tekst += QLatin1String("\r\n");
+    tekst += EncodeCp1250(linia);
+    tekst += "\r\n";
+}
+
+// The lines of a workstation's fields are written as bytes straight away:
+// they are most of the file.
+void DopiszPola(QByteArray& tekst, const THStanowisko& whs)
+{
+    static const QByteArray oper = QByteArrayLiteral("     Oper:           P");
+    for (const THPole* whpo : whs.ListaHPol) {
+        if (whpo->JestPrzerwa())
+            continue;
+        tekst += oper;
+        tekst += QByteArray::number(NrZlecenia(*whpo));
+        tekst += "\r\n";
+    }
+}
+
+// Room for the whole file, so that it is not copied as it grows.
+qsizetype Rozmiar(const THarm_RS& wh)
+{
+    qsizetype linii = 3;
+    for (const auto& whs : wh.ListaHStanowisk)
+        linii += 1 + static_cast<qsizetype>(whs->ListaHPol.size());
+    return 40 * linii;
 }
 
 } // namespace
 
 QByteArray TekstSEQ_FormatLekina(const THarm_RS& wh)
 {
-    QString tekst;
+    QByteArray tekst;
+    tekst.reserve(Rozmiar(wh));
     DopiszLinie(tekst, QStringLiteral("Schedule:             ") + OpisShort(wh, 30));
     DopiszLinie(tekst, QStringLiteral("  RGB:                 ") + Kolor());
     DopiszLinie(tekst, QStringLiteral("Time:               1"));
-    const QString oper = QStringLiteral("     Oper:           P");
     for (const auto& whs : wh.ListaHStanowisk) {
         DopiszLinie(tekst, QStringLiteral("   Machine:          ") + KodStanowiska(*whs));
-        for (const THPole* whpo : whs->ListaHPol)
-            if (!whpo->JestPrzerwa())
-                DopiszLinie(tekst, oper + QString::number(NrZlecenia(*whpo)));
+        DopiszPola(tekst, *whs);
     }
-    return EncodeCp1250(tekst);
+    return tekst;
 }
 
 bool ZapisSEQ_FormatLekina(const THarm_RS& wh, const QString& plik, QString* blad)
