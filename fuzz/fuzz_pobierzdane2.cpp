@@ -18,14 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
-        return 0;
-    const std::size_t reszta = size - 2;
-    const std::size_t dlugoscI = (static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8))
-                                 % (reszta + 1);
     const QString plik = FolderFuzz()->filePath(QStringLiteral("f.mro"));
-    ZapiszWejscieFuzz(plik + u'!', data + 2, dlugoscI);
-    ZapiszWejscieFuzz(plik, data + 2 + dlugoscI, reszta - dlugoscI);
+    if (!ZapiszDwaPlikiFuzz(data, size, plik + u'!', plik))
+        return 0;
     // A fresh scripted dialog service, so the record of messages stays small.
     SetDialogService(nullptr);
     O_S->RPX_Zamknij();

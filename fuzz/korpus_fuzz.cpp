@@ -10,6 +10,7 @@
 #include <QFile>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "platform/archiwumzip.h"
 #include "files/pakietzorv.h"
@@ -131,6 +132,23 @@ void ZapiszDaneTestow(const QString& dane)
         ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))
         Zapisz(QStringLiteral("fuzz_listazrzutow"), nazwa, Bajty(katalog.filePath(nazwa)));
+    // The LEKIN files after the byte that chooses their reader.
+    const std::pair<const char*, char> lekin[] = {{"*.mch", '\0'}, {"*.job", '\1'}, {"*.seq", '\2'}};
+    for (const auto& [wzor, czytnik] : lekin)
+        for (const QString& nazwa : katalog.entryList({QString::fromLatin1(wzor)}, QDir::Files))
+            Zapisz(QStringLiteral("fuzz_lekin"), nazwa, czytnik + Bajty(katalog.filePath(nazwa)));
+}
+
+// A JQ pair: the resource file's length in two bytes, it, the process file.
+void ZapiszJQ()
+{
+    const QByteArray zasoby = "Resource: R1\r\n  Name: Tokarka\r\n  Release: 0\r\nResource: R2\r\n  Name: Frezarka\r\n";
+    const QByteArray procesy = "Process: P1\r\n  Comment: walek\r\n  RGB: 1;2;3\r\n  Release: 0\r\n  Due: 40\r\n"
+                               "  Weight: 1\r\n  Oper: R1;5\r\n  Oper: R2;3\r\n\r\nProcess: P2\r\n  Oper: R2;4\r\n";
+    const auto n = static_cast<uint16_t>(zasoby.size());
+    QByteArray dane;
+    dane.append(static_cast<char>(n & 0xFF)).append(static_cast<char>(n >> 8));
+    Zapisz(QStringLiteral("fuzz_jq"), QStringLiteral("para"), dane + zasoby + procesy);
 }
 
 } // namespace
@@ -146,5 +164,6 @@ int main(int argc, char** argv)
     qputenv("TMPDIR", QFile::encodeName(FolderFuzz()->path()));
     ZapiszModel();
     ZapiszDaneTestow(QString::fromLocal8Bit(argv[2]));
+    ZapiszJQ();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "app/zegaryobliczen.h"
+#include "exchange/tdane_wejsciowe.h"
 #include "files/pobierzdane2.h"
 #include "files/zmianymodelu.h"
 #include "generation/bufor.h"
@@ -107,6 +108,7 @@ std::function<void()> OnAfterGeneration;
 TO_S::TO_S()
 {
     LogDT = Now();
+    UtworzDane_Wejsciowe();
     rysunekGrafu_ = std::make_unique<TRysunekGrafu>();
     wRysunekGrafu = rysunekGrafu_.get();
     UstawienieParametrowGeneratoraDanych(true);
@@ -135,6 +137,7 @@ TO_S::~TO_S()
     programProdukcji_.reset();
     systemProdukcyjny_.reset();
     bazaKalendarzy_.reset();
+    UsunDane_Wejsciowe();
     wRysunekGrafu = nullptr;
     rysunekGrafu_.reset();
 }

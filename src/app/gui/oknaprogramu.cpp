@@ -10,7 +10,10 @@
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stronyharmonogramu.h"
+#include "exchange/dane_jq.h"
 #include "exchange/dane_xml.h"
+#include "exchange/sekwencjalekina.h"
+#include "exchange/tdane_wejsciowe.h"
 #include "files/otwieraniedanych.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
@@ -95,6 +98,18 @@ void ZarejestrujOknaProgramu()
     // displayed schedule from the schedule window.
     CzytnikiDanych().WirtalonXml = CzytajDaneWirtaXML;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = [] { ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2); };
+    // The LEKIN files and the JQ problems: their open commands, and a
+    // schedule of the schedule window written as a LEKIN sequence.
+    CzytnikiDanych().LekinMch = [](const QString& plik) {
+        return Dane_Wejsciowe() && Dane_Wejsciowe()->PobierzDaneM_FormatLekina(plik);
+    };
+    CzytnikiDanych().LekinJob = [](const QString& plik) {
+        return Dane_Wejsciowe() && Dane_Wejsciowe()->PobierzDaneJ_FormatLekina(plik);
+    };
+    CzytnikiDanych().JQ = CzytajDane_JQ;
+    EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = [](const THarm_RS& wh) {
+        ZapiszDaneSEQ_FormatLekina(wh, StanOknaGlownego().SaveDialog2);
+    };
 }
 
 void WyrejestrujOknaProgramu()
@@ -106,4 +121,8 @@ void WyrejestrujOknaProgramu()
         PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
     CzytnikiDanych().WirtalonXml = nullptr;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = nullptr;
+    CzytnikiDanych().LekinMch = nullptr;
+    CzytnikiDanych().LekinJob = nullptr;
+    CzytnikiDanych().JQ = nullptr;
+    EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = nullptr;
 }

@@ -98,6 +98,7 @@ private:
     void OtworzZFiltrem(int n);
     void Otworz1() { OtworzZFiltrem(1); }
     void Otworz5() { OtworzZFiltrem(5); }
+    void Otworz7() { OtworzZFiltrem(7); }
     void Otworz11() { OtworzZFiltrem(11); }
     void Otworz12() { OtworzZFiltrem(12); }
     void Otworz13() { OtworzZFiltrem(13); }
@@ -107,6 +108,8 @@ private:
     void ZapiszIni();
     // The ERP's XML of bookings of the displayed schedule.
     void ZapiszWirtaXML();
+    // The LEKIN files of the model, which writes nothing.
+    void ZapiszDaneDoLekina();
     void Zamknij();
     void Generuj();
     void DaneLosowe();

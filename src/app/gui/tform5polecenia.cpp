@@ -14,6 +14,7 @@
 #include "app/stanoknaglownego.h"
 #include "app/zapisglowny.h"
 #include "exchange/dane_xml.h"
+#include "exchange/tdane_z_lekina.h"
 #include "files/otwieraniedanych.h"
 #include "files/zapismodelumro.h"
 #include "model/danelosowe.h"
@@ -109,6 +110,11 @@ void TForm5::OtworzZFiltrem(int n)
 void TForm5::ZapiszJakoMro()
 {
     RunIfIdle(SaveModelAsMro);
+}
+
+void TForm5::ZapiszDaneDoLekina()
+{
+    TDane_z_Lekina::ZapiszDane_FormatLekina();
 }
 
 void TForm5::ZapiszWirtaXML()
