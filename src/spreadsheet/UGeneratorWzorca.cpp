@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "platform/dialogservice.h"
 #include "platform/skoroszyt.h"
 #include "platform/zapisxlsx.h"
 
@@ -372,4 +373,16 @@ void GenerateExcelImportTemplate(const QString& FileName)
     QString blad;
     if (!ZapiszXlsx(*wzorzec, FileName, &blad))
         throw std::runtime_error(blad.toStdString());
+}
+
+void ZapiszWzorzecXls(TFileDialogRequest& dialog)
+{
+    dialog.Title = Q("Zapisz plik wzorcowy");
+    dialog.FileName = Q("wzorzec_xlsToZorv_v2.12.1.xlsx");
+    dialog.DefaultExt = Q("xlsx");
+    dialog.Filter = Q("Plik Excel (*.xlsx)|*.xlsx");
+    const TFileDialogResult wybor = Dialogs().SaveFile(dialog);
+    if (!wybor.Accepted || wybor.FileName().isEmpty())
+        return;
+    GenerateExcelImportTemplate(wybor.FileName());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TSkoroszyt;
+struct TFileDialogRequest;
 
 // The progress window of a generation; the windows' layer fills the hook
 // that shows one. Headless the hook stays empty and nothing is shown.
@@ -31,3 +32,8 @@ std::unique_ptr<TSkoroszyt> BudujWzorzec();
 // only once it is wholly written. std::runtime_error with the reason when
 // it cannot be saved.
 void GenerateExcelImportTemplate(const QString& FileName);
+
+// The main window's command: the save dialog gets the template's title,
+// name, extension and filter (they stay on it), and a confirmed choice is
+// generated. A failure raises as GenerateExcelImportTemplate does.
+void ZapiszWzorzecXls(TFileDialogRequest& dialog);

@@ -12,6 +12,7 @@
 #include "app/stronyharmonogramu.h"
 #include "exchange/dane_xml.h"
 #include "files/otwieraniedanych.h"
+#include "spreadsheet/gui/postepwzorca.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -95,6 +96,7 @@ void ZarejestrujOknaProgramu()
     // displayed schedule from the schedule window.
     CzytnikiDanych().WirtalonXml = CzytajDaneWirtaXML;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = [] { ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2); };
+    ShowTemplateProgressHook() = ShowTemplateProgress;
 }
 
 void WyrejestrujOknaProgramu()
@@ -106,4 +108,5 @@ void WyrejestrujOknaProgramu()
         PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
     CzytnikiDanych().WirtalonXml = nullptr;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = nullptr;
+    ShowTemplateProgressHook() = nullptr;
 }

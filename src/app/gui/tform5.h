@@ -107,6 +107,8 @@ private:
     void ZapiszIni();
     // The ERP's XML of bookings of the displayed schedule.
     void ZapiszWirtaXML();
+    // The import template, written where the user chooses.
+    void WzorzecXls();
     void Zamknij();
     void Generuj();
     void DaneLosowe();
