@@ -70,6 +70,21 @@ QString IdRelacji(const QXmlStreamReader& x)
     return {};
 }
 
+// Hands every start element inside the current one to naDziecku, up to the
+// current one's end.
+template <class F>
+void Dzieci(QXmlStreamReader& x, F naDziecku)
+{
+    const QString koniec = x.name().toString();
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isEndElement() && x.name() == koniec)
+            break;
+        if (x.isStartElement())
+            naDziecku();
+    }
+}
+
 class TCzytnik {
 public:
     explicit TCzytnik(const QString& plik);
@@ -339,15 +354,12 @@ void TCzytnik::CzytajArkusz(const QString& czesc, const QString& nazwa, TArkuszP
                              .arg(nazwa, Adres(wiersz, kolumna), s));
         QString v;
         QString tekst;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isEndElement() && x.name() == QStringLiteral("c"))
-                break;
-            if (x.isStartElement() && x.name() == QStringLiteral("v"))
+        Dzieci(x, [&] {
+            if (x.name() == QStringLiteral("v"))
                 v = x.readElementText();
-            else if (x.isStartElement() && x.name() == QStringLiteral("is"))
+            else if (x.name() == QStringLiteral("is"))
                 tekst = TekstBogaty(x);
-        }
+        });
         arkusz.UstawWartosc(wiersz, kolumna, Wartosc(typ, styl, v, tekst, nazwa, wiersz, kolumna));
         if (styl >= static_cast<int>(FWyglady.size()) || FWyglady[static_cast<size_t>(styl)] == TStylKomorki())
             return;
@@ -402,15 +414,12 @@ void CzytajWalidacje(QXmlStreamReader& x, TArkuszPamieci& arkusz)
     const QString zakresy = Atrybut(x, "sqref");
     QString formula1;
     QString formula2;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isEndElement() && x.name() == QStringLiteral("dataValidation"))
-            break;
-        if (x.isStartElement() && x.name() == QStringLiteral("formula1"))
+    Dzieci(x, [&] {
+        if (x.name() == QStringLiteral("formula1"))
             formula1 = OdkodujX(x.readElementText());
-        else if (x.isStartElement() && x.name() == QStringLiteral("formula2"))
+        else if (x.name() == QStringLiteral("formula2"))
             formula2 = OdkodujX(x.readElementText());
-    }
+    });
     w.Elementy = ElementyListy(formula1);
     w.Minimum = formula1.toLongLong();
     w.Maksimum = formula2.toLongLong();
@@ -450,13 +459,10 @@ void TCzytnik::CzytajKomentarze(const QString& czesc, TArkuszPamieci& arkusz)
         int kolumna = 0;
         const bool adres = CzytajAdres(Atrybut(x, "ref"), wiersz, kolumna);
         QString tekst;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isEndElement() && x.name() == QStringLiteral("comment"))
-                break;
-            if (x.isStartElement() && x.name() == QStringLiteral("text"))
+        Dzieci(x, [&] {
+            if (x.name() == QStringLiteral("text"))
                 tekst = TekstBogaty(x);
-        }
+        });
         if (adres)
             arkusz.UstawKomentarz(wiersz, kolumna, tekst);
     });
