@@ -9,8 +9,7 @@
 
 namespace {
 
-using TArkusz = TArkuszPamieci;
-
+// Validations cover these rows of their column.
 constexpr int kPierwszyWierszDanych = 5;
 constexpr int kOstatniWierszDanych = 500;
 
@@ -31,29 +30,29 @@ TStylKomorki StylNotatki()
     return s;
 }
 
-void WriteTextCell(TArkusz& sheet, int row, int col, const QString& text)
+void WriteTextCell(TArkuszPamieci& sheet, int row, int col, const QString& text)
 {
     sheet.UstawKomorke(row, col, text);
 }
 
-void WriteIntegerCell(TArkusz& sheet, int row, int col, int value)
+void WriteIntegerCell(TArkuszPamieci& sheet, int row, int col, int value)
 {
     sheet.UstawLiczbe(row, col, value);
 }
 
-void WriteHeaderCell(TArkusz& sheet, int row, int col, const QString& text)
+void WriteHeaderCell(TArkuszPamieci& sheet, int row, int col, const QString& text)
 {
     WriteTextCell(sheet, row, col, text);
     sheet.UstawStyl({row, col, row, col}, StylNaglowka());
 }
 
-void WriteNoteCell(TArkusz& sheet, int row, int col, const QString& text)
+void WriteNoteCell(TArkuszPamieci& sheet, int row, int col, const QString& text)
 {
     WriteTextCell(sheet, row, col, text);
     sheet.UstawStyl({row, col, row, col}, StylNotatki());
 }
 
-void SetCellComment(TArkusz& sheet, int row, int col, const QString& text)
+void SetCellComment(TArkuszPamieci& sheet, int row, int col, const QString& text)
 {
     sheet.UstawKomentarz(row, col, text);
 }
@@ -61,7 +60,7 @@ void SetCellComment(TArkusz& sheet, int row, int col, const QString& text)
 const QString kNieprawidlowa = QStringLiteral("Nieprawidłowa wartość");
 
 // A list is written as its two items: the file separates items by commas.
-void AddYesNoValidation(TArkusz& sheet, int col)
+void AddYesNoValidation(TArkuszPamieci& sheet, int col)
 {
     sheet.DodajWalidacje({{kPierwszyWierszDanych, col, kOstatniWierszDanych, col},
                           TWalidacja::TRodzaj::Lista,
@@ -72,7 +71,7 @@ void AddYesNoValidation(TArkusz& sheet, int col)
                           QStringLiteral("Wpisz \"tak\" lub \"nie\".")});
 }
 
-void AddIntegerValidation(TArkusz& sheet, int col, const QString& header)
+void AddIntegerValidation(TArkuszPamieci& sheet, int col, const QString& header)
 {
     sheet.DodajWalidacje({{kPierwszyWierszDanych, col, kOstatniWierszDanych, col},
                           TWalidacja::TRodzaj::Calkowita,
@@ -83,24 +82,24 @@ void AddIntegerValidation(TArkusz& sheet, int col, const QString& header)
                           QStringLiteral("Kolumna \"") + header + QStringLiteral("\" przyjmuje tylko liczby całkowite.")});
 }
 
-void WriteLegend(TArkusz& sheet, int col)
+void WriteLegend(TArkuszPamieci& sheet, int col)
 {
     WriteNoteCell(sheet, 4, col, QStringLiteral("obowiązkowe"));
     WriteNoteCell(sheet, 5, col, QStringLiteral("mogą być pominięte — program przydzieli wartości domyślne"));
 }
 
-void SetColumnWidth(TArkusz& sheet, int col, double width)
+void SetColumnWidth(TArkuszPamieci& sheet, int col, double width)
 {
     sheet.UstawSzerokoscKolumny(col, width);
 }
 
-void FreezeHeaderRows(TArkusz& sheet)
+void FreezeHeaderRows(TArkuszPamieci& sheet)
 {
     sheet.ZamrozWiersze(2);
 }
 
 // Headers from column A; types and comments run parallel to them.
-void WriteHeaderRows(TArkusz& sheet, const QStringList& headers, const QStringList& comments, const QStringList& types)
+void WriteHeaderRows(TArkuszPamieci& sheet, const QStringList& headers, const QStringList& comments, const QStringList& types)
 {
     for (int i = 0; i < headers.size(); ++i) {
         if (!headers[i].isEmpty())
@@ -124,7 +123,7 @@ struct TKolumna {
     double Szerokosc;
 };
 
-void Kolumny(TArkusz& sheet, const QString& tag, const std::vector<TKolumna>& kolumny)
+void Kolumny(TArkuszPamieci& sheet, const QString& tag, const std::vector<TKolumna>& kolumny)
 {
     QStringList headers = {tag, QStringLiteral("Wczytywana")};
     QStringList comments = {kKomentarzZnacznika, kKomentarzWczytywania};
@@ -138,7 +137,7 @@ void Kolumny(TArkusz& sheet, const QString& tag, const std::vector<TKolumna>& ko
 }
 
 // Yes/no first, then the integer columns from left to right; then widths.
-void WalidacjeISzerokosci(TArkusz& sheet, const std::vector<TKolumna>& kolumny, double szerokoscA)
+void WalidacjeISzerokosci(TArkuszPamieci& sheet, const std::vector<TKolumna>& kolumny, double szerokoscA)
 {
     AddYesNoValidation(sheet, 2);
     for (size_t i = 0; i < kolumny.size(); ++i)
@@ -155,7 +154,7 @@ void WalidacjeISzerokosci(TArkusz& sheet, const std::vector<TKolumna>& kolumny, 
 const char* kS = "string";
 const char* kI = "integer";
 
-void Wiersz(TArkusz& sheet, int row, const std::vector<std::pair<int, QString>>& teksty,
+void Wiersz(TArkuszPamieci& sheet, int row, const std::vector<std::pair<int, QString>>& teksty,
             const std::vector<std::pair<int, int>>& liczby = {})
 {
     for (const auto& [col, tekst] : teksty)
@@ -169,7 +168,7 @@ QString Q(const char* tekst)
     return QString::fromUtf8(tekst);
 }
 
-void BuildSheetStanowiska(TArkusz& sheet)
+void BuildSheetStanowiska(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Id", kS, Q("Unikalny identyfikator stanowiska (wymagany)."), 10},
@@ -192,7 +191,7 @@ void BuildSheetStanowiska(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildSheetGrupyPrac(TArkusz& sheet)
+void BuildSheetGrupyPrac(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Id", kS, Q("Unikalny identyfikator grupy pracowników (wymagany)."), 10},
@@ -208,7 +207,7 @@ void BuildSheetGrupyPrac(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildSheetPracownicy(TArkusz& sheet)
+void BuildSheetPracownicy(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Id", kS, Q("Unikalny identyfikator pracownika (wymagany)."), 10},
@@ -232,7 +231,7 @@ void BuildSheetPracownicy(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildSheetOperacje(TArkusz& sheet)
+void BuildSheetOperacje(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Id", kS, Q("Identyfikator operacji (wymagany)."), 8},
@@ -252,7 +251,7 @@ void BuildSheetOperacje(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildSheetRelacje(TArkusz& sheet)
+void BuildSheetRelacje(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Id", kS, Q("Identyfikator relacji (opcjonalny)."), 8},
@@ -274,7 +273,7 @@ void BuildSheetRelacje(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildSheetZlecenia(TArkusz& sheet)
+void BuildSheetZlecenia(TArkuszPamieci& sheet)
 {
     const std::vector<TKolumna> kolumny = {
         {"Liczba_Zlecen", kI, Q("Liczba zleceń tego typu — liczba całkowita (wymagana gdy wczytywana=tak)."), 16},
@@ -303,7 +302,7 @@ void BuildSheetZlecenia(TArkusz& sheet)
     FreezeHeaderRows(sheet);
 }
 
-void BuildInfoSheet(TArkusz& sheet)
+void BuildInfoSheet(TArkuszPamieci& sheet)
 {
     TStylKomorki pogrubiony;
     pogrubiony.Pogrubienie = true;
