@@ -6,8 +6,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
