@@ -1,13 +1,18 @@
 // The workbook reader over arbitrary files: the ZIP package, its
 // relationships, the workbook, shared strings, styles and sheets. A workbook
 // read is walked whole, as the importers read it: every cell's text under
-// both regional settings and the matrix from A1.
+// both regional settings and the matrix from A1. The same file is then read
+// as an import template into the staging tables, whose relations are
+// checked.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/czytnikxlsx.h"
+#include "spreadsheet/UObslugaXLS.h"
+#include "spreadsheet/stanodczytuxls.h"
+#include "spreadsheet/unit2DM.h"
 #include "wejsciefuzz.h"
 
 namespace {
@@ -38,6 +43,19 @@ void Przejdz(const TSkoroszyt& s)
     }
 }
 
+void CzytajJakoWzorzec(const QString& plik)
+{
+    static TDataModule1 modul;
+    TStanOdczytuXLS stan;
+    TObslugaXLS czytnik(modul, stan);
+    czytnik.FPlikDanych = plik;
+    try {
+        (void)czytnik.WczytajWszystkieArkusze(nullptr, nullptr, false);
+    } catch (const ESkoroszyt&) {
+        // A workbook that cannot be read: the read says so, as it should.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -47,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString blad;
     if (const auto skoroszyt = CzytajXlsx(plik, blad))
         Przejdz(*skoroszyt);
+    CzytajJakoWzorzec(plik);
     return 0;
 }

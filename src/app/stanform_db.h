@@ -1,11 +1,13 @@
 // The external-data window ("ZoRV interfejs danych zewnętrznych"): the
-// texts of the ledger settings that the central object shows in it, and the
-// shift length the client-firm reports read.
+// texts of the ledger settings that the central object shows in it, the
+// shift length the client-firm reports read, and what the template read
+// reports into.
 #pragma once
 #include <functional>
 
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
+#include "spreadsheet/stanodczytuxls.h"
 
 class TStanForm_db : public TStanOkna {
 public:
@@ -27,4 +29,6 @@ public:
     // the window fills it while it lives. A stopped computation lets go of
     // the database through it.
     std::function<void()> RozlaczPolaczenie;
+    // The controls of the button "1. Wczytaj XLS".
+    TStanOdczytuXLS OdczytXLS;
 };

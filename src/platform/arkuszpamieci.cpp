@@ -135,3 +135,37 @@ bool TArkuszPamieci::KolumnaDopasowana(int kolumna) const
 {
     return WPrzedziale(FDopasowane, kolumna);
 }
+
+void TArkuszPamieci::UstawKomentarz(int wiersz, int kolumna, const QString& tekst)
+{
+    if (tekst.isEmpty())
+        FKomentarze.erase({wiersz, kolumna});
+    else if (wiersz >= 1 && kolumna >= 1)
+        FKomentarze[{wiersz, kolumna}] = tekst;
+}
+
+QString TArkuszPamieci::Komentarz(int wiersz, int kolumna) const
+{
+    const auto it = FKomentarze.find({wiersz, kolumna});
+    return it != FKomentarze.end() ? it->second : QString();
+}
+
+void TArkuszPamieci::DodajWalidacje(const TWalidacja& walidacja)
+{
+    TWalidacja nowa = walidacja;
+    const auto [w1, w2] = Uporzadkowane(walidacja.Zakres.Wiersz1, walidacja.Zakres.Wiersz2);
+    const auto [k1, k2] = Uporzadkowane(walidacja.Zakres.Kolumna1, walidacja.Zakres.Kolumna2);
+    nowa.Zakres = {w1, k1, w2, k2};
+    std::erase_if(FWalidacje, [&](const TWalidacja& w) { return w.Zakres == nowa.Zakres; });
+    FWalidacje.push_back(nowa);
+}
+
+TStylKomorki TArkuszPamieci::StylKomorki(int wiersz, int kolumna) const
+{
+    TStylKomorki styl;
+    for (const auto& [zakres, s] : FStyle)
+        if (wiersz >= zakres.Wiersz1 && wiersz <= zakres.Wiersz2 && kolumna >= zakres.Kolumna1
+            && kolumna <= zakres.Kolumna2)
+            styl.Nalozon(s);
+    return styl;
+}

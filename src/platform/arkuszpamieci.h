@@ -2,9 +2,11 @@
 // exports write into and the workbook writer saves, and what tests write into
 // and read back. Besides the values it keeps the look the exports give it:
 // styles of ranges, centred and auto-fitted columns, column widths and row
-// heights.
+// heights, hidden cell comments, validations of ranges and frozen top rows.
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -23,6 +25,23 @@ struct TZakresKomorek {
     int Kolumna1 = 1;
     int Wiersz2 = 1;
     int Kolumna2 = 1;
+    bool operator==(const TZakresKomorek&) const = default;
+};
+
+// What a range accepts; anything else is refused with a stop alert that
+// shows the error title and message. A list offers its items in a
+// drop-down; an item cannot hold a comma, the file's separator of items.
+struct TWalidacja {
+    enum class TRodzaj { Lista, Calkowita };
+    TZakresKomorek Zakres;
+    TRodzaj Rodzaj = TRodzaj::Lista;
+    QStringList Elementy;
+    // The bounds of a whole number, both included.
+    int64_t Minimum = 0;
+    int64_t Maksimum = 0;
+    QString TytulBledu;
+    QString KomunikatBledu;
+    bool operator==(const TWalidacja&) const = default;
 };
 
 class TArkuszPamieci : public TArkusz {
@@ -66,6 +85,21 @@ public:
     const std::map<int, double>& SzerokosciKolumn() const { return FSzerokosci; }
     const std::map<int, double>& WysokosciWierszy() const { return FWysokosci; }
 
+    // A hidden comment that shows when the pointer rests on the cell; an
+    // earlier one of the cell is replaced, an empty text removes it.
+    void UstawKomentarz(int wiersz, int kolumna, const QString& tekst);
+    QString Komentarz(int wiersz, int kolumna) const;
+    // By (row, column).
+    const std::map<std::pair<int, int>, QString>& Komentarze() const { return FKomentarze; }
+    // A validation replaces any earlier one of the same range.
+    void DodajWalidacje(const TWalidacja& walidacja);
+    const std::vector<TWalidacja>& Walidacje() const { return FWalidacje; }
+    // The top rows that stay in place when the sheet scrolls; 0 for none.
+    void ZamrozWiersze(int wiersze) { FZamrozone = std::max(0, wiersze); }
+    int ZamrozoneWiersze() const { return FZamrozone; }
+    // The style of one cell: the ranges that cover it, later over earlier.
+    TStylKomorki StylKomorki(int wiersz, int kolumna) const;
+
 private:
     std::map<int, TWiersz> FWiersze;
     std::vector<TStylZakresu> FStyle;
@@ -73,4 +107,7 @@ private:
     std::vector<std::pair<int, int>> FDopasowane;
     std::map<int, double> FSzerokosci;
     std::map<int, double> FWysokosci;
+    std::map<std::pair<int, int>, QString> FKomentarze;
+    std::vector<TWalidacja> FWalidacje;
+    int FZamrozone = 0;
 };

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/archiwumzip.h"
@@ -68,6 +70,21 @@ QString IdRelacji(const QXmlStreamReader& x)
     return {};
 }
 
+// Hands every start element inside the current one to naDziecku, up to the
+// current one's end.
+template <class F>
+void Dzieci(QXmlStreamReader& x, F naDziecku)
+{
+    const QString koniec = x.name().toString();
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isEndElement() && x.name() == koniec)
+            break;
+        if (x.isStartElement())
+            naDziecku();
+    }
+}
+
 class TCzytnik {
 public:
     explicit TCzytnik(const QString& plik);
@@ -82,6 +99,10 @@ private:
     void CzytajNapisy(const QString& czesc);
     void CzytajStyle(const QString& czesc);
     void CzytajArkusz(const QString& czesc, const QString& nazwa, TArkuszPamieci& arkusz);
+    // What a sheet's part holds besides its cells: the view, column widths,
+    // row heights and validations.
+    static void CzytajWyglad(QXmlStreamReader& x, TArkuszPamieci& arkusz, int& szerokosci);
+    void CzytajKomentarze(const QString& czesc, TArkuszPamieci& arkusz);
     // The text of an element holding <t> runs (phonetic runs left out).
     static QString TekstBogaty(QXmlStreamReader& x);
     // The cell at (wiersz, kolumna) of the sheet nazwa, for messages.
@@ -92,6 +113,8 @@ private:
     bool F1904 = false;
     std::vector<QString> FNapisy;
     std::vector<TKlasaFormatu> FStyle;
+    // The look of each cell format, as far as the writer sets it.
+    std::vector<TStylKomorki> FWyglady;
 };
 
 TCzytnik::TCzytnik(const QString& plik) : FZip(plik)
@@ -171,23 +194,74 @@ void TCzytnik::CzytajNapisy(const QString& czesc)
     });
 }
 
+// Fonts, fills and cell formats are lists in the styles part; a format
+// names its font and fill by position.
 void TCzytnik::CzytajStyle(const QString& czesc)
 {
     std::map<int, QString> kody;
-    bool wKomorkach = false;
+    std::vector<TStylKomorki> czcionki;
+    std::vector<std::optional<TColor>> wypelnienia;
+    struct TFormat {
+        int Czcionka = 0;
+        int Wypelnienie = 0;
+        TStylKomorki Wyrownanie;
+    };
+    std::vector<TFormat> formaty;
+    QString sekcja;
     Parsuj(czesc, [&](QXmlStreamReader& x) {
-        if (x.name() == QStringLiteral("numFmt")) {
+        const QStringView nazwa = x.name();
+        if (nazwa == QStringLiteral("numFmt")) {
             kody[Atrybut(x, "numFmtId").toInt()] = Atrybut(x, "formatCode");
-        } else if (x.name() == QStringLiteral("cellXfs")) {
-            wKomorkach = true;
-        } else if (x.name() == QStringLiteral("cellStyles") || x.name() == QStringLiteral("dxfs")) {
-            wKomorkach = false;
-        } else if (wKomorkach && x.name() == QStringLiteral("xf")) {
-            const int id = Atrybut(x, "numFmtId").toInt();
-            const auto kod = kody.find(id);
-            FStyle.push_back(kod != kody.end() ? KlasaKoduFormatu(kod->second) : KlasaFormatuWbudowanego(id));
+        } else if (nazwa == QStringLiteral("fonts") || nazwa == QStringLiteral("fills")
+                   || nazwa == QStringLiteral("cellXfs") || nazwa == QStringLiteral("cellStyles")
+                   || nazwa == QStringLiteral("dxfs") || nazwa == QStringLiteral("borders")
+                   || nazwa == QStringLiteral("cellStyleXfs")) {
+            sekcja = nazwa.toString();
+        } else if (sekcja == QStringLiteral("fonts")) {
+            if (nazwa == QStringLiteral("font"))
+                czcionki.emplace_back();
+            else if (czcionki.empty())
+                return;
+            else if (nazwa == QStringLiteral("b"))
+                czcionki.back().Pogrubienie = Atrybut(x, "val") != QStringLiteral("0");
+            else if (nazwa == QStringLiteral("i"))
+                czcionki.back().Kursywa = Atrybut(x, "val") != QStringLiteral("0");
+            else if (nazwa == QStringLiteral("sz") && Atrybut(x, "val").toDouble() != 11)
+                czcionki.back().RozmiarCzcionki = Atrybut(x, "val").toDouble();
+            else if (nazwa == QStringLiteral("color"))
+                czcionki.back().KolorCzcionki = KolorZARGB(Atrybut(x, "rgb"));
+        } else if (sekcja == QStringLiteral("fills")) {
+            if (nazwa == QStringLiteral("fill"))
+                wypelnienia.emplace_back();
+            else if (!wypelnienia.empty() && nazwa == QStringLiteral("fgColor"))
+                wypelnienia.back() = KolorZARGB(Atrybut(x, "rgb"));
+        } else if (sekcja == QStringLiteral("cellXfs")) {
+            if (nazwa == QStringLiteral("xf")) {
+                const int id = Atrybut(x, "numFmtId").toInt();
+                const auto kod = kody.find(id);
+                FStyle.push_back(kod != kody.end() ? KlasaKoduFormatu(kod->second) : KlasaFormatuWbudowanego(id));
+                formaty.push_back({Atrybut(x, "fontId").toInt(), Atrybut(x, "fillId").toInt(), {}});
+            } else if (nazwa == QStringLiteral("alignment") && !formaty.empty()) {
+                const QString zawijanie = Atrybut(x, "wrapText");
+                if (zawijanie == QStringLiteral("1") || zawijanie == QStringLiteral("true"))
+                    formaty.back().Wyrownanie.Zawijanie = true;
+                if (Atrybut(x, "horizontal") == QStringLiteral("center"))
+                    formaty.back().Wyrownanie.Wysrodkowanie = true;
+            }
         }
     });
+    // The default font's look is no look of its own.
+    const TStylKomorki domyslna = czcionki.empty() ? TStylKomorki() : czcionki.front();
+    for (const TFormat& f : formaty) {
+        TStylKomorki styl;
+        if (f.Czcionka > 0 && f.Czcionka < static_cast<int>(czcionki.size())
+            && !(czcionki[static_cast<size_t>(f.Czcionka)] == domyslna))
+            styl = czcionki[static_cast<size_t>(f.Czcionka)];
+        if (f.Wypelnienie >= 2 && f.Wypelnienie < static_cast<int>(wypelnienia.size()))
+            styl.Wypelnienie = wypelnienia[static_cast<size_t>(f.Wypelnienie)];
+        styl.Nalozon(f.Wyrownanie);
+        FWyglady.push_back(styl);
+    }
 }
 
 TKomorkaArkusza TCzytnik::Wartosc(const QString& typ, int styl, const QString& v, const QString& tekst,
@@ -236,6 +310,15 @@ void TCzytnik::CzytajArkusz(const QString& czesc, const QString& nazwa, TArkuszP
 {
     int wiersz = 0;
     int kolumna = 0;
+    int szerokosci = 0;
+    // Cells of one format side by side in a row make one styled range.
+    TZakresKomorek odcinek;
+    int stylOdcinka = 0;
+    const auto zamknijOdcinek = [&] {
+        if (stylOdcinka > 0)
+            arkusz.UstawStyl(odcinek, FWyglady[static_cast<size_t>(stylOdcinka)]);
+        stylOdcinka = 0;
+    };
     Parsuj(czesc, [&](QXmlStreamReader& x) {
         if (x.name() == QStringLiteral("row")) {
             const QString r = Atrybut(x, "r");
@@ -244,10 +327,15 @@ void TCzytnik::CzytajArkusz(const QString& czesc, const QString& nazwa, TArkuszP
             if (!ok || wiersz < 1 || wiersz > kMaksWierszy)
                 throw EPowod(QStringLiteral("arkusz %1: niepoprawny numer wiersza \"%2\"").arg(nazwa, r));
             kolumna = 0;
+            const QString wysokosc = Atrybut(x, "customHeight");
+            if (wysokosc == QStringLiteral("1") || wysokosc == QStringLiteral("true"))
+                arkusz.UstawWysokoscWiersza(wiersz, Atrybut(x, "ht").toDouble());
             return;
         }
-        if (x.name() != QStringLiteral("c"))
+        if (x.name() != QStringLiteral("c")) {
+            CzytajWyglad(x, arkusz, szerokosci);
             return;
+        }
         const QXmlStreamAttributes atrybuty = x.attributes();
         const QString r = Atrybut(atrybuty, "r");
         if (r.isEmpty()) {
@@ -266,18 +354,120 @@ void TCzytnik::CzytajArkusz(const QString& czesc, const QString& nazwa, TArkuszP
                              .arg(nazwa, Adres(wiersz, kolumna), s));
         QString v;
         QString tekst;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isEndElement() && x.name() == QStringLiteral("c"))
-                break;
-            if (x.isStartElement() && x.name() == QStringLiteral("v"))
+        Dzieci(x, [&] {
+            if (x.name() == QStringLiteral("v"))
                 v = x.readElementText();
-            else if (x.isStartElement() && x.name() == QStringLiteral("is"))
+            else if (x.name() == QStringLiteral("is"))
                 tekst = TekstBogaty(x);
-        }
+        });
         arkusz.UstawWartosc(wiersz, kolumna, Wartosc(typ, styl, v, tekst, nazwa, wiersz, kolumna));
+        if (styl >= static_cast<int>(FWyglady.size()) || FWyglady[static_cast<size_t>(styl)] == TStylKomorki())
+            return;
+        if (stylOdcinka == styl && odcinek.Wiersz1 == wiersz && odcinek.Kolumna2 + 1 == kolumna) {
+            odcinek.Kolumna2 = kolumna;
+            return;
+        }
+        zamknijOdcinek();
+        odcinek = {wiersz, kolumna, wiersz, kolumna};
+        stylOdcinka = styl;
+    });
+    zamknijOdcinek();
+    for (const auto& [id, relacja] : Relacje(czesc))
+        if (relacja.Typ == QStringLiteral("comments") && FZip.Jest(relacja.Cel))
+            CzytajKomentarze(relacja.Cel, arkusz);
+}
+
+// "B5:B500" or "B5".
+bool CzytajZakres(QStringView tekst, TZakresKomorek& zakres)
+{
+    const qsizetype dwukropek = tekst.indexOf(u':');
+    if (dwukropek < 0) {
+        if (!CzytajAdres(tekst, zakres.Wiersz1, zakres.Kolumna1))
+            return false;
+        zakres.Wiersz2 = zakres.Wiersz1;
+        zakres.Kolumna2 = zakres.Kolumna1;
+        return true;
+    }
+    return CzytajAdres(tekst.left(dwukropek), zakres.Wiersz1, zakres.Kolumna1)
+           && CzytajAdres(tekst.mid(dwukropek + 1), zakres.Wiersz2, zakres.Kolumna2);
+}
+
+// A quoted list formula's items: "tak,nie" gives tak and nie.
+QStringList ElementyListy(const QString& formula)
+{
+    if (formula.size() < 2 || !formula.startsWith(u'"') || !formula.endsWith(u'"'))
+        return {};
+    return formula.mid(1, formula.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).split(u',');
+}
+
+// A validation of the two kinds the writer writes, one per range of its
+// reference; others are left out.
+void CzytajWalidacje(QXmlStreamReader& x, TArkuszPamieci& arkusz)
+{
+    TWalidacja w;
+    const QString typ = Atrybut(x, "type");
+    if (typ != QStringLiteral("list") && typ != QStringLiteral("whole"))
+        return;
+    w.Rodzaj = typ == QStringLiteral("list") ? TWalidacja::TRodzaj::Lista : TWalidacja::TRodzaj::Calkowita;
+    w.TytulBledu = OdkodujX(Atrybut(x, "errorTitle"));
+    w.KomunikatBledu = OdkodujX(Atrybut(x, "error"));
+    const QString zakresy = Atrybut(x, "sqref");
+    QString formula1;
+    QString formula2;
+    Dzieci(x, [&] {
+        if (x.name() == QStringLiteral("formula1"))
+            formula1 = OdkodujX(x.readElementText());
+        else if (x.name() == QStringLiteral("formula2"))
+            formula2 = OdkodujX(x.readElementText());
+    });
+    w.Elementy = ElementyListy(formula1);
+    w.Minimum = formula1.toLongLong();
+    w.Maksimum = formula2.toLongLong();
+    for (const QString& zakres : zakresy.split(u' ', Qt::SkipEmptyParts))
+        if (CzytajZakres(zakres, w.Zakres))
+            arkusz.DodajWalidacje(w);
+}
+
+void TCzytnik::CzytajWyglad(QXmlStreamReader& x, TArkuszPamieci& arkusz, int& szerokosci)
+{
+    const QStringView nazwa = x.name();
+    if (nazwa == QStringLiteral("pane")) {
+        const QString stan = Atrybut(x, "state");
+        if (stan == QStringLiteral("frozen") || stan == QStringLiteral("frozenSplit"))
+            arkusz.ZamrozWiersze(std::min(Atrybut(x, "ySplit").toInt(), kMaksWierszy));
+    } else if (nazwa == QStringLiteral("col")) {
+        const QString wlasna = Atrybut(x, "customWidth");
+        if (wlasna != QStringLiteral("1") && wlasna != QStringLiteral("true"))
+            return;
+        const double szerokosc = Atrybut(x, "width").toDouble();
+        // A sheet has no more columns than this; a file that sets more
+        // widths only repeats itself.
+        const int ostatnia = std::min(Atrybut(x, "max").toInt(), kMaksKolumn);
+        for (int k = std::max(1, Atrybut(x, "min").toInt()); k <= ostatnia && szerokosci < kMaksKolumn; ++k, ++szerokosci)
+            arkusz.UstawSzerokoscKolumny(k, szerokosc);
+    } else if (nazwa == QStringLiteral("dataValidation")) {
+        CzytajWalidacje(x, arkusz);
+    }
+}
+
+void TCzytnik::CzytajKomentarze(const QString& czesc, TArkuszPamieci& arkusz)
+{
+    Parsuj(czesc, [&](QXmlStreamReader& x) {
+        if (x.name() != QStringLiteral("comment"))
+            return;
+        int wiersz = 0;
+        int kolumna = 0;
+        const bool adres = CzytajAdres(Atrybut(x, "ref"), wiersz, kolumna);
+        QString tekst;
+        Dzieci(x, [&] {
+            if (x.name() == QStringLiteral("text"))
+                tekst = TekstBogaty(x);
+        });
+        if (adres)
+            arkusz.UstawKomentarz(wiersz, kolumna, tekst);
     });
 }
+
 
 std::unique_ptr<TSkoroszyt> TCzytnik::Czytaj()
 {

@@ -34,3 +34,14 @@ QString KolorARGB(TColor kolor)
         .arg(GetBValue(rgb), 2, 16, QLatin1Char('0'))
         .toUpper();
 }
+
+std::optional<TColor> KolorZARGB(const QString& argb)
+{
+    if (argb.size() != 6 && argb.size() != 8)
+        return std::nullopt;
+    bool ok = false;
+    const uint rgb = argb.right(6).toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return RGBToColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+}

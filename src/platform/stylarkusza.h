@@ -33,3 +33,6 @@ struct TStylKomorki {
 
 // A TColor as the "FFRRGGBB" text of a workbook (12900829 is "FFDDD9C4").
 QString KolorARGB(TColor kolor);
+// The other way; the alpha byte is not kept. nullopt for a text that is not
+// six or eight hexadecimal digits.
+std::optional<TColor> KolorZARGB(const QString& argb);

@@ -19,6 +19,8 @@ const QString kRelacjePakietu = QStringLiteral("http://schemas.openxmlformats.or
 const QString kFormatDatyCzasu = QStringLiteral("yyyy-mm-dd hh:mm:ss");
 const QString kFormatCzasu = QStringLiteral("hh:mm:ss");
 constexpr double kDomyslnyRozmiar = 11;
+// The relationship of a sheet to the shapes of its comments.
+const QString kIdRysunku = QStringLiteral("rId2");
 // Custom number formats are numbered from here.
 constexpr int kPierwszyFormat = 164;
 
@@ -277,6 +279,8 @@ public:
 
 private:
     void Pisz(QXmlStreamWriter& x);
+    void PiszWidok(QXmlStreamWriter& x);
+    void PiszWalidacje(QXmlStreamWriter& x);
     void PiszKolumny(QXmlStreamWriter& x);
     void PiszWiersze(QXmlStreamWriter& x);
     void PiszKomorke(QXmlStreamWriter& x, int wiersz, int kolumna, const TKomorkaArkusza* wartosc);
@@ -433,27 +437,190 @@ void TPisarzArkusza::PiszWiersze(QXmlStreamWriter& x)
     }
 }
 
+void TPisarzArkusza::PiszWidok(QXmlStreamWriter& x)
+{
+    x.writeStartElement(QStringLiteral("sheetViews"));
+    x.writeStartElement(QStringLiteral("sheetView"));
+    if (FAktywny)
+        x.writeAttribute(QStringLiteral("tabSelected"), QStringLiteral("1"));
+    x.writeAttribute(QStringLiteral("workbookViewId"), QStringLiteral("0"));
+    if (const int zamrozone = FArkusz.ZamrozoneWiersze(); zamrozone > 0) {
+        const QString pierwsza = Adres(zamrozone + 1, 1);
+        x.writeEmptyElement(QStringLiteral("pane"));
+        x.writeAttribute(QStringLiteral("ySplit"), QString::number(zamrozone));
+        x.writeAttribute(QStringLiteral("topLeftCell"), pierwsza);
+        x.writeAttribute(QStringLiteral("activePane"), QStringLiteral("bottomLeft"));
+        x.writeAttribute(QStringLiteral("state"), QStringLiteral("frozen"));
+        x.writeEmptyElement(QStringLiteral("selection"));
+        x.writeAttribute(QStringLiteral("pane"), QStringLiteral("bottomLeft"));
+        x.writeAttribute(QStringLiteral("activeCell"), pierwsza);
+        x.writeAttribute(QStringLiteral("sqref"), pierwsza);
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+}
+
+QString Zakres(const TZakresKomorek& z)
+{
+    return Adres(z.Wiersz1, z.Kolumna1) + u':' + Adres(z.Wiersz2, z.Kolumna2);
+}
+
+// A list's items as the formula of the file: one quoted text, items
+// separated by commas, quotes doubled.
+QString FormulaListy(const QStringList& elementy)
+{
+    return u'"' + elementy.join(u',').replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+void TPisarzArkusza::PiszWalidacje(QXmlStreamWriter& x)
+{
+    const std::vector<TWalidacja>& walidacje = FArkusz.Walidacje();
+    if (walidacje.empty())
+        return;
+    x.writeStartElement(QStringLiteral("dataValidations"));
+    x.writeAttribute(QStringLiteral("count"), QString::number(walidacje.size()));
+    for (const TWalidacja& w : walidacje) {
+        const bool lista = w.Rodzaj == TWalidacja::TRodzaj::Lista;
+        x.writeStartElement(QStringLiteral("dataValidation"));
+        x.writeAttribute(QStringLiteral("type"), lista ? QStringLiteral("list") : QStringLiteral("whole"));
+        x.writeAttribute(QStringLiteral("errorStyle"), QStringLiteral("stop"));
+        x.writeAttribute(QStringLiteral("operator"), QStringLiteral("between"));
+        x.writeAttribute(QStringLiteral("allowBlank"), QStringLiteral("1"));
+        x.writeAttribute(QStringLiteral("showErrorMessage"), QStringLiteral("1"));
+        x.writeAttribute(QStringLiteral("errorTitle"), ZakodujX(w.TytulBledu));
+        x.writeAttribute(QStringLiteral("error"), ZakodujX(w.KomunikatBledu));
+        x.writeAttribute(QStringLiteral("sqref"), Zakres(w.Zakres));
+        if (lista) {
+            x.writeTextElement(QStringLiteral("formula1"), ZakodujX(FormulaListy(w.Elementy)));
+        } else {
+            x.writeTextElement(QStringLiteral("formula1"), QString::number(w.Minimum));
+            x.writeTextElement(QStringLiteral("formula2"), QString::number(w.Maksimum));
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+}
+
 void TPisarzArkusza::Pisz(QXmlStreamWriter& x)
 {
     x.writeDefaultNamespace(kGlowna);
     x.writeNamespace(kRelacje, QStringLiteral("r"));
     x.writeStartElement(kGlowna, QStringLiteral("worksheet"));
-    x.writeStartElement(QStringLiteral("sheetViews"));
-    x.writeEmptyElement(QStringLiteral("sheetView"));
-    if (FAktywny)
-        x.writeAttribute(QStringLiteral("tabSelected"), QStringLiteral("1"));
-    x.writeAttribute(QStringLiteral("workbookViewId"), QStringLiteral("0"));
-    x.writeEndElement();
+    PiszWidok(x);
     x.writeEmptyElement(QStringLiteral("sheetFormatPr"));
     x.writeAttribute(QStringLiteral("defaultRowHeight"), QStringLiteral("15"));
     PiszKolumny(x);
     x.writeStartElement(QStringLiteral("sheetData"));
     PiszWiersze(x);
     x.writeEndElement();
+    PiszWalidacje(x);
+    if (!FArkusz.Komentarze().empty()) {
+        x.writeEmptyElement(QStringLiteral("legacyDrawing"));
+        x.writeAttribute(kRelacje, QStringLiteral("id"), kIdRysunku);
+    }
     x.writeEndElement();
 }
 
-QByteArray TypyZawartosci(int arkusze)
+QByteArray CzescKomentarzy(const TArkuszPamieci& arkusz)
+{
+    return Xml([&](QXmlStreamWriter& x) {
+        x.writeDefaultNamespace(kGlowna);
+        x.writeStartElement(QStringLiteral("comments"));
+        x.writeStartElement(QStringLiteral("authors"));
+        x.writeTextElement(QStringLiteral("author"), QString());
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("commentList"));
+        for (const auto& [pozycja, tekst] : arkusz.Komentarze()) {
+            x.writeStartElement(QStringLiteral("comment"));
+            x.writeAttribute(QStringLiteral("ref"), Adres(pozycja.first, pozycja.second));
+            x.writeAttribute(QStringLiteral("authorId"), QStringLiteral("0"));
+            x.writeStartElement(QStringLiteral("text"));
+            x.writeStartElement(QStringLiteral("t"));
+            x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            x.writeCharacters(ZakodujX(tekst));
+            x.writeEndElement();
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+        x.writeEndElement();
+    });
+}
+
+// The shapes a spreadsheet program draws the comments in: hidden notes
+// whose frame fits their text, one per comment, numbered per sheet.
+QByteArray RysunekKomentarzy(const TArkuszPamieci& arkusz, int numer)
+{
+    return Xml([&](QXmlStreamWriter& x) {
+        const QString v = QStringLiteral("urn:schemas-microsoft-com:vml");
+        const QString o = QStringLiteral("urn:schemas-microsoft-com:office:office");
+        const QString e = QStringLiteral("urn:schemas-microsoft-com:office:excel");
+        x.writeNamespace(v, QStringLiteral("v"));
+        x.writeNamespace(o, QStringLiteral("o"));
+        x.writeNamespace(e, QStringLiteral("x"));
+        x.writeStartElement(QStringLiteral("xml"));
+        x.writeStartElement(o, QStringLiteral("shapelayout"));
+        x.writeAttribute(v, QStringLiteral("ext"), QStringLiteral("edit"));
+        x.writeEmptyElement(o, QStringLiteral("idmap"));
+        x.writeAttribute(v, QStringLiteral("ext"), QStringLiteral("edit"));
+        x.writeAttribute(QStringLiteral("data"), QString::number(numer));
+        x.writeEndElement();
+        x.writeStartElement(v, QStringLiteral("shapetype"));
+        x.writeAttribute(QStringLiteral("id"), QStringLiteral("_x0000_t202"));
+        x.writeAttribute(QStringLiteral("coordsize"), QStringLiteral("21600,21600"));
+        x.writeAttribute(o, QStringLiteral("spt"), QStringLiteral("202"));
+        x.writeAttribute(QStringLiteral("path"), QStringLiteral("m,l,21600r21600,l21600,xe"));
+        x.writeEmptyElement(v, QStringLiteral("stroke"));
+        x.writeAttribute(QStringLiteral("joinstyle"), QStringLiteral("miter"));
+        x.writeEmptyElement(v, QStringLiteral("path"));
+        x.writeAttribute(QStringLiteral("gradientshapeok"), QStringLiteral("t"));
+        x.writeAttribute(o, QStringLiteral("connecttype"), QStringLiteral("rect"));
+        x.writeEndElement();
+        int ksztalt = numer * 1024;
+        for (const auto& [pozycja, tekst] : arkusz.Komentarze()) {
+            const auto [wiersz, kolumna] = pozycja;
+            x.writeStartElement(v, QStringLiteral("shape"));
+            x.writeAttribute(QStringLiteral("id"), QStringLiteral("_x0000_s%1").arg(++ksztalt));
+            x.writeAttribute(QStringLiteral("type"), QStringLiteral("#_x0000_t202"));
+            x.writeAttribute(QStringLiteral("style"), QStringLiteral("position:absolute;margin-left:59.25pt;"
+                                                                     "margin-top:1.5pt;width:108pt;height:59.25pt;"
+                                                                     "z-index:1;visibility:hidden"));
+            x.writeAttribute(QStringLiteral("fillcolor"), QStringLiteral("#ffffe1"));
+            x.writeAttribute(o, QStringLiteral("insetmode"), QStringLiteral("auto"));
+            x.writeEmptyElement(v, QStringLiteral("fill"));
+            x.writeAttribute(QStringLiteral("color2"), QStringLiteral("#ffffe1"));
+            x.writeEmptyElement(v, QStringLiteral("shadow"));
+            x.writeAttribute(QStringLiteral("on"), QStringLiteral("t"));
+            x.writeAttribute(QStringLiteral("color"), QStringLiteral("black"));
+            x.writeAttribute(QStringLiteral("obscured"), QStringLiteral("t"));
+            x.writeEmptyElement(v, QStringLiteral("path"));
+            x.writeAttribute(o, QStringLiteral("connecttype"), QStringLiteral("none"));
+            x.writeStartElement(v, QStringLiteral("textbox"));
+            x.writeAttribute(QStringLiteral("style"), QStringLiteral("mso-direction-alt:auto;mso-fit-shape-to-text:t"));
+            x.writeEmptyElement(QStringLiteral("div"));
+            x.writeAttribute(QStringLiteral("style"), QStringLiteral("text-align:left"));
+            x.writeEndElement();
+            x.writeStartElement(e, QStringLiteral("ClientData"));
+            x.writeAttribute(QStringLiteral("ObjectType"), QStringLiteral("Note"));
+            x.writeEmptyElement(e, QStringLiteral("MoveWithCells"));
+            x.writeEmptyElement(e, QStringLiteral("SizeWithCells"));
+            x.writeTextElement(e, QStringLiteral("Anchor"), QStringLiteral("%1, 15, %2, 2, %3, 15, %4, 16")
+                                                                .arg(kolumna)
+                                                                .arg(wiersz - 1)
+                                                                .arg(kolumna + 2)
+                                                                .arg(wiersz + 3));
+            x.writeTextElement(e, QStringLiteral("AutoFill"), QStringLiteral("False"));
+            x.writeTextElement(e, QStringLiteral("Row"), QString::number(wiersz - 1));
+            x.writeTextElement(e, QStringLiteral("Column"), QString::number(kolumna - 1));
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    });
+}
+
+// The sheets' numbers from 1 that carry comments.
+QByteArray TypyZawartosci(int arkusze, const std::vector<int>& zKomentarzami)
 {
     return Xml([&](QXmlStreamWriter& x) {
         const QString typ = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
@@ -466,6 +633,10 @@ QByteArray TypyZawartosci(int arkusze)
         x.writeEmptyElement(QStringLiteral("Default"));
         x.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
         x.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
+        x.writeEmptyElement(QStringLiteral("Default"));
+        x.writeAttribute(QStringLiteral("Extension"), QStringLiteral("vml"));
+        x.writeAttribute(QStringLiteral("ContentType"),
+                         QStringLiteral("application/vnd.openxmlformats-officedocument.vmlDrawing"));
         const auto nadpisz = [&](const QString& czesc, const QString& rodzaj) {
             x.writeEmptyElement(QStringLiteral("Override"));
             x.writeAttribute(QStringLiteral("PartName"), czesc);
@@ -475,6 +646,8 @@ QByteArray TypyZawartosci(int arkusze)
         nadpisz(QStringLiteral("/xl/styles.xml"), QStringLiteral("styles+xml"));
         for (int i = 1; i <= arkusze; ++i)
             nadpisz(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i), QStringLiteral("worksheet+xml"));
+        for (const int i : zKomentarzami)
+            nadpisz(QStringLiteral("/xl/comments%1.xml").arg(i), QStringLiteral("comments+xml"));
         x.writeEndElement();
     });
 }
@@ -531,7 +704,11 @@ QByteArray PakietXlsx(const TSkoroszyt& skoroszyt)
         return {};
     const int aktywny = std::clamp(skoroszyt.AktywnyArkusz(), 1, n);
     TZipZapis zip;
-    zip.Dodaj(QStringLiteral("[Content_Types].xml"), TypyZawartosci(n));
+    std::vector<int> zKomentarzami;
+    for (int i = 1; i <= n; ++i)
+        if (!skoroszyt.Arkusz(i)->Komentarze().empty())
+            zKomentarzami.push_back(i);
+    zip.Dodaj(QStringLiteral("[Content_Types].xml"), TypyZawartosci(n, zKomentarzami));
     zip.Dodaj(QStringLiteral("_rels/.rels"), Relacje({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}}));
     zip.Dodaj(QStringLiteral("xl/workbook.xml"), CzescSkoroszytu(skoroszyt, aktywny));
     std::vector<std::pair<QString, QString>> cele;
@@ -543,6 +720,13 @@ QByteArray PakietXlsx(const TSkoroszyt& skoroszyt)
     for (int i = 1; i <= n; ++i)
         zip.Dodaj(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i),
                   TPisarzArkusza(*skoroszyt.Arkusz(i), style, i == aktywny).Czesc());
+    for (const int i : zKomentarzami) {
+        zip.Dodaj(QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(i),
+                  Relacje({{QStringLiteral("comments"), QStringLiteral("../comments%1.xml").arg(i)},
+                           {QStringLiteral("vmlDrawing"), QStringLiteral("../drawings/vmlDrawing%1.vml").arg(i)}}));
+        zip.Dodaj(QStringLiteral("xl/comments%1.xml").arg(i), CzescKomentarzy(*skoroszyt.Arkusz(i)));
+        zip.Dodaj(QStringLiteral("xl/drawings/vmlDrawing%1.vml").arg(i), RysunekKomentarzy(*skoroszyt.Arkusz(i), i));
+    }
     zip.Dodaj(QStringLiteral("xl/styles.xml"), style.Czesc());
     return zip.ZamknijDoPamieci();
 }

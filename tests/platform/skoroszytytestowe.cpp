@@ -87,6 +87,22 @@ void Stanowisko(TArkuszPamieci& a)
     a.UstawStyl({2, 1, 3, 2}, klucz);
     a.DopasujKolumny(1, 3);
     a.WysrodkujKolumny(1, 3);
+    a.UstawKomentarz(1, 1, QStringLiteral("Identyfikator — \"wymagany\"."));
+    a.UstawKomentarz(1, 2, QStringLiteral("pierwszy"));
+    a.UstawKomentarz(1, 2, QStringLiteral("Nazwa <wyświetlana> & opis"));
+    a.DodajWalidacje({{5, 2, 500, 2}, TWalidacja::TRodzaj::Lista, {QStringLiteral("x")}, 0, 0, {}, {}});
+    a.DodajWalidacje({{500, 2, 5, 2}, TWalidacja::TRodzaj::Lista, {QStringLiteral("tak"), QStringLiteral("nie")}, 0, 0,
+                      QStringLiteral("Nieprawidłowa wartość"), QStringLiteral("Wpisz \"tak\" lub \"nie\".")});
+    a.DodajWalidacje({{5, 3, 500, 3}, TWalidacja::TRodzaj::Calkowita, {}, -2147483648LL, 2147483647LL,
+                      QStringLiteral("Nieprawidłowa wartość"), QStringLiteral("Kolumna \"C\" przyjmuje liczby.")});
+    a.ZamrozWiersze(2);
+    TStylKomorki notatka;
+    notatka.Wypelnienie = 16775885;
+    notatka.KolorCzcionki = 6710784;
+    notatka.Kursywa = true;
+    a.UstawKomorke(4, 4, QStringLiteral("notatka"));
+    a.UstawStyl({4, 4, 4, 4}, notatka);
+    a.UstawWysokoscWiersza(4, 50);
 }
 
 void Czasy(TArkuszPamieci& a)
@@ -95,6 +111,7 @@ void Czasy(TArkuszPamieci& a)
     a.UstawWartosc(2, 1, {TRodzajKomorki::Czas, EncodeTime(7, 30, 0, 0).Value(), {}});
     a.UstawDateCzas(3, 1, EncodeDate(2024, 2, 29));
     a.UstawKomorke(4, 1, QStringLiteral("_x0041_ i \t tabulator"));
+    a.UstawKomentarz(4, 1, QStringLiteral("drugi arkusz"));
 }
 
 } // namespace

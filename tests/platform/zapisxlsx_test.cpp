@@ -138,3 +138,69 @@ TEST_F(ZapisXlsxTest, AFailureBeforeTheMoveLeavesTheOldFileAsItWas)
     EXPECT_EQ(blad, QStringLiteral("Skoroszyt nie ma żadnego arkusza."));
     EXPECT_EQ(CzytajBajty(plik), przed);
 }
+
+namespace {
+
+// What the reader gives back of a cell's look: the font's size counts from
+// the default, the alignment only when wrapped.
+struct TWygladCzytany {
+    std::optional<TColor> Wypelnienie;
+    std::optional<TColor> KolorCzcionki;
+    double Rozmiar = 11;
+    bool Pogrubienie = false;
+    bool Kursywa = false;
+    bool Zawijanie = false;
+    bool operator==(const TWygladCzytany&) const = default;
+};
+
+TWygladCzytany Wyglad(const TStylKomorki& s)
+{
+    return {s.Wypelnienie, s.KolorCzcionki, s.RozmiarCzcionki.value_or(11), s.Pogrubienie.value_or(false),
+            s.Kursywa.value_or(false), s.Zawijanie.value_or(false)};
+}
+
+} // namespace
+
+TEST_F(ZapisXlsxTest, CommentsValidationsFrozenRowsAndTheLookReadBack)
+{
+    for (const TSkoroszytTestowy& t : SkoroszytyTestowe()) {
+        const auto zapisany = t.Buduj();
+        const QString plik = Plik(t.Nazwa + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(ZapiszXlsx(*zapisany, plik));
+        const auto odczytany = CzytajXlsx(plik);
+        for (int n = 1; n <= zapisany->LiczbaArkuszy(); ++n) {
+            const TArkuszPamieci& a = *zapisany->Arkusz(n);
+            const TArkuszPamieci& b = *odczytany->Arkusz(n);
+            const std::string arkusz = t.Nazwa.toStdString() + " " + std::to_string(n);
+            EXPECT_EQ(b.Komentarze(), a.Komentarze()) << arkusz;
+            EXPECT_EQ(b.Walidacje(), a.Walidacje()) << arkusz;
+            EXPECT_EQ(b.ZamrozoneWiersze(), a.ZamrozoneWiersze()) << arkusz;
+            EXPECT_EQ(b.WysokosciWierszy(), a.WysokosciWierszy()) << arkusz;
+            for (const auto& [kolumna, szerokosc] : a.SzerokosciKolumn())
+                EXPECT_EQ(b.SzerokosciKolumn().at(kolumna), szerokosc) << arkusz << " " << kolumna;
+            for (int w = 1; w <= a.OstatniWiersz() + 1; ++w)
+                for (int k = 1; k <= a.OstatniaKolumna() + 1; ++k)
+                    EXPECT_EQ(Wyglad(b.StylKomorki(w, k)), Wyglad(a.StylKomorki(w, k))) << arkusz << " " << w << "," << k;
+        }
+    }
+}
+
+TEST_F(ZapisXlsxTest, CommentsComeWithTheShapesThatShowThemAndAListIsCommaSeparated)
+{
+    const QString plik = Plik(QStringLiteral("k.xlsx"));
+    ASSERT_TRUE(ZapiszXlsx(*Testowy(QStringLiteral("trzy_arkusze")), plik));
+    const TZipOdczyt zip(plik);
+    const QString typy = QString::fromUtf8(zip.Czytaj(QStringLiteral("[Content_Types].xml")));
+    EXPECT_TRUE(typy.contains(QStringLiteral("<Override PartName=\"/xl/comments2.xml\"")));
+    EXPECT_TRUE(typy.contains(QStringLiteral("<Override PartName=\"/xl/comments3.xml\"")));
+    EXPECT_FALSE(zip.Jest(QStringLiteral("xl/comments1.xml")));
+    const QString arkusz = QString::fromUtf8(zip.Czytaj(QStringLiteral("xl/worksheets/sheet2.xml")));
+    EXPECT_TRUE(arkusz.contains(QStringLiteral("<legacyDrawing r:id=\"rId2\"/>")));
+    EXPECT_TRUE(arkusz.contains(QStringLiteral("<formula1>&quot;tak,nie&quot;</formula1>")));
+    EXPECT_TRUE(arkusz.contains(QStringLiteral("state=\"frozen\"")));
+    const QString rysunek = QString::fromUtf8(zip.Czytaj(QStringLiteral("xl/drawings/vmlDrawing2.vml")));
+    EXPECT_EQ(rysunek.count(QStringLiteral("ObjectType=\"Note\"")), 2);
+    EXPECT_EQ(rysunek.count(QStringLiteral("visibility:hidden")), 2);
+    EXPECT_TRUE(rysunek.contains(QStringLiteral("mso-fit-shape-to-text:t")));
+    EXPECT_TRUE(zip.Jest(QStringLiteral("xl/worksheets/_rels/sheet3.xml.rels")));
+}

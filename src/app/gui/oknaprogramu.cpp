@@ -15,6 +15,7 @@
 #include "exchange/sekwencjalekina.h"
 #include "exchange/tdane_wejsciowe.h"
 #include "files/otwieraniedanych.h"
+#include "spreadsheet/gui/postepwzorca.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -110,6 +111,7 @@ void ZarejestrujOknaProgramu()
     EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = [](const THarm_RS& wh) {
         ZapiszDaneSEQ_FormatLekina(wh, StanOknaGlownego().SaveDialog2);
     };
+    ShowTemplateProgressHook() = ShowTemplateProgress;
 }
 
 void WyrejestrujOknaProgramu()
@@ -125,4 +127,5 @@ void WyrejestrujOknaProgramu()
     CzytnikiDanych().LekinJob = nullptr;
     CzytnikiDanych().JQ = nullptr;
     EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = nullptr;
+    ShowTemplateProgressHook() = nullptr;
 }

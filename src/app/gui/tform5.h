@@ -110,6 +110,8 @@ private:
     void ZapiszWirtaXML();
     // The LEKIN files of the model, which writes nothing.
     void ZapiszDaneDoLekina();
+    // The import template, written where the user chooses.
+    void WzorzecXls();
     void Zamknij();
     void Generuj();
     void DaneLosowe();

@@ -7,6 +7,7 @@
 #include "app/gui/oknonaekranie.h"
 #include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
+#include "app/gui/zorvapplication.h"
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
@@ -21,6 +22,7 @@
 #include "platform/dialogservice.h"
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
+#include "spreadsheet/UGeneratorWzorca.h"
 #include "ui/tform_zleceniadoharm.h"
 
 namespace {
@@ -120,6 +122,14 @@ void TForm5::ZapiszDaneDoLekina()
 void TForm5::ZapiszWirtaXML()
 {
     ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2);
+}
+
+void TForm5::WzorzecXls()
+{
+    DeliverAtBoundary([] {
+        ZapiszWzorzecXls(StanOknaGlownego().SaveDialog2);
+        return true;
+    });
 }
 
 void TForm5::ZapiszIni()

@@ -127,7 +127,7 @@ const Pozycja kPozycje[] = {
     {"ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", false, false, false},
     {"Eksportuj1", "Eksportuj", true, true, false},
     {"xlsFlexsim1", "xls Flexsim", true, false, false},
-    {"Wzorzecxls1", "Wzorzec xls", true, false, false},
+    {"Wzorzecxls1", "Wzorzec xls", true, true, false},
     {"MenuPlik_Zamknij", "Zamknij", true, true, false},
     {"Zakocz1", "Wyjście", true, true, false},
     {"MenuG_Widok1", "&Widok", false, true, false},

@@ -1,0 +1,5 @@
+#include "spreadsheet/stanodczytuxls.h"
+
+TStanOdczytuXLS::TStanOdczytuXLS() : StringGrid_FDMemTable(QStringLiteral("StringGrid_FDMemTable"))
+{
+}
