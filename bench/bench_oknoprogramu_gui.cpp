@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/poleceniazlecen.h"
 #include "app/stanform_k1.h"
 #include "danepomiarow.h"
 #include "platform/gui/tstringgridview.h"
 #include "pomiar.h"
 #include "ui/tform_k1.h"
+#include "views/odswiezanieokien.h"
 #include "views/sg_zlecenia.h"
 
 namespace {
@@ -77,6 +79,32 @@ TPomiary Zmierz(int32_t skala)
     return najlepsze;
 }
 
+// "Z++" on a package of 10 orders with the window open: `razy` copies of the
+// package, shown in the grid once at the end. Milliseconds, the least of
+// three rounds.
+double ZmierzPakiet(int32_t razy, int& wierszy)
+{
+    constexpr int32_t kPakiet = 10;
+    double najlepszy = 0;
+    for (int32_t runda = 0; runda < kRund; ++runda) {
+        ZbudujProgram(kPakiet, JedenLosowyWariant, LosowyPriorytet);
+        TProgramProdukcji& pp = *ProgramProdukcji();
+        auto* okno = new TForm_k1(pp);
+        okno->resize(1200, 700);
+        okno->show();
+        QApplication::processEvents();
+        // The refresh the command holds to its end fills the open grid, as in
+        // the program.
+        ZainstalujOdswiezanieOkien();
+        const double t = Czas([&] { ZwielokrotnijPakietZlecen(pp, QString::number(razy)); });
+        UsunOdswiezanieOkien();
+        wierszy = okno->Widok(okno->Stan().SG_ZleceniaP)->model()->rowCount();
+        delete okno;
+        najlepszy = runda == 0 ? t : std::min(najlepszy, t);
+    }
+    return najlepszy;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,5 +117,12 @@ int main(int argc, char** argv)
     DrukujKolumny(ZmierzWSkalach(Zmierz), {{"open and first paint", &TPomiary::otwarcie},
                                            {"apply without edits", &TPomiary::zastosowanie},
                                            {"sort by a heading", &TPomiary::sortowanie}});
+    std::printf("\n\"Z++\" on a 10-order package, the orders grid open\n");
+    for (const int32_t razy : {1000, 2000, 4000}) {
+        int wierszy = 0;
+        const double ms = ZmierzPakiet(razy, wierszy);
+        std::printf("%5d copies: %8.1f ms, %6.2f us per new order, %d grid rows\n", razy, ms,
+                    ms * 1e3 / (razy * 10.0), wierszy);
+    }
     return 0;
 }
