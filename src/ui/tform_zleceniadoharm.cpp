@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/stanform_zleceniadoharm.h"
 #include "model/tprogramprodukcji.h"
@@ -15,7 +16,7 @@
 #include "views/sg_zleceniadoharm.h"
 
 TForm_ZleceniaDoHarm::TForm_ZleceniaDoHarm(TProgramProdukcji& program, QWidget* parent)
-    : QWidget(parent, Qt::Window), program_(program)
+    : QWidget(parent, FlagiOknaPodleglego(Qt::Window)), program_(program)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     TStanForm_ZleceniaDoHarm& stan = OtworzOkno<TStanForm_ZleceniaDoHarm>();

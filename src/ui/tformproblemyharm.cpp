@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/obslugaT.h"
 #include "platform/dialogservice.h"
@@ -103,7 +104,8 @@ TFormProblemyHarm* TFormProblemyHarm::CreateOkno(QWidget* owner)
 }
 
 TFormProblemyHarm::TFormProblemyHarm(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, FlagiOknaPodleglego(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                                          | Qt::WindowCloseButtonHint))
 {
     setObjectName(QStringLiteral("FormProblemyHarm"));
     // Left open, it must not keep the program running once the main window

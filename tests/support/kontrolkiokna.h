@@ -24,7 +24,7 @@ inline void UsunOknaNajwyzsze()
 {
     QList<QPointer<QWidget>> okna;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowType() == Qt::Window)
+        if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
             okna.append(w);
     for (const QPointer<QWidget>& w : okna)
         delete w.data();

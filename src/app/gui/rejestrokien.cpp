@@ -116,6 +116,16 @@ QWidget* FormaNr(uint16_t nr)
     return NumerOkna(nr) ? FormaKlasy(KlasaOkna(nr)) : nullptr;
 }
 
+Qt::WindowFlags FlagiOknaPodleglego(Qt::WindowFlags flagi)
+{
+    if ((flagi & Qt::WindowType_Mask) != Qt::Window)
+        return flagi;
+    Qt::WindowFlags podlegle = (flagi & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (!(flagi & Qt::CustomizeWindowHint))
+        podlegle |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    return podlegle;
+}
+
 bool UtworzFormeJesliNieMa(uint16_t nr, bool /*DaneDoSG*/)
 {
     if (!JestZarejestrowane(nr) || FormaNr(nr))
@@ -124,6 +134,7 @@ bool UtworzFormeJesliNieMa(uint16_t nr, bool /*DaneDoSG*/)
     if (!okno)
         return false;
     okno->setProperty(kWlasciwoscKlasy, KlasaOkna(nr));
+    okno->setWindowFlags(FlagiOknaPodleglego(okno->windowFlags()));
     if (const auto pozycja = PierwszaPozycjaOkna(nr))
         okno->move(*pozycja);
     okno->show();

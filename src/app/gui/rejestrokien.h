@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QString>
+#include <qnamespace.h>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,12 @@ QWidget* FormaKlasy(const QString& klasa);
 bool JestFormaNaEkranie(const QString& klasa);
 // The live window nr, or nullptr.
 QWidget* FormaNr(uint16_t nr);
+
+// The flags of a window owned by the main window: a top-level window
+// becomes a dialog-type one with the same buttons (its own, or title, menu,
+// minimise, maximise and close), since an X11 window manager keeps a window
+// above its owner only when Qt marks it transient, and Qt marks only those.
+Qt::WindowFlags FlagiOknaPodleglego(Qt::WindowFlags flagi);
 
 // O_S.UtworzFormeJesliNieMa: creates window nr when no window of its class
 // lives, places it at its first position, does its work of creation and

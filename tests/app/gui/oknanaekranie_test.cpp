@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
+#include <QWindow>
 #include <QTemporaryDir>
 
 #include "app/stanoknaglownego.h"
@@ -120,6 +121,19 @@ protected:
         return {klient->mapToGlobal(QPoint(0, 0)), klient->size()};
     }
 
+    // An X11 window manager keeps a window above its owner only when it is
+    // transient for it, which Qt's xcb plugin sets only for dialog-type
+    // windows; a plain top-level window sinks behind the maximised main window.
+    void PrzedGlownymPodX11(QWidget* okno) const
+    {
+        const std::string nazwa = okno->objectName().toStdString();
+        EXPECT_EQ(okno->windowType(), Qt::Dialog) << nazwa;
+        okno->winId(); // a window not yet shown has no native window
+        ASSERT_NE(okno->windowHandle(), nullptr) << nazwa;
+        EXPECT_EQ(okno->windowHandle()->transientParent(), glowne->windowHandle()) << nazwa;
+        EXPECT_TRUE(okno->windowFlags() & Qt::WindowCloseButtonHint) << nazwa;
+    }
+
     bool gotowe_ = false;
 };
 
@@ -136,6 +150,7 @@ TEST_F(OknaNaEkranieWewnatrz, KazdeOknoNaEkranieIPrzedGlownym)
         EXPECT_TRUE(okno->isWindow());
         EXPECT_EQ(okno->parentWidget(), glowne) << "owned by the main window";
         QApplication::processEvents();
+        PrzedGlownymPodX11(okno);
         WszystkieNaEkranie(KlasaOkna(nr).toLatin1().constData());
     }
     // The windows outside the registry.
@@ -146,6 +161,7 @@ TEST_F(OknaNaEkranieWewnatrz, KazdeOknoNaEkranieIPrzedGlownym)
     for (QWidget* okno : {static_cast<QWidget*>(FormProblemyHarm), static_cast<QWidget*>(zlecenia)}) {
         ASSERT_NE(okno, nullptr);
         EXPECT_EQ(okno->parentWidget(), glowne) << okno->objectName().toStdString();
+        PrzedGlownymPodX11(okno);
     }
     WszystkieNaEkranie("problems and orders windows");
     // The generator's button can be reached however low the screen.
