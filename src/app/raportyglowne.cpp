@@ -52,7 +52,7 @@ void ZWybranymZListy(F&& f)
         f(*wh);
 }
 
-QString Liczba(int64_t v)
+QString LiczbaRaportu(int64_t v)
 {
     return QString::number(v);
 }
@@ -186,18 +186,18 @@ QStringList ParametryHarmonogramu(THarm_RS& wh, int32_t miejsca)
 {
     const QString f = DecimalsMask(miejsca);
     const TWidokHZlecen L(wh.ListaHZlecen);
-    const QString cmax = Liczba(Cmax(wh, L, false, false));
+    const QString cmax = LiczbaRaportu(Cmax(wh, L, false, false));
     QStringList linie{QString(), QStringLiteral("Schedule ") + OpisShort(wh, 30)};
     linie << QStringLiteral(" Cmax= ") + cmax + QStringLiteral("; Csr= ") + FormatFloat(f, CSr(wh, L)) +
                  QStringLiteral("; Fsr= ") + FormatFloat(f, FSr(wh, L)) + QStringLiteral("; Tsr= ") +
                  FormatFloat(f, TSr(L)) + QStringLiteral("; Esr= ") + FormatFloat(f, ESr(L)) +
-                 QStringLiteral("; Cmax= ") + cmax + QStringLiteral("; Fmax= ") + Liczba(Fmax(wh, L)) +
-                 QStringLiteral("; Emax= ") + Liczba(Emax(L)) + QStringLiteral("; Tmax= ") + Liczba(Tmax(L));
+                 QStringLiteral("; Cmax= ") + cmax + QStringLiteral("; Fmax= ") + LiczbaRaportu(Fmax(wh, L)) +
+                 QStringLiteral("; Emax= ") + LiczbaRaportu(Emax(L)) + QStringLiteral("; Tmax= ") + LiczbaRaportu(Tmax(L));
     for (const auto& hz : wh.ListaHZlecen) {
-        linie << (hz->wZleceniaP ? hz->wZleceniaP->Id : QString()) + QStringLiteral(": Cj=") + Liczba(hz->Cj()) +
-                     QStringLiteral(", Fj=") + Liczba(hz->Fj()) + QStringLiteral(", Lj=") + Liczba(hz->Lj()) +
-                     QStringLiteral(", Tj=") + Liczba(hz->Tj()) + QStringLiteral(", Ej=") + Liczba(hz->Ej()) +
-                     QStringLiteral(", Uj=") + Liczba(hz->Uj());
+        linie << (hz->wZleceniaP ? hz->wZleceniaP->Id : QString()) + QStringLiteral(": Cj=") + LiczbaRaportu(hz->Cj()) +
+                     QStringLiteral(", Fj=") + LiczbaRaportu(hz->Fj()) + QStringLiteral(", Lj=") + LiczbaRaportu(hz->Lj()) +
+                     QStringLiteral(", Tj=") + LiczbaRaportu(hz->Tj()) + QStringLiteral(", Ej=") + LiczbaRaportu(hz->Ej()) +
+                     QStringLiteral(", Uj=") + LiczbaRaportu(hz->Uj());
     }
     return linie;
 }

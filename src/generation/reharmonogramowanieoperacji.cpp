@@ -26,7 +26,7 @@
 
 namespace {
 
-bool Zatrzymano()
+bool ZatrzymanoReharmonogramowanie()
 {
     return O_S && O_S->Stop;
 }
@@ -135,7 +135,7 @@ void UlozListeWstecz(THarm_RS& wh, const TAlgorytm& algorytm, TLista& B, TLista&
                 f->MetodaHarm = MetodaHarm::NieUstawione;
             PorzucWstecz(wh, *whz, F, zlecenieWprzod);
         }
-        if (Zatrzymano())
+        if (ZatrzymanoReharmonogramowanie())
             break;
     }
 }
@@ -151,7 +151,7 @@ THZlecenie* PrzejdzListeWprzod(THarm_RS& wh, const TAlgorytm& algorytm, TLista& 
     TPobrane pobrane(wh);
     TPorzadekKandydatow porzadek(algorytm);
     THZlecenie* ostatnie = nullptr;
-    while (!F.pola.empty() && !(doStopu && Zatrzymano())) {
+    while (!F.pola.empty() && !(doStopu && ZatrzymanoReharmonogramowanie())) {
         porzadek.Uporzadkuj(F.pola);
         THPole* f = porzadek.ZdejmijPierwszy(F.pola);
         THZlecenie* whz = HZlecenieHPola(*f);
@@ -183,7 +183,7 @@ void DrugiPrzebiegOperacji(THarm_RS& wh, THZlecenie* decydujace)
 {
     if (!decydujace && !wh.ListaHZlecen.empty())
         decydujace = wh.ListaHZlecen.back().get();
-    if (!decydujace || !decydujace->wZleceniaP || Zatrzymano() || O_S->PlanowanieOperacjiPrzypietych
+    if (!decydujace || !decydujace->wZleceniaP || ZatrzymanoReharmonogramowanie() || O_S->PlanowanieOperacjiPrzypietych
         || decydujace->wZleceniaP->Status == QLatin1Char('b') || !O_S->ForceBackward())
         return;
     for (const auto& whz : wh.ListaHZlecen) {
@@ -191,7 +191,7 @@ void DrugiPrzebiegOperacji(THarm_RS& wh, THZlecenie* decydujace)
         whz->HwPrzod = false;
         UstawKoniecDrugiegoPrzebiegu(*whz);
         PrzesunHPolaNaBackward_WgCzasowZak(wh, *whz);
-        if (Zatrzymano())
+        if (ZatrzymanoReharmonogramowanie())
             break;
     }
 }

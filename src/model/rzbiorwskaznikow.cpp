@@ -10,6 +10,7 @@ const TFieldTable<RZbiorWskaznikow>& RZbiorWskaznikow::Pola()
     };
     return pola;
 }
+#undef POLE
 
 template <>
 const TOpisTypu& OpisTypu<RZbiorWskaznikow>()

@@ -40,6 +40,7 @@ const TFieldTable<TBC_Block>& TBC_Block::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TBC_Block::OpisKlasy()
 {

@@ -61,6 +61,7 @@ const TFieldTable<TGrupaKompetencji>& TGrupaKompetencji::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TGrupaKompetencji::OpisKlasy()
 {

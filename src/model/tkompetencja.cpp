@@ -63,6 +63,7 @@ const TFieldTable<TKompetencja>& TKompetencja::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TKompetencja::OpisKlasy()
 {

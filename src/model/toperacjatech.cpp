@@ -296,6 +296,7 @@ const TFieldTable<TOperacjaTech>& TOperacjaTech::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TOperacjaTech::OpisKlasy()
 {

@@ -111,6 +111,7 @@ const TFieldTable<TOperacjaZlec>& TOperacjaZlec::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TOperacjaZlec::OpisKlasy()
 {

@@ -109,6 +109,7 @@ const TFieldTable<TPracownik>& TPracownik::Pola()
     });
     return pola;
 }
+#undef POLE
 
 void TPracownik::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {

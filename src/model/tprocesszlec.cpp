@@ -81,6 +81,7 @@ const TFieldTable<TProcesZlec>& TProcesZlec::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TProcesZlec::OpisKlasy()
 {

@@ -275,6 +275,7 @@ const TFieldTable<TProcesTech>& TProcesTech::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TProcesTech::OpisKlasy()
 {

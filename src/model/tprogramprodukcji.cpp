@@ -225,6 +225,7 @@ const TFieldTable<TProgramProdukcji>& TProgramProdukcji::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TProgramProdukcji::OpisKlasy()
 {

@@ -28,6 +28,7 @@ const TFieldTable<TSkladnikProcesuNieplanowany>& TSkladnikProcesuNieplanowany::P
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TSkladnikProcesuNieplanowany::OpisKlasy()
 {

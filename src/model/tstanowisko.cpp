@@ -62,6 +62,7 @@ const TFieldTable<TStanowisko>& TStanowisko::Pola()
     });
     return pola;
 }
+#undef POLE
 
 void TStanowisko::SumowanieKalendarzaZPrzerwami(TSystemProdukcyjny& sp)
 {

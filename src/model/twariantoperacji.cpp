@@ -53,6 +53,7 @@ const TFieldTable<TWariantOperacji>& TWariantOperacji::Pola()
     };
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TWariantOperacji::OpisKlasy()
 {

@@ -28,6 +28,7 @@ const TFieldTable<TWariantOperacjiZlec>& TWariantOperacjiZlec::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TWariantOperacjiZlec::OpisKlasy()
 {

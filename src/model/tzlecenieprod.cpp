@@ -247,6 +247,7 @@ const TFieldTable<TZlecenieProd>& TZlecenieProd::Pola()
     }();
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TZlecenieProd::OpisKlasy()
 {

@@ -16,7 +16,7 @@ namespace {
 
 using L = TElementListyPokrycia;
 
-struct TStanGrupy : TStanGrupyPracy {
+struct TStanGrupyKonca : TStanGrupyPracy {
     // The same workers carry the rest of a dependent group's work.
     bool zamrozona = false;
 };
@@ -35,15 +35,15 @@ private:
     void PrzygotujGrupe(TPTGrupy& g) override;
     TZakresSumy ZakresSumy(const TPTGrupy&) const override { return {odGrup_, granicaPass0_, od_, granicaPass0_}; }
     void TerminySumy(TPTGrupy& G) override;
-    void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s);
-    TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s);
-    void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s, TStanZasobuPracy& z,
+    void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupyKonca& s);
+    TPraca KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupyKonca& s);
+    void KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupyKonca& s, TStanZasobuPracy& z,
                             const TPraca& wPrzedziale);
     void PolozPrace(TPTGrupy& G, TPTZasobu& R, std::size_t j, int32_t Z, const TTermin& T, TStanZasobuPracy& z);
     void Zakoncz();
-    bool NicNieZajete(const TPTGrupy& G, const TStanGrupy& s) const;
-    void PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupy& s);
-    bool MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupy& s) const;
+    bool NicNieZajete(const TPTGrupy& G, const TStanGrupyKonca& s) const;
+    void PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupyKonca& s);
+    bool MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupyKonca& s) const;
     // Work may be laid in pieces shorter than the whole.
     bool WKawalkach() const { return wo_ && (wo_->Preemption || wo_->Resumability); }
 
@@ -80,7 +80,7 @@ void TObliczanieKoncaOperacji::PrzygotujGrupe(TPTGrupy& g)
 
 void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
 {
-    TStanGrupy s;
+    TStanGrupyKonca s;
     s.l = LiczbyZasobowGrupy(G, wo_);
     s.doPrzydzielenia = {G.maxT, G.maxTR};
     G.AktywujWszystkiePTZasoby();
@@ -99,7 +99,7 @@ void TObliczanieKoncaOperacji::TerminySumy(TPTGrupy& G)
     }
 }
 
-bool TObliczanieKoncaOperacji::NicNieZajete(const TPTGrupy& G, const TStanGrupy& s) const
+bool TObliczanieKoncaOperacji::NicNieZajete(const TPTGrupy& G, const TStanGrupyKonca& s) const
 {
     return s.PojMinZajetaWTerminie == 0 && s.l.Lmin >= 1 && !WKawalkach() &&
            std::none_of(G.ListaPTZasobow.begin(), G.ListaPTZasobow.end(),
@@ -109,9 +109,9 @@ bool TObliczanieKoncaOperacji::NicNieZajete(const TPTGrupy& G, const TStanGrupy&
 // The first sum slot engaged no unit and left: the repetitions that would
 // follow, each dropping the next slot alone, start as this one did, so the
 // slots that cannot engage a unit either leave with it.
-void TObliczanieKoncaOperacji::PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupy& s)
+void TObliczanieKoncaOperacji::PominTerminyBezJednostek(const TPTGrupy& G, const TStanGrupyKonca& s)
 {
-    TStanGrupy poczatek;
+    TStanGrupyKonca poczatek;
     poczatek.l = s.l;
     poczatek.doPrzydzielenia = {G.maxT, G.maxTR};
     const TListaTerminow& suma = ListaSumyTerminow();
@@ -125,7 +125,7 @@ void TObliczanieKoncaOperacji::PominTerminyBezJednostek(const TPTGrupy& G, const
 // Whether some candidate may engage a unit in the sum slot T at the start
 // of a repetition: it has a free piece in T, before the bound of pass 0,
 // long enough for the whole of what it would be asked for.
-bool TObliczanieKoncaOperacji::MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupy& s) const
+bool TObliczanieKoncaOperacji::MozeZajac(const TPTGrupy& G, const TTermin& T, const TStanGrupyKonca& s) const
 {
     if (!(T.Tzak > od_ && T.Trozp < granicaPass0_ && T.Tzak > T.Trozp))
         return false;
@@ -143,7 +143,7 @@ bool TObliczanieKoncaOperacji::MozeZajac(const TPTGrupy& G, const TTermin& T, co
     return false;
 }
 
-void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupy& s)
+void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupyKonca& s)
 {
     s.PojMinZajetaWTerminie = 0;
     if (T.Tzak > od_ && T.Trozp < granicaPass0_ && T.Tzak > T.Trozp)
@@ -162,7 +162,7 @@ void TObliczanieKoncaOperacji::KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGru
     }
 }
 
-TPraca TObliczanieKoncaOperacji::KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy& s)
+TPraca TObliczanieKoncaOperacji::KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupyKonca& s)
 {
     TPraca wPrzedziale;
     SortujZasoby_maxTjZuzyty(G);
@@ -188,7 +188,7 @@ TPraca TObliczanieKoncaOperacji::KrokZasobow(TPTGrupy& G, TTermin& T, TStanGrupy
     return wPrzedziale;
 }
 
-void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupy& s,
+void TObliczanieKoncaOperacji::KrokTerminowZasobu(TPTGrupy& G, TPTZasobu& R, TTermin& T, const TStanGrupyKonca& s,
                                                   TStanZasobuPracy& z, const TPraca& wPrzedziale)
 {
     const int32_t limitEnd = KoniecWiodacej(G, T.Tzak);

@@ -8,7 +8,7 @@
 namespace {
 
 // A real sum this close above an integer still counts as that integer.
-constexpr double kTolerancja = 0.000001;
+constexpr double kTolerancjaZaokraglen = 0.000001;
 
 // The complements of F of one group, and of one resource when given.
 class TPracaZasobu {
@@ -63,7 +63,7 @@ void Koryguj(const TPracaZasobu& praca)
         if (!W)
             W = &uz;
     });
-    const int64_t D = Ceil(SR - kTolerancja) - SI;
+    const int64_t D = Ceil(SR - kTolerancjaZaokraglen) - SI;
     if (D == 0 || !W || W->ListaZajmowanychTerminow.empty())
         return;
     const TMiejsceTerminu m = TerminKorekty(praca, *W);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const Ustawienia_INI_wykresy& Wykresy() { return O_S->UstawieniaINI_wykresy; }
+const Ustawienia_INI_wykresy& UstawieniaWykresow() { return O_S->UstawieniaINI_wykresy; }
 
 double NaOsi(bool daty, int32_t t)
 {
@@ -35,13 +35,13 @@ double NaOsi(bool daty, int32_t t)
 TColor KolorPolaZlec(const THPole& pole, const THZlecenie& hz, bool tpz)
 {
     TColor kolor = clWhite;
-    if (Wykresy().KoloryOperacjiWgZlecen)
+    if (UstawieniaWykresow().KoloryOperacjiWgZlecen)
         kolor = hz.wZleceniaP ? hz.wZleceniaP->KolorNaGancie : clWhite;
     else if (const TProcesZlec* pz = pole.wHProcesu->wProcesuZ; pz && pz->wProcesuT)
         kolor = pz->wProcesuT->KolorNaGancie;
-    if (Wykresy().WykresGantta_ZleceniaBjakPrzerwy && hz.wZleceniaP && hz.wZleceniaP->Status != QLatin1Char('p'))
+    if (UstawieniaWykresow().WykresGantta_ZleceniaBjakPrzerwy && hz.wZleceniaP && hz.wZleceniaP->Status != QLatin1Char('p'))
         kolor = clWhite;
-    return tpz && !Wykresy().KoloryTPZ ? clWhite : kolor;
+    return tpz && !UstawieniaWykresow().KoloryTPZ ? clWhite : kolor;
 }
 
 bool JestWyswietlany()
@@ -66,7 +66,7 @@ int RysujPoleGanttaZlec(const THPole& pole, int iPrac, int32_t poczatek, int32_t
     const int y = iPrac + 1;
     if (pole.JestPrzerwa()) {
         TChart* chart = GanttChart();
-        if (!Wykresy().ShowBreaks || !chart)
+        if (!UstawieniaWykresow().ShowBreaks || !chart)
             return -1;
         const bool daty = chart->Series(2).XValuesDateTime;
         return chart->Series(4).AddGantt(NaOsi(daty, poczatek), NaOsi(daty, koniec), daty ? y : y - 0.1,
@@ -79,11 +79,11 @@ int RysujPoleGanttaZlec(const THPole& pole, int iPrac, int32_t poczatek, int32_t
     int wynik = -1;
     if (O_S->ShowSetupTimes && pole.wWariantu->tpz > 0 && wT.Typ == 2) {
         const bool daty = okno->Series1.XValuesDateTime;
-        wynik = okno->Series1.AddGantt(NaOsi(daty, wT.Trozp), NaOsi(daty, wT.Tzak), y, Wykresy().Edit_SetupTimePrefix,
+        wynik = okno->Series1.AddGantt(NaOsi(daty, wT.Trozp), NaOsi(daty, wT.Tzak), y, UstawieniaWykresow().Edit_SetupTimePrefix,
                                        KolorPolaZlec(pole, *hz, true));
     }
     if (pole.wWariantu->t >= 0 && wT.Typ == 1) {
-        const QString opis = OpisVeryShort_V2(pole, Wykresy().Edit_OperationDescription, true);
+        const QString opis = OpisVeryShort_V2(pole, UstawieniaWykresow().Edit_OperationDescription, true);
         const TColor kolor = KolorPolaZlec(pole, *hz, false);
         if (seria.XValuesDateTime)
             wynik = seria.AddGantt(NaOsi(true, poczatek), NaOsi(true, koniec), y, opis, kolor);
