@@ -46,6 +46,7 @@ const TFieldTable<TGrupaKryteriowOceny>& TGrupaKryteriowOceny::Pola()
     });
     return pola;
 }
+#undef POLE
 
 TOpisKlasy TGrupaKryteriowOceny::OpisKlasy()
 {

@@ -61,3 +61,4 @@ const TFieldTable<THarm_RS>& THarm_RS::Pola()
     });
     return pola;
 }
+#undef POLE

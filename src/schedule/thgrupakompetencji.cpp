@@ -26,3 +26,4 @@ const TFieldTable<THGrupaKompetencji>& THGrupaKompetencji::Pola()
         PolaTHZasob<THGrupaKompetencji>(), {POLE(koniecOp), POLE(indeksKolejnosciGrupy)});
     return pola;
 }
+#undef POLE

@@ -289,3 +289,4 @@ const TFieldTable<THPole>& THPole::Pola()
     });
     return pola;
 }
+#undef POLE

@@ -48,3 +48,4 @@ const TFieldTable<THPole_B>& THPole_B::Pola()
     });
     return pola;
 }
+#undef POLE

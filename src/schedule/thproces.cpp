@@ -109,3 +109,4 @@ const TFieldTable<THProces>& THProces::Pola()
     };
     return pola;
 }
+#undef POLE

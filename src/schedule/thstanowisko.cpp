@@ -42,3 +42,4 @@ const TFieldTable<THStanowisko>& THStanowisko::Pola()
         PolaTHZasob<THStanowisko>(), {POLE(Wstrzymane), POLE(WstrzymaneDo), POLE(cecha1), POLE(cecha2), POLE(cecha3)});
     return pola;
 }
+#undef POLE

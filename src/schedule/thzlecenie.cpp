@@ -167,3 +167,4 @@ const TFieldTable<THZlecenie>& THZlecenie::Pola()
     };
     return pola;
 }
+#undef POLE

@@ -19,3 +19,4 @@ const TFieldTable<TProblemHarm>& TProblemHarm::Pola()
     };
     return pola;
 }
+#undef POLE

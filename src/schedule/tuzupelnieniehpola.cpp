@@ -139,3 +139,4 @@ const TFieldTable<TUzupelnienieHPola>& TUzupelnienieHPola::Pola()
         TabelaPolModelu<TUzupelnienieHPola>({POLE(IdGrupyZasobowWirtaLon)});
     return pola;
 }
+#undef POLE
