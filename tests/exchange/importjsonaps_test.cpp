@@ -21,12 +21,6 @@ using namespace zorv::test;
 
 namespace {
 
-template <class T>
-QByteArray Tekst(const T& drzewo)
-{
-    return EncodeCp1250(ObjectToJsonText(&drzewo));
-}
-
 class ImportJSON : public CentralObjectTest {
 protected:
     void SetUp() override
@@ -105,7 +99,7 @@ TEST_P(PetleImportu, ReportsTheLoopsInTheCentralRemark)
     O_S->tslG.clear();
     O_S->Uwagi = QStringLiteral("stara uwaga");
 
-    EXPECT_TRUE(ReadApsInputJson(Tekst(d)));
+    EXPECT_TRUE(ReadApsInputJson(TekstJSONERP(d)));
 
     EXPECT_EQ(O_S->Uwagi, p.uwagi);
     EXPECT_EQ(O_S->tslG, p.slad);
@@ -139,7 +133,7 @@ TEST_F(ImportJSON, BuildsTheModelAndFixesTheSettingsOfAnErpModel)
 {
     O_S->Uwagi = QStringLiteral("stara uwaga");
     ResetOptionsForJsonImport();
-    ASSERT_TRUE(ReadApsInputJson(Tekst(MaleWejscie())));
+    ASSERT_TRUE(ReadApsInputJson(TekstJSONERP(MaleWejscie())));
 
     EXPECT_TRUE(O_S->Uwagi.isEmpty());
     EXPECT_TRUE(O_S->TrybJSON);
@@ -182,7 +176,7 @@ TEST_F(ImportJSON, TakesTheSetUpOptionFromTheEnvironment)
             qputenv("ZORV_OPCJA_TPZ_BWD", wartosc);
         else
             qunsetenv("ZORV_OPCJA_TPZ_BWD");
-        ASSERT_TRUE(ReadApsInputJson(Tekst(MaleWejscie())));
+        ASSERT_TRUE(ReadApsInputJson(TekstJSONERP(MaleWejscie())));
         EXPECT_EQ(O_S->UstawieniaINI.OpcjaTpzBWD, oczekiwana) << (wartosc ? wartosc : "unset");
     }
 }
@@ -274,7 +268,7 @@ TEST_F(ImportJSON, ParametersAllFalseLeaveEverySwitchFalse)
     u.Algorithm_ERD = true;
     O_S->JsonWy_TylkoSkonczoneZlecenia = true;
 
-    ASSERT_TRUE(ReadApsParametersJson(Tekst(TParametryHarmonogramu())));
+    ASSERT_TRUE(ReadApsParametersJson(TekstJSONERP(TParametryHarmonogramu())));
 
     for (bool* b : przelaczniki)
         EXPECT_FALSE(*b) << b - &u.Algorithm_List;
@@ -290,7 +284,7 @@ TEST_F(ImportJSON, ParametersAllFalseLeaveEverySwitchFalse)
     p.WgListyOdKonca = true;
     p.Losowe = true;
     p.LiczbaIteracjiLos = 40;
-    ASSERT_TRUE(ReadApsParametersJson(Tekst(p)));
+    ASSERT_TRUE(ReadApsParametersJson(TekstJSONERP(p)));
     EXPECT_TRUE(u.Algorithm_revList);
     EXPECT_TRUE(u.Algorithm_Random);
     EXPECT_FALSE(u.Algorithm_List);
@@ -309,7 +303,7 @@ TEST_F(ImportJSON, CriteriaWeighTheRecordAndTheFirstExpertsTimeCriteria)
     k.U = 2;
     O_S->UstawieniaPlikZDanymi.wagaFsum = 3;
 
-    ASSERT_TRUE(ReadApsCriteriaJson(Tekst(k)));
+    ASSERT_TRUE(ReadApsCriteriaJson(TekstJSONERP(k)));
 
     EXPECT_EQ(O_S->UstawieniaPlikZDanymi.wagaCmax, Currency::FromDouble(0.5));
     EXPECT_EQ(O_S->UstawieniaPlikZDanymi.wagaU, Currency(2));
@@ -325,14 +319,14 @@ TEST_F(ImportJSON, CriteriaWeighTheRecordAndTheFirstExpertsTimeCriteria)
     EXPECT_NE(BazaKryteriow()->ListaEkspertow[1]->ListaWszystkichKryteriow[0]->Waga, 0.5);
 
     BazaKryteriow()->UsunListeEkspertow();
-    EXPECT_TRUE(ReadApsCriteriaJson(Tekst(k)));
+    EXPECT_TRUE(ReadApsCriteriaJson(TekstJSONERP(k)));
 }
 
 TEST_F(ImportJSON, ATextThatYieldsNoParametersOrCriteriaChangesNothing)
 {
     O_S->UstawieniaINI.Algorithm_EDD = true;
     O_S->UstawieniaPlikZDanymi.wagaCmax = 7;
-    const QByteArray teksty[] = {QByteArray("nie JSON"), Tekst(TKryteriaOcen()),
+    const QByteArray teksty[] = {QByteArray("nie JSON"), TekstJSONERP(TKryteriaOcen()),
                                  QByteArray("{\"type\":\"uStrukturaAPS.TParametryHarmonogramu\",\"id\":1,"
                                             "\"fields\":{\"EDD\":1}}")};
     for (const QByteArray& t : teksty) {
@@ -342,7 +336,7 @@ TEST_F(ImportJSON, ATextThatYieldsNoParametersOrCriteriaChangesNothing)
     }
     EXPECT_TRUE(O_S->UstawieniaINI.Algorithm_EDD);
     dialogi_->Clear();
-    EXPECT_FALSE(ReadApsCriteriaJson(Tekst(TParametryHarmonogramu())));
+    EXPECT_FALSE(ReadApsCriteriaJson(TekstJSONERP(TParametryHarmonogramu())));
     EXPECT_EQ(dialogi_->Texts().size(), 1);
     EXPECT_EQ(O_S->UstawieniaPlikZDanymi.wagaCmax, Currency(7));
 }
@@ -363,7 +357,7 @@ class ZleWejscie : public ImportJSON, public testing::WithParamInterface<TZleWej
 
 TEST_P(ZleWejscie, FailsWithAMessageAndKeepsTheModel)
 {
-    ASSERT_TRUE(ReadApsInputJson(Tekst(MaleWejscie())));
+    ASSERT_TRUE(ReadApsInputJson(TekstJSONERP(MaleWejscie())));
     dialogi_->Clear();
 
     EXPECT_FALSE(ReadApsInputJson(GetParam().tekst));
@@ -384,7 +378,7 @@ QByteArray DobreWejscie()
 {
     TDaneWejsciowe d;
     DodajRelacjeERP(d, 1, 2);
-    return Tekst(d);
+    return TekstJSONERP(d);
 }
 
 const QByteArray kDobre = DobreWejscie();
@@ -400,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QByteArray("{\"type\":\"uStrukturaAPS.TDaneWejsciowe\",\"id\":1,\"fields\":{\"Relacje\":"
                                "{\"type\":\"JSONSerializer.TWTObjectList\",\"ref\":1}}}")},
         TZleWejscie{"bytes Windows-1250 leaves undefined", Zepsute(kDobre, "\"DataStop\":0", "\"DataStop\":\x81\x98")},
-        TZleWejscie{"another root", Tekst(TKryteriaOcen())}));
+        TZleWejscie{"another root", TekstJSONERP(TKryteriaOcen())}));
 
 // --- Dumps ---
 
@@ -411,7 +405,7 @@ TEST_F(ImportJSON, ADumpThatCannotBeWrittenEndsNothing)
     zawada.close();
     O_S->Log_Rejestracja = true;
 
-    EXPECT_TRUE(ReadApsInputJson(Tekst(MaleWejscie())));
+    EXPECT_TRUE(ReadApsInputJson(TekstJSONERP(MaleWejscie())));
 
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_TRUE(dialogi_->Texts().isEmpty());
