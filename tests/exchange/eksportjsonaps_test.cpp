@@ -21,7 +21,7 @@
 #include "platform/scripteddialogs.h"
 #include "schedule/thistoriars.h"
 #include "support/drzewoerp.h"
-#include "support/programfolder.h"
+#include "support/folderimportu.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/thproces.h"
 #include "schedule/thpole.h"
@@ -37,26 +37,19 @@ QByteArray Plik(const char* nazwa)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class EksportJSON : public CentralObjectTest {
+class EksportJSON : public FolderImportuTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
+        FolderImportuTest::SetUp();
         UtworzSladPracy();
         ZainstalujReHarmonogramowanie();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi_ = d.get();
-        SetDialogService(std::move(d));
-        stary_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
     }
     void TearDown() override
     {
-        QDir::setCurrent(stary_);
-        SetDialogService(nullptr);
         UsunReHarmonogramowanie();
         ZwolnijSladPracy();
-        CentralObjectTest::TearDown();
+        FolderImportuTest::TearDown();
     }
 
     // The fixture's input, parameters and criteria read, then generated.
@@ -90,9 +83,6 @@ protected:
                 k = std::max(k, z->DataStop);
         return k;
     }
-
-    TScriptedDialogs* dialogi_ = nullptr;
-    QString stary_;
 };
 
 TEST_F(EksportJSON, TheFixtureGoesInAndEverySchedulesComesBackChecked)

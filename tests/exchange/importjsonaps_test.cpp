@@ -15,29 +15,18 @@
 #include "platform/cp1250codec.h"
 #include "platform/scripteddialogs.h"
 #include "support/drzewoerp.h"
-#include "support/programfolder.h"
+#include "support/folderimportu.h"
 
 using namespace zorv::test;
 
 namespace {
 
-class ImportJSON : public CentralObjectTest {
+class ImportJSON : public FolderImportuTest {
 protected:
-    void SetUp() override
-    {
-        CentralObjectTest::SetUp();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi_ = d.get();
-        SetDialogService(std::move(d));
-        stary_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
-    }
     void TearDown() override
     {
-        QDir::setCurrent(stary_);
-        SetDialogService(nullptr);
         qunsetenv("ZORV_OPCJA_TPZ_BWD");
-        CentralObjectTest::TearDown();
+        FolderImportuTest::TearDown();
     }
 
     // A small input that builds: one order of two chained operations.
@@ -52,9 +41,6 @@ protected:
         DodajRelacjeERP(d, 11, 12);
         return d;
     }
-
-    TScriptedDialogs* dialogi_ = nullptr;
-    QString stary_;
 };
 
 // --- Loops ---
