@@ -283,25 +283,25 @@ private:
     {
         int32_t id = 0;
         const bool numer = NumerId(ot.Id, id);
-        if (numer) {
-            for (const auto& o : *H_.Operacje)
-                if (o->Id == id)
-                    return *o;
-        } else if (TOperacjaWy* o = bezNumeru_.value(&ot)) {
+        if (TOperacjaWy* o = numer ? wgNumeru_.value(id) : bezNumeru_.value(&ot))
             return *o;
-        }
         TOperacjaWy& o = DodajElement(H_.Operacje);
         o.Id = numer ? id : zastepczy;
         o.Zasoby = std::make_unique<TObjectList<TZasobWy>>();
         o.Uwagi = uwagi;
         o.Poprawnosc = numer && uwagi.isEmpty();
-        if (!numer)
+        if (numer)
+            wgNumeru_.insert(id, &o);
+        else
             bezNumeru_.insert(&ot, &o);
         return o;
     }
 
     THarm_RS& h_;
     THarmonogram& H_;
+    // The first entry of each number, and the entry of each operation
+    // without one.
+    QHash<int32_t, TOperacjaWy*> wgNumeru_;
     QHash<const TOperacjaTech*, TOperacjaWy*> bezNumeru_;
 };
 
