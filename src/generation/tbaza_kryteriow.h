@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/ustawienia.h"
 #include "generation/tekspert.h"
 #include "generation/tgrupakryteriowoceny.h"
 #include "platform/opisklas.h"
@@ -19,6 +18,8 @@
 // weights come from the matrix: the application fills this slot to enable
 // or disable it; empty, nothing is told.
 std::function<void(bool wlaczone)>& HakWagiPrzezPorownanie();
+
+struct Ustawienia_PlikZDanymi;
 
 class TBaza_Kryteriow : private TObiektRejestrowany<TBaza_Kryteriow> {
 public:

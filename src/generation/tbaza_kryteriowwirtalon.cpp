@@ -1,6 +1,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/ustawienia.h"
 #include "generation/kryteriaoceny.h"
 #include "generation/tbaza_kryteriow.h"
 #include "platform/dialogservice.h"

@@ -18,6 +18,7 @@
 #include "model/toperacjatech.h"
 #include "model/tprogramprodukcji.h"
 #include "platform/cp1250codec.h"
+#include "platform/regionalsettings.h"
 #include "platform/scripteddialogs.h"
 #include "schedule/thistoriars.h"
 #include "support/drzewoerp.h"
@@ -312,6 +313,45 @@ TEST_F(EksportJSON, TheInputTextOfTheModelNumbersOperationsByOrderProcessAndPlac
     EXPECT_TRUE(WriteApsInputJson());
     EXPECT_TRUE(QFile::exists(QStringLiteral("DaneWejscioweDoJSON.txt")));
     EXPECT_EQ(QDir::current().entryList({QStringLiteral("DaneWE_test_*.txt")}).size(), 1);
+}
+
+TEST(ZrzutWyjscia, DescribesEveryScheduleOperationAndBooking)
+{
+    const TScopedFormatSettings przecinek(PolishFormatSettings());
+    TDaneWyjsciowe d;
+    THarmonogram& h = DodajElement(d.Harmonogramy);
+    h.Nazwa = QStringLiteral("EDD");
+    h.Poprawnosc = true;
+    h.Uwagi = QStringLiteral("<br>x");
+    h.Wskazniki = std::make_unique<TWskazniki>();
+    h.Wskazniki->Cmax = 50;
+    h.Wskazniki->Csr = Currency::FromDouble(12.25);
+    h.Wskazniki->U = 1;
+    TOperacjaWy& o = DodajElement(h.Operacje);
+    o.Id = 1011;
+    TZasobWy& z = DodajElement(o.Zasoby);
+    z.Id = 3;
+    z.IdGrupy = 1;
+    z.DataStart = 10;
+    z.DataStop = 50;
+    z.TjZuzyty = 40;
+    z.Poprawnosc = true;
+    DodajElement(h.Operacje).Id = 1012;
+    DodajElement(d.Harmonogramy).Nazwa = QStringLiteral("nie wygenerowany");
+
+    EXPECT_EQ(OpisDanychWyjsciowych(&d),
+              (QStringList{
+                  "wDaneWyjsciowe", "Liczba harmonogramów = 2",
+                  "Harmonogram:  Nazwa = EDD, Liczba Operacji = 2, Poprawnosc = Tak, Czesciowy = Nie, Uwagi = <br>x",
+                  "Operacje - opis szczegółowy", " Operacja:  Id = 1011, Liczba Zasobów = 1, Poprawnosc = Nie, Uwagi = ",
+                  "  Zasób:  Id = 3, IdGrupy = 1, DataStart = 10, DataStop = 50, TjZuzyty = 40, TpzZuzyty = 0, "
+                  "Poprawnosc = Tak, Uwagi = ",
+                  "", " Operacja:  Id = 1012, Liczba Zasobów = 0, Poprawnosc = Nie, Uwagi = ", "Zasoby.count = 0", "",
+                  "Wskazniki:  Cmax = 50, Csr = 12,25, Fmax = 0, Fsr = 0, Fsum = 0, Lmax = 0, Lsr = 0, Tmax = 0, "
+                  "Tsr = 0, Tsum = 0, Emax = 0, Esr = 0, U = 1",
+                  "Harmonogram:  Nazwa = nie wygenerowany, Liczba Operacji = 0, Poprawnosc = Nie, Czesciowy = Nie, "
+                  "Uwagi = ",
+                  "Operacje - opis szczegółowy", "Operacje.count = 0"}));
 }
 
 } // namespace
