@@ -26,13 +26,21 @@ void CzytajIPisz(const QString& tekst)
 
 void BezKomunikatow(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The import writes its dumps into the current folder: the program's
+// folder while it runs, libFuzzer's own folder (corpus, artifacts) around it.
+void ImportWFolderzeProgramu(const QByteArray& bajty)
+{
+    const QString poprzedni = QDir::currentPath();
+    QDir::setCurrent(FolderFuzz()->path());
+    ReadApsInputJson(bajty);
+    QDir::setCurrent(poprzedni);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     UstawProgramFuzz(argc, argv);
-    // The import writes its dumps into the current folder.
-    QDir::setCurrent(FolderFuzz()->path());
     qInstallMessageHandler(BezKomunikatow);
     return 0;
 }
@@ -49,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1: CzytajIPisz<TParametryHarmonogramu>(tekst); break;
     case 2: CzytajIPisz<TKryteriaOcen>(tekst); break;
     case 3: CzytajIPisz<TDaneWyjsciowe>(tekst); break;
-    default: ReadApsInputJson(bajty); break;
+    default: ImportWFolderzeProgramu(bajty); break;
     }
     return 0;
 }
