@@ -132,6 +132,14 @@ void ZapiszDaneTestow(const QString& dane)
         ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))
         Zapisz(QStringLiteral("fuzz_listazrzutow"), nazwa, Bajty(katalog.filePath(nazwa)));
+    // The ERP's JSON texts after the byte that chooses their reader: each
+    // as a bare tree of its class, the input data also into the model.
+    const std::pair<const char*, QByteArray> erp[] = {
+        {"erp_dane_we.json", QByteArray("\0", 1)}, {"erp_parametry.json", QByteArray("\1")},
+        {"erp_kryteria.json", QByteArray("\2")}, {"erp_dane_we.json", QByteArray("\4")}};
+    for (const auto& [nazwa, czytnik] : erp)
+        Zapisz(QStringLiteral("fuzz_jsonaps"), QString::number(czytnik.at(0)) + u'_' + QString::fromLatin1(nazwa),
+               czytnik + Bajty(katalog.filePath(QString::fromLatin1(nazwa))));
     // The LEKIN files after the byte that chooses their reader.
     const std::pair<const char*, char> lekin[] = {{"*.mch", '\0'}, {"*.job", '\1'}, {"*.seq", '\2'}};
     for (const auto& [wzor, czytnik] : lekin)

@@ -23,6 +23,7 @@
 #include "app/stringgridroutines.h"
 #include "app/ustawieniaoperacje.h"
 #include "app/zegaryobliczen.h"
+#include "exchange/jsonserializer.h"
 #include "exchange/tdane_wejsciowe.h"
 #include "files/pobierzdane2.h"
 #include "files/zmianymodelu.h"
@@ -138,6 +139,7 @@ TO_S::~TO_S()
     systemProdukcyjny_.reset();
     bazaKalendarzy_.reset();
     UsunDane_Wejsciowe();
+    FreeObjectTree(wDaneWejsciowe);
     wRysunekGrafu = nullptr;
     rysunekGrafu_.reset();
 }

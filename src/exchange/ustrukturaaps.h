@@ -6,6 +6,8 @@
 // Every class holds fields only; a new object has every number 0, every
 // flag false, every text empty and every object nil. A list is nil until
 // someone makes it, and owns its items; Elementy reads a nil list as empty.
+// Objects are never shared, so a tree is freed by freeing its root
+// (FreeObjectTree, jsonserializer.h).
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -186,4 +188,38 @@ public:
 class TDaneWyjsciowe {
 public:
     TObjectListPtr<THarmonogram> Harmonogramy;
+};
+
+// The ERP's algorithm switches: one per algorithm, then the iterations of
+// the random search.
+class TParametryHarmonogramu {
+public:
+    bool WgListy = false;
+    bool WgListyOdKonca = false;
+    bool MinPriorytetu = false;
+    bool MaxPriorytetu = false;
+    bool EDD = false;
+    bool LDD = false;
+    bool LPT = false;
+    bool SPT = false;
+    bool RegGupty = false;
+    bool RegPalmera = false;
+    bool Losowe = false;
+    int32_t LiczbaIteracjiLos = 0;
+};
+
+// The ERP's weights of the evaluation criteria.
+class TKryteriaOcen {
+public:
+    Currency Cmax;
+    Currency Csr;
+    Currency Fmax;
+    Currency Fsr;
+    Currency Lmax;
+    Currency Lsr;
+    Currency Tmax;
+    Currency Tsr;
+    Currency Emax;
+    Currency Esr;
+    Currency U;
 };

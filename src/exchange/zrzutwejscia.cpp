@@ -167,12 +167,12 @@ QStringList OpisDanychWejsciowych(const TDaneWejsciowe* dane)
     return l;
 }
 
-bool WriteApsInputDump(const TDaneWejsciowe* dane, const QString& nazwaPliku)
+bool ZapiszZrzutAPS(const QStringList& linie, const QString& nazwaPliku, const QString& opis)
 {
     QString blad;
     try {
         UtworzFolderPliku(nazwaPliku);
-        QString tekst = OpisDanychWejsciowych(dane).join(QStringLiteral("\r\n"));
+        QString tekst = linie.join(QStringLiteral("\r\n"));
         tekst += QStringLiteral("\r\n");
         if (WriteFileSafely(nazwaPliku, EncodeCp1250(tekst), &blad))
             return true;
@@ -180,7 +180,11 @@ bool WriteApsInputDump(const TDaneWejsciowe* dane, const QString& nazwaPliku)
         blad = QString::fromUtf8(e.what());
     }
     if (O_S)
-        O_S->LogAddText(QStringLiteral("nie zapisano zrzutu danych wejściowych ") + nazwaPliku + QStringLiteral(": ")
-                        + blad);
+        O_S->LogAddText(QStringLiteral("nie zapisano zrzutu ") + opis + QLatin1Char(' ') + nazwaPliku + QStringLiteral(": ") + blad);
     return false;
+}
+
+bool WriteApsInputDump(const TDaneWejsciowe* dane, const QString& nazwaPliku)
+{
+    return ZapiszZrzutAPS(OpisDanychWejsciowych(dane), nazwaPliku, QStringLiteral("danych wejściowych"));
 }

@@ -16,6 +16,11 @@ void DescribeInputGroup(const TGrupa& grupa, QStringList& linie, const QString& 
 // The lines of the whole dump of a tree (none for a missing tree).
 QStringList OpisDanychWejsciowych(const TDaneWejsciowe* dane);
 
+// Writes the lines of a dump to the named file in Windows-1250 with CR LF,
+// making its folder when missing. A dump that cannot be written is noted in
+// the run log ("nie zapisano zrzutu " + opis + ...) and ends nothing: false.
+bool ZapiszZrzutAPS(const QStringList& linie, const QString& nazwaPliku, const QString& opis);
+
 // Writes the dump to the named file, making its folder when missing. A dump
 // that cannot be written is noted in the run log and ends nothing: false.
 bool WriteApsInputDump(const TDaneWejsciowe* dane, const QString& nazwaPliku);

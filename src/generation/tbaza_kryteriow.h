@@ -19,6 +19,8 @@
 // or disable it; empty, nothing is told.
 std::function<void(bool wlaczone)>& HakWagiPrzezPorownanie();
 
+struct Ustawienia_PlikZDanymi;
+
 class TBaza_Kryteriow : private TObiektRejestrowany<TBaza_Kryteriow> {
 public:
     static TOpisKlasy OpisKlasy();
@@ -75,6 +77,11 @@ public:
     // "Ekspert " and the count of experts after it, appended.
     TEkspert* DodajEksperta();
     float SumaWagEkspertow() const;
+    // The first expert's eleven time criteria (makespan to tardy orders)
+    // take their weights from the record's weights of the same measure; the
+    // cost and cycle criteria keep theirs. Without an expert nothing
+    // changes. True; false after "błąd: TBaza_Kryteriow.Ekspert_AktualizujDane".
+    bool Ekspert_WczytajDaneWirtaLon(const Ustawienia_PlikZDanymi& wagi);
     // The experts' ratings times their weights, over the number of experts;
     // 0 without experts, and 0 after the message when an expert fails.
     float OcenianieJednegoHarmonogramu(THarm_RS& wh);

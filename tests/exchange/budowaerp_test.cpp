@@ -13,7 +13,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "platform/scripteddialogs.h"
 #include "support/drzewoerp.h"
-#include "support/programfolder.h"
+#include "support/folderimportu.h"
 
 using namespace zorv::test;
 
@@ -21,24 +21,17 @@ namespace {
 
 constexpr int32_t kZawsze = std::numeric_limits<int32_t>::max();
 
-class BudowaERP : public CentralObjectTest {
+class BudowaERP : public FolderImportuTest {
 protected:
     void SetUp() override
     {
-        CentralObjectTest::SetUp();
-        auto d = std::make_unique<TScriptedDialogs>();
-        dialogi_ = d.get();
-        SetDialogService(std::move(d));
+        FolderImportuTest::SetUp();
         ASSERT_TRUE(O_S->RPX_TworzenieNowejStrukturyObiektowej(1, 0, 0, 0, 0, 0, 0, 0));
-        stary_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
     }
     void TearDown() override
     {
-        QDir::setCurrent(stary_);
         PostepImportu() = {};
-        SetDialogService(nullptr);
-        CentralObjectTest::TearDown();
+        FolderImportuTest::TearDown();
     }
 
     static TStanowisko* Stanowisko(const QString& id) { return SystemProdukcyjny()->StanowiskoById(id, false); }
@@ -53,8 +46,6 @@ protected:
     }
 
     TDaneWejsciowe d_;
-    TScriptedDialogs* dialogi_ = nullptr;
-    QString stary_;
 };
 
 struct TOkresy {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "exchange/jsonserializer.h"
 #include "exchange/ustrukturaaps.h"
+#include "platform/cp1250codec.h"
 
 namespace zorv::test {
 
@@ -23,6 +25,13 @@ TGrupa& DodajGrupeERP(TObjectListPtr<TGrupa>& grupy, int32_t id, std::initialize
 TRelacja& DodajRelacjeERP(TDaneWejsciowe& d, int32_t pod, int32_t nad, double procent = 100);
 TOperacjaZaplanowana& DodajZaplanowanaERP(TDaneWejsciowe& d, int32_t id,
                                           std::initializer_list<std::pair<int32_t, int32_t>> terminy, int32_t zasob = 4);
+
+// The JSON text of an exchange tree as the ERP hands it over: Windows-1250.
+template <class T>
+QByteArray TekstJSONERP(const T& drzewo)
+{
+    return EncodeCp1250(ObjectToJsonText(&drzewo));
+}
 
 // Every step of the build, in the import's order; false at the first that fails.
 bool ZbudujModelERP(const TDaneWejsciowe& d);
