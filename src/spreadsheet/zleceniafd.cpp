@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
@@ -114,12 +115,14 @@ void Zlecenia_FD(TProgramProdukcji& pp, const TTabelaPamieci& mtZlecenia, QStrin
         if (zlecenia.contains(id) || pp.ListaProcesowT.empty())
             continue;
         int32_t n = LiczbaZlecenia(mtZlecenia, r, "Liczba_Zlecen");
-        if (n > kMaksZlecenZRekorduFD) {
+        const int32_t maks =
+            std::min(kMaksZlecenZRekorduFD, kMaksZlecenFD - static_cast<int32_t>(pp.ListaZlecenP.size()));
+        if (n > maks) {
             ts << QStringLiteral("XLS zakładka Zlecenia, wiersz ")
                       + QString::number(LiczbaZlecenia(mtZlecenia, r, "Wiersz_Excel"))
                       + QStringLiteral(" - Liczba_Zlecen = ") + QString::number(n)
-                      + QStringLiteral(" - przyjęto ") + QString::number(kMaksZlecenZRekorduFD);
-            n = kMaksZlecenZRekorduFD;
+                      + QStringLiteral(" - przyjęto ") + QString::number(std::max(maks, 0));
+            n = maks;
         }
         const std::size_t przed = pp.ListaZlecenP.size();
         DodajZleceniaRekordu(pp, procesy.Proces(mtZlecenia.Tekst(r, QStringLiteral("Last_Oper"))), mtZlecenia, r, n);

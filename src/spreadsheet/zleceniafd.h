@@ -10,9 +10,10 @@
 class TProgramProdukcji;
 class TTabelaPamieci;
 
-// The most orders one record makes; a larger count is cut to it with a line
-// in ts, so that one cell cannot exhaust the memory.
+// The most orders one record makes, and one import in all; a larger count
+// is cut with a line in ts, so that a few cells cannot exhaust the memory.
 inline constexpr int32_t kMaksZlecenZRekorduFD = 1000;
+inline constexpr int32_t kMaksZlecenFD = 20000;
 
 // The scheduling strategy a Strategia cell asks for: "Backward" for
 // "backward" in any letter case, else "Forward".

@@ -361,6 +361,19 @@ TEST_F(BudowaFD, AHugeOrderCountIsCutWithAMemoLine)
                         "XLS zakładka Zlecenia, wiersz 4 - Liczba_Zlecen = 2000000000 - przyjęto 1000")});
 }
 
+TEST_F(BudowaFD, AnImportMakesNoMoreThanItsCapOfOrders)
+{
+    OperacjaFD(dm.FDMemTable_Operacje, "A");
+    Procesy();
+    const int rekordow = kMaksZlecenFD / kMaksZlecenZRekorduFD;
+    for (int i = 0; i <= rekordow; ++i)
+        RekordFD(dm.FDMemTable_Zlecenia, {{"Id", QByteArray::number(i).constData()}, {"Liczba_Zlecen", "1000"},
+                                          {"Wiersz_Excel", "5"}});
+    Zlecenia_FD(pp(), dm.FDMemTable_Zlecenia, memo);
+    EXPECT_EQ(pp().ListaZlecenP.size(), static_cast<std::size_t>(kMaksZlecenFD));
+    EXPECT_EQ(memo, QStringList{QString::fromUtf8("XLS zakładka Zlecenia, wiersz 5 - Liczba_Zlecen = 1000 - przyjęto 0")});
+}
+
 TEST(StrategiaIPrzeplywFD, CellsGiveTheirStrategyAndFlowKind)
 {
     const std::pair<const char*, const char*> strategie[] = {

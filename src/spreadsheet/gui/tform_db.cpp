@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -424,24 +425,33 @@ void TForm_db::Zakladki()
 
 void TForm_db::DodajKontrolki(QWidget* strona, const std::vector<TKontrolkaDb>& kontrolki)
 {
-    auto* uklad = new QVBoxLayout(strona);
+    // A tab's tools scroll on a screen too low for them.
+    auto* tresc = new QWidget;
+    auto* uklad = new QVBoxLayout(tresc);
     QBoxLayout* biezacy = uklad;
-    QWidget* rodzic = strona;
+    QWidget* rodzic = tresc;
     for (const TKontrolkaDb& k : kontrolki) {
         if (k.Rodzaj == R::Grupa) {
-            auto* grupa = Nazwana(new QGroupBox(ResStr(k.Napis), strona), k.Nazwa);
+            auto* grupa = Nazwana(new QGroupBox(ResStr(k.Napis), tresc), k.Nazwa);
             uklad->addWidget(grupa);
             biezacy = new QHBoxLayout(grupa);
             rodzic = grupa;
         } else if (k.Rodzaj == R::KoniecGrupy) {
             biezacy = uklad;
-            rodzic = strona;
+            rodzic = tresc;
         } else if (QWidget* w = KontrolkaDb(k, rodzic)) {
             w->setEnabled(false);
             biezacy->addWidget(w);
         }
     }
     uklad->addStretch();
+    auto* przewijana = new QScrollArea(strona);
+    przewijana->setFrameShape(QFrame::NoFrame);
+    przewijana->setWidgetResizable(true);
+    przewijana->setWidget(tresc);
+    auto* zewnetrzny = new QVBoxLayout(strona);
+    zewnetrzny->setContentsMargins(0, 0, 0, 0);
+    zewnetrzny->addWidget(przewijana);
 }
 
 void TForm_db::PowiazTekst(const char* nazwa, TStanTekstu& tekst)
