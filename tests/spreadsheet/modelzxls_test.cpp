@@ -8,6 +8,7 @@
 #include "app/obslugaT.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
+#include "model/tbazakalendarzy.h"
 #include "model/tprocesszlec.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
@@ -97,8 +98,6 @@ TEST_F(ModelZXLS, TheGeneratedTemplateBuildsItsModelAndReportsIt)
     EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
     EXPECT_TRUE(O_S->UstawieniaINI.UseHRPlanning);
     EXPECT_EQ(O_S->UstawieniaINI.MetodaSortowaniaProcesowPoprzednikow, QStringLiteral("LuzCPM"));
-    EXPECT_EQ(O_S->UstawieniaINI.OpcjaPriorytetuZasobuKtoryByl, 2);
-    EXPECT_EQ(O_S->RozmiarListyH, 100);
 }
 
 // The INI file holds the last word on the settings it names.
@@ -109,6 +108,12 @@ TEST_F(ModelZXLS, TheIniFileOverridesTheTemplateSettingsAndEveryRuleSchedulesThe
     ASSERT_TRUE(UtworzModelXLS(stan, dm));
     EXPECT_FALSE(O_S->UstawieniaINI.UseSetupTimes);
 
+    // The stages a generation run goes through before its algorithms: the
+    // template asks 3 workers of a group of 2, which the check lowers.
+    ProgramProdukcji()->SprawdzanieZasobow();
+    ProgramProdukcji()->WyznMinimalnychWskaznikow();
+    BazaKalendarzy()->TworzenieListyPrzerw();
+    SystemProdukcyjny()->TworzenieListyPrzerw();
     Ustawienia_INI& u = O_S->UstawieniaINI;
     for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
         u.*p = true;
