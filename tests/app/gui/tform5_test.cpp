@@ -245,6 +245,7 @@ TEST_F(OknoGlowne, PolecenieWStaniePoczatkowym)
     ZarejestrujOkno(2, [](QWidget* g) { return Zastepca(g, "Zasoby"); });
     ZarejestrujOkno(8, [](QWidget* g) { return Zastepca(g, "Opcje"); });
     ZarejestrujOkno(10, [](QWidget* g) { return Zastepca(g, "Info"); });
+    ZarejestrujOkno(12, [](QWidget* g) { return Zastepca(g, "Db"); });
     ZarejestrujOkno(16, [](QWidget* g) { return Zastepca(g, "Testowy"); });
     Otworz();
     // A hidden command counts as disabled while hidden: whether it is
