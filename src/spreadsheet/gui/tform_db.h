@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "ui/powiazaniakontrolek.h"
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,7 +49,6 @@ private:
     void PokazOdczytXLS();
 
     std::shared_ptr<TStanForm_db> stan_;
-    TPowiazaniaKontrolek powiazania_;
     std::vector<TStanTekstu*> powiazaneTeksty_;
     QLineEdit* Edit_WlascicielDanych = nullptr;
     QProgressBar* Gauge1 = nullptr;

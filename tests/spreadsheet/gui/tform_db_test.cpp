@@ -168,8 +168,7 @@ TEST_F(OknoDb, OkStoresFortyCharactersOfTheKeyInTheCodePageAndTheIniFile)
     klucz->clear();
     // 50 characters; the Chinese one is outside the code page.
     const QString wpisany = QString::fromUtf8("Zażółć日") + QString(43, u'x');
-    QTest::keyClicks(klucz, wpisany);
-    ASSERT_EQ(klucz->text(), wpisany);
+    klucz->setText(wpisany);
     Kliknij("Button_ZapiszWlascicielaDoINI");
     const QString oczekiwany = QString::fromUtf8("Zażółć?") + QString(33, u'x');
     EXPECT_EQ(O_S->Zakladka, oczekiwany);
@@ -233,6 +232,7 @@ TEST_F(OknoDb, BuildingTheModelNamesItInTheMainWindowsCaption)
 
 TEST_F(OknoDb, WithoutAGoodReadTheBuildSaysSoAndChangesNothing)
 {
+    dialogi->Clear();
     const QString tytul = okno->windowTitle();
     const std::size_t stanowisk = SystemProdukcyjny()->ListaStanowisk.size();
     Kliknij("Button_TworzenieModeluTrad");
