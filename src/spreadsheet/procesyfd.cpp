@@ -7,6 +7,7 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/tabelapamieci.h"
+#include "spreadsheet/indeksyfd.h"
 
 TRelacjeFD::TRelacjeFD(const TTabelaPamieci& mtRelacje)
 {
@@ -142,17 +143,6 @@ int32_t DodajOperacjePod_z_FD(TPulaOperacjiFD& wp0, TProcesTech& wp1, TOperacjaT
 }
 
 namespace {
-
-// The first object of each Id.
-template <class T, class L>
-QHash<QString, T*> PierwszeWgIdFD(const L& lista)
-{
-    QHash<QString, T*> indeks;
-    for (const auto& o : lista)
-        if (!indeks.contains(o->Id))
-            indeks.insert(o->Id, o.get());
-    return indeks;
-}
 
 // The operations of the basic process, a record at a time: consecutive
 // records of one Id are the resource lines of one operation.

@@ -7,6 +7,7 @@
 #include "model/tkalendarz.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/tabelapamieci.h"
+#include "spreadsheet/indeksyfd.h"
 
 namespace {
 
@@ -26,23 +27,11 @@ QString TekstFD(const TTabelaPamieci& t, int r, const char* pole)
     return t.Tekst(r, QString::fromLatin1(pole));
 }
 
-// The first object of each Id in a list, kept up to date as the builder
-// adds; one look-up per record instead of a walk of the list.
-template <class T, class L>
-QHash<QString, T*> IndeksIdFD(const L& lista)
-{
-    QHash<QString, T*> indeks;
-    for (const auto& o : lista)
-        if (!indeks.contains(o->Id))
-            indeks.insert(o->Id, o.get());
-    return indeks;
-}
-
 } // namespace
 
 void Zasoby_FD(TSystemProdukcyjny& sp, const TTabelaPamieci& mtZasoby, QStringList& /*ts*/)
 {
-    QHash<QString, TStanowisko*> indeks = IndeksIdFD<TStanowisko>(sp.ListaStanowisk);
+    QHash<QString, TStanowisko*> indeks = PierwszeWgIdFD<TStanowisko>(sp.ListaStanowisk);
     for (int r = 0; r < mtZasoby.LiczbaRekordow(); ++r) {
         const QString id = TekstFD(mtZasoby, r, "Id");
         if (indeks.contains(id))
@@ -62,7 +51,7 @@ void Zasoby_FD(TSystemProdukcyjny& sp, const TTabelaPamieci& mtZasoby, QStringLi
 
 void GrupyP_FD(TSystemProdukcyjny& sp, const TTabelaPamieci& mtGrupyP, QStringList& /*ts*/)
 {
-    QHash<QString, TGrupaKompetencji*> indeks = IndeksIdFD<TGrupaKompetencji>(sp.ListaGrupKompetencji);
+    QHash<QString, TGrupaKompetencji*> indeks = PierwszeWgIdFD<TGrupaKompetencji>(sp.ListaGrupKompetencji);
     for (int r = 0; r < mtGrupyP.LiczbaRekordow(); ++r) {
         const QString id = TekstFD(mtGrupyP, r, "Id");
         // The look-up by Id finds nothing for an empty one.
@@ -97,8 +86,8 @@ TKalendarz* KalendarzPracownikaFD(const TTabelaPamieci& t, int r, QStringList& t
 
 void Pracownicy_FD(TSystemProdukcyjny& sp, const TTabelaPamieci& mtPracownicy, QStringList& ts)
 {
-    QHash<QString, TPracownik*> pracownicy = IndeksIdFD<TPracownik>(sp.ListaPracownikow);
-    const QHash<QString, TGrupaKompetencji*> grupy = IndeksIdFD<TGrupaKompetencji>(sp.ListaGrupKompetencji);
+    QHash<QString, TPracownik*> pracownicy = PierwszeWgIdFD<TPracownik>(sp.ListaPracownikow);
+    const QHash<QString, TGrupaKompetencji*> grupy = PierwszeWgIdFD<TGrupaKompetencji>(sp.ListaGrupKompetencji);
     for (int r = 0; r < mtPracownicy.LiczbaRekordow(); ++r) {
         const QString id = TekstFD(mtPracownicy, r, "Id");
         TPracownik* wp = pracownicy.value(id);

@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
     }
@@ -114,12 +113,7 @@ TEST_F(ModelZXLS, TheIniFileOverridesTheTemplateSettingsAndEveryRuleSchedulesThe
     ProgramProdukcji()->WyznMinimalnychWskaznikow();
     BazaKalendarzy()->TworzenieListyPrzerw();
     SystemProdukcyjny()->TworzenieListyPrzerw();
-    Ustawienia_INI& u = O_S->UstawieniaINI;
-    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-        u.*p = true;
-    u.Algorithm_Random = false;
-    u.Algorithm_Mrowkowy = false;
-    O_S->UstawieniaINI_YV.Algorithm_YV = false;
+    zorv::test::TylkoRegulyPriorytetowe();
     const std::size_t algorytmow =
         zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
             SCOPED_TRACE(regula.toStdString());
