@@ -46,7 +46,7 @@ struct TKontrolkaDb {
 
 namespace {
 
-using R = TRodzajKontrolkiDb;
+using KDb = TRodzajKontrolkiDb;
 
 struct TZakladkaDb {
     const char* Nazwa;
@@ -59,215 +59,215 @@ const std::vector<TZakladkaDb>& ZakladkiDb()
 {
     static const std::vector<TZakladkaDb> zakladki = {
         {"TabSheet_Wendax", "Wendax",
-         {{R::Grupa, "", "Wendax projekt 1 - analiza obciążenia baza 2012"},
-          {R::Przycisk, "Button5", "3. Pobierz dane"},
-          {R::Przycisk, "Button3", "4. Utwórz raport"},
-          {R::Etykieta, "", "Liczba minut na zmianę"},
-          {R::Edycja, "LabeledEdit3", ""},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", "Wendax harmonogram"},
-          {R::Przycisk, "Button6", "2. pobierz dane"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", "Wendax projekt 2"},
-          {R::Przycisk, "Button10", "2. Pobierz dane"},
-          {R::Przycisk, "Button11", "3. Utwórz raport"},
-          {R::Edycja, "Edit3", ""},
-          {R::Edycja, "Edit4", ""},
-          {R::Edycja, "LabeledEdit_wendax_duedate", ""},
-          {R::Pole, "CheckBox3", "wstecz"},
-          {R::Pole, "CheckBox_WEndax2_operacjePodzielne", "operacje podzielne"},
-          {R::KoniecGrupy, ""}}},
+         {{KDb::Grupa, "", "Wendax projekt 1 - analiza obciążenia baza 2012"},
+          {KDb::Przycisk, "Button5", "3. Pobierz dane"},
+          {KDb::Przycisk, "Button3", "4. Utwórz raport"},
+          {KDb::Etykieta, "", "Liczba minut na zmianę"},
+          {KDb::Edycja, "LabeledEdit3", ""},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", "Wendax harmonogram"},
+          {KDb::Przycisk, "Button6", "2. pobierz dane"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", "Wendax projekt 2"},
+          {KDb::Przycisk, "Button10", "2. Pobierz dane"},
+          {KDb::Przycisk, "Button11", "3. Utwórz raport"},
+          {KDb::Edycja, "Edit3", ""},
+          {KDb::Edycja, "Edit4", ""},
+          {KDb::Edycja, "LabeledEdit_wendax_duedate", ""},
+          {KDb::Pole, "CheckBox3", "wstecz"},
+          {KDb::Pole, "CheckBox_WEndax2_operacjePodzielne", "operacje podzielne"},
+          {KDb::KoniecGrupy, ""}}},
         {"TabSheet_wirtaS", "WirtaLon",
-         {{R::Etykieta, "Label6", ""},
-          {R::Etykieta, "Label7", ""},
-          {R::Przycisk, "Button7", "JSON Odczyt DaneWe"},
-          {R::Przycisk, "Button9", "JSON Odczyt Parametrów"},
-          {R::Przycisk, "Button12", "JSON Odczyt Kryteriów"},
-          {R::Przycisk, "Button8", "Zapis  DaneWY JSON"},
-          {R::Przycisk, "Button15", "Zapis  DaneWE JSON"},
-          {R::Pole, "", "Zapsiz do pliku"},
-          {R::Grupa, "", " Odczyt bezpośredni "},
-          {R::Przycisk, "Button_OdczytJSON_bezposredni", "odczyt"},
-          {R::KoniecGrupy, ""},
-          {R::Memo, "Memo1"}}},
+         {{KDb::Etykieta, "Label6", ""},
+          {KDb::Etykieta, "Label7", ""},
+          {KDb::Przycisk, "Button7", "JSON Odczyt DaneWe"},
+          {KDb::Przycisk, "Button9", "JSON Odczyt Parametrów"},
+          {KDb::Przycisk, "Button12", "JSON Odczyt Kryteriów"},
+          {KDb::Przycisk, "Button8", "Zapis  DaneWY JSON"},
+          {KDb::Przycisk, "Button15", "Zapis  DaneWE JSON"},
+          {KDb::Pole, "", "Zapsiz do pliku"},
+          {KDb::Grupa, "", " Odczyt bezpośredni "},
+          {KDb::Przycisk, "Button_OdczytJSON_bezposredni", "odczyt"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Memo, "Memo1"}}},
         {"Tabsheet_Interfejs_YV", "Interfejs_YV",
-         {{R::PoleZaznaczone, "CheckBox_Alg_YV", "Tylko algorytm A_YV"},
-          {R::Pole, "CheckBox_UstalonyCyklRozpOperacji", "*Stały cykl rozpoczęcia operacji"},
-          {R::Edycja, "Edit_UstalonyCyklRozpOperacji", ""},
-          {R::Opcje, "RadioGroup_bufory_jakie", "ustalone|dowolne"},
-          {R::Przycisk, "", "Harmonogramowanie YV"}}},
+         {{KDb::PoleZaznaczone, "CheckBox_Alg_YV", "Tylko algorytm A_YV"},
+          {KDb::Pole, "CheckBox_UstalonyCyklRozpOperacji", "*Stały cykl rozpoczęcia operacji"},
+          {KDb::Edycja, "Edit_UstalonyCyklRozpOperacji", ""},
+          {KDb::Opcje, "RadioGroup_bufory_jakie", "ustalone|dowolne"},
+          {KDb::Przycisk, "", "Harmonogramowanie YV"}}},
         {"TabSheet_DQF", "DQF",
-         {{R::Pole, "", "A_03 - operations sequences on resources"},
-          {R::Pole, "", "A_01 - RUW - separately (repetitive production)"},
-          {R::Grupa, "", "A_0 - operations sequences on resources  "},
-          {R::Siatka, "StringGrid3"},
-          {R::Przycisk, "", "read *.seq"},
-          {R::Przycisk, "", "read *.skk"},
-          {R::Rozwijana, "", "Load input sequence"},
-          {R::Etykieta, "", "Sequence label:"},
-          {R::Pole, "CheckBox11", "numbers of batches"},
-          {R::Pole, "", "RUW"},
-          {R::KoniecGrupy, ""}}},
+         {{KDb::Pole, "", "A_03 - operations sequences on resources"},
+          {KDb::Pole, "", "A_01 - RUW - separately (repetitive production)"},
+          {KDb::Grupa, "", "A_0 - operations sequences on resources  "},
+          {KDb::Siatka, "StringGrid3"},
+          {KDb::Przycisk, "", "read *.seq"},
+          {KDb::Przycisk, "", "read *.skk"},
+          {KDb::Rozwijana, "", "Load input sequence"},
+          {KDb::Etykieta, "", "Sequence label:"},
+          {KDb::Pole, "CheckBox11", "numbers of batches"},
+          {KDb::Pole, "", "RUW"},
+          {KDb::KoniecGrupy, ""}}},
         {"TabSheet_Lekin", "Lekin",
-         {{R::Grupa, "", "Odczyt danych z plików "},
-          {R::Przycisk, "Button16", "Wczytaj *.mch"},
-          {R::Etykieta, "Label9", "wybierz plik"},
-          {R::Przycisk, "Button17", "Wczytaj *.job"},
-          {R::Etykieta, "Label8", "wybierz plik"},
-          {R::Przycisk, "Button18", "Struktura wczytanych danych"},
-          {R::Przycisk, "Button19", "Dalej"},
-          {R::KoniecGrupy, ""},
-          {R::Memo, "Memo2"}}},
+         {{KDb::Grupa, "", "Odczyt danych z plików "},
+          {KDb::Przycisk, "Button16", "Wczytaj *.mch"},
+          {KDb::Etykieta, "Label9", "wybierz plik"},
+          {KDb::Przycisk, "Button17", "Wczytaj *.job"},
+          {KDb::Etykieta, "Label8", "wybierz plik"},
+          {KDb::Przycisk, "Button18", "Struktura wczytanych danych"},
+          {KDb::Przycisk, "Button19", "Dalej"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Memo, "Memo2"}}},
         {"TabSheet_Excel", "ZTaGW Excel_WK",
-         {{R::Przycisk, "Button14", "1. Otwórz plik xls"},
-          {R::Przycisk, "Button21", "2. Pobierz zlecenia"},
-          {R::Przycisk, "BitBtn3", "Zapisz do CSV  ' ;'"},
-          {R::Przycisk, "btn_ExportDanychDoSG", "Dane do Tabeli"},
-          {R::Opcje, "RadioGroup5", "Nadpisz|Dodaj"},
-          {R::Etykieta, "Label10", ""},
-          {R::Siatka, "StringGrid_Excel"}}},
+         {{KDb::Przycisk, "Button14", "1. Otwórz plik xls"},
+          {KDb::Przycisk, "Button21", "2. Pobierz zlecenia"},
+          {KDb::Przycisk, "BitBtn3", "Zapisz do CSV  ' ;'"},
+          {KDb::Przycisk, "btn_ExportDanychDoSG", "Dane do Tabeli"},
+          {KDb::Opcje, "RadioGroup5", "Nadpisz|Dodaj"},
+          {KDb::Etykieta, "Label10", ""},
+          {KDb::Siatka, "StringGrid_Excel"}}},
         {"TabSheet1", "Excel M + P",
-         {{R::Przycisk, "Button23", "1. Otwórz plik xls _ M + Kal"},
-          {R::Przycisk, "Button24", "1. Otwórz plik xls _ Proc Zlec"},
-          {R::Przycisk, "Button22", "2. Import danych TPX - zlec."},
-          {R::Siatka, "StringGrid_XLS_Maszyny"},
-          {R::Siatka, "StringGrid_XLS_Procesy"}}},
+         {{KDb::Przycisk, "Button23", "1. Otwórz plik xls _ M + Kal"},
+          {KDb::Przycisk, "Button24", "1. Otwórz plik xls _ Proc Zlec"},
+          {KDb::Przycisk, "Button22", "2. Import danych TPX - zlec."},
+          {KDb::Siatka, "StringGrid_XLS_Maszyny"},
+          {KDb::Siatka, "StringGrid_XLS_Procesy"}}},
         {"TabSheet2", "Import xls",
-         {{R::Przycisk, "Button25", "1. Otwórz plik xls"},
-          {R::Przycisk, "Button_xlsM", "-> Stanowiska"},
-          {R::Przycisk, "Button27", "-> Procesy + t1op"},
-          {R::Przycisk, "Button28", "-> Operacje"},
-          {R::Przycisk, "Button90", "Pobierz sekwencję zleceń"},
-          {R::Siatka, "StringGrid_ImportXls"},
-          {R::Siatka, "StringGrid5"}}},
+         {{KDb::Przycisk, "Button25", "1. Otwórz plik xls"},
+          {KDb::Przycisk, "Button_xlsM", "-> Stanowiska"},
+          {KDb::Przycisk, "Button27", "-> Procesy + t1op"},
+          {KDb::Przycisk, "Button28", "-> Operacje"},
+          {KDb::Przycisk, "Button90", "Pobierz sekwencję zleceń"},
+          {KDb::Siatka, "StringGrid_ImportXls"},
+          {KDb::Siatka, "StringGrid5"}}},
         {"TabSheet_Kelu", "Kelu xls",
-         {{R::Etykieta, "Label11", ""},
-          {R::Etykieta, "Label12", ""},
-          {R::Przycisk, "Button_KeluProcOtworz", "1. Wczytaj procesy z pliku"},
-          {R::Przycisk, "Button29", "2. Utwórz wzorce procesów"},
-          {R::Przycisk, "Button_wczytajZlecenia_z_BOM_Kelu", "1. Wczytaj zlecenia z pliku BOM (xls)"},
-          {R::Przycisk, "Button30", "Karty pracy -> xlsx"},
-          {R::Pole, "CheckBox_Kelu_operacjePodzielne", "Operacje podzielne"},
-          {R::Pole, "CheckBox_UsuwajWczesniejszeZlecenia_Kelu", "usuń wcześniejsze zlecenia"},
-          {R::Pole, "CheckBox_ExcelPodgladWypelniania", "podgląd wypełniania"},
-          {R::Siatka, "StringGrid_Kelu"}}},
+         {{KDb::Etykieta, "Label11", ""},
+          {KDb::Etykieta, "Label12", ""},
+          {KDb::Przycisk, "Button_KeluProcOtworz", "1. Wczytaj procesy z pliku"},
+          {KDb::Przycisk, "Button29", "2. Utwórz wzorce procesów"},
+          {KDb::Przycisk, "Button_wczytajZlecenia_z_BOM_Kelu", "1. Wczytaj zlecenia z pliku BOM (xls)"},
+          {KDb::Przycisk, "Button30", "Karty pracy -> xlsx"},
+          {KDb::Pole, "CheckBox_Kelu_operacjePodzielne", "Operacje podzielne"},
+          {KDb::Pole, "CheckBox_UsuwajWczesniejszeZlecenia_Kelu", "usuń wcześniejsze zlecenia"},
+          {KDb::Pole, "CheckBox_ExcelPodgladWypelniania", "podgląd wypełniania"},
+          {KDb::Siatka, "StringGrid_Kelu"}}},
         {"TabSheet_Perdun", "UV",
-         {{R::Przycisk, "Button_wczytajZlecenia_Perdun", "1. Wczytaj zlecenia z pliku (xls)"},
-          {R::Pole, "CheckBox_UsuwajWczesniejszeZlecenia_Per_Dun", "usuń wcześniejsze zlecenia"},
-          {R::Pole, "CheckBox_PerDun_wczytajDaty", "Wczytaj daty rozpoczęcia"},
-          {R::Siatka, "StringGrid_Per_Dun"}}},
+         {{KDb::Przycisk, "Button_wczytajZlecenia_Perdun", "1. Wczytaj zlecenia z pliku (xls)"},
+          {KDb::Pole, "CheckBox_UsuwajWczesniejszeZlecenia_Per_Dun", "usuń wcześniejsze zlecenia"},
+          {KDb::Pole, "CheckBox_PerDun_wczytajDaty", "Wczytaj daty rozpoczęcia"},
+          {KDb::Siatka, "StringGrid_Per_Dun"}}},
         {"TabSheet_BC_Interface", "BC_Interface",
-         {{R::Grupa, "Panel37", "Resources"},
-          {R::Lista, "ListBox_Zasoby"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "Panel28", ""},
-          {R::Lista, "ListBox_Operations"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "Panel31", "BC of resource"},
-          {R::Siatka, "SG_BC"},
-          {R::Przycisk, "Button_BCResCancellation", "Cancel reservation"},
-          {R::Przycisk, "Button44", "Del. temp.B"},
-          {R::Przycisk, "Button45", "Rate one"},
-          {R::Przycisk, "Button46", "Rate all"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", "Reservations"},
-          {R::Siatka, "SG_BC_Reservations"},
-          {R::Przycisk, "", "Reservation"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", "Rating"},
-          {R::Siatka, "SG_BC_Rating"},
-          {R::Siatka, "SG_BC_RatingSzczegoly"},
-          {R::Memo, "Memo4"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " BC "},
-          {R::Przycisk, "Button33", "Read MyNodes"},
-          {R::Przycisk, "Button38", "Read Update"},
-          {R::Przycisk, "", "Validate"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " Operations "},
-          {R::Edycja, "Edit_BC_Owner", ""},
-          {R::Przycisk, "Button_TworzenieBlokowNaBazieHarmonogramu", "Create blocs from schedule"},
-          {R::Przycisk, "Button42", "Reservations -> Breaks"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " BC out "},
-          {R::Przycisk, "Button41", "Save BC"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", "  BC in "},
-          {R::Przycisk, "Button37", "Read BC"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " Options "},
-          {R::Pole, "", "Add resource hash"},
-          {R::Pole, "CheckBox18", "show operations list"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " Info "},
-          {R::Etykieta, "Label_BC_T1min", ""},
-          {R::Etykieta, "Label_BC_T2max", ""},
-          {R::Etykieta, "Label_BC_LiczbaBlokow", ""},
-          {R::Etykieta, "Label39", "BC_count:"},
-          {R::KoniecGrupy, ""},
-          {R::Grupa, "", " BC Resources rating "},
-          {R::Edycja, "Edit_BC_vT1", ""},
-          {R::Edycja, "Edit_BC_vT2", ""},
-          {R::Edycja, "Edit_BC_T1", ""},
-          {R::Edycja, "Edit_BC_T2", ""},
-          {R::Przycisk, "Button43", "Rate "},
-          {R::KoniecGrupy, ""},
-          {R::Przycisk, "BitBtn1", ">>"},
-          {R::Przycisk, "BitBtn5", "<<"}}},
+         {{KDb::Grupa, "Panel37", "Resources"},
+          {KDb::Lista, "ListBox_Zasoby"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "Panel28", ""},
+          {KDb::Lista, "ListBox_Operations"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "Panel31", "BC of resource"},
+          {KDb::Siatka, "SG_BC"},
+          {KDb::Przycisk, "Button_BCResCancellation", "Cancel reservation"},
+          {KDb::Przycisk, "Button44", "Del. temp.B"},
+          {KDb::Przycisk, "Button45", "Rate one"},
+          {KDb::Przycisk, "Button46", "Rate all"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", "Reservations"},
+          {KDb::Siatka, "SG_BC_Reservations"},
+          {KDb::Przycisk, "", "Reservation"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", "Rating"},
+          {KDb::Siatka, "SG_BC_Rating"},
+          {KDb::Siatka, "SG_BC_RatingSzczegoly"},
+          {KDb::Memo, "Memo4"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " BC "},
+          {KDb::Przycisk, "Button33", "Read MyNodes"},
+          {KDb::Przycisk, "Button38", "Read Update"},
+          {KDb::Przycisk, "", "Validate"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " Operations "},
+          {KDb::Edycja, "Edit_BC_Owner", ""},
+          {KDb::Przycisk, "Button_TworzenieBlokowNaBazieHarmonogramu", "Create blocs from schedule"},
+          {KDb::Przycisk, "Button42", "Reservations -> Breaks"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " BC out "},
+          {KDb::Przycisk, "Button41", "Save BC"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", "  BC in "},
+          {KDb::Przycisk, "Button37", "Read BC"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " Options "},
+          {KDb::Pole, "", "Add resource hash"},
+          {KDb::Pole, "CheckBox18", "show operations list"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " Info "},
+          {KDb::Etykieta, "Label_BC_T1min", ""},
+          {KDb::Etykieta, "Label_BC_T2max", ""},
+          {KDb::Etykieta, "Label_BC_LiczbaBlokow", ""},
+          {KDb::Etykieta, "Label39", "BC_count:"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Grupa, "", " BC Resources rating "},
+          {KDb::Edycja, "Edit_BC_vT1", ""},
+          {KDb::Edycja, "Edit_BC_vT2", ""},
+          {KDb::Edycja, "Edit_BC_T1", ""},
+          {KDb::Edycja, "Edit_BC_T2", ""},
+          {KDb::Przycisk, "Button43", "Rate "},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Przycisk, "BitBtn1", ">>"},
+          {KDb::Przycisk, "BitBtn5", "<<"}}},
         {"TabSheet_FlexSim", "FlexSim",
-         {{R::Przycisk, "Button35", "Zapisz do xls"}, {R::Przycisk, "Button36", "Wczytaj bieżący harmonogram"}}},
+         {{KDb::Przycisk, "Button35", "Zapisz do xls"}, {KDb::Przycisk, "Button36", "Wczytaj bieżący harmonogram"}}},
         {"Tov_MM", "Tov MM",
-         {{R::Przycisk, "Button66", "0c. Utw. system MM"},
-          {R::Przycisk, "Button72", "0z. Utw. system MM"},
-          {R::Przycisk, "Button88", "0. Utw. Zasoby"},
-          {R::Przycisk, "Button51", "Perła na stanowiskach"},
-          {R::Przycisk, "Button67", "Opis cyklu"},
-          {R::Etykieta, "", "Sekwencja"},
-          {R::Edycja, "Edit_LiczbaWczytywanychWierszySekwencji", "134"},
-          {R::Etykieta, "", "Takt"},
-          {R::Edycja, "Edit_Takt", "240"},
-          {R::Etykieta, "", "liczba M"},
-          {R::Edycja, "Edit23", "14"},
-          {R::Przycisk, "Button59", "1. Czasy montażu"},
-          {R::Przycisk, "Button52", "2. Sekwencja (perła)"},
-          {R::Przycisk, "Button64", "1a. Czasy: pętla ze zwrotnicami"},
-          {R::Przycisk, "Button60", "2a. Czasy montażu"},
-          {R::Przycisk, "Button62", "3a. Sekwencja Zwrot."},
-          {R::Przycisk, "Button63", "1b. Czasy: pętla z łukami"},
-          {R::Przycisk, "Button61", "1c. Czasy: pętla z suwnicami"},
-          {R::Przycisk, "Button68", "3c. Sekwencja (perła)"},
-          {R::Przycisk, "Button73", "1z. Czasy: pętla z łukami"},
-          {R::Przycisk, "Button65", "2bc. Czasy montażu - Suwnice"},
-          {R::Grupa, "", "ZIR2025"},
-          {R::Przycisk, "Button89", "1. Czasy: pętla z łukami"},
-          {R::KoniecGrupy, ""},
-          {R::Przycisk, "Button69", "3b. Sekwencja Łuki"},
-          {R::Siatka, "SG_tovMM_CzasyMontazu"},
-          {R::Siatka, "SG_tovMM_CzasyPetli"},
-          {R::Siatka, "SG_tovMM_Perla"}}},
+         {{KDb::Przycisk, "Button66", "0c. Utw. system MM"},
+          {KDb::Przycisk, "Button72", "0z. Utw. system MM"},
+          {KDb::Przycisk, "Button88", "0. Utw. Zasoby"},
+          {KDb::Przycisk, "Button51", "Perła na stanowiskach"},
+          {KDb::Przycisk, "Button67", "Opis cyklu"},
+          {KDb::Etykieta, "", "Sekwencja"},
+          {KDb::Edycja, "Edit_LiczbaWczytywanychWierszySekwencji", "134"},
+          {KDb::Etykieta, "", "Takt"},
+          {KDb::Edycja, "Edit_Takt", "240"},
+          {KDb::Etykieta, "", "liczba M"},
+          {KDb::Edycja, "Edit23", "14"},
+          {KDb::Przycisk, "Button59", "1. Czasy montażu"},
+          {KDb::Przycisk, "Button52", "2. Sekwencja (perła)"},
+          {KDb::Przycisk, "Button64", "1a. Czasy: pętla ze zwrotnicami"},
+          {KDb::Przycisk, "Button60", "2a. Czasy montażu"},
+          {KDb::Przycisk, "Button62", "3a. Sekwencja Zwrot."},
+          {KDb::Przycisk, "Button63", "1b. Czasy: pętla z łukami"},
+          {KDb::Przycisk, "Button61", "1c. Czasy: pętla z suwnicami"},
+          {KDb::Przycisk, "Button68", "3c. Sekwencja (perła)"},
+          {KDb::Przycisk, "Button73", "1z. Czasy: pętla z łukami"},
+          {KDb::Przycisk, "Button65", "2bc. Czasy montażu - Suwnice"},
+          {KDb::Grupa, "", "ZIR2025"},
+          {KDb::Przycisk, "Button89", "1. Czasy: pętla z łukami"},
+          {KDb::KoniecGrupy, ""},
+          {KDb::Przycisk, "Button69", "3b. Sekwencja Łuki"},
+          {KDb::Siatka, "SG_tovMM_CzasyMontazu"},
+          {KDb::Siatka, "SG_tovMM_CzasyPetli"},
+          {KDb::Siatka, "SG_tovMM_Perla"}}},
         {"TabSheet_tabeleDB", "Tabele DB",
-         {{R::Przycisk, "Button2", "1. Otwórz plik bazy"},
-          {R::Przycisk, "BitBtn_CzytKonfADO", "2. Plik .conf"},
-          {R::Przycisk, "Button1", "3. Pobierz dane"},
-          {R::Przycisk, "BitBtn_ZapisKonfADO", "& conf"},
-          {R::Rozwijana, "ComboBox1", "select table"},
-          {R::Rozwijana, "ComboBox2", "Select table"},
-          {R::Rozwijana, "ComboBox3", "Select column"},
-          {R::Siatka, "StringGrid1"},
-          {R::Siatka, "StringGrid2"},
-          {R::Siatka, "DBGrid1"}}},
-        {"TabSheet_FireDac", "TabSheet_FireDac", {{R::Przycisk, "Button91", "Button91"}}},
+         {{KDb::Przycisk, "Button2", "1. Otwórz plik bazy"},
+          {KDb::Przycisk, "BitBtn_CzytKonfADO", "2. Plik .conf"},
+          {KDb::Przycisk, "Button1", "3. Pobierz dane"},
+          {KDb::Przycisk, "BitBtn_ZapisKonfADO", "& conf"},
+          {KDb::Rozwijana, "ComboBox1", "select table"},
+          {KDb::Rozwijana, "ComboBox2", "Select table"},
+          {KDb::Rozwijana, "ComboBox3", "Select column"},
+          {KDb::Siatka, "StringGrid1"},
+          {KDb::Siatka, "StringGrid2"},
+          {KDb::Siatka, "DBGrid1"}}},
+        {"TabSheet_FireDac", "TabSheet_FireDac", {{KDb::Przycisk, "Button91", "Button91"}}},
     };
     return zakladki;
 }
 
-QString Utf(const char* tekst)
+QString UtfDb(const char* tekst)
 {
     return QString::fromUtf8(tekst);
 }
 
 template <class W>
-W* Nazwana(W* w, const char* nazwa)
+W* NazwanaDb(W* w, const char* nazwa)
 {
     if (*nazwa)
         w->setObjectName(QString::fromLatin1(nazwa));
@@ -277,33 +277,33 @@ W* Nazwana(W* w, const char* nazwa)
 QWidget* KontrolkaDb(const TKontrolkaDb& k, QWidget* rodzic)
 {
     switch (k.Rodzaj) {
-    case R::Przycisk:
-        return Nazwana(new QPushButton(ResStr(k.Napis), rodzic), k.Nazwa);
-    case R::Pole:
-    case R::PoleZaznaczone: {
-        auto* pole = Nazwana(new QCheckBox(ResStr(k.Napis), rodzic), k.Nazwa);
-        pole->setChecked(k.Rodzaj == R::PoleZaznaczone);
+    case KDb::Przycisk:
+        return NazwanaDb(new QPushButton(ResStr(k.Napis), rodzic), k.Nazwa);
+    case KDb::Pole:
+    case KDb::PoleZaznaczone: {
+        auto* pole = NazwanaDb(new QCheckBox(ResStr(k.Napis), rodzic), k.Nazwa);
+        pole->setChecked(k.Rodzaj == KDb::PoleZaznaczone);
         return pole;
     }
-    case R::Etykieta:
-        return Nazwana(new QLabel(ResStr(k.Napis), rodzic), k.Nazwa);
-    case R::Edycja:
-        return Nazwana(new QLineEdit(Utf(k.Napis), rodzic), k.Nazwa);
-    case R::Siatka:
-        return Nazwana(new QTableWidget(rodzic), k.Nazwa);
-    case R::Memo:
-        return Nazwana(new QPlainTextEdit(rodzic), k.Nazwa);
-    case R::Lista:
-        return Nazwana(new QListWidget(rodzic), k.Nazwa);
-    case R::Rozwijana: {
-        auto* lista = Nazwana(new QComboBox(rodzic), k.Nazwa);
+    case KDb::Etykieta:
+        return NazwanaDb(new QLabel(ResStr(k.Napis), rodzic), k.Nazwa);
+    case KDb::Edycja:
+        return NazwanaDb(new QLineEdit(UtfDb(k.Napis), rodzic), k.Nazwa);
+    case KDb::Siatka:
+        return NazwanaDb(new QTableWidget(rodzic), k.Nazwa);
+    case KDb::Memo:
+        return NazwanaDb(new QPlainTextEdit(rodzic), k.Nazwa);
+    case KDb::Lista:
+        return NazwanaDb(new QListWidget(rodzic), k.Nazwa);
+    case KDb::Rozwijana: {
+        auto* lista = NazwanaDb(new QComboBox(rodzic), k.Nazwa);
         lista->setPlaceholderText(ResStr(k.Napis));
         return lista;
     }
-    case R::Opcje: {
-        auto* grupa = Nazwana(new QGroupBox(rodzic), k.Nazwa);
+    case KDb::Opcje: {
+        auto* grupa = NazwanaDb(new QGroupBox(rodzic), k.Nazwa);
         auto* uklad = new QVBoxLayout(grupa);
-        const QStringList opcje = Utf(k.Napis).split(u'|');
+        const QStringList opcje = UtfDb(k.Napis).split(u'|');
         for (const QString& opcja : opcje) {
             auto* przycisk = new QRadioButton(ResStr(opcja.toUtf8().constData()), grupa);
             przycisk->setChecked(opcja == opcje.front());
@@ -311,8 +311,8 @@ QWidget* KontrolkaDb(const TKontrolkaDb& k, QWidget* rodzic)
         }
         return grupa;
     }
-    case R::Grupa:
-    case R::KoniecGrupy:
+    case KDb::Grupa:
+    case KDb::KoniecGrupy:
         break;
     }
     return nullptr;
@@ -431,12 +431,12 @@ void TForm_db::DodajKontrolki(QWidget* strona, const std::vector<TKontrolkaDb>& 
     QBoxLayout* biezacy = uklad;
     QWidget* rodzic = tresc;
     for (const TKontrolkaDb& k : kontrolki) {
-        if (k.Rodzaj == R::Grupa) {
-            auto* grupa = Nazwana(new QGroupBox(ResStr(k.Napis), tresc), k.Nazwa);
+        if (k.Rodzaj == KDb::Grupa) {
+            auto* grupa = NazwanaDb(new QGroupBox(ResStr(k.Napis), tresc), k.Nazwa);
             uklad->addWidget(grupa);
             biezacy = new QHBoxLayout(grupa);
             rodzic = grupa;
-        } else if (k.Rodzaj == R::KoniecGrupy) {
+        } else if (k.Rodzaj == KDb::KoniecGrupy) {
             biezacy = uklad;
             rodzic = tresc;
         } else if (QWidget* w = KontrolkaDb(k, rodzic)) {
