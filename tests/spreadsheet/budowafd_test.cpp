@@ -183,9 +183,10 @@ TEST_F(BudowaFD, ChainsAreCutAlongRelationsAndSplitAtAssemblyAndDismantling)
         {"a chain found backwards", {"C", "B", "A"}, {{"A", "B"}, {"B", "C"}}, {{"A", "B", "C"}}},
         {"equal ids apart make two operations", {"A", "B", "A"}, {}, {{"A"}, {"B"}, {"A"}}},
         {"assembly", {"A", "B", "C"}, {{"A", "C"}, {"B", "C"}}, {{"A"}, {"B"}, {"C"}}},
-        {"dismantling", {"A", "B", "C"}, {{"A", "B"}, {"A", "C"}}, {{"A"}, {"B"}, {"C"}}},
+        // The operations after a dismantling one go to a new process at the end.
+        {"dismantling", {"A", "B", "C"}, {{"A", "B"}, {"A", "C"}}, {{"A"}, {"C"}, {"B"}}},
         {"a dismantling operation ends its process", {"X", "A", "B", "C"}, {{"X", "A"}, {"A", "B"}, {"A", "C"}},
-         {{"X", "A"}, {"B"}, {"C"}}},
+         {{"X", "A"}, {"C"}, {"B"}}},
         {"relations naming nothing", {"A", "B"}, {{"A", "Q"}, {"Q", "B"}}, {{"A"}, {"B"}}},
         {"a loop", {"A", "B"}, {{"A", "B"}, {"B", "A"}}, {{"A", "B"}}},
         {"a self-relation", {"A"}, {{"A", "A"}}, {{"A"}}},
