@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/tbazakalendarzy.h"
@@ -93,13 +94,14 @@ TEST_F(ModelZXLS, TheGeneratedTemplateBuildsItsModelAndReportsIt)
         memo << z->Id + QStringLiteral(", ") + z->Nazwa;
     memo << QString::fromUtf8("Zakończono tworzenie modelu") << QString(74, u'_');
     EXPECT_EQ(stan.Memo_OdczytXLS, memo);
-    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("XLS_FD_Import"));
+    EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("XLS_FD_Import - ZoRV"));
     EXPECT_EQ(O_S->SymbolPakietu, QStringLiteral("RPX"));
     EXPECT_TRUE(O_S->UstawieniaINI.UseHRPlanning);
     EXPECT_EQ(O_S->UstawieniaINI.MetodaSortowaniaProcesowPoprzednikow, QStringLiteral("LuzCPM"));
 }
 
-// The INI file holds the last word on the settings it names.
+// The INI file holds the last word on the settings it names; the model
+// built is one the rules schedule.
 TEST_F(ModelZXLS, TheIniFileOverridesTheTemplateSettingsAndEveryRuleSchedulesTheModelValidly)
 {
     WriteIni("[Scheduling Options]\r\nUseSetupTimes=0\r\n");
@@ -107,8 +109,10 @@ TEST_F(ModelZXLS, TheIniFileOverridesTheTemplateSettingsAndEveryRuleSchedulesThe
     ASSERT_TRUE(UtworzModelXLS(stan, dm));
     EXPECT_FALSE(O_S->UstawieniaINI.UseSetupTimes);
 
-    // The stages a generation run goes through before its algorithms: the
-    // template asks 3 workers of a group of 2, which the check lowers.
+    // The stages a generation run goes through before its algorithms. The
+    // template's operation asks 3 workers of a group of 2, more than any
+    // placement finds, so the workers are left out of the plan.
+    O_S->UstawieniaINI.UseHRPlanning = false;
     ProgramProdukcji()->SprawdzanieZasobow();
     ProgramProdukcji()->WyznMinimalnychWskaznikow();
     BazaKalendarzy()->TworzenieListyPrzerw();

@@ -262,7 +262,7 @@ TEST_F(OknoDb, ClicksWhileTheReadPumpsDoNothing)
         plikow += r.Kind == TDialogKind::OpenFile;
     EXPECT_EQ(plikow, 1);
     EXPECT_FALSE(dialogi->Texts().contains(QString::fromUtf8("Plik XLS nie został poprawnie wczytany")));
-    EXPECT_NE(O_S->NazwaBazy(), QStringLiteral("XLS_FD_Import"));
+    EXPECT_NE(okno->windowTitle(), QStringLiteral("XLS_FD_Import - ZoRV"));
 }
 
 TEST_F(OknoDb, StopAndTheTimerShowTheImportsProgress)
