@@ -3,15 +3,18 @@
 // read is walked whole, as the importers read it: every cell's text under
 // both regional settings and the matrix from A1. The same file is then read
 // as an import template into the staging tables, whose relations are
-// checked.
+// checked, and a model is built from whatever the tables received.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/czytnikxlsx.h"
+#include "platform/dialogservice.h"
+#include "programfuzz.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/stanodczytuxls.h"
+#include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
 #include "wejsciefuzz.h"
 
@@ -49,19 +52,29 @@ void CzytajJakoWzorzec(const QString& plik)
     TStanOdczytuXLS stan;
     TObslugaXLS czytnik(modul, stan);
     czytnik.FPlikDanych = plik;
+    bool wczytany = false;
     try {
-        (void)czytnik.WczytajWszystkieArkusze(nullptr, nullptr, false);
+        wczytany = czytnik.WczytajWszystkieArkusze(nullptr, nullptr, false);
     } catch (const ESkoroszyt&) {
         // A workbook that cannot be read: the read says so, as it should.
     }
+    if (wczytany)
+        TModelManager_FD(modul, stan.Memo_OdczytXLS).TworzenieModeluTradycyjnie();
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    UstawProgramFuzz(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString plik = Folder().filePath(QStringLiteral("s.xlsx"));
     ZapiszWejscieFuzz(plik, data, size);
+    SetDialogService(nullptr);
     QString blad;
     if (const auto skoroszyt = CzytajXlsx(plik, blad))
         Przejdz(*skoroszyt);

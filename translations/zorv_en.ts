@@ -3103,5 +3103,329 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Action_Zapis</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source> Odczyt bezpośredni </source>
+        <translation> Direct read </translation>
+    </message>
+    <message>
+        <source>*Stały cykl rozpoczęcia operacji</source>
+        <translation>*Fixed operation start cycle</translation>
+    </message>
+    <message>
+        <source>-&gt; Operacje</source>
+        <translation>-&gt; Operations</translation>
+    </message>
+    <message>
+        <source>-&gt; Procesy + t1op</source>
+        <translation>-&gt; Processes + t1op</translation>
+    </message>
+    <message>
+        <source>-&gt; Stanowiska</source>
+        <translation>-&gt; Workstations</translation>
+    </message>
+    <message>
+        <source>0. Utw. Zasoby</source>
+        <translation>0. Create resources</translation>
+    </message>
+    <message>
+        <source>0c. Utw. system MM</source>
+        <translation>0c. Create MM system</translation>
+    </message>
+    <message>
+        <source>0z. Utw. system MM</source>
+        <translation>0z. Create MM system</translation>
+    </message>
+    <message>
+        <source>1. Czasy montażu</source>
+        <translation>1. Assembly times</translation>
+    </message>
+    <message>
+        <source>1. Czasy: pętla z łukami</source>
+        <translation>1. Times: loop with curves</translation>
+    </message>
+    <message>
+        <source>1. Otwórz plik bazy</source>
+        <translation>1. Open database file</translation>
+    </message>
+    <message>
+        <source>1. Otwórz plik xls</source>
+        <translation>1. Open xls file</translation>
+    </message>
+    <message>
+        <source>1. Otwórz plik xls _ M + Kal</source>
+        <translation>1. Open xls file _ M + Cal</translation>
+    </message>
+    <message>
+        <source>1. Otwórz plik xls _ Proc Zlec</source>
+        <translation>1. Open xls file _ Proc Ord</translation>
+    </message>
+    <message>
+        <source>1. Wczytaj XLS</source>
+        <translation>1. Read XLS</translation>
+    </message>
+    <message>
+        <source>1. Wczytaj procesy z pliku</source>
+        <translation>1. Read processes from file</translation>
+    </message>
+    <message>
+        <source>1. Wczytaj zlecenia z pliku (xls)</source>
+        <translation>1. Read orders from file (xls)</translation>
+    </message>
+    <message>
+        <source>1. Wczytaj zlecenia z pliku BOM (xls)</source>
+        <translation>1. Read orders from BOM file (xls)</translation>
+    </message>
+    <message>
+        <source>1a. Czasy: pętla ze zwrotnicami</source>
+        <translation>1a. Times: loop with switches</translation>
+    </message>
+    <message>
+        <source>1b. Czasy: pętla z łukami</source>
+        <translation>1b. Times: loop with curves</translation>
+    </message>
+    <message>
+        <source>1c. Czasy: pętla z suwnicami</source>
+        <translation>1c. Times: loop with cranes</translation>
+    </message>
+    <message>
+        <source>1z. Czasy: pętla z łukami</source>
+        <translation>1z. Times: loop with curves</translation>
+    </message>
+    <message>
+        <source>2. Import danych TPX - zlec.</source>
+        <translation>2. TPX data import - ord.</translation>
+    </message>
+    <message>
+        <source>2. Plik .conf</source>
+        <translation>2. .conf file</translation>
+    </message>
+    <message>
+        <source>2. Pobierz dane</source>
+        <translation>2. Get data</translation>
+    </message>
+    <message>
+        <source>2. Pobierz zlecenia</source>
+        <translation>2. Get orders</translation>
+    </message>
+    <message>
+        <source>2. Sekwencja (perła)</source>
+        <translation>2. Sequence (pearl)</translation>
+    </message>
+    <message>
+        <source>2. Utworz model</source>
+        <translation>2. Create model</translation>
+    </message>
+    <message>
+        <source>2. Utwórz wzorce procesów</source>
+        <translation>2. Create process templates</translation>
+    </message>
+    <message>
+        <source>2. pobierz dane</source>
+        <translation>2. get data</translation>
+    </message>
+    <message>
+        <source>2a. Czasy montażu</source>
+        <translation>2a. Assembly times</translation>
+    </message>
+    <message>
+        <source>2bc. Czasy montażu - Suwnice</source>
+        <translation>2bc. Assembly times - Cranes</translation>
+    </message>
+    <message>
+        <source>3. Pobierz dane</source>
+        <translation>3. Get data</translation>
+    </message>
+    <message>
+        <source>3. Utwórz raport</source>
+        <translation>3. Create report</translation>
+    </message>
+    <message>
+        <source>3a. Sekwencja Zwrot.</source>
+        <translation>3a. Switch sequence</translation>
+    </message>
+    <message>
+        <source>3b. Sekwencja Łuki</source>
+        <translation>3b. Curves sequence</translation>
+    </message>
+    <message>
+        <source>3c. Sekwencja (perła)</source>
+        <translation>3c. Sequence (pearl)</translation>
+    </message>
+    <message>
+        <source>4. Utwórz raport</source>
+        <translation>4. Create report</translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Dane do Tabeli</source>
+        <translation>Data to table</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Harmonogramowanie YV</source>
+        <translation>YV scheduling</translation>
+    </message>
+    <message>
+        <source>JSON Odczyt DaneWe</source>
+        <translation>JSON read input data</translation>
+    </message>
+    <message>
+        <source>JSON Odczyt Kryteriów</source>
+        <translation>JSON read criteria</translation>
+    </message>
+    <message>
+        <source>JSON Odczyt Parametrów</source>
+        <translation>JSON read parameters</translation>
+    </message>
+    <message>
+        <source>Karty pracy -&gt; xlsx</source>
+        <translation>Job cards -&gt; xlsx</translation>
+    </message>
+    <message>
+        <source>Liczba minut na zmianę</source>
+        <translation>Minutes per shift</translation>
+    </message>
+    <message>
+        <source>Nadpisz</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z plików </source>
+        <translation>Reading data from files </translation>
+    </message>
+    <message>
+        <source>Operacje podzielne</source>
+        <translation>Divisible operations</translation>
+    </message>
+    <message>
+        <source>Opis cyklu</source>
+        <translation>Cycle description</translation>
+    </message>
+    <message>
+        <source>Perła na stanowiskach</source>
+        <translation>Pearl on workstations</translation>
+    </message>
+    <message>
+        <source>Pobierz sekwencję zleceń</source>
+        <translation>Get order sequence</translation>
+    </message>
+    <message>
+        <source>Pokaż dane</source>
+        <translation>Show data</translation>
+    </message>
+    <message>
+        <source>Sekwencja</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Struktura wczytanych danych</source>
+        <translation>Structure of the data read</translation>
+    </message>
+    <message>
+        <source>Tabele DB</source>
+        <translation>DB tables</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Takt time</translation>
+    </message>
+    <message>
+        <source>Tylko algorytm A_YV</source>
+        <translation>Algorithm A_YV only</translation>
+    </message>
+    <message>
+        <source>Wczytaj *.job</source>
+        <translation>Read *.job</translation>
+    </message>
+    <message>
+        <source>Wczytaj *.mch</source>
+        <translation>Read *.mch</translation>
+    </message>
+    <message>
+        <source>Wczytaj bieżący harmonogram</source>
+        <translation>Read the current schedule</translation>
+    </message>
+    <message>
+        <source>Wczytaj daty rozpoczęcia</source>
+        <translation>Read start dates</translation>
+    </message>
+    <message>
+        <source>Wendax harmonogram</source>
+        <translation>Wendax schedule</translation>
+    </message>
+    <message>
+        <source>Wendax projekt 1 - analiza obciążenia baza 2012</source>
+        <translation>Wendax project 1 - load analysis base 2012</translation>
+    </message>
+    <message>
+        <source>Wendax projekt 2</source>
+        <translation>Wendax project 2</translation>
+    </message>
+    <message>
+        <source>Zapis  DaneWE JSON</source>
+        <translation>Write  input data JSON</translation>
+    </message>
+    <message>
+        <source>Zapis  DaneWY JSON</source>
+        <translation>Write  output data JSON</translation>
+    </message>
+    <message>
+        <source>Zapisz do CSV  ' ;'</source>
+        <translation>Save to CSV  ' ;'</translation>
+    </message>
+    <message>
+        <source>Zapisz do xls</source>
+        <translation>Save to xls</translation>
+    </message>
+    <message>
+        <source>Zapsiz do pliku</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>ZoRV interfejs danych zewnętrznych</source>
+        <translation>ZoRV external data interface</translation>
+    </message>
+    <message>
+        <source>dowolne</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>liczba M</source>
+        <translation>number of M</translation>
+    </message>
+    <message>
+        <source>odczyt</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>operacje podzielne</source>
+        <translation>divisible operations</translation>
+    </message>
+    <message>
+        <source>podgląd wypełniania</source>
+        <translation>filling preview</translation>
+    </message>
+    <message>
+        <source>ustalone</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>usuń wcześniejsze zlecenia</source>
+        <translation>delete earlier orders</translation>
+    </message>
+    <message>
+        <source>wybierz plik</source>
+        <translation>choose file</translation>
+    </message>
+    <message>
+        <source>Import xls</source>
+        <translation>Import xls</translation>
+    </message>
 </context>
 </TS>

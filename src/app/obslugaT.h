@@ -79,6 +79,7 @@ public:
     int32_t IndeksOstatniegoUzupelnieniaHPola = 30000;
     int32_t _count = 0;
     int32_t _poz = 0;
+    int32_t _poz2 = 0;
     int32_t WirtaLonDataStop = 0;
     int32_t MaxCzasTworzeniaRozwiazania = 0;
     TDateTime CzasRozpoczeciaObliczen;

@@ -77,12 +77,7 @@ protected:
         O_S->WyborPakietu(QStringLiteral("RPX"));
         if (dwaStanowiska)
             DwaStanowiska();
-        Ustawienia_INI& u = O_S->UstawieniaINI;
-        for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-            u.*p = true;
-        u.Algorithm_Random = false;
-        u.Algorithm_Mrowkowy = false;
-        O_S->UstawieniaINI_YV.Algorithm_YV = false;
+        zorv::test::TylkoRegulyPriorytetowe();
     }
 
     static void DwaStanowiska()

@@ -88,6 +88,16 @@ void NieWiecejNizPojemnosci(const THarm_RS& wh)
             NieWiecejNizPojemnosc(*whp, whp->wPracownika->Pojemnosc);
 }
 
+void TylkoRegulyPriorytetowe()
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
+        u.*p = true;
+    u.Algorithm_Random = false;
+    u.Algorithm_Mrowkowy = false;
+    O_S->UstawieniaINI_YV.Algorithm_YV = false;
+}
+
 std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TListaHarmonogramow&)>& sprawdz)
 {
     TBazaAlgorytmow& baza = *BazaAlgorytmow();

@@ -22,6 +22,10 @@ void NicPrzedPoprzednikami(const THarm_RS& wh);
 // set-up of operation fields) take more units than it has.
 void NieWiecejNizPojemnosci(const THarm_RS& wh);
 
+// Every priority rule switched on, the searches (random, ant colony, buffer
+// lanes) off.
+void TylkoRegulyPriorytetowe();
+
 // sprawdz(name, schedules) for the schedules that each algorithm of the
 // base makes from a fresh schedule of the programme; the number of
 // algorithms.

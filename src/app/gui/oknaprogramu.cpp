@@ -16,6 +16,7 @@
 #include "exchange/tdane_wejsciowe.h"
 #include "files/otwieraniedanych.h"
 #include "spreadsheet/gui/postepwzorca.h"
+#include "spreadsheet/gui/tform_db.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
 #include "ui/tform_generator.h"
@@ -91,6 +92,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(9, UtworzForm_generator);
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(11, UtworzForm9);
+    ZarejestrujOkno(12, [](QWidget* glowne) -> QWidget* { return UtworzForm_db(glowne); });
     ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
     ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);

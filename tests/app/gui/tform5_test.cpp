@@ -110,7 +110,7 @@ const Pozycja kPozycje[] = {
     {"BazSWSPP1", "format ZoRV (*.zorv; *.mro + *.mro!)", true, true, false},
     {"ZoRVXML1", "ZoRV XML (*.xml)", false, true, false},
     {"ZuqaADO1", "Zuqa (ADO)", false, false, false},
-    {"BazMSAccess1", "Interfejs wymiany danych", true, false, false},
+    {"BazMSAccess1", "Interfejs wymiany danych", true, true, false},
     {"Lekinfiles1", "Lekin files (*.mch, *.job)", false, false, false},
     {"KalVe_XML_Odczyt", "KalVetra XML", false, true, false},
     {"WirtaLONXML1", "Wirtalon XML", false, true, false},
@@ -214,7 +214,7 @@ const Pozycja kPozycje[] = {
     {"ToolButton1", "Otwórz", true, true, false},
     {"ToolButton3", "Zapisz", true, true, false},
     {"ToolButton8", "Naw.", true, true, false},
-    {"ToolButton9", "DB", true, false, false},
+    {"ToolButton9", "DB", true, true, false},
     {"ToolButton10", "gantt", true, false, false},
     {"ToolButton11", "3 Okna (S,P,K) sąsiadująco", true, true, false},
     {"ToolButton18", "4 Okna (S,P,K,H) sąsiadująco", true, true, false},
@@ -245,6 +245,7 @@ TEST_F(OknoGlowne, PolecenieWStaniePoczatkowym)
     ZarejestrujOkno(2, [](QWidget* g) { return Zastepca(g, "Zasoby"); });
     ZarejestrujOkno(8, [](QWidget* g) { return Zastepca(g, "Opcje"); });
     ZarejestrujOkno(10, [](QWidget* g) { return Zastepca(g, "Info"); });
+    ZarejestrujOkno(12, [](QWidget* g) { return Zastepca(g, "Db"); });
     ZarejestrujOkno(16, [](QWidget* g) { return Zastepca(g, "Testowy"); });
     Otworz();
     // A hidden command counts as disabled while hidden: whether it is

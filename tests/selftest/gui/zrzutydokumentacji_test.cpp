@@ -492,7 +492,7 @@ TEST_F(ZrzutyDokumentacji, StepsThatCannotBeTakenNameWhatIsMissing)
         {"p.png|1|forma:3 + wykres:Form_k3.Chart1=800x600", "BLAD",
          "wykres: brak wyswietlanego harmonogramu (warunek harm)"},
         {"q.png|1|forma:3 + wykres:Form_k3.Nic", "BRAK", "brak wykresu Form_k3.Nic"},
-        {"r.png|1|forma:12", "BRAK", "forma 12 (TForm_db) nie powstala"},
+        {"r.png|1|forma:12|TabSheet_Nic", "BRAK", "brak zakladki TabSheet_Nic w Form_db"},
         {"s.png|1|forma:3 + wykres:Form_k3.Chart1=8000x8000;slad=Z9|TabSheet_GanttChart|harm", "BLAD",
          "wykres: brak zlecenia Z9 w harmonogramie"},
     };
@@ -501,6 +501,8 @@ TEST_F(ZrzutyDokumentacji, StepsThatCannotBeTakenNameWhatIsMissing)
         tekst += QString::fromUtf8(p.pozycja) + '\n';
     // Without a traced order "czas=slad" keeps the chart's own time range.
     tekst += "t.png|1|forma:3 + wykres:Form_k3.Chart1=800x600;czas=slad|TabSheet_GanttChart|harm\n";
+    // The external-data window on one of its tabs.
+    tekst += "u.png|1|forma:12|TabSheet_Lekin\n";
     Rozpocznij(ListaZTekstu(tekst));
     Czekaj();
     const TLog log = CzytajLog();
@@ -509,6 +511,7 @@ TEST_F(ZrzutyDokumentacji, StepsThatCannotBeTakenNameWhatIsMissing)
         EXPECT_EQ(log.Werdykt(plik), p.werdykt) << p.pozycja;
         EXPECT_EQ(log.Opis(plik), QString::fromUtf8(p.opis).replace(';', ',')) << p.pozycja;
     }
+    EXPECT_EQ(log.Werdykt("u.png"), "OK") << log.Opis("u.png").toStdString();
     ASSERT_EQ(log.Werdykt("t.png"), "OK") << log.Opis("t.png").toStdString();
     EXPECT_EQ(Obraz("t.png").size(), QSize(800, 600));
     QFile zrzut(Automat()->Katalog() + "t.txt");

@@ -1,0 +1,92 @@
+#include "spreadsheet/uModelProdukcyjnyFD.h"
+
+#include "app/obslugaT.h"
+#include "files/plikzorv.h"
+#include "model/tbazakalendarzy.h"
+#include "model/tprocesszlec.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
+#include "platform/dialogservice.h"
+#include "platform/pump.h"
+#include "spreadsheet/procesyfd.h"
+#include "spreadsheet/stanodczytuxls.h"
+#include "spreadsheet/systemfd.h"
+#include "spreadsheet/unit2DM.h"
+#include "spreadsheet/zleceniafd.h"
+
+TModelManager_FD::TModelManager_FD(TDataModule1& modul, QStringList& memo) : FModul(modul), FMemo(memo)
+{
+}
+
+void TModelManager_FD::TworzenieModeluTradycyjnie()
+{
+    TO_S& os = *O_S;
+    FMemo << QStringLiteral("Tworzenie modelu");
+    os.SetCzasZero(Now());
+    os.SetJednostkaCzasu(J_C{TO_S::kMinuta, 1});
+    os.Stop = false;
+    os.RPX_LikwidacjaStrukturObiektowych();
+    os.RPX_TworzenieNowejStrukturyObiektowej(1, 1, 0, 0, 0, 0, 0, 0);
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    if (!sp.ListaStanowisk.empty())
+        sp.ListaStanowisk.front()->Id = QStringLiteral("M00");
+    Zasoby_FD(sp, FModul.FDMemTable_Zasoby, FMemo);
+    GrupyP_FD(sp, FModul.FDMemTable_GrupyP, FMemo);
+    Pracownicy_FD(sp, FModul.FDMemTable_Pracownicy, FMemo);
+    ProcesyT_FD(pp, sp, FModul.FDMemTable_Operacje, FModul.FDMemTable_Relacje, FMemo);
+    Zlecenia_FD(pp, FModul.FDMemTable_Zlecenia, FMemo);
+    WypiszZlecenia();
+    pp.PrzeliczDaty();
+    UstawieniaModeluFD();
+    FMemo << QStringLiteral("Zakończono tworzenie modelu") << QString(74, u'_');
+    os.RPX_ObslugaGui(true);
+    if (HakKontrolaWszystkichDanych())
+        HakKontrolaWszystkichDanych()(true);
+}
+
+void TModelManager_FD::WypiszZlecenia()
+{
+    const TProgramProdukcji& pp = *ProgramProdukcji();
+    FMemo << QStringLiteral("Utworzono zlecenia (%1):").arg(pp.ListaZlecenP.size());
+    for (const auto& z : pp.ListaZlecenP) {
+        QString linia = z->Id + QStringLiteral(", ") + z->Nazwa;
+        if (z->Status == QLatin1Char('n') && z->wProcesuZ && z->wProcesuZ->wProcesuT)
+            linia += QStringLiteral(" - nieaktywne (status = n), dla niezależnego procesu ") + z->wProcesuZ->wProcesuT->Id;
+        FMemo << linia;
+    }
+}
+
+void TModelManager_FD::UstawieniaModeluFD()
+{
+    TO_S& os = *O_S;
+    os.ZmianaLiczbyMaszyn = true;
+    os.SymbolPakietu = QStringLiteral("RPX");
+    Ustawienia_INI& u = os.UstawieniaINI;
+    u.UseHRPlanning = true;
+    u.UseCalendars = true;
+    u.UseSetupTimes = true;
+    u.OkresPozytywnyZaKalendarzem = false;
+    u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
+    u.SposobWyboruWariantuOperacji = 0;
+    u.OpcjaPriorytetuZasobuKtoryByl = 2;
+    os.RozmiarListyH = 100;
+    os.SetForceBackward(false);
+    os.SetNazwaBazy(QStringLiteral("XLS_FD_Import"));
+    BazaKalendarzy()->LiczbaTygodni = 5;
+}
+
+bool UtworzModelXLS(TStanOdczytuXLS& stan, TDataModule1& modul)
+{
+    bool zbudowany = false;
+    RunIfIdle([&] {
+        if (!O_S->bXLSWczytanyOK) {
+            ShowMessage(QStringLiteral("Plik XLS nie został poprawnie wczytany"));
+            return;
+        }
+        const TBusyGuard zajety;
+        TModelManager_FD(modul, stan.Memo_OdczytXLS).TworzenieModeluTradycyjnie();
+        zbudowany = true;
+    });
+    return zbudowany;
+}
