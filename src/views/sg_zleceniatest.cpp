@@ -59,7 +59,7 @@ TKolumnaSG<O> Liczba(const char* naglowek, int32_t TOperacjaZlec::*pole, int32_t
             [pole, domyslna](O& w, const QString& t) { (*w.obiekt).*pole = StrToIntDef(t, domyslna); }};
 }
 
-const TKolumnySG<O>& KolumnyOperacji()
+const TKolumnySG<O>& KolumnyOperacjiTestu()
 {
     using T = TOperacjaZlec;
     static const TKolumnySG<O> kolumny({
@@ -206,7 +206,7 @@ int32_t OperacjeZDoSG(TProcesZlec& pz, TStringGrid&)
         return 0;
     TStringGrid& sg = test->SG_OperacjeZ_ProcesowZ;
     ClearGridFrom(sg, 0, 0);
-    ListaDoSG(pz.ListaOperacjiZ, KolumnyOperacji(), sg);
+    ListaDoSG(pz.ListaOperacjiZ, KolumnyOperacjiTestu(), sg);
     AutoFitGridColumns(sg);
     return 0;
 }
@@ -220,7 +220,7 @@ void DaneZeSG_A(TProcesZlec& pz, int32_t IndeksProcesuT)
 void DaneDoSG(TOperacjaZlec& oz, int32_t ARow)
 {
     if (TStanForm_testowy* test = Okno<TStanForm_testowy>())
-        KolumnyOperacji().DoSG(O{&oz}, test->SG_OperacjeZ_ProcesowZ, ARow + 1);
+        KolumnyOperacjiTestu().DoSG(O{&oz}, test->SG_OperacjeZ_ProcesowZ, ARow + 1);
 }
 
 void DaneZeSG(TOperacjaZlec& oz, int32_t, int32_t ARow)
@@ -231,7 +231,7 @@ void DaneZeSG(TOperacjaZlec& oz, int32_t, int32_t ARow)
         return;
     const TStringGrid& sg = test->SG_OperacjeZ_ProcesowZ;
     O wiersz{&oz, &sg, row, sg.Col()};
-    const bool odczytana = KolumnyOperacji().ZeSG(wiersz, sg, row);
+    const bool odczytana = KolumnyOperacjiTestu().ZeSG(wiersz, sg, row);
     if (odczytana && oz.Krytyczna && oz.wProcesZlec && oz.wProcesZlec->wZleceniaP)
         oz.wProcesZlec->wZleceniaP->wOperacjiZ_Krytycznej = &oz;
     if (row != sg.Row())
