@@ -261,7 +261,9 @@ void Zlecenia(const QDomElement& e, const TIndeksXmlZorv& indeks)
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
     Dzieci(e, {}, [&](const QDomElement& ez) {
-        TZlecenieProd& z = *pp.DodajZlecenieP(indeks.Proces(TekstAtrybutu(ez, Lit("ProcesGl"))), nullptr, false);
+        // An order written without process instances names no process.
+        const QString procesGl = TekstAtrybutu(ez, Lit("ProcesGl"));
+        TZlecenieProd& z = *pp.DodajZlecenieP(procesGl.isEmpty() ? nullptr : indeks.Proces(procesGl), nullptr, false);
         z.Id = TekstAtrybutu(ez, Lit("Id"));
         z.Nazwa = TekstAtrybutu(ez, Lit("Nazwa"));
         z.Priorytet = LiczbaAtrybutu(ez, Lit("Priorytet"));

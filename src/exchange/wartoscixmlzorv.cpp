@@ -1,5 +1,7 @@
 #include "exchange/wartoscixmlzorv.h"
 
+#include <QRegularExpression>
+
 #include "exchange/dokumentxml.h"
 #include "files/kodowaniemro.h"
 #include "platform/econverterror.h"
@@ -66,7 +68,14 @@ QString TekstAtrybutu(const QDomElement& e, const QString& nazwa)
 
 int32_t LiczbaAtrybutu(const QDomElement& e, const QString& nazwa)
 {
-    return Przeczytaj(e, nazwa, [](const QString& t) { return StrToInt(t); });
+    return Przeczytaj(e, nazwa, [](const QString& t) {
+        // Decimal only: the platform's conversion would take "$1F" or "x10"
+        // as hexadecimal.
+        static const QRegularExpression dziesietna(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!dziesietna.match(t).hasMatch())
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        return StrToInt(t);
+    });
 }
 
 bool BoolAtrybutu(const QDomElement& e, const QString& nazwa)

@@ -215,11 +215,10 @@ void Technologia(TLinieXmlZorv& x)
     x.Zamknij(Lit("Technologia"));
 }
 
+// Empty for an order without process instances, which reads back as one.
 QString IdProcesuGlownego(const TZlecenieProd& z)
 {
-    if (!z.wProcesuZ || !z.wProcesuZ->wProcesuT)
-        BrakOdniesienia(Lit("procesu głównego"), z.Id);
-    return z.wProcesuZ->wProcesuT->Id;
+    return z.wProcesuZ && z.wProcesuZ->wProcesuT ? z.wProcesuZ->wProcesuT->Id : QString();
 }
 
 void Zlecenia(TLinieXmlZorv& x)
