@@ -93,7 +93,7 @@ void ZapiszModel()
     Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia"), '\1' + ustawienia);
     Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia-rekordy"), '\2' + ustawienia);
     Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("model.json"), model);
-    Zapisz(QStringLiteral("fuzz_xmlzorv"), QStringLiteral("model.xml"), EncodeCp1250(TekstXmlZorv()));
+    Zapisz(QStringLiteral("fuzz_xmlzorv"), QStringLiteral("model.xml"), '\0' + EncodeCp1250(TekstXmlZorv()));
     Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("ustawienia.json"), ustawienia);
 
     const QString mro = FolderFuzz()->filePath(QStringLiteral("model.mro"));
@@ -130,9 +130,10 @@ void ZapiszDaneTestow(const QString& dane)
     const QDir katalog(dane);
     ZapiszSkoroszyty(QDir(katalog.filePath(QStringLiteral("xlsx"))));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        Zapisz(nazwa.startsWith(QStringLiteral("kalvetra")) ? QStringLiteral("fuzz_kalvetraxml")
-                                                            : QStringLiteral("fuzz_wirtaxml"),
-               nazwa, Bajty(katalog.filePath(nazwa)));
+        if (nazwa.startsWith(QStringLiteral("kalvetra")))
+            Zapisz(QStringLiteral("fuzz_xmlzorv"), nazwa, '\1' + Bajty(katalog.filePath(nazwa)));
+        else
+            Zapisz(QStringLiteral("fuzz_wirtaxml"), nazwa, Bajty(katalog.filePath(nazwa)));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("*.mro")}, QDir::Files))
         ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))

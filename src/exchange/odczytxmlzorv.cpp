@@ -82,6 +82,12 @@ void Dzieci(const QDomElement& rodzic, const QString& nazwa, F&& f)
         f(e);
 }
 
+void IdINazwa(TBazowa& b, const QDomElement& e)
+{
+    b.Id = TekstAtrybutu(e, Lit("Id"));
+    b.Nazwa = TekstAtrybutu(e, Lit("Nazwa"));
+}
+
 QDomElement Podelement(const QDomElement& rodzic, const QString& nazwa)
 {
     const QDomElement e = rodzic.firstChildElement(nazwa);
@@ -92,8 +98,7 @@ QDomElement Podelement(const QDomElement& rodzic, const QString& nazwa)
 
 void PoczatekIKoniec(TOkres& o, const QDomElement& e)
 {
-    o.Id = TekstAtrybutu(e, Lit("Id"));
-    o.Nazwa = TekstAtrybutu(e, Lit("Nazwa"));
+    IdINazwa(o, e);
     o.Pozytywny = BoolAtrybutu(e, Lit("Pozytywny"));
     o.Cykliczny = BoolAtrybutu(e, Lit("Cykliczny"));
     o.SetPoczatekInt(LiczbaAtrybutu(e, Lit("PoczatekInt")));
@@ -136,8 +141,7 @@ void Kalendarze(const QDomElement& e, TIndeksXmlZorv& indeks)
     bk.LiczbaTygodni = LiczbaAtrybutu(e, Lit("LiczbaTygodni"));
     Dzieci(e, Lit("Kalendarz"), [&](const QDomElement& ek) {
         TKalendarz& k = *bk.DodajKalendarz(nullptr);
-        k.Id = TekstAtrybutu(ek, Lit("Id"));
-        k.Nazwa = TekstAtrybutu(ek, Lit("Nazwa"));
+        IdINazwa(k, ek);
         k.Kod = TekstAtrybutu(ek, Lit("Kod"));
         indeks.Dodaj(&k);
         Okresy(k, ek.firstChildElement(Lit("OkresyCykliczne")), k.ListaOkresowCyklicznych);
@@ -150,8 +154,7 @@ void Stanowiska(const QDomElement& e, TIndeksXmlZorv& indeks)
     Dzieci(Podelement(e, Lit("Stanowiska")), Lit("Stanowisko"), [&](const QDomElement& es) {
         TStanowisko& s = *SystemProdukcyjny()->DodajStanowisko(nullptr, indeks.Kalendarz(TekstAtrybutu(es, Lit("IdKalendarza"))));
         ProgramProdukcji()->KopiujUsunStanowisko(nullptr, &s, true);
-        s.Id = TekstAtrybutu(es, Lit("Id"));
-        s.Nazwa = TekstAtrybutu(es, Lit("Nazwa"));
+        IdINazwa(s, es);
         s.Kod = TekstAtrybutu(es, Lit("Kod"));
         s.Workcenter = TekstAtrybutu(es, Lit("Workcenter"));
         s.Pojemnosc = LiczbaAtrybutu(es, Lit("Pojemnosc"));
@@ -169,20 +172,17 @@ void ZasobyDodatkowe(const QDomElement& e, TIndeksXmlZorv& indeks)
     TSystemProdukcyjny& sp = *SystemProdukcyjny();
     Dzieci(Podelement(e, Lit("GrupyKompetencji")), Lit("GrupaKompetencji"), [&](const QDomElement& eg) {
         TGrupaKompetencji& g = *sp.DodajGrupeKompetencji(nullptr);
-        g.Id = TekstAtrybutu(eg, Lit("Id"));
-        g.Nazwa = TekstAtrybutu(eg, Lit("Nazwa"));
+        IdINazwa(g, eg);
         g.Kod = TekstAtrybutu(eg, Lit("Kod"));
         indeks.Dodaj(&g);
     });
     Dzieci(Podelement(e, Lit("Pracownicy")), Lit("Pracownik"), [&](const QDomElement& ep) {
         TPracownik& p = *sp.DodajPracownika(nullptr, indeks.Kalendarz(TekstAtrybutu(ep, Lit("IdKalendarza"))), true);
-        p.Id = TekstAtrybutu(ep, Lit("Id"));
-        p.Nazwa = TekstAtrybutu(ep, Lit("Nazwa"));
+        IdINazwa(p, ep);
         p.Kod = TekstAtrybutu(ep, Lit("Kod"));
         Dzieci(ep, {}, [&](const QDomElement& ek) {
             TKompetencja& k = *p.DodajKompetencje(&p, nullptr, 0);
-            k.Id = TekstAtrybutu(ek, Lit("Id"));
-            k.Nazwa = TekstAtrybutu(ek, Lit("Nazwa"));
+            IdINazwa(k, ek);
             k.wGrupyKompetencji = indeks.Grupa(TekstAtrybutu(ek, Lit("NazwaGrupyKompetencji")));
             if (k.wGrupyKompetencji)
                 k.wGrupyKompetencji->ListaKompetencji.push_back(&k);
@@ -208,8 +208,7 @@ void Wymaganie(TOperacjaTech& o, const QDomElement& e, const TIndeksXmlZorv& ind
 {
     TGrupaKompetencji* g = indeks.Grupa(TekstAtrybutu(e, Lit("NazwaGrupyKompetencji")));
     TKompetencja& k = *o.DodajKompetencje(nullptr, g, 1, 1, -1, -1, 0);
-    k.Id = TekstAtrybutu(e, Lit("Id"));
-    k.Nazwa = TekstAtrybutu(e, Lit("Nazwa"));
+    IdINazwa(k, e);
     k.LiczbaLubPriorytet = LiczbaAtrybutu(e, Lit("LiczbaLubPriorytet"));
     k.tWlasny = LiczbaAtrybutu(e, Lit("tWlasny"));
     k.korektaRozpoczecia = LiczbaAtrybutu(e, Lit("korektaRozpoczecia"));
@@ -218,8 +217,7 @@ void Wymaganie(TOperacjaTech& o, const QDomElement& e, const TIndeksXmlZorv& ind
 void Operacja(TProcesTech& p, const QDomElement& e, const TIndeksXmlZorv& indeks)
 {
     TOperacjaTech& o = *p.DodajOperacje(false);
-    o.Id = TekstAtrybutu(e, Lit("Id"));
-    o.Nazwa = TekstAtrybutu(e, Lit("Nazwa"));
+    IdINazwa(o, e);
     o.Kod = TekstAtrybutu(e, Lit("Kod"));
     o.NrOperacji = LiczbaAtrybutu(e, Lit("NrOperacji"));
     o.Preemption = BoolAtrybutu(e, Lit("Wywłaszczalna"));
@@ -232,8 +230,7 @@ void Technologia(const QDomElement& e, TIndeksXmlZorv& indeks)
     TProgramProdukcji& pp = *ProgramProdukcji();
     Dzieci(e, Lit("Proces"), [&](const QDomElement& ep) {
         TProcesTech& p = *pp.DodajProcesT(nullptr, false, false, true, -1);
-        p.Id = TekstAtrybutu(ep, Lit("Id"));
-        p.Nazwa = TekstAtrybutu(ep, Lit("Nazwa"));
+        IdINazwa(p, ep);
         p.Symbol = TekstAtrybutu(ep, Lit("Symbol"));
         p.KolorNaGancie = KolorAtrybutu(ep, Lit("KolorNaGancie"));
         indeks.Dodaj(&p);
@@ -264,8 +261,7 @@ void Zlecenia(const QDomElement& e, const TIndeksXmlZorv& indeks)
         // An order written without process instances names no process.
         const QString procesGl = TekstAtrybutu(ez, Lit("ProcesGl"));
         TZlecenieProd& z = *pp.DodajZlecenieP(procesGl.isEmpty() ? nullptr : indeks.Proces(procesGl), nullptr, false);
-        z.Id = TekstAtrybutu(ez, Lit("Id"));
-        z.Nazwa = TekstAtrybutu(ez, Lit("Nazwa"));
+        IdINazwa(z, ez);
         z.Priorytet = LiczbaAtrybutu(ez, Lit("Priorytet"));
         z.LiczbaSztuk_wZleceniu = LiczbaAtrybutu(ez, Lit("BatchSize"));
         z.LiczbaSztuk_wPartii = LiczbaAtrybutu(ez, Lit("LotSize"));

@@ -126,10 +126,7 @@ protected:
     }
     bool Czytaj(const QByteArray& bajty)
     {
-        QFile f(plik_);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bajty);
-        f.close();
+        EXPECT_TRUE(ZapiszPlikTestu(plik_, bajty));
         O_S->RPX_Zamknij();
         ScriptedDialogs().Clear();
         return CzytajDaneKalVeXML(plik_);
@@ -360,10 +357,7 @@ TEST_F(KalvetraXml, AWriteBackThatCannotBeWrittenKeepsTheOldFile)
     EXPECT_FALSE(ScriptedDialogs().Texts().front().startsWith(QStringLiteral("Zapisano: ")));
 
     Harmonogram();
-    QFile f(NazwaPlikuKalVeXMLOut());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("stary");
-    f.close();
+    ASSERT_TRUE(ZapiszPlikTestu(NazwaPlikuKalVeXMLOut(), "stary"));
     ScriptedDialogs().Clear();
     {
         FileSizeLimit limit(64);

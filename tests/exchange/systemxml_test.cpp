@@ -124,10 +124,7 @@ TEST_F(SystemXml, TheProductionSystemDocumentOfTheDisplayedSchedule)
 TEST_F(SystemXml, WithoutADisplayedScheduleTheFileStays)
 {
     const QString plik = FolderPath(QStringLiteral("ps.xml"));
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("poprzedni");
-    f.close();
+    ASSERT_TRUE(ZapiszPlikTestu(plik, "poprzedni"));
     TFileDialogRequest dialog;
     TDialogAnswer odpowiedz;
     odpowiedz.Files = {plik};

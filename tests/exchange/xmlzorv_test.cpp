@@ -64,10 +64,7 @@ protected:
     bool CzytajBajty(const QByteArray& bajty)
     {
         const QString plik = Plik(QStringLiteral("we.xml"));
-        QFile f(plik);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bajty);
-        f.close();
+        EXPECT_TRUE(ZapiszPlikTestu(plik, bajty));
         return Czytaj(plik);
     }
     // The model's file with one text replaced (as Windows-1250 text).
@@ -392,10 +389,7 @@ TEST_F(XmlZorv, AFailedOpenKeepsTheOpenModel)
 {
     CzytnikiDanych().ZorvXml = CzytajDaneXmlZorv;
     const QString plik = Plik(QStringLiteral("zly.xml"));
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<ZORV_XML_dane_we><DaneOgolne/>");
-    f.close();
+    ASSERT_TRUE(ZapiszPlikTestu(plik, "<ZORV_XML_dane_we><DaneOgolne/>"));
     const size_t stanowisk = SystemProdukcyjny()->ListaStanowisk.size();
     TDialogAnswer odpowiedz;
     odpowiedz.Files = {plik};

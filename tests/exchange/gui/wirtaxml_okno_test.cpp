@@ -11,7 +11,7 @@
 #include "schedule/thistoriars.h"
 #include "schedule/walidacjaharmonogramu.h"
 #include "support/modelmrofixture.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknowymianyfixture.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 
@@ -19,31 +19,7 @@ using namespace zorv::test;
 
 namespace {
 
-class WirtaXMLOkno : public OknoGlowneTest {
-protected:
-    void SetUp() override
-    {
-        OknoGlowneTest::SetUp();
-        ZainstalujRysowanieGantta();
-        ZainstalujReHarmonogramowanie();
-        ZainstalujProblemyHarmonogramu();
-    }
-    void TearDown() override
-    {
-        OdinstalujRysowanieGantta();
-        UsunReHarmonogramowanie();
-        OdinstalujProblemyHarmonogramu();
-        WyrejestrujOknaProgramu();
-        OknoGlowneTest::TearDown();
-    }
-    void Odpowiedz(const QString& plik, int filtr = 1) const
-    {
-        TDialogAnswer odp;
-        odp.Files = {plik};
-        odp.FilterIndex = filtr;
-        dialogi->Answer(odp);
-    }
-};
+using WirtaXMLOkno = OknoWymianyTest;
 
 // The ERP's input opened from the main window, scheduled by every rule, and
 // the displayed schedule sent back from the main window and from the

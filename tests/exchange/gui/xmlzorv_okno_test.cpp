@@ -11,7 +11,7 @@
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/modelmrofixture.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknowymianyfixture.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 
@@ -19,30 +19,8 @@ using namespace zorv::test;
 
 namespace {
 
-class XmlZorvOkno : public OknoGlowneTest {
+class XmlZorvOkno : public OknoWymianyTest {
 protected:
-    void SetUp() override
-    {
-        OknoGlowneTest::SetUp();
-        ZainstalujRysowanieGantta();
-        ZainstalujReHarmonogramowanie();
-        ZainstalujProblemyHarmonogramu();
-    }
-    void TearDown() override
-    {
-        OdinstalujRysowanieGantta();
-        UsunReHarmonogramowanie();
-        OdinstalujProblemyHarmonogramu();
-        WyrejestrujOknaProgramu();
-        OknoGlowneTest::TearDown();
-    }
-    void Odpowiedz(const QString& plik, int filtr = 1) const
-    {
-        TDialogAnswer odp;
-        odp.Files = {plik};
-        odp.FilterIndex = filtr;
-        dialogi->Answer(odp);
-    }
     QString Komunikaty() const { return dialogi->Texts().join(u'\n'); }
 };
 
@@ -93,10 +71,7 @@ TEST_F(XmlZorvOkno, DrogaPlanistyZXml)
 
     // The own XML: the proposed name, the question before replacing a file.
     const QString wlasny = FolderPath(QStringLiteral("model.xml"));
-    QFile f(wlasny);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("stary");
-    f.close();
+    ASSERT_TRUE(ZapiszPlikTestu(wlasny, "stary"));
     dialogi->Clear();
     Odpowiedz(wlasny);
     dialogi->AnswerButton(TModalResult::mrNo);
