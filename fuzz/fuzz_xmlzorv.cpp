@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString sciezka = FolderFuzz()->filePath(QStringLiteral("wejscie.xml"));
-    if (size < 1 || !ZapiszWejscieFuzz(sciezka, data + 1, size - 1))
+    static const QString dokument = FolderFuzz()->filePath(QStringLiteral("dokument.xml"));
+    if (size < 1 || !ZapiszWejscieFuzz(dokument, data + 1, size - 1))
         return 0;
     SetDialogService(nullptr);
     O_S->RPX_LikwidacjaStrukturObiektowych();
     if (data[0] % 2 != 0) {
-        CzytajDaneKalVeXML(sciezka);
+        CzytajDaneKalVeXML(dokument);
         return 0;
     }
     DANE_XML dane;
-    if (dane.PobierzDane_XML_ZORV(sciezka))
+    if (dane.PobierzDane_XML_ZORV(dokument))
         (void)TekstXmlZorv();
     return 0;
 }

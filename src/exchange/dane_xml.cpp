@@ -156,14 +156,19 @@ bool DANE_XML::ZapisDanychDoPliku_WirtaXML(const QString& plik, QString* blad) c
     return WriteFileSafely(plik, TekstWirtaXML().toUtf8(), blad);
 }
 
-void DANE_XML::ZapiszDane_WirtaXML(TFileDialogRequest& dialog) const
+void ZapiszXmlZDialogu(TFileDialogRequest& dialog, const std::function<bool(const QString&)>& zapisz)
 {
     dialog.FilterIndex = 8;
     const TFileDialogResult wybor = Dialogs().SaveFile(dialog);
     if (!wybor.Accepted || wybor.FileName().isEmpty())
         return;
     dialog.FileName = wybor.FileName();
-    if (!ZapisDanychDoPliku_WirtaXML(wybor.FileName()))
+    if (!zapisz(wybor.FileName()))
         ShowMessage(QStringLiteral("Nie udalo sie zapisac danych do pliku. Przed zapisem sprawdź poprawność danych i "
                                    "wygeneruj przynajmniej jeden harmonogram"));
+}
+
+void DANE_XML::ZapiszDane_WirtaXML(TFileDialogRequest& dialog) const
+{
+    ZapiszXmlZDialogu(dialog, [this](const QString& plik) { return ZapisDanychDoPliku_WirtaXML(plik); });
 }

@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,10 @@ QString TekstXmlZorv();
 QString TekstSystemuProdukcyjnegoXml();
 // The own schedule document of the generated schedules.
 QString TekstZorvXml();
+
+// A save command's dialog (on its "*.xml" entry, 8) and the write of the
+// chosen file; a failed write is shown.
+void ZapiszXmlZDialogu(TFileDialogRequest& dialog, const std::function<bool(const QString&)>& zapisz);
 
 // The one exchange object the ERP and PDM reads replace.
 std::unique_ptr<DANE_XML>& GlobalnyDANE_XML();

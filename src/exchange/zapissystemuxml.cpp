@@ -160,14 +160,7 @@ bool DANE_XML::ZapiszDane_XML(const QString& plik, QString* blad) const
 
 void DANE_XML::ZapiszDane_XML(TFileDialogRequest& dialog) const
 {
-    dialog.FilterIndex = 8;
-    const TFileDialogResult wybor = Dialogs().SaveFile(dialog);
-    if (!wybor.Accepted || wybor.FileName().isEmpty())
-        return;
-    dialog.FileName = wybor.FileName();
-    if (!ZapiszDane_XML(wybor.FileName()))
-        ShowMessage(QStringLiteral("Nie udalo sie zapisac danych do pliku. Przed zapisem sprawdź poprawność danych i "
-                                   "wygeneruj przynajmniej jeden harmonogram"));
+    ZapiszXmlZDialogu(dialog, [this](const QString& plik) { return ZapiszDane_XML(plik); });
 }
 
 namespace {

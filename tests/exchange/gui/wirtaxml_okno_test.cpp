@@ -26,10 +26,7 @@ using WirtaXMLOkno = OknoWymianyTest;
 // schedule window.
 TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
 {
-    IniSzybkiejGeneracji();
-    O_S->INI_Open();
-    ZarejestrujOknaProgramu();
-    Otworz();
+    OtworzZOknami();
     const QString wejscie = FolderPath(QStringLiteral("zlecenia_erp.xml"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"), wejscie));
     Odpowiedz(wejscie, 12);
@@ -48,13 +45,7 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
         EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
     }
     // The planner picks the first schedule in the list: it is displayed.
-    const auto* harmonogramy = Kontrolka<QListWidget>("ListBox_ScheduleList");
-    ASSERT_GE(harmonogramy->count(), 1);
-    Kontrolka<QTabWidget>("PageControl_PN")->setCurrentIndex(1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
-    QTest::mouseClick(harmonogramy->viewport(), Qt::LeftButton, {},
-                      harmonogramy->visualItemRect(harmonogramy->item(0)).center());
-    ASSERT_EQ(HistoriaRS()->WyswietlanyHarmonogram, lista.front().get());
+    ASSERT_NO_FATAL_FAILURE(WyswietlPierwszyHarmonogram());
 
     const QString zGlownego = FolderPath(QStringLiteral("wy_glowne.xml"));
     Odpowiedz(zGlownego);

@@ -29,10 +29,7 @@ protected:
 // document; the model saved as the own XML and opened again.
 TEST_F(XmlZorvOkno, DrogaPlanistyZXml)
 {
-    IniSzybkiejGeneracji();
-    O_S->INI_Open();
-    ZarejestrujOknaProgramu();
-    Otworz();
+    OtworzZOknami();
     const QString pdm = FolderPath(QStringLiteral("kalvetra.xml"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/kalvetra_pdm.xml"), pdm));
     Odpowiedz(pdm, 11);
@@ -44,13 +41,7 @@ TEST_F(XmlZorvOkno, DrogaPlanistyZXml)
     RandSeed = 7u;
     Akcja("ToolButton14")->trigger();
     ASSERT_FALSE(HistoriaRS()->BiezacaListaHarmonogramow().empty());
-    const auto* harmonogramy = Kontrolka<QListWidget>("ListBox_ScheduleList");
-    ASSERT_GE(harmonogramy->count(), 1);
-    Kontrolka<QTabWidget>("PageControl_PN")->setCurrentIndex(1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
-    QTest::mouseClick(harmonogramy->viewport(), Qt::LeftButton, {},
-                      harmonogramy->visualItemRect(harmonogramy->item(0)).center());
-    ASSERT_NE(HistoriaRS()->WyswietlanyHarmonogram, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WyswietlPierwszyHarmonogram());
 
     // The production-system document of the displayed schedule.
     const QString system = FolderPath(QStringLiteral("system.xml"));
