@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets: a generated model saved the
 // ways the program saves it (package, its entries, the native pair, the
-// JSON model and settings files) and the test data's pairs, lists, ERP input
-// and workbooks.
+// JSON model and settings files, the own XML) and the test data's pairs,
+// lists, ERP input, PDM document and workbooks.
 // Usage: korpus_fuzz <output folder> <test data folder>; one folder per
 // target inside the output folder.
 #include <QBuffer>
@@ -15,7 +15,9 @@
 #include "platform/archiwumzip.h"
 #include "files/pakietzorv.h"
 #include "files/pisarz.h"
+#include "exchange/dane_xml.h"
 #include "files/zapisdanych2.h"
+#include "platform/cp1250codec.h"
 #include "platform/random.h"
 #include "programfuzz.h"
 #include "wpisypakietu.h"
@@ -91,6 +93,7 @@ void ZapiszModel()
     Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia"), '\1' + ustawienia);
     Zapisz(QStringLiteral("fuzz_czytnik"), QStringLiteral("ustawienia-rekordy"), '\2' + ustawienia);
     Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("model.json"), model);
+    Zapisz(QStringLiteral("fuzz_xmlzorv"), QStringLiteral("model.xml"), '\0' + EncodeCp1250(TekstXmlZorv()));
     Zapisz(QStringLiteral("fuzz_parserj"), QStringLiteral("ustawienia.json"), ustawienia);
 
     const QString mro = FolderFuzz()->filePath(QStringLiteral("model.mro"));
@@ -127,7 +130,10 @@ void ZapiszDaneTestow(const QString& dane)
     const QDir katalog(dane);
     ZapiszSkoroszyty(QDir(katalog.filePath(QStringLiteral("xlsx"))));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        Zapisz(QStringLiteral("fuzz_wirtaxml"), nazwa, Bajty(katalog.filePath(nazwa)));
+        if (nazwa.startsWith(QStringLiteral("kalvetra")))
+            Zapisz(QStringLiteral("fuzz_xmlzorv"), nazwa, '\1' + Bajty(katalog.filePath(nazwa)));
+        else
+            Zapisz(QStringLiteral("fuzz_wirtaxml"), nazwa, Bajty(katalog.filePath(nazwa)));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("*.mro")}, QDir::Files))
         ZapiszPare(nazwa, Bajty(katalog.filePath(nazwa)), Bajty(katalog.filePath(nazwa + u'!')));
     for (const QString& nazwa : katalog.entryList({QStringLiteral("zrzuty_*.txt")}, QDir::Files))

@@ -1,11 +1,10 @@
 #include "exchange/dane_xml.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
 #include <exception>
 
 #include "app/obslugaT.h"
 #include "exchange/budowaxml.h"
+#include "exchange/dokumentxml.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tstanowisko.h"
@@ -23,36 +22,6 @@
 #include "schedule/thzlecenie.h"
 
 namespace {
-
-// The input is a handful of levels deep; a deeper document is no input,
-// and is refused before a tree of it is built.
-constexpr int kNajwiekszaGlebokosc = 64;
-
-QByteArray CzytajPlik(const QString& plik)
-{
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EBladWirtaXML(QStringLiteral("nie można otworzyć pliku"));
-    return f.readAll();
-}
-
-void SprawdzBudowe(const QByteArray& bajty)
-{
-    QXmlStreamReader r(bajty);
-    int glebokosc = 0;
-    while (!r.atEnd()) {
-        const auto t = r.readNext();
-        if (t == QXmlStreamReader::StartElement && ++glebokosc > kNajwiekszaGlebokosc)
-            throw EBladWirtaXML(QStringLiteral("zbyt głębokie zagnieżdżenie elementów (ponad %1 poziomy)")
-                                    .arg(kNajwiekszaGlebokosc));
-        if (t == QXmlStreamReader::EndElement)
-            --glebokosc;
-    }
-    if (r.hasError())
-        throw EBladWirtaXML(QStringLiteral("to nie jest dokument XML (wiersz %1: %2)")
-                                .arg(r.lineNumber())
-                                .arg(r.errorString()));
-}
 
 TDateTime CzasStartu(const QDomElement& dokument)
 {
@@ -74,26 +43,10 @@ void UstawieniaModelu()
     BazaKalendarzy()->LiczbaTygodni = 5;
 }
 
-QString Escape(const QString& s)
-{
-    QString w;
-    w.reserve(s.size());
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case u'&': w += QStringLiteral("&amp;"); break;
-        case u'<': w += QStringLiteral("&lt;"); break;
-        case u'>': w += QStringLiteral("&gt;"); break;
-        case u'"': w += QStringLiteral("&quot;"); break;
-        default: w += c;
-        }
-    }
-    return w;
-}
-
 void Rezerwacja(QStringList& l, const QString& operacja, const QString& zasob, const THPole& pole)
 {
-    l << QStringLiteral("<Operacja ID=\"") + Escape(operacja) + QStringLiteral("\">")
-      << QStringLiteral("<Zasob ID=\"") + Escape(zasob) + QStringLiteral("\">")
+    l << QStringLiteral("<Operacja ID=\"") + TekstXml(operacja) + QStringLiteral("\">")
+      << QStringLiteral("<Zasob ID=\"") + TekstXml(zasob) + QStringLiteral("\">")
       << QStringLiteral("<DataStart>") + QString::number(pole.tRozpoczeciaTpz()) + QStringLiteral("</DataStart>")
       << QStringLiteral("<DataStop>") + QString::number(pole.tZakonczenia()) + QStringLiteral("</DataStop>")
       << QStringLiteral("</Zasob>") << QStringLiteral("</Operacja>");
@@ -151,13 +104,7 @@ bool DANE_XML::PobierzDane_WirtaXML(const QString& plik)
 {
     RelacjeWirtalon.clear();
     try {
-        const QByteArray bajty = CzytajPlik(plik);
-        SprawdzBudowe(bajty);
-        QString komunikat;
-        int wiersz = 0;
-        Dokument = QDomDocument();
-        if (!Dokument.setContent(bajty, &komunikat, &wiersz))
-            throw EBladWirtaXML(QStringLiteral("to nie jest dokument XML (wiersz %1: %2)").arg(wiersz).arg(komunikat));
+        Dokument = DokumentXmlZPliku(plik);
         const QDomElement dokument = Dokument.documentElement();
         O_S->SetCzasZero(CzasStartu(dokument));
         J_C minuta;
@@ -209,14 +156,19 @@ bool DANE_XML::ZapisDanychDoPliku_WirtaXML(const QString& plik, QString* blad) c
     return WriteFileSafely(plik, TekstWirtaXML().toUtf8(), blad);
 }
 
-void DANE_XML::ZapiszDane_WirtaXML(TFileDialogRequest& dialog) const
+void ZapiszXmlZDialogu(TFileDialogRequest& dialog, const std::function<bool(const QString&)>& zapisz)
 {
     dialog.FilterIndex = 8;
     const TFileDialogResult wybor = Dialogs().SaveFile(dialog);
     if (!wybor.Accepted || wybor.FileName().isEmpty())
         return;
     dialog.FileName = wybor.FileName();
-    if (!ZapisDanychDoPliku_WirtaXML(wybor.FileName()))
+    if (!zapisz(wybor.FileName()))
         ShowMessage(QStringLiteral("Nie udalo sie zapisac danych do pliku. Przed zapisem sprawdź poprawność danych i "
                                    "wygeneruj przynajmniej jeden harmonogram"));
+}
+
+void DANE_XML::ZapiszDane_WirtaXML(TFileDialogRequest& dialog) const
+{
+    ZapiszXmlZDialogu(dialog, [this](const QString& plik) { return ZapisDanychDoPliku_WirtaXML(plik); });
 }

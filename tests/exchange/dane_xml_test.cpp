@@ -9,6 +9,7 @@
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "platform/tdatetime.h"
+#include "support/modelmrofixture.h"
 #include "support/programfolder.h"
 #include "support/testenvironment.h"
 
@@ -24,10 +25,7 @@ protected:
     bool CzytajTekst(const QByteArray& tekst)
     {
         const QString plik = FolderPath(QStringLiteral("we.xml"));
-        QFile f(plik);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tekst);
-        f.close();
+        EXPECT_TRUE(ZapiszPlikTestu(plik, tekst));
         return Czytaj(plik);
     }
     static TStanowisko* Stanowisko(const QString& id) { return SystemProdukcyjny()->StanowiskoById(id, false); }

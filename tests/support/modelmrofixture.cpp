@@ -217,4 +217,10 @@ QByteArray ZawartoscPliku(const QString& sciezka)
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
+bool ZapiszPlikTestu(const QString& sciezka, const QByteArray& bajty)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size();
+}
+
 } // namespace zorv::test

@@ -22,5 +22,7 @@ protected:
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray ZawartoscPliku(const QString& sciezka);
+// Writes the bytes as the file's whole content; false when it cannot.
+bool ZapiszPlikTestu(const QString& sciezka, const QByteArray& bajty);
 
 } // namespace zorv::test

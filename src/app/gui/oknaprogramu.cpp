@@ -100,6 +100,9 @@ void ZarejestrujOknaProgramu()
     // The ERP's XML exchange: its open command, and the save of the
     // displayed schedule from the schedule window.
     CzytnikiDanych().WirtalonXml = CzytajDaneWirtaXML;
+    // The own XML of a whole model and the PDM document.
+    CzytnikiDanych().ZorvXml = CzytajDaneXmlZorv;
+    CzytnikiDanych().KalVetraXml = CzytajDaneKalVeXML;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = [] { ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2); };
     // The LEKIN files and the JQ problems: their open commands, and a
     // schedule of the schedule window written as a LEKIN sequence.
@@ -124,6 +127,8 @@ void WyrejestrujOknaProgramu()
     if (Pokazywanie().zainstalowane)
         PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
     CzytnikiDanych().WirtalonXml = nullptr;
+    CzytnikiDanych().ZorvXml = nullptr;
+    CzytnikiDanych().KalVetraXml = nullptr;
     EksportyHarmonogramu().ZapiszDane_WirtaXML = nullptr;
     CzytnikiDanych().LekinMch = nullptr;
     CzytnikiDanych().LekinJob = nullptr;

@@ -108,6 +108,12 @@ private:
     void ZapiszIni();
     // The ERP's XML of bookings of the displayed schedule.
     void ZapiszWirtaXML();
+    // The own XML of the whole model.
+    void ZapiszXmlZorv();
+    // The production-system document of the displayed schedule.
+    void ZapiszSystemXml();
+    // The planned dates written back into the PDM document that was read.
+    void ZapiszKalvetraXml();
     // The LEKIN files of the model, which writes nothing.
     void ZapiszDaneDoLekina();
     // The import template, written where the user chooses.

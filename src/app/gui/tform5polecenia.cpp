@@ -124,6 +124,21 @@ void TForm5::ZapiszWirtaXML()
     ZapiszDaneWirtaXML(StanOknaGlownego().SaveDialog2);
 }
 
+void TForm5::ZapiszXmlZorv()
+{
+    ZapiszDaneXmlZorv(StanOknaGlownego().SaveDialog2);
+}
+
+void TForm5::ZapiszSystemXml()
+{
+    ZapiszDaneSystemuXml(StanOknaGlownego().SaveDialog2);
+}
+
+void TForm5::ZapiszKalvetraXml()
+{
+    ZapiszDaneKalVeXML();
+}
+
 void TForm5::WzorzecXls()
 {
     DeliverAtBoundary([] {

@@ -11,7 +11,7 @@
 #include "schedule/thistoriars.h"
 #include "schedule/walidacjaharmonogramu.h"
 #include "support/modelmrofixture.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknowymianyfixture.h"
 #include "ui/tformproblemyharm.h"
 #include "views/ganttharmonogramu.h"
 
@@ -19,41 +19,14 @@ using namespace zorv::test;
 
 namespace {
 
-class WirtaXMLOkno : public OknoGlowneTest {
-protected:
-    void SetUp() override
-    {
-        OknoGlowneTest::SetUp();
-        ZainstalujRysowanieGantta();
-        ZainstalujReHarmonogramowanie();
-        ZainstalujProblemyHarmonogramu();
-    }
-    void TearDown() override
-    {
-        OdinstalujRysowanieGantta();
-        UsunReHarmonogramowanie();
-        OdinstalujProblemyHarmonogramu();
-        WyrejestrujOknaProgramu();
-        OknoGlowneTest::TearDown();
-    }
-    void Odpowiedz(const QString& plik, int filtr = 1) const
-    {
-        TDialogAnswer odp;
-        odp.Files = {plik};
-        odp.FilterIndex = filtr;
-        dialogi->Answer(odp);
-    }
-};
+using WirtaXMLOkno = OknoWymianyTest;
 
 // The ERP's input opened from the main window, scheduled by every rule, and
 // the displayed schedule sent back from the main window and from the
 // schedule window.
 TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
 {
-    IniSzybkiejGeneracji();
-    O_S->INI_Open();
-    ZarejestrujOknaProgramu();
-    Otworz();
+    OtworzZOknami();
     const QString wejscie = FolderPath(QStringLiteral("zlecenia_erp.xml"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA "/wirtalon_we.xml"), wejscie));
     Odpowiedz(wejscie, 12);
@@ -72,13 +45,7 @@ TEST_F(WirtaXMLOkno, DrogaPlanistyZWirtalonXML)
         EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
     }
     // The planner picks the first schedule in the list: it is displayed.
-    const auto* harmonogramy = Kontrolka<QListWidget>("ListBox_ScheduleList");
-    ASSERT_GE(harmonogramy->count(), 1);
-    Kontrolka<QTabWidget>("PageControl_PN")->setCurrentIndex(1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
-    QTest::mouseClick(harmonogramy->viewport(), Qt::LeftButton, {},
-                      harmonogramy->visualItemRect(harmonogramy->item(0)).center());
-    ASSERT_EQ(HistoriaRS()->WyswietlanyHarmonogram, lista.front().get());
+    ASSERT_NO_FATAL_FAILURE(WyswietlPierwszyHarmonogram());
 
     const QString zGlownego = FolderPath(QStringLiteral("wy_glowne.xml"));
     Odpowiedz(zGlownego);
