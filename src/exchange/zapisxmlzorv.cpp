@@ -146,11 +146,12 @@ void Stanowiska(TLinieXmlZorv& x)
     x.Zamknij(Lit("Stanowiska"));
 }
 
+// A competence whose group name matched no group when it was read has no
+// group: it is written with an empty name and reads back the same, rather
+// than leaving the whole model unsaveable.
 QString NazwaGrupy(const TKompetencja& k)
 {
-    if (!k.wGrupyKompetencji)
-        BrakOdniesienia(Lit("grupy kompetencji"), k.Id);
-    return k.wGrupyKompetencji->Nazwa;
+    return k.wGrupyKompetencji ? k.wGrupyKompetencji->Nazwa : QString();
 }
 
 void ZasobyDodatkowe(TLinieXmlZorv& x)

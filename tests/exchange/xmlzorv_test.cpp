@@ -262,6 +262,17 @@ TEST_F(XmlZorv, LookUpsThatFindNothing)
     EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty()) << Komunikaty().toStdString();
     EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk[1]->wKalendarza, BazaKalendarzy()->ListaKalendarzy.front().get());
 
+    // A competence of a group the file does not hold: the model opens, and
+    // saves again (with no group) and reads back the same.
+    ZbudujModelMro();
+    EXPECT_TRUE(CzytajZmienione(QStringLiteral("NazwaGrupyKompetencji=\"Spawacze\""),
+                                QStringLiteral("NazwaGrupyKompetencji=\"Nikt\"")));
+    EXPECT_EQ(SystemProdukcyjny()->ListaPracownikow.front()->ListaKompetencji.front()->wGrupyKompetencji, nullptr);
+    const QByteArray bezGrupy = Zapisz(QStringLiteral("bezgrupy.xml"));
+    EXPECT_TRUE(bezGrupy.contains("NazwaGrupyKompetencji=\"\""));
+    ASSERT_TRUE(Czytaj(Plik(QStringLiteral("bezgrupy.xml")))) << Komunikaty().toStdString();
+    EXPECT_EQ(Zapisz(QStringLiteral("znowu.xml")), bezGrupy);
+
     ZbudujModelMro();
     EXPECT_TRUE(CzytajZmienione(QStringLiteral("Status=\"b\""), QStringLiteral("Status=\"xyz\"")));
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Status, QLatin1Char('x'));
