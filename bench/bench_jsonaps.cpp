@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "danepomiarow.h"
+#include "wejscieerp.h"
 #include "exchange/importjsonaps.h"
 #include "exchange/jsonserializer.h"
 #include "exchange/petlerelacji.h"
@@ -23,34 +24,13 @@
 
 namespace {
 
-constexpr int32_t kZasobow = 50;
-constexpr int32_t kOkien = 20;
-constexpr int32_t kZlecen = 1000;
-constexpr int32_t kOperacjiZlecenia = 10;
-
-void DodajRelacje(TDaneWejsciowe& d, int32_t pod, int32_t nad)
-{
-    TRelacja& r = DodajElement(d.Relacje);
-    r.OperacjaPod = pod;
-    r.OperacjaNad = nad;
-    r.Procent = Currency(100);
-}
+using namespace zorv::bench;
 
 std::unique_ptr<TDaneWejsciowe> Wejscie(int32_t zlecen)
 {
     auto d = std::make_unique<TDaneWejsciowe>();
     d->DataStop = 20000;
-    for (int32_t k = 1; k <= kZasobow; ++k) {
-        TZasobKal& zk = DodajElement(d->Kalendarz);
-        zk.Id = k;
-        zk.Pojemnosc = 1;
-        for (int32_t w = 0; w < kOkien; ++w) {
-            TZasobCzasWolny& okno = DodajElement(zk.ZasobCzasyWolne);
-            okno.CzasOd = 1440 * w;
-            okno.CzasDo = 1440 * w + 960;
-            okno.Wydajnosc = Currency(100);
-        }
-    }
+    DodajKalendarze(*d);
     for (int32_t z = 1; z <= zlecen; ++z) {
         TZlecenie& zl = DodajElement(d->ZleceniaDoPlan);
         zl.Id = z;
@@ -60,13 +40,7 @@ std::unique_ptr<TDaneWejsciowe> Wejscie(int32_t zlecen)
             TOperacja& o = DodajElement(zl.OperacjeDoPlanowania);
             o.Id = z * 100 + i;
             o.DataStartMax = 20000;
-            TGrupa& g = DodajElement(o.GrupyZasobow);
-            g.Id = 1;
-            for (int32_t r = 0; r < 2; ++r) {
-                TZasob& zas = DodajElement(g.Zasoby);
-                zas.Id = (z + i + r) % kZasobow + 1;
-                zas.Czas = 10 + i;
-            }
+            DodajGrupeZasobow(o, z, i);
             if (i > 0)
                 DodajRelacje(*d, o.Id - 1, o.Id);
         }

@@ -318,26 +318,9 @@ TEST_F(EksportJSON, TheInputTextOfTheModelNumbersOperationsByOrderProcessAndPlac
 TEST(ZrzutWyjscia, DescribesEveryScheduleOperationAndBooking)
 {
     const TScopedFormatSettings przecinek(PolishFormatSettings());
-    TDaneWyjsciowe d;
-    THarmonogram& h = DodajElement(d.Harmonogramy);
-    h.Nazwa = QStringLiteral("EDD");
-    h.Poprawnosc = true;
-    h.Uwagi = QStringLiteral("<br>x");
-    h.Wskazniki = std::make_unique<TWskazniki>();
-    h.Wskazniki->Cmax = 50;
-    h.Wskazniki->Csr = Currency::FromDouble(12.25);
-    h.Wskazniki->U = 1;
-    TOperacjaWy& o = DodajElement(h.Operacje);
-    o.Id = 1011;
-    TZasobWy& z = DodajElement(o.Zasoby);
-    z.Id = 3;
-    z.IdGrupy = 1;
-    z.DataStart = 10;
-    z.DataStop = 50;
-    z.TjZuzyty = 40;
-    z.Poprawnosc = true;
-    DodajElement(h.Operacje).Id = 1012;
-    DodajElement(d.Harmonogramy).Nazwa = QStringLiteral("nie wygenerowany");
+    const auto wy = WyjscieERP(QStringLiteral("<br>x"));
+    TDaneWyjsciowe& d = *wy;
+    DodajElement(d.Harmonogramy->front()->Operacje).Id = 1012;
 
     EXPECT_EQ(OpisDanychWyjsciowych(&d),
               (QStringList{

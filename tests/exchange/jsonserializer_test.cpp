@@ -50,26 +50,7 @@ std::unique_ptr<TDaneWejsciowe> PelneWejscie()
 
 std::unique_ptr<TDaneWyjsciowe> PelneWyjscie()
 {
-    auto d = std::make_unique<TDaneWyjsciowe>();
-    THarmonogram& h = DodajElement(d->Harmonogramy);
-    h.Nazwa = QStringLiteral("EDD");
-    h.Poprawnosc = true;
-    h.Uwagi = QStringLiteral("<br>Zlecenie <zl>1 kończy się w <data>50");
-    h.Wskazniki = std::make_unique<TWskazniki>();
-    h.Wskazniki->Cmax = 50;
-    h.Wskazniki->Csr = Currency::FromDouble(12.25);
-    h.Wskazniki->U = 1;
-    TOperacjaWy& o = DodajElement(h.Operacje);
-    o.Id = 1011;
-    TZasobWy& z = DodajElement(o.Zasoby);
-    z.Id = 3;
-    z.IdGrupy = 1;
-    z.DataStart = 10;
-    z.DataStop = 50;
-    z.TjZuzyty = 40;
-    z.Poprawnosc = true;
-    DodajElement(d->Harmonogramy).Nazwa = QStringLiteral("nie wygenerowany");
-    return d;
+    return WyjscieERP(QStringLiteral("<br>Zlecenie <zl>1 kończy się w <data>50"));
 }
 
 template <class T>

@@ -93,4 +93,28 @@ bool ZbudujModelERP(const TDaneWejsciowe& d)
            && ProcesyT_Wirtalon_UzupelnianieStruktur(d) && ZleceniaP_JSON_Wirtalon(d);
 }
 
+std::unique_ptr<TDaneWyjsciowe> WyjscieERP(const QString& uwagi)
+{
+    auto d = std::make_unique<TDaneWyjsciowe>();
+    THarmonogram& h = DodajElement(d->Harmonogramy);
+    h.Nazwa = QStringLiteral("EDD");
+    h.Poprawnosc = true;
+    h.Uwagi = uwagi;
+    h.Wskazniki = std::make_unique<TWskazniki>();
+    h.Wskazniki->Cmax = 50;
+    h.Wskazniki->Csr = Currency::FromDouble(12.25);
+    h.Wskazniki->U = 1;
+    TOperacjaWy& o = DodajElement(h.Operacje);
+    o.Id = 1011;
+    TZasobWy& z = DodajElement(o.Zasoby);
+    z.Id = 3;
+    z.IdGrupy = 1;
+    z.DataStart = 10;
+    z.DataStop = 50;
+    z.TjZuzyty = 40;
+    z.Poprawnosc = true;
+    DodajElement(d->Harmonogramy).Nazwa = QStringLiteral("nie wygenerowany");
+    return d;
+}
+
 } // namespace zorv::test

@@ -36,4 +36,9 @@ QByteArray TekstJSONERP(const T& drzewo)
 // Every step of the build, in the import's order; false at the first that fails.
 bool ZbudujModelERP(const TDaneWejsciowe& d);
 
+// Output with a schedule "EDD" (remarks uwagi, measures Cmax 50, Csr 12.25,
+// U 1; operation 1011 booked on resource 3 of group 1 from 10 to 50) and a
+// schedule "nie wygenerowany".
+std::unique_ptr<TDaneWyjsciowe> WyjscieERP(const QString& uwagi);
+
 } // namespace zorv::test
