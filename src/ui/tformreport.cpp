@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/obslugaT.h"
 #include "app/oknoraportu.h"
@@ -209,7 +210,7 @@ void TFormReport::ListaOkienDoMemo()
     std::vector<TOpisOkna> okna;
     const QWidget* aktywne = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
+        if (!JestOknem(w))
             continue;
         okna.push_back({w->isVisible(), w->objectName(), QString::fromLatin1(w->metaObject()->className()),
                         w->windowTitle(), w == aktywne});

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "app/gui/rejestrokien.h"
+
 namespace zorv::test {
 
 template <class T>
@@ -24,7 +26,7 @@ inline void UsunOknaNajwyzsze()
 {
     QList<QPointer<QWidget>> okna;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+        if (JestOknem(w))
             okna.append(w);
     for (const QPointer<QWidget>& w : okna)
         delete w.data();

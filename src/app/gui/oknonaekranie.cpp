@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/gui/rejestrokien.h"
 #include "app/gui/tform5.h"
 #include "app/ukladokien.h"
 
@@ -18,11 +19,6 @@ QMargins RozniceRamki(const QWidget* okno)
     const QRect wewn = okno->geometry();
     return {wewn.left() - zewn.left(), wewn.top() - zewn.top(), zewn.right() - wewn.right(),
             zewn.bottom() - wewn.bottom()};
-}
-
-bool JestOknem(const QWidget* w)
-{
-    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
 }
 
 // Fits every window as it is shown; the window's own show handler and the

@@ -126,6 +126,11 @@ Qt::WindowFlags FlagiOknaPodleglego(Qt::WindowFlags flagi)
     return podlegle;
 }
 
+bool JestOknem(const QWidget* w)
+{
+    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
 bool UtworzFormeJesliNieMa(uint16_t nr, bool /*DaneDoSG*/)
 {
     if (!JestZarejestrowane(nr) || FormaNr(nr))
@@ -151,8 +156,7 @@ void ZamknijOknaProgramu(const QWidget* glowne)
 {
     const QWidget* zostaja[] = {glowne, FormaNr(9), FormaNr(11)};
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        const bool forma = w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
-        if (forma && std::find(std::begin(zostaja), std::end(zostaja), w) == std::end(zostaja))
+        if (JestOknem(w) && std::find(std::begin(zostaja), std::end(zostaja), w) == std::end(zostaja))
             w->close();
     }
 }

@@ -41,6 +41,9 @@ QWidget* FormaNr(uint16_t nr);
 // minimise, maximise and close), since an X11 window manager keeps a window
 // above its owner only when Qt marks it transient, and Qt marks only those.
 Qt::WindowFlags FlagiOknaPodleglego(Qt::WindowFlags flagi);
+// A window of the program: a top-level window, plain or dialog-type (not a
+// menu, tool tip or splash).
+bool JestOknem(const QWidget* w);
 
 // O_S.UtworzFormeJesliNieMa: creates window nr when no window of its class
 // lives, places it at its first position, does its work of creation and

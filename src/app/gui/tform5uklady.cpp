@@ -24,8 +24,7 @@ QWidgetList Formy(const QWidget* glowne, bool tylkoWidoczne)
 {
     QWidgetList formy;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        const bool forma = w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
-        if (forma && w != glowne && (w->isVisible() || !tylkoWidoczne))
+        if (JestOknem(w) && w != glowne && (w->isVisible() || !tylkoWidoczne))
             formy.append(w);
     }
     return formy;

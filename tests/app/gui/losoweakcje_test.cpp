@@ -263,7 +263,7 @@ protected:
     {
         std::vector<QWidget*> okna;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            if (w->isVisible() && JestOknem(w))
                 okna.push_back(w);
         return okna;
     }

@@ -33,11 +33,6 @@ QString OpisProstokata(const QRect& r)
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool JestOknem(const QWidget* w)
-{
-    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
-}
-
 TEST(OknaNaEkranie, NaEkranach1280x800I1600x1000)
 {
     for (const QSize rozmiar : {QSize(1280, 800), QSize(1600, 1000)}) {
