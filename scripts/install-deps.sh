@@ -5,6 +5,7 @@
 set -eu
 
 PACKAGES="$* g++ cmake ninja-build lld
+clang-16 libclang-rt-16-dev llvm
 qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
 qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n

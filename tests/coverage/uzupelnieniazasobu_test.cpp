@@ -126,7 +126,9 @@ TEST_F(UzupelnieniaZasobu, CopyOntoAnotherResource)
     EXPECT_EQ(ObciazenieWPrzedziale(*inny, true, 0, 1000), 30 + 10);
     EXPECT_EQ(CzasTrwaniaWykorzystany(*inny, *pole_, g_), 30 + 10);
 
-    EXPECT_EQ(pole_->ListaUzupelnien.back(), KopiujUzupelnienie(*ws_, *wuz, true));
+    // The copy first: it may move the field's list.
+    TUzupelnienieHPola* naWlasnym = KopiujUzupelnienie(*ws_, *wuz, true);
+    EXPECT_EQ(pole_->ListaUzupelnien.back(), naWlasnym);
 }
 
 TEST_F(UzupelnieniaZasobu, WhatAResourceGivesAField)

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 #include "app/obslugaT.h"
 #include "exchange/petlerelacji.h"
 #include "platform/random.h"
+#include "support/czaswatku.h"
 #include "support/drzewoerp.h"
 #include "support/programfolder.h"
 
@@ -148,8 +148,7 @@ void LancuchRombow(TDaneWejsciowe& d, int n)
 TEST_F(PetleRelacji, ChainedDiamondsAndLongChainsTakeLittleTime)
 {
     LancuchRombow(d_, 30);
-    QElapsedTimer t;
-    t.start();
+    TCzasWatku t;
     EXPECT_TRUE(SzukaniePetliWRelacjach_V2(d_).empty());
     EXPECT_LT(t.elapsed(), 500);
 

@@ -31,7 +31,12 @@ protected:
 // Unoptimised, so that a release build neither inlines the recursion into
 // itself nor moves the throw into a separate cold part: every level's
 // return address must lie in this one function.
-[[gnu::noinline, gnu::optimize("O0")]] void Zglos(int glebokosc)
+#if defined(__clang__)
+#define BEZ_OPTYMALIZACJI [[clang::optnone]]
+#else
+#define BEZ_OPTYMALIZACJI [[gnu::optimize("O0")]]
+#endif
+[[gnu::noinline]] BEZ_OPTYMALIZACJI void Zglos(int glebokosc)
 {
     if (glebokosc > 0) {
         Zglos(glebokosc - 1);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 #include "platform/gui/tstringgridview.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
+#include "support/czaswatku.h"
 #include "support/kontrolkiokna.h"
 #include "support/oknoprogramufixture.h"
 #include "support/testenvironment.h"
@@ -41,6 +41,7 @@
 namespace {
 
 using zorv::test::Kontrolka;
+using zorv::test::TCzasWatku;
 using zorv::test::ScriptedDialogs;
 
 class StronaZlecen : public zorv::test::OknoProgramuTest {
@@ -213,8 +214,7 @@ protected:
 // Each copy showing the whole grid again made the command quadratic.
 TEST_F(PakietZlecen, AThousandCopiesFillTheOrdersGridOnce)
 {
-    QElapsedTimer czas;
-    czas.start();
+    TCzasWatku czas;
     Klik("Button6");
     const qint64 ms = czas.elapsed();
     std::cout << "[ figure ] 1000 copies of a 10-order package: " << ms << " ms\n";
