@@ -4,12 +4,12 @@
 
 TPoleTabeli PoleTekstowe(const QString& nazwa, int rozmiar)
 {
-    return {nazwa, TRodzajPola::Tekst, rozmiar};
+    return {nazwa, TRodzajPolaTabeli::Tekst, rozmiar};
 }
 
 TPoleTabeli PoleCalkowite(const QString& nazwa)
 {
-    return {nazwa, TRodzajPola::Calkowita, 0};
+    return {nazwa, TRodzajPolaTabeli::Calkowita, 0};
 }
 
 TTabelaPamieci::TTabelaPamieci(std::vector<TPoleTabeli> pola) : FPola(std::move(pola))
@@ -30,7 +30,7 @@ int TTabelaPamieci::Dopisz()
     return LiczbaRekordow() - 1;
 }
 
-int TTabelaPamieci::Pole(const QString& nazwa, TRodzajPola rodzaj) const
+int TTabelaPamieci::Pole(const QString& nazwa, TRodzajPolaTabeli rodzaj) const
 {
     const int i = IndeksPola(nazwa);
     if (i < 0)
@@ -60,7 +60,7 @@ TTabelaPamieci::TWartosc& TTabelaPamieci::Komorka(int rekord, int pole)
 
 void TTabelaPamieci::UstawTekst(int rekord, const QString& pole, const QString& tekst)
 {
-    const int i = Pole(pole, TRodzajPola::Tekst);
+    const int i = Pole(pole, TRodzajPolaTabeli::Tekst);
     TWartosc& w = Komorka(rekord, i);
     w.Null = false;
     w.Tekst = tekst.left(FPola[static_cast<size_t>(i)].Rozmiar);
@@ -68,7 +68,7 @@ void TTabelaPamieci::UstawTekst(int rekord, const QString& pole, const QString& 
 
 void TTabelaPamieci::UstawLiczbe(int rekord, const QString& pole, int32_t liczba)
 {
-    TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPola::Calkowita));
+    TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPolaTabeli::Calkowita));
     w.Null = false;
     w.Liczba = liczba;
 }
@@ -83,12 +83,12 @@ bool TTabelaPamieci::Null(int rekord, const QString& pole) const
 
 QString TTabelaPamieci::Tekst(int rekord, const QString& pole) const
 {
-    return Komorka(rekord, Pole(pole, TRodzajPola::Tekst)).Tekst;
+    return Komorka(rekord, Pole(pole, TRodzajPolaTabeli::Tekst)).Tekst;
 }
 
 std::optional<int32_t> TTabelaPamieci::Liczba(int rekord, const QString& pole) const
 {
-    const TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPola::Calkowita));
+    const TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPolaTabeli::Calkowita));
     return w.Null ? std::nullopt : std::optional<int32_t>(w.Liczba);
 }
 
@@ -99,5 +99,5 @@ QString TTabelaPamieci::TekstWartosci(int rekord, int pole) const
     const TWartosc& w = Komorka(rekord, pole);
     if (w.Null)
         return {};
-    return FPola[static_cast<size_t>(pole)].Rodzaj == TRodzajPola::Tekst ? w.Tekst : QString::number(w.Liczba);
+    return FPola[static_cast<size_t>(pole)].Rodzaj == TRodzajPolaTabeli::Tekst ? w.Tekst : QString::number(w.Liczba);
 }

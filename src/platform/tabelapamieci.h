@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <vector>
 
-enum class TRodzajPola { Tekst, Calkowita };
+enum class TRodzajPolaTabeli { Tekst, Calkowita };
 
 struct TPoleTabeli {
     QString Nazwa;
-    TRodzajPola Rodzaj = TRodzajPola::Tekst;
+    TRodzajPolaTabeli Rodzaj = TRodzajPolaTabeli::Tekst;
     // Characters of a text field; unused for integers.
     int Rozmiar = 0;
 };
@@ -66,7 +66,7 @@ public:
 
 private:
     // The value and its field, checked.
-    int Pole(const QString& nazwa, TRodzajPola rodzaj) const;
+    int Pole(const QString& nazwa, TRodzajPolaTabeli rodzaj) const;
     void SprawdzRekord(int rekord) const;
     const TWartosc& Komorka(int rekord, int pole) const;
     TWartosc& Komorka(int rekord, int pole);

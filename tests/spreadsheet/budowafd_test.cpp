@@ -31,7 +31,7 @@ void RekordFD(TTabelaPamieci& t, TPolaFD pola)
     for (const auto& [pole, wartosc] : pola) {
         const QString nazwa = QString::fromLatin1(pole);
         const TPoleTabeli& p = t.Pola()[static_cast<std::size_t>(t.IndeksPola(nazwa))];
-        if (p.Rodzaj == TRodzajPola::Calkowita)
+        if (p.Rodzaj == TRodzajPolaTabeli::Calkowita)
             t.UstawLiczbe(r, nazwa, QString::fromUtf8(wartosc).toInt());
         else
             t.UstawTekst(r, nazwa, QString::fromUtf8(wartosc));

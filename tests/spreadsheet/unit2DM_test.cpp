@@ -14,12 +14,12 @@ namespace {
 
 struct TOczekiwanePole {
     const char* Nazwa;
-    TRodzajPola Rodzaj;
+    TRodzajPolaTabeli Rodzaj;
     int Rozmiar;
 };
 
-constexpr TRodzajPola S = TRodzajPola::Tekst;
-constexpr TRodzajPola I = TRodzajPola::Calkowita;
+constexpr TRodzajPolaTabeli S = TRodzajPolaTabeli::Tekst;
+constexpr TRodzajPolaTabeli I = TRodzajPolaTabeli::Calkowita;
 
 void SprawdzPola(const TTabelaPamieci& t, const std::vector<TOczekiwanePole>& oczekiwane, const char* tabela)
 {
