@@ -22,18 +22,6 @@ std::vector<TGrupaMM> GrupySuwnicMM()
     return g;
 }
 
-TWersjaSystemuMM Wersja0MM()
-{
-    return {{{"St#", QString::fromUtf8("Stół #"), "Stol", "Stol", 1, 6},
-             {"T#", "Takt #", "Linia", "T#", 16, 17},
-             {"sysT#", "sysT #", "sysT#", "sysT", 1, 6},
-             {"Bi#", "Bin #", "Bufor", "Bin", 1, 2},
-             {"Bo#", "Bout #", "Bufor", "Bout", 1, 2},
-             {"sysTBo", "sysTBo", "sysTBo", "sysTBo"},
-             {"sysTBi", "sysTBi", "sysTBi", "sysTBi"}},
-            GrupySuwnicMM()};
-}
-
 TWersjaSystemuMM Wersja1MM()
 {
     return {{{"St#", QString::fromUtf8("Stół #"), "Stol", "Stol", 1, 6},
@@ -47,6 +35,21 @@ TWersjaSystemuMM Wersja1MM()
              {"sysTBi", "sysTBi", "sysTBi", "sysTBi"},
              {"sysTC34", "sysTC34", "sysTC34", "sysTC34"}},
             GrupySuwnicMM()};
+}
+
+// Version 1 with one workcenter for the six sections and without the
+// sections of P1 and of the rail between C3 and C4.
+TWersjaSystemuMM Wersja0MM()
+{
+    TWersjaSystemuMM w = Wersja1MM();
+    std::vector<W>& s = w.Stanowiska;
+    std::erase_if(s, [](const W& r) { return r.Workcenter == "sysT46" || r.Id == "sysTP1" || r.Id == "sysTC34"; });
+    for (W& r : s)
+        if (r.Workcenter == "sysT13") {
+            r.Workcenter = QStringLiteral("sysT");
+            r.Do = 6;
+        }
+    return w;
 }
 
 TWersjaSystemuMM Wersja2MM()

@@ -32,6 +32,26 @@ QStringList SeriaWzMM(const char* wzor, int od, int doN)
     return l;
 }
 
+// The gap loop's pair for table k: its six operations with these codes and
+// variants, each requiring a hanger.
+QStringList ParaLukiWzMM(int k, const QStringList& kody, const QStringList& warianty)
+{
+    const QString n = QString::number(k);
+    const char* const nazwy[] = {"Przejazd pustej zawieszki P1-P2", "Dojazd z P2 do stołu S1-S6",
+                                 "Mocowanie wiązki na zawieszce(Down-Assembly-Up)", "Przejazd ze stołu 1-6 do bufora",
+                                 "Przejazd z Bufora P0 + Takt 16", "Przejazd T17-P1"};
+    QStringList l;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 0)
+            l << "WP0-S" + n + "|Przejazd pustej zawieszki od P1 do Stołu " + n + "|";
+        if (i == 2)
+            l << "WPS" + n + "-L|Montaż i przejazd zestawu ze stołu " + n + " na linię|WP0-S" + n;
+        const int nr = i < 2 ? i + 1 : i - 1;
+        l << QString::number(nr) + u'|' + QString::fromUtf8(nazwy[i]) + u'|' + kody[i] + u'|' + warianty[i] + "|gZaw";
+    }
+    return l;
+}
+
 class WzorceMM : public zorv::test::CentralObjectTest {
 protected:
     TStringGrid siatka = SiatkaPetliMM(30);
@@ -73,19 +93,11 @@ TEST_F(WzorceMM, TheGapLoopOnVersionOneFindsNoSectionAndSaysSoOnce)
 {
     ObslugaMM().UtworzSystem_MM(1);
     ObslugaMM().UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3(siatka);
+    const QString stoly = SeriaWzMM("St#=105", 1, 6).join(u',');
     QStringList oczekiwane;
-    for (int k = 1; k <= 6; ++k) {
-        const QString n = QString::number(k);
-        oczekiwane << "WP0-S" + n + "|Przejazd pustej zawieszki od P1 do Stołu " + n + "|"
-                   << "1|Przejazd pustej zawieszki P1-P2|P1->P2||gZaw"
-                   << "2|Dojazd z P2 do stołu S1-S6|P2->S1-S6||gZaw"
-                   << "WPS" + n + "-L|Montaż i przejazd zestawu ze stołu " + n + " na linię|WP0-S" + n
-                   << "1|Mocowanie wiązki na zawieszce(Down-Assembly-Up)|M(S1-6)|"
-                          + SeriaWzMM("St#=105", 1, 6).join(u',') + "|gZaw"
-                   << "2|Przejazd ze stołu 1-6 do bufora|(S1-6)->P0||gZaw"
-                   << "3|Przejazd z Bufora P0 + Takt 16|P0->T16k|T16=120|gZaw"
-                   << "4|Przejazd T17-P1|T17->P1|T17=121|gZaw";
-    }
+    for (int k = 1; k <= 6; ++k)
+        oczekiwane << ParaLukiWzMM(k, {"P1->P2", "P2->S1-S6", "M(S1-6)", "(S1-6)->P0", "P0->T16k", "T17->P1"},
+                                   {"", "", stoly, "", "T16=120", "T17=121"});
     EXPECT_EQ(OpisProcesowMM(), oczekiwane);
     EXPECT_EQ(zorv::test::ScriptedDialogs().Texts(),
               QStringList{QStringLiteral("Nie znaleziono stanowiska z Workcenter:sysT1\n"
@@ -99,20 +111,15 @@ TEST_F(WzorceMM, TheModulesLoopOnVersionTwoLeavesT19OutOfTheDeparture)
     const int dojazd[] = {102, 103, 104, 327, 328, 329};
     // t10 + t17 + t7 + t18 for table 1, t18 + t14 for table 4.
     const int odjazd[] = {452, 453, 454, 232, 233, 234};
+    const QString moduly = SeriaWzMM("M#=105", 1, 6).join(u',');
     QStringList oczekiwane;
     for (int k = 1; k <= 6; ++k) {
-        const QString n = QString::number(k);
-        oczekiwane << "WP0-S" + n + "|Przejazd pustej zawieszki od P1 do Stołu " + n + "|"
-                   << "1|Przejazd pustej zawieszki P1-P2|P1->P2|sysTP1=101|gZaw"
-                   << "2|Dojazd z P2 do stołu S1-S6|P2->M1-M6|sysT" + n + "=" + QString::number(dojazd[k - 1])
-                          + "|gZaw"
-                   << "WPS" + n + "-L|Montaż i przejazd zestawu ze stołu " + n + " na linię|WP0-S" + n
-                   << "1|Mocowanie wiązki na zawieszce(Down-Assembly-Up)|Mocowanie modułu (M1-M6)|"
-                          + SeriaWzMM("M#=105", 1, 6).join(u',') + "|gZaw"
-                   << "2|Przejazd ze stołu 1-6 do bufora|(M1-M6)->P0|sysT" + n + "=" + QString::number(odjazd[k - 1])
-                          + "|gZaw"
-                   << "3|Przejazd z Bufora P0 + Takt 16|P0->ST_08|SM8=119|gZaw"
-                   << "4|Przejazd T17-P1|ST_09->P1|SM9=120|gZaw";
+        const QString sekcja = QStringLiteral("sysT%1=").arg(k);
+        oczekiwane << ParaLukiWzMM(k,
+                                   {"P1->P2", "P2->M1-M6", "Mocowanie modułu (M1-M6)", "(M1-M6)->P0", "P0->ST_08",
+                                    "ST_09->P1"},
+                                   {"sysTP1=101", sekcja + QString::number(dojazd[k - 1]), moduly,
+                                    sekcja + QString::number(odjazd[k - 1]), "SM8=119", "SM9=120"});
     }
     EXPECT_EQ(OpisProcesowMM(), oczekiwane);
     EXPECT_TRUE(zorv::test::ScriptedDialogs().Texts().isEmpty());
