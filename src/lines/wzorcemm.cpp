@@ -13,6 +13,25 @@
 
 namespace {
 
+// What a build could not find, each text once, in order; shown as one
+// message at the end.
+class TBrakiMM {
+public:
+    void Dodaj(const QString& tekst)
+    {
+        if (!teksty_.contains(tekst))
+            teksty_ << tekst;
+    }
+    void Pokaz() const
+    {
+        if (!teksty_.isEmpty())
+            ShowMessage(teksty_.join(u'\n'));
+    }
+
+private:
+    QStringList teksty_;
+};
+
 QString ZTablicaMM(const QString& wzor, int32_t k)
 {
     return k > 0 ? QString(wzor).replace(u'#', QString::number(k)) : wzor;
@@ -155,18 +174,6 @@ private:
 int32_t CzasPetliMM(const TStringGrid& SG, int32_t r)
 {
     return StrToIntDef(SG.Cells(2, r), 1);
-}
-
-void TBrakiMM::Dodaj(const QString& tekst)
-{
-    if (!teksty_.contains(tekst))
-        teksty_ << tekst;
-}
-
-void TBrakiMM::Pokaz() const
-{
-    if (!teksty_.isEmpty())
-        ShowMessage(teksty_.join(u'\n'));
 }
 
 void UtworzRodzineWzorowMM(const TRodzinaWzorowMM& rodzina, const TStringGrid& SG)

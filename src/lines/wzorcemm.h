@@ -74,15 +74,3 @@ int32_t CzasPetliMM(const TStringGrid& SG, int32_t r);
 // Builds the family's processes at the end of the programme. What it could
 // not find (workcenters, workstations, groups) is told in one message.
 void UtworzRodzineWzorowMM(const TRodzinaWzorowMM& rodzina, const TStringGrid& SG);
-
-// The texts of the one message, each once, in order; empty when all was
-// found. Shown by UtworzRodzineWzorowMM; kept for the callers' own steps.
-class TBrakiMM {
-public:
-    void Dodaj(const QString& tekst);
-    void Pokaz() const;
-    const QStringList& Teksty() const { return teksty_; }
-
-private:
-    QStringList teksty_;
-};
