@@ -170,7 +170,7 @@ TEST_F(LiniaSuwnic, APackageKeepsTheOperationsInTheirProcesses)
     O_S->RPX_Zamknij();
     QString raport;
     ASSERT_TRUE(OpenModelPackage(plik, wuZPliku, true, raport)) << raport.toStdString();
-    EXPECT_EQ(zorv::test::OpisProcesowMM(), przed);
+    EXPECT_EQ(zorv::test::OpisProcesowMM(), przed) << raport.toStdString() << wynik.toStdString();
     for (const auto& p : ProgramProdukcji()->ListaProcesowT)
         for (const auto& op : p->ListaOperacjiTechnol)
             EXPECT_EQ(op->wProcesuT, p.get());
@@ -180,12 +180,16 @@ TEST_F(LiniaSuwnic, RemovingTheProcessesThatTookTheRelayThenClosingIsClean)
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
     for (const char* nazwa : {"P1->S4", "P1->S5", "P1->S6"}) {
+        const TProcesTech* p = pp.ProcesByName(QString::fromLatin1(nazwa), false);
         for (std::size_t i = 0; i < pp.ListaProcesowT.size(); ++i)
-            if (pp.ListaProcesowT[i]->Nazwa == QLatin1String(nazwa)) {
+            if (pp.ListaProcesowT[i].get() == p) {
+                zorv::test::ScriptedDialogs().AnswerButton(TModalResult::mrOk);
                 pp.UsunZaznaczonyProcesT(static_cast<int32_t>(i));
                 break;
             }
-        EXPECT_EQ(pp.ProcesByName(QString::fromLatin1(nazwa), false), nullptr) << nazwa;
+        for (const auto& q : pp.ListaProcesowT)
+            EXPECT_NE(q.get(), p) << nazwa;
+        EXPECT_TRUE(Proces(QStringLiteral("S%1->P1").arg(nazwa[5])).ListaPoprzednikowProcesu.empty()) << nazwa;
     }
     EXPECT_EQ(pp.ListaProcesowT.size(), 2u + 24u - 3u);
     O_S->RPX_Zamknij();
