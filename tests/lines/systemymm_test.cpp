@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
@@ -240,16 +241,28 @@ TEST_F(SystemyMM, TablesAreLinkedWithTheirSectionsBothWays)
 
 TEST_F(SystemyMM, LinkingAModelTooSmallForTheLineReportsAndChangesNothing)
 {
-    // Version 4 with four machines has ten workstations.
-    ObslugaMM().Okno.Edit23 = QStringLiteral("4");
-    ObslugaMM().UtworzSystem_MM(4);
-    ASSERT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), 10u);
-    O_S->UstawieniaINI.OpcjaPriorytetuZasobuPowiazanegoKtoryByl = 0;
-    ObslugaMM().PowiazanieZasobow();
-    for (const auto& ws : SystemProdukcyjny()->ListaStanowisk)
-        EXPECT_EQ(ws->wZasoboPowiazanego, nullptr);
-    EXPECT_EQ(O_S->UstawieniaINI.OpcjaPriorytetuZasobuPowiazanegoKtoryByl, 0);
-    EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), 1);
+    // Version 4 with four machines has ten workstations; version 1 without
+    // its groups has the workstations but no carrier group.
+    const std::function<void()> modele[] = {
+        [] {
+            ObslugaMM().Okno.Edit23 = QStringLiteral("4");
+            ObslugaMM().UtworzSystem_MM(4);
+        },
+        [] {
+            ObslugaMM().UtworzSystem_MM(1);
+            while (!SystemProdukcyjny()->ListaGrupKompetencji.empty())
+                SystemProdukcyjny()->UsunGrupeKompetencji(0);
+        }};
+    for (const auto& model : modele) {
+        model();
+        zorv::test::ScriptedDialogs().Clear();
+        O_S->UstawieniaINI.OpcjaPriorytetuZasobuPowiazanegoKtoryByl = 0;
+        ObslugaMM().PowiazanieZasobow();
+        for (const auto& ws : SystemProdukcyjny()->ListaStanowisk)
+            EXPECT_EQ(ws->wZasoboPowiazanego, nullptr);
+        EXPECT_EQ(O_S->UstawieniaINI.OpcjaPriorytetuZasobuPowiazanegoKtoryByl, 0);
+        EXPECT_EQ(zorv::test::ScriptedDialogs().Texts().size(), 1);
+    }
 }
 
 } // namespace
