@@ -142,6 +142,7 @@ TO_S::~TO_S()
     FreeObjectTree(wDaneWejsciowe);
     wRysunekGrafu = nullptr;
     rysunekGrafu_.reset();
+    ObslugaMM.reset();
 }
 
 TSingletonyModelu::TSingletonyModelu() = default;

@@ -33,6 +33,7 @@ class TBazaAlgorytmow;
 class TBazaReakcji;
 class BUFOR;
 class TF_K;
+class TTovMM_Obsluga;
 
 // The singletons of one model, held aside while another model is read in
 // their place. Freed, they go in the order the central object frees its own.
@@ -136,6 +137,9 @@ public:
     bool TrybJSON = false;
     // A model was built or read: its workstations are new to the windows.
     bool ZmianaLiczbyMaszyn = false;
+    // The assembly-line handler: made on first use by its own unit
+    // (lines/UnitModeleZewnetrzne.h), which gives the deleter; freed last.
+    std::unique_ptr<TTovMM_Obsluga, void (*)(TTovMM_Obsluga*)> ObslugaMM{nullptr, nullptr};
 
     TO_S();
     ~TO_S();

@@ -27,6 +27,7 @@
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
 #include "spreadsheet/UObslugaXLS.h"
+#include "spreadsheet/gui/zakladkatovmm.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -418,6 +419,7 @@ void TForm_db::Zakladki()
         {"LabeledEdit3", &s.LabeledEdit3}};
     for (const auto& [nazwa, tekst] : teksty)
         PowiazTekst(nazwa, *tekst);
+    PodlaczZakladkeTovMM(PageControl1->findChild<QWidget*>(QStringLiteral("Tov_MM")), this);
     Memo1 = PageControl1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     Memo1->setEnabled(true);
     Memo1->installEventFilter(this);

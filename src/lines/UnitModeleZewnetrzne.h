@@ -1,0 +1,60 @@
+// The assembly-line handler: the line's takt and sequence length, the
+// creation of a line model in one of its versions, the links of tables to
+// their transport sections and the template transport processes of
+// hangers, AGVs and cranes. One instance for the whole run, kept by the
+// central object (ObslugaMM()); emptying the model leaves it as it is.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "lines/stantovmm.h"
+
+class TStringGrid;
+
+class TTovMM_Obsluga {
+public:
+    TTovMM_Obsluga() = default;
+
+    // The last workbook chosen for reading.
+    QString plikDanych;
+    // Model time units of one line step.
+    int32_t Takt = 240;
+    int32_t LiczbaWierszySekwencja = 134;
+    // What the tab "Tov MM" of the external-data window shows.
+    TStanTovMM Okno;
+
+    // A new line model of version 1 to 4 in place of the open one; any
+    // other version leaves the emptied skeleton (calendar and expert).
+    void UtworzSystem_MM(int32_t WersjaSystemu);
+    // The resources of versions 1, 2, 3, 4 and 0 added to the production
+    // system; Opcja has no effect.
+    void UtworzStanowiskaIZasobyDodatkowe_V2(int32_t Opcja);
+    void UtworzStanowiskaIZasobyDodatkowe_Zozezovu(int32_t Opcja);
+    void UtworzStanowiskaIZasobyDodatkowe_ZIR25(int32_t Opcja);
+    void UtworzStanowiskaIZasobyDodatkowe_ZIR25_V2(int32_t Opcja);
+    void UtworzStanowiskaIZasobyDodatkowe(int32_t Opcja);
+
+    // Table i with transport section i (positions i and i + 8, i = 0..5),
+    // both ways, and the linked-resource option on. A model without those
+    // positions or without a competence group is reported and left as it is.
+    void PowiazanieZasobow();
+
+    // The template transport processes read from the loop-time grid, by
+    // the kind of loop reader that calls them.
+    void UtworzProcesyWzorcoweTransportuZawieszek_Zwrotnice(const TStringGrid& SG);        // 3
+    void UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3(const TStringGrid& SG);          // 6
+    void UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3_Zozezovu(const TStringGrid& SG); // 11
+    void UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3_ZIR2025(const TStringGrid& SG);  // 12
+    void UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3_ZIR2025v2(const TStringGrid& SG); // 15
+    void UtworzProcesyWzorcoweTransportuZawieszek_Suwnice_V5(const TStringGrid& SG);       // 7
+    // The six table processes "PrS1" to "PrS6" built from the crane
+    // templates "PrP1S" and "PrSP1"; 24 new processes.
+    void TworzenieStrukturProcesow_Suwnice_V5();
+
+    // Edit texts as the edits' change handlers take them.
+    void UstawTakt(const QString& tekst);
+    void UstawLiczbeWierszySekwencji(const QString& tekst);
+};
+
+// The one handler, made on first use and kept by the central object.
+TTovMM_Obsluga& ObslugaMM();
