@@ -17,7 +17,7 @@ namespace {
 
 QString KlientAK(const char* nazwa)
 {
-    return QStringLiteral(ZORV_TEST_DATA "/xlsx/klient/") + QString::fromLatin1(nazwa);
+    return QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_") + QString::fromLatin1(nazwa);
 }
 
 class ArkuszeKlienta : public zorv::test::ProgramFolderTest {

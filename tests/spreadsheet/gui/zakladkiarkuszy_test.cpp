@@ -28,7 +28,7 @@ namespace {
 
 QString KlientZA(const char* nazwa)
 {
-    return QStringLiteral(ZORV_TEST_DATA "/xlsx/klient/") + QString::fromLatin1(nazwa);
+    return QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_") + QString::fromLatin1(nazwa);
 }
 
 class ZakladkiArkuszy : public zorv::test::OknoGlowneTest {
