@@ -1,5 +1,6 @@
 #include "spreadsheet/strukturyzexcela.h"
 
+#include <QHash>
 #include <exception>
 
 #include "app/obslugaT.h"
@@ -119,12 +120,18 @@ void GrupyKryteriowSE()
     bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa ETO "), 7, wszystkie);
 }
 
-TProcesTech& ProcesZleceniaSE(const QString& id)
+// The processes made so far by id: the build starts from a model without
+// processes, and a look-up through the programme's list for every row would
+// make a long sheet quadratic.
+using TProcesyWgIdSE = QHash<QString, TProcesTech*>;
+
+TProcesTech& ProcesZleceniaSE(const QString& id, TProcesyWgIdSE& procesy)
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
-    if (TProcesTech* p = pp.ProcesById(id, false))
+    if (TProcesTech* p = procesy.value(id))
         return *p;
     TProcesTech& p = *pp.DodajProcesT(nullptr, false, false, false, -1);
+    procesy.insert(id, &p);
     p.Id = id;
     p.Symbol = QStringLiteral("P_") + id;
     p.Nazwa = QStringLiteral("Proces ") + id;
@@ -140,9 +147,9 @@ TProcesTech& ProcesZleceniaSE(const QString& id)
 
 // The operation of one processes-grid row; EConvertError, naming the row
 // and the cell, for hours that are no decimal number.
-void OperacjaZWierszaSE(const TStringGrid& SG, int32_t r)
+void OperacjaZWierszaSE(const TStringGrid& SG, int32_t r, TProcesyWgIdSE& procesy)
 {
-    TProcesTech& p = ProcesZleceniaSE(SG.Cells(1, r));
+    TProcesTech& p = ProcesZleceniaSE(SG.Cells(1, r), procesy);
     TOperacjaTech& op = *p.DodajOperacje(true);
     const auto n = static_cast<int32_t>(p.ListaOperacjiTechnol.size());
     op.Id = QStringLiteral("Op") + QString::number(n);
@@ -174,11 +181,12 @@ bool TworzenieStrukturZExcela(TStanArkuszyKlienta& stan)
     GrupyKryteriowSE();
     const TStringGrid& procesy = stan.StringGrid_XLS_Procesy;
     TProgramProdukcji& pp = *ProgramProdukcji();
+    TProcesyWgIdSE wgId;
     for (int32_t r = kPierwszyWierszDanychSE; r < procesy.RowCount(); ++r) {
         if (procesy.Cells(1, r).isEmpty())
             continue;
         try {
-            OperacjaZWierszaSE(procesy, r);
+            OperacjaZWierszaSE(procesy, r, wgId);
         } catch (const EConvertError& e) {
             ShowMessage(e.Message());
             return false;

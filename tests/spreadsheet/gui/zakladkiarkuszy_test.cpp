@@ -14,6 +14,7 @@
 #include "app/obslugaT.h"
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
+#include "app/stanoknaglownego.h"
 #include "app/stanformzasoby.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
@@ -43,8 +44,12 @@ protected:
         ASSERT_NE(db, nullptr);
     }
     QWidget* Strona(const char* nazwa) const { return zorv::test::Kontrolka<QWidget>(db, nazwa); }
+    // The tab brought up first, as the planner sees it.
     void Kliknij(const char* strona, const char* przycisk) const
     {
+        auto* zakladki = zorv::test::Kontrolka<QTabWidget>(db, "PageControl1");
+        zakladki->setTabVisible(zakladki->indexOf(Strona(strona)), true);
+        zakladki->setCurrentWidget(Strona(strona));
         auto* p = zorv::test::Kontrolka<QPushButton>(Strona(strona), przycisk);
         ASSERT_TRUE(p->isEnabled()) << przycisk;
         QTest::mouseClick(p, Qt::LeftButton);
@@ -69,7 +74,7 @@ TEST_F(ZakladkiArkuszy, TheButtonsOfExcelMPAndImportXlsReadSheetTwoAndBuildTheMo
         EXPECT_EQ(AK().StringGrid_XLS_Procesy.Cells(1, 1), QStringLiteral("W1"));
         O_S->SetNazwaBazy(QStringLiteral("przed"));
         Kliknij(strona, "Button22");
-        EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("TPX_test"));
+        EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("TPX_test - ZoRV"));
     }
     Wybierz(KlientZA("dwa_arkusze.xlsx"));
     Kliknij("TabSheet1", "Button23");
@@ -94,7 +99,7 @@ TEST_F(ZakladkiArkuszy, TheProcessCommandsOfKeluAndUVReadTheSheetAndBuildTheTemp
         EXPECT_EQ(AK().StringGrid_Kelu.Cells(6, 1), QStringLiteral("07:30:00"));
         O_S->SetNazwaBazy(QStringLiteral("przed"));
         Kliknij(strona, "Button29");
-        EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("KELU_test"));
+        EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("KELU_test - ZoRV"));
         EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("!sP"), false), nullptr);
     }
     auto* podzielne = zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Kelu"), "CheckBox_Kelu_operacjePodzielne");
@@ -105,29 +110,31 @@ TEST_F(ZakladkiArkuszy, TheProcessCommandsOfKeluAndUVReadTheSheetAndBuildTheTemp
 TEST_F(ZakladkiArkuszy, KeluShowsItsWorkbooksInGreenOrSaysInRedWhichAreMissing)
 {
     const QString biezacy = QDir::currentPath();
-    ASSERT_TRUE(QDir(FolderPath(QString())).mkpath(QStringLiteral("_Kelu_dane")));
-    QFile(KlientZA("procesy_kelu.xlsx")).copy(FolderPath(QStringLiteral("_Kelu_dane/Kelu_procesy.xlsx")));
+    QDir folder(FolderPath(QString()));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("_Kelu_dane")) && folder.mkpath(QStringLiteral("pusty")));
+    QFile::copy(KlientZA("procesy_kelu.xlsx"), FolderPath(QStringLiteral("_Kelu_dane/Kelu_procesy.xlsx")));
     auto* zakladki = zorv::test::Kontrolka<QTabWidget>(db, "PageControl1");
+    zakladki->setTabVisible(zakladki->indexOf(Strona("TabSheet_Kelu")), true);
     const auto etykieta = [&](const char* nazwa) { return zorv::test::Kontrolka<QLabel>(Strona("TabSheet_Kelu"), nazwa); };
     const auto kolor = [&](const char* nazwa) { return etykieta(nazwa)->palette().color(QPalette::WindowText); };
-    for (bool zFolderem : {true, false}) {
-        SCOPED_TRACE(zFolderem);
-        QDir::setCurrent(zFolderem ? FolderPath(QString()) : FolderPath(QStringLiteral("_Kelu_dane")));
+    const QColor zielony(0, 128, 0);
+    const QColor czerwony(255, 0, 0);
+    const struct {
+        const char* biezacy;
+        const char* procesy;
+        QColor kolorProcesow;
+    } przypadki[] = {{"", "Kelu_procesy.xlsx = OK", zielony},
+                     {"pusty", "brak pliku: Kelu_procesy.xlsx w: _Kelu_dane\\", czerwony}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.biezacy);
+        QDir::setCurrent(FolderPath(QString::fromLatin1(p.biezacy)));
         zakladki->setCurrentIndex(0);
-        zakladki->setTabVisible(zakladki->indexOf(Strona("TabSheet_Kelu")), true);
         zakladki->setCurrentWidget(Strona("TabSheet_Kelu"));
-        if (zFolderem) {
-            EXPECT_EQ(etykieta("Label11")->text(), QStringLiteral("Kelu_procesy.xlsx = OK"));
-            EXPECT_EQ(kolor("Label11"), QColor(0, 128, 0));
-        } else {
-            EXPECT_EQ(etykieta("Label11")->text(), QStringLiteral("Kelu_procesy.xlsx = OK"));
-        }
+        EXPECT_EQ(etykieta("Label11")->text(), QString::fromLatin1(p.procesy));
+        EXPECT_EQ(kolor("Label11"), p.kolorProcesow);
         EXPECT_EQ(etykieta("Label12")->text(), QStringLiteral("brak pliku: bom.xlsx  w: _Kelu_dane\\"));
-        EXPECT_EQ(kolor("Label12"), QColor(255, 0, 0));
+        EXPECT_EQ(kolor("Label12"), czerwony);
     }
-    QDir::setCurrent(FolderPath(QString()));
-    zakladki->setCurrentIndex(0);
-    zakladki->setCurrentWidget(Strona("TabSheet_Kelu"));
     QDir::setCurrent(biezacy);
 }
 
@@ -163,6 +170,7 @@ protected:
         for (const char* id : {"S1", "S2"}) {
             TStanowisko* ws = sp.DodajStanowisko(nullptr, nullptr);
             ws->Id = QString::fromLatin1(id);
+            ws->Nazwa = QStringLiteral("Nazwa ") + ws->Id;
         }
         for (int i = 0; i < 3; ++i) {
             TProcesTech& p = *pp.DodajProcesT(nullptr, true, false, true, -1);
@@ -193,8 +201,9 @@ TEST_F(KopieDoEdytorow, StanowiskaFillsOnlyTheCellsTheSourceHasAndChangesNoModel
     EXPECT_EQ(sg.Cells(1, 1), QStringLiteral("Nowe1"));
     EXPECT_EQ(sg.Cells(3, 1), QStringLiteral("K1"));
     // Row 2 is beyond the source.
-    EXPECT_NE(sg.Cells(1, 2), QString());
-    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk[0]->Id, QStringLiteral("S1"));
+    EXPECT_EQ(sg.Cells(1, 2), QStringLiteral("Nazwa S2"));
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk[0]->Nazwa, QStringLiteral("Nazwa S1"));
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk[0]->Workcenter, QString());
 }
 
 TEST_F(KopieDoEdytorow, ProcesyCopiesSymbolsAndNamesAndSetsTheFirstOperationsTimes)
