@@ -74,9 +74,11 @@ QString ProcesyKelu(const QTemporaryDir& folder, int wierszy)
     return ZapiszAK(folder, s, "kelu.xlsx");
 }
 
-// The best of three rounds, each from a cold cache.
+// The best of three rounds, each from a cold cache, after one round that
+// is not counted (the settings file and the allocator's first growth).
 double NajlepszyAK(const std::function<void()>& praca)
 {
+    praca();
     double ms = 0;
     for (int runda = 0; runda < 3; ++runda) {
         WyczyscPamiecPodreczna();
