@@ -38,10 +38,9 @@ bool OtwarcieModeluZArkusza(const QString& wpisLogu, bool zerujStop)
     return os.RPX_TworzenieNowejStrukturyObiektowej(1, 0, 0, 0, 0, 0, 0, 0);
 }
 
-void ZamkniecieModeluZArkusza(const QString& nazwaModelu)
+void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni)
 {
     TO_S& os = *O_S;
-    os.LogAddTime(QStringLiteral("/Przetwarzanie struktur modelu"));
     os.ZmianaLiczbyMaszyn = true;
     os.SymbolPakietu = QStringLiteral("RPX");
     Ustawienia_INI& u = os.UstawieniaINI;
@@ -49,10 +48,17 @@ void ZamkniecieModeluZArkusza(const QString& nazwaModelu)
     u.UseCalendars = true;
     u.UseSetupTimes = true;
     u.OkresPozytywnyZaKalendarzem = false;
-    u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("MaxTOstOp");
+    u.MetodaSortowaniaProcesowPoprzednikow = metodaSortowania;
     os.RozmiarListyH = 100;
-    os.SetForceBackward(true);
-    BazaKalendarzy()->LiczbaTygodni = 55;
+    os.SetForceBackward(forceBackward);
+    BazaKalendarzy()->LiczbaTygodni = liczbaTygodni;
+}
+
+void ZamkniecieModeluZArkusza(const QString& nazwaModelu)
+{
+    TO_S& os = *O_S;
+    os.LogAddTime(QStringLiteral("/Przetwarzanie struktur modelu"));
+    UstawProfilModeluZArkusza(QStringLiteral("MaxTOstOp"), true, 55);
     os.SetNazwaBazy(nazwaModelu);
     os.RPX_ObslugaGui(true);
     if (HakKontrolaWszystkichDanych())

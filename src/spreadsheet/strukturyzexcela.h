@@ -17,6 +17,12 @@ struct TStanArkuszyKlienta;
 // built (a Stop left set, for the LEKIN step that keeps it).
 bool OtwarcieModeluZArkusza(const QString& wpisLogu, bool zerujStop);
 
+// The settings profile of a model built from a workbook: several machines
+// allowed, the package "RPX", workers, calendars and set-up times used,
+// positive periods kept to the calendar, the list size 100; the predecessor
+// sort, the backward second pass and the calendar weeks as given.
+void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni);
+
 // The settings both workbook builds leave (the INI file read afterwards
 // overrides those it holds), the model name, the package interface and the
 // navigation nodes marked without the data checks.

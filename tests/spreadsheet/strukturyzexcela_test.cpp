@@ -208,23 +208,7 @@ TEST_F(StrukturyZExcela, TheCriteriaGroupsSettingsAndNameAreThoseOfTheProfileThe
 TEST_F(StrukturyZExcela, EveryRuleSchedulesTheBuiltModelValidly)
 {
     ASSERT_TRUE(TworzenieStrukturZExcela(stan));
-    O_S->UstawieniaINI.UseHRPlanning = false;
-    ProgramProdukcji()->SprawdzanieZasobow();
-    ProgramProdukcji()->WyznMinimalnychWskaznikow();
-    BazaKalendarzy()->TworzenieListyPrzerw();
-    SystemProdukcyjny()->TworzenieListyPrzerw();
-    zorv::test::TylkoRegulyPriorytetowe();
-    const std::size_t algorytmow =
-        zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
-            SCOPED_TRACE(regula.toStdString());
-            ASSERT_FALSE(tl.empty());
-            for (const auto& wh : tl) {
-                EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-                EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
-                zorv::test::KazdePoleUstawione(*wh);
-            }
-        });
-    EXPECT_EQ(algorytmow, PrzelacznikiRegul().size());
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
 }
 
 TEST_F(StrukturyZExcela, TheLekinStepGivesAFreshModelOfOneCalendarOrSaysWhyNot)

@@ -27,10 +27,8 @@
 
 namespace {
 
-QString KlientZA(const char* nazwa)
-{
-    return QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_") + QString::fromLatin1(nazwa);
-}
+// The client workbooks among the converted fixtures.
+#define KLIENT_ZA(nazwa) QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_" nazwa)
 
 class ZakladkiArkuszy : public zorv::test::OknoGlowneTest {
 protected:
@@ -69,17 +67,17 @@ TEST_F(ZakladkiArkuszy, TheButtonsOfExcelMPAndImportXlsReadSheetTwoAndBuildTheMo
 {
     for (const char* strona : {"TabSheet1", "TabSheet2"}) {
         SCOPED_TRACE(strona);
-        Wybierz(KlientZA("dwa_arkusze.xlsx"));
+        Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
         Kliknij(strona, "Button24");
         EXPECT_EQ(AK().StringGrid_XLS_Procesy.Cells(1, 1), QStringLiteral("W1"));
         O_S->SetNazwaBazy(QStringLiteral("przed"));
         Kliknij(strona, "Button22");
         EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("TPX_test - ZoRV"));
     }
-    Wybierz(KlientZA("dwa_arkusze.xlsx"));
+    Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
     Kliknij("TabSheet1", "Button23");
     EXPECT_EQ(AK().StringGrid_XLS_Maszyny.RowCount(), 4);
-    Wybierz(KlientZA("dwa_arkusze.xlsx"));
+    Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
     Kliknij("TabSheet2", "Button25");
     EXPECT_EQ(AK().StringGrid_ImportXls.Cells(2, 2), QStringLiteral("Frezarka"));
     // The view shows the state's grid.
@@ -93,7 +91,7 @@ TEST_F(ZakladkiArkuszy, TheProcessCommandsOfKeluAndUVReadTheSheetAndBuildTheTemp
     for (const char* strona : {"TabSheet_Kelu", "TabSheet_Perdun"}) {
         SCOPED_TRACE(strona);
         AK().StringGrid_Kelu.SetRowCount(2);
-        Wybierz(KlientZA("procesy_kelu.xlsx"));
+        Wybierz(KLIENT_ZA("procesy_kelu.xlsx"));
         Kliknij(strona, "Button_KeluProcOtworz");
         EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
         EXPECT_EQ(AK().StringGrid_Kelu.Cells(6, 1), QStringLiteral("07:30:00"));
@@ -112,7 +110,7 @@ TEST_F(ZakladkiArkuszy, KeluShowsItsWorkbooksInGreenOrSaysInRedWhichAreMissing)
     const QString biezacy = QDir::currentPath();
     QDir folder(FolderPath(QString()));
     ASSERT_TRUE(folder.mkpath(QStringLiteral("_Kelu_dane")) && folder.mkpath(QStringLiteral("pusty")));
-    QFile::copy(KlientZA("procesy_kelu.xlsx"), FolderPath(QStringLiteral("_Kelu_dane/Kelu_procesy.xlsx")));
+    QFile::copy(KLIENT_ZA("procesy_kelu.xlsx"), FolderPath(QStringLiteral("_Kelu_dane/Kelu_procesy.xlsx")));
     auto* zakladki = zorv::test::Kontrolka<QTabWidget>(db, "PageControl1");
     zakladki->setTabVisible(zakladki->indexOf(Strona("TabSheet_Kelu")), true);
     const auto etykieta = [&](const char* nazwa) { return zorv::test::Kontrolka<QLabel>(Strona("TabSheet_Kelu"), nazwa); };
