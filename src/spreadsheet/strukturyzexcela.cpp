@@ -75,6 +75,17 @@ void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int3
     stan.UstawPostep(tekst, static_cast<int32_t>(RoundHalfEven(wiersz * 100.0 / SG.RowCount())));
 }
 
+void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
+{
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    pp.PrzeliczDaty();
+    stan.UstawPostep(stan.Label10, 100);
+    ProcessMessages();
+    pp.AktualizacjaStrukturProcesowWZleceniach(true);
+    OdswiezWidok(TWidokModelu::Zlecenia);
+    ShowMessage(komunikat);
+}
+
 namespace {
 
 constexpr int kPierwszyWierszDanychSE = 2;
@@ -186,7 +197,6 @@ bool TworzenieStrukturZExcela(TStanArkuszyKlienta& stan)
             MaszynaZWierszaSE(maszyny, r);
     GrupyKryteriowSE();
     const TStringGrid& procesy = stan.StringGrid_XLS_Procesy;
-    TProgramProdukcji& pp = *ProgramProdukcji();
     TProcesyWgIdSE wgId;
     for (int32_t r = kPierwszyWierszDanychSE; r < procesy.RowCount(); ++r) {
         if (procesy.Cells(1, r).isEmpty())
@@ -201,12 +211,7 @@ bool TworzenieStrukturZExcela(TStanArkuszyKlienta& stan)
         ProcessMessages();
     }
     PostepBudowyZArkusza(stan, procesy, procesy.RowCount());
-    pp.PrzeliczDaty();
-    stan.UstawPostep(stan.Label10, 100);
-    ProcessMessages();
-    pp.AktualizacjaStrukturProcesowWZleceniach(true);
-    OdswiezWidok(TWidokModelu::Zlecenia);
-    ShowMessage(QStringLiteral("zakończono wprowadzanie zleceń"));
+    ZakonczenieBudowyZArkusza(stan, QStringLiteral("zakończono wprowadzanie zleceń"));
     ZamkniecieModeluZArkusza(QStringLiteral("TPX_test"));
     return true;
 }

@@ -32,6 +32,10 @@ void ZamkniecieModeluZArkusza(const QString& nazwaModelu);
 // wiersz * 100 / the grid's row count.
 void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int32_t wiersz);
 
+// After the rows: the date-time twins, the gauge at 100, the orders' process
+// instances refreshed and the orders grid filled again, then the message.
+void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat);
+
 // "2. Import danych TPX - zlec.": the machines grid (rows from 2: work
 // centre id in column 1, minutes a weekday in column 3, 60 when no integer)
 // and the processes grid (rows from 2: process id in column 1, hours in

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/obslugaT.h"
-#include "model/odswiezaniewidokow.h"
 #include "model/procedury.h"
 #include "model/tbazakalendarzy.h"
 #include "model/toperacjatech.h"
@@ -198,13 +197,7 @@ bool TworzenieStrukturZExcela_Kelu(TStanArkuszyKlienta& stan, const TStringGrid&
     PostepBudowyZArkusza(stan, SG, SG.RowCount());
     ProcessMessages();
     PostepBudowyZArkusza(stan, SG, SG.RowCount());
-    TProgramProdukcji& pp = *ProgramProdukcji();
-    pp.PrzeliczDaty();
-    stan.UstawPostep(stan.Label10, 100);
-    ProcessMessages();
-    pp.AktualizacjaStrukturProcesowWZleceniach(true);
-    OdswiezWidok(TWidokModelu::Zlecenia);
-    ShowMessage(QStringLiteral("zakończono tworzenie wzorców procesów"));
+    ZakonczenieBudowyZArkusza(stan, QStringLiteral("zakończono tworzenie wzorców procesów"));
     if (!bezStanowiska.isEmpty()) {
         ToReportWindow(QStringLiteral("Pominięte czasy: nagłówek kolumny nie jest stanowiskiem:"));
         for (const QString& linia : bezStanowiska)
