@@ -3,16 +3,24 @@
 // read is walked whole, as the importers read it: every cell's text under
 // both regional settings and the matrix from A1. The same file is then read
 // as an import template into the staging tables, whose relations are
-// checked, and a model is built from whatever the tables received.
+// checked, and a model is built from whatever the tables received. Last the
+// file goes through the client sheet readers (sheet 2 into the machines and
+// processes grids, sheet 1 into the processes-by-workstations grid) and the
+// two builds run on whatever the grids received.
 #include <QTemporaryDir>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/czytnikxlsx.h"
 #include "platform/dialogservice.h"
+#include "platform/scripteddialogs.h"
 #include "programfuzz.h"
 #include "spreadsheet/UObslugaXLS.h"
+#include "spreadsheet/arkuszeklienta.h"
+#include "spreadsheet/strukturyzexcela.h"
+#include "spreadsheet/wzorcekelu.h"
 #include "spreadsheet/stanodczytuxls.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -62,6 +70,25 @@ void CzytajJakoWzorzec(const QString& plik)
         TModelManager_FD(modul, stan.Memo_OdczytXLS).TworzenieModeluTradycyjnie();
 }
 
+void CzytajJakoArkuszeKlienta(const QString& plik)
+{
+    auto skrypt = std::make_unique<TScriptedDialogs>();
+    for (int i = 0; i < 2; ++i) {
+        TDialogAnswer odpowiedz;
+        odpowiedz.Files = {plik};
+        skrypt->Answer(odpowiedz);
+    }
+    SetDialogService(std::move(skrypt));
+    TStanArkuszyKlienta stan;
+    TFileDialogRequest dialog;
+    PobierzDaneDoExcela_OpenDialog(stan, stan.StringGrid_XLS_Maszyny, dialog);
+    PobierzDaneDoExcela_OpenDialog(stan, stan.StringGrid_XLS_Procesy, dialog);
+    PobierzDane_zPliku_xls_Kelu_StanowiskaProcesy(stan, stan.StringGrid_Kelu, plik);
+    TworzenieStrukturZExcela(stan);
+    TworzenieStrukturZExcela_Kelu(stan, stan.StringGrid_Kelu);
+    SetDialogService(nullptr);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -79,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const auto skoroszyt = CzytajXlsx(plik, blad))
         Przejdz(*skoroszyt);
     CzytajJakoWzorzec(plik);
+    CzytajJakoArkuszeKlienta(plik);
     return 0;
 }

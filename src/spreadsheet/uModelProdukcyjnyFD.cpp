@@ -2,7 +2,6 @@
 
 #include "app/obslugaT.h"
 #include "files/plikzorv.h"
-#include "model/tbazakalendarzy.h"
 #include "model/tprocesszlec.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
@@ -10,6 +9,7 @@
 #include "platform/pump.h"
 #include "spreadsheet/procesyfd.h"
 #include "spreadsheet/stanodczytuxls.h"
+#include "spreadsheet/strukturyzexcela.h"
 #include "spreadsheet/systemfd.h"
 #include "spreadsheet/unit2DM.h"
 #include "spreadsheet/zleceniafd.h"
@@ -59,21 +59,11 @@ void TModelManager_FD::WypiszZlecenia()
 
 void TModelManager_FD::UstawieniaModeluFD()
 {
-    TO_S& os = *O_S;
-    os.ZmianaLiczbyMaszyn = true;
-    os.SymbolPakietu = QStringLiteral("RPX");
-    Ustawienia_INI& u = os.UstawieniaINI;
-    u.UseHRPlanning = true;
-    u.UseCalendars = true;
-    u.UseSetupTimes = true;
-    u.OkresPozytywnyZaKalendarzem = false;
-    u.MetodaSortowaniaProcesowPoprzednikow = QStringLiteral("LuzCPM");
+    UstawProfilModeluZArkusza(QStringLiteral("LuzCPM"), false, 5);
+    Ustawienia_INI& u = O_S->UstawieniaINI;
     u.SposobWyboruWariantuOperacji = 0;
     u.OpcjaPriorytetuZasobuKtoryByl = 2;
-    os.RozmiarListyH = 100;
-    os.SetForceBackward(false);
-    os.SetNazwaBazy(QStringLiteral("XLS_FD_Import"));
-    BazaKalendarzy()->LiczbaTygodni = 5;
+    O_S->SetNazwaBazy(QStringLiteral("XLS_FD_Import"));
 }
 
 bool UtworzModelXLS(TStanOdczytuXLS& stan, TDataModule1& modul)

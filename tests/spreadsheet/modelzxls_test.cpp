@@ -109,25 +109,9 @@ TEST_F(ModelZXLS, TheIniFileOverridesTheTemplateSettingsAndEveryRuleSchedulesThe
     ASSERT_TRUE(UtworzModelXLS(stan, dm));
     EXPECT_FALSE(O_S->UstawieniaINI.UseSetupTimes);
 
-    // The stages a generation run goes through before its algorithms. The
-    // template's operation asks 3 workers of a group of 2, more than any
-    // placement finds, so the workers are left out of the plan.
-    O_S->UstawieniaINI.UseHRPlanning = false;
-    ProgramProdukcji()->SprawdzanieZasobow();
-    ProgramProdukcji()->WyznMinimalnychWskaznikow();
-    BazaKalendarzy()->TworzenieListyPrzerw();
-    SystemProdukcyjny()->TworzenieListyPrzerw();
-    zorv::test::TylkoRegulyPriorytetowe();
-    const std::size_t algorytmow =
-        zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
-            SCOPED_TRACE(regula.toStdString());
-            ASSERT_FALSE(tl.empty());
-            for (const auto& wh : tl) {
-                EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-                zorv::test::KazdePoleUstawione(*wh);
-            }
-        });
-    EXPECT_EQ(algorytmow, PrzelacznikiRegul().size());
+    // The template's operation asks 3 workers of a group of 2, more than
+    // any placement finds, so the workers are left out of the plan.
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
 }
 
 TEST_F(ModelZXLS, BuildingTwiceGivesTheSameModelEvenAfterAStoppedRun)

@@ -10,6 +10,10 @@
 
 #include "app/obslugaT.h"
 #include "generation/tbazaalgorytmow.h"
+#include "model/tbazakalendarzy.h"
+#include "model/tprogramprodukcji.h"
+#include "model/tsystemprodukcyjny.h"
+#include "schedule/tharm_rs.h"
 #include "model/toperacjazlec.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
@@ -110,6 +114,25 @@ std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TLi
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
     }
     return baza.ListaAlgorytmow.size();
+}
+
+void KazdaRegulaPlanujePoprawnieBezPracownikow()
+{
+    O_S->UstawieniaINI.UseHRPlanning = false;
+    ProgramProdukcji()->SprawdzanieZasobow();
+    ProgramProdukcji()->WyznMinimalnychWskaznikow();
+    BazaKalendarzy()->TworzenieListyPrzerw();
+    SystemProdukcyjny()->TworzenieListyPrzerw();
+    TylkoRegulyPriorytetowe();
+    const std::size_t algorytmow = ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
+        SCOPED_TRACE(regula.toStdString());
+        ASSERT_FALSE(tl.empty());
+        for (const auto& wh : tl) {
+            EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
+            KazdePoleUstawione(*wh);
+        }
+    });
+    EXPECT_EQ(algorytmow, PrzelacznikiRegul().size());
 }
 
 } // namespace zorv::test

@@ -31,4 +31,9 @@ void TylkoRegulyPriorytetowe();
 // algorithms.
 std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TListaHarmonogramow&)>& sprawdz);
 
+// A model built by an import, scheduled by every priority rule without the
+// workers' plan (after the stages a generation run goes through before its
+// algorithms): every schedule valid and every field placed.
+void KazdaRegulaPlanujePoprawnieBezPracownikow();
+
 } // namespace zorv::test

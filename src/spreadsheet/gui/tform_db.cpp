@@ -28,6 +28,7 @@
 #include "platform/resourcestrings.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/gui/zakladkatovmm.h"
+#include "spreadsheet/gui/zakladkiarkuszy.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -339,6 +340,7 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     uklad->addWidget(PageControl1, 1);
     Zakladki();
+    PowiazZakladkiArkuszy(this, PageControl1, stan_);
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 2; ++i) {
