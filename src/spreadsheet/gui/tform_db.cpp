@@ -27,6 +27,7 @@
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
 #include "spreadsheet/UObslugaXLS.h"
+#include "spreadsheet/gui/skoroszytyokna_db.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -338,6 +339,7 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     uklad->addWidget(PageControl1, 1);
     Zakladki();
+    PodlaczSkoroszytyOkna(*this, stan);
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 2; ++i) {
