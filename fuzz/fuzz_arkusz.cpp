@@ -3,15 +3,22 @@
 // read is walked whole, as the importers read it: every cell's text under
 // both regional settings and the matrix from A1. The same file is then read
 // as an import template into the staging tables, whose relations are
-// checked, and a model is built from whatever the tables received.
+// checked, and a model is built from whatever the tables received. Last, the
+// file is read as a resource register into the ledgers of a small fixture
+// model (a workstation "M1" and a worker "Pr1"), which are emptied after.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/czytnikxlsx.h"
 #include "platform/dialogservice.h"
+#include "platform/tstringgrid.h"
 #include "programfuzz.h"
+#include "spreadsheet/pobierzdanebc.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/stanodczytuxls.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
@@ -62,11 +69,33 @@ void CzytajJakoWzorzec(const QString& plik)
         TModelManager_FD(modul, stan.Memo_OdczytXLS).TworzenieModeluTradycyjnie();
 }
 
+void ModelRejestru()
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    sp.DodajStanowisko(nullptr, nullptr)->Id = QStringLiteral("M1");
+    sp.DodajPracownika(nullptr, nullptr, true)->Id = QStringLiteral("Pr1");
+}
+
+void CzytajJakoRejestr(const QString& plik)
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    // The template read may have built a model in its place.
+    if (!sp.StanowiskoById(QStringLiteral("M1"), false))
+        ModelRejestru();
+    static TStringGrid siatka;
+    PobierzDane_BC(siatka, plik);
+    for (const auto& ws : sp.ListaStanowisk)
+        ws->ListaBC_Historia.clear();
+    for (const auto& pr : sp.ListaPracownikow)
+        pr->ListaBC_Historia.clear();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     UstawProgramFuzz(argc, argv);
+    ModelRejestru();
     return 0;
 }
 
@@ -79,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const auto skoroszyt = CzytajXlsx(plik, blad))
         Przejdz(*skoroszyt);
     CzytajJakoWzorzec(plik);
+    CzytajJakoRejestr(plik);
     return 0;
 }
