@@ -6,6 +6,8 @@
 // block is written once, so the time per item should stay about the same
 // from row to row.
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -23,18 +25,17 @@
 namespace {
 
 constexpr int32_t kStanowiskEksportu = 50;
-constexpr int32_t kPowtorzenEksportu = 5;
+constexpr std::size_t kPowtorzenEksportu = 5;
 
+// The best of kPowtorzenEksportu timings, each from cold caches.
 double NajlepszyEksport(const std::function<void()>& praca)
 {
-    double najlepszy = 0;
-    for (int32_t i = 0; i < kPowtorzenEksportu; ++i) {
+    std::vector<double> czasy;
+    while (czasy.size() < kPowtorzenEksportu) {
         WyczyscPamiecPodreczna();
-        const double ms = Czas(praca);
-        if (i == 0 || ms < najlepszy)
-            najlepszy = ms;
+        czasy.push_back(Czas(praca));
     }
-    return najlepszy;
+    return *std::min_element(czasy.begin(), czasy.end());
 }
 
 void DodajStanowiskaEksportu()
@@ -105,11 +106,11 @@ int main()
     TRdzenPomiaru rdzen;
     DodajStanowiskaEksportu();
     const auto harmonogramy = ZmierzWSkalach(ZmierzHarmonogram);
-    std::printf("job cards built and packed (best of %d), per field\n", kPowtorzenEksportu);
+    std::printf("job cards built and packed (best of %zu), per field\n", kPowtorzenEksportu);
     DrukujSkalowanie("fields", [&](int32_t skala) { return harmonogramy.at(skala).Karty; });
-    std::printf("\nthe simulator workbook built and packed (best of %d), per field\n", kPowtorzenEksportu);
+    std::printf("\nthe simulator workbook built and packed (best of %zu), per field\n", kPowtorzenEksportu);
     DrukujSkalowanie("fields", [&](int32_t skala) { return harmonogramy.at(skala).FlexSim; });
-    std::printf("\nthe resource registers built and packed (best of %d), per block\n", kPowtorzenEksportu);
+    std::printf("\nthe resource registers built and packed (best of %zu), per block\n", kPowtorzenEksportu);
     DrukujSkalowanie("blocks", ZmierzRejestry);
     return 0;
 }

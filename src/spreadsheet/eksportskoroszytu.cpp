@@ -9,6 +9,7 @@
 #include "platform/arkuszpamieci.h"
 #include "platform/skoroszyt.h"
 #include "platform/zapisxlsx.h"
+#include "schedule/thistoriars.h"
 
 namespace {
 
@@ -114,6 +115,15 @@ bool EksportujSkoroszyt(const TUstawieniaEksportu& ustawienia, const TBudowaSkor
     if (ustawienia.ZerujWskaznik)
         PokazWskaznikEksportu(0);
     return zapisany;
+}
+
+void EksportujWyswietlany(const std::function<void(const THarm_RS&)>& eksport, const QString& brak)
+{
+    const THistoriaRS* historia = HistoriaRS();
+    if (const THarm_RS* wh = historia ? historia->WyswietlanyHarmonogram : nullptr)
+        eksport(*wh);
+    else
+        ShowMessage(brak);
 }
 
 TArkuszPamieci& DodajArkuszOId(TSkoroszyt& skoroszyt, const QString& id, QStringList& uwagi)

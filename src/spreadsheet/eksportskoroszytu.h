@@ -18,6 +18,7 @@
 
 class TSkoroszyt;
 class TArkuszPamieci;
+class THarm_RS;
 struct TZakresKomorek;
 
 // How one export differs from the others.
@@ -46,6 +47,9 @@ public:
 
 // True when the file was written.
 bool EksportujSkoroszyt(const TUstawieniaEksportu& ustawienia, const TBudowaSkoroszytu& budowa);
+
+// The export of the displayed schedule, else the message brak.
+void EksportujWyswietlany(const std::function<void(const THarm_RS&)>& eksport, const QString& brak);
 
 // Opens the external-data window (window 12) unless it is open; the windows
 // fill it, headless it stays empty.

@@ -7,14 +7,12 @@
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "platform/arkuszpamieci.h"
-#include "platform/dialogservice.h"
 #include "platform/formatdatetime.h"
 #include "platform/pump.h"
 #include "platform/rounding.h"
 #include "platform/skoroszyt.h"
 #include "schedule/nawigacja.h"
 #include "schedule/tharm_rs.h"
-#include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
@@ -191,9 +189,5 @@ void ExportJobCardsToExcel(const THarm_RS& wh)
 
 void KartyPracyWyswietlanego()
 {
-    const THistoriaRS* historia = HistoriaRS();
-    if (const THarm_RS* wh = historia ? historia->WyswietlanyHarmonogram : nullptr)
-        ExportJobCardsToExcel(*wh);
-    else
-        ShowMessage(QStringLiteral("Nie wybrano harmonogramu do zapisu kart pracy"));
+    EksportujWyswietlany(ExportJobCardsToExcel, QStringLiteral("Nie wybrano harmonogramu do zapisu kart pracy"));
 }

@@ -29,63 +29,72 @@ std::vector<const ZASOB*> ZasobyRejestru()
     return zasoby;
 }
 
-void NaglowekRejestru(TArkuszPamieci& arkusz, const QStringList& naglowki, int stylowanych)
-{
-    int kolumna = 1;
-    for (const QString& n : naglowki)
-        arkusz.UstawKomorke(1, kolumna++, n);
-    StylujNaglowek(arkusz, {1, 1, 1, stylowanych});
-}
-
 void PoArkuszu(int wartosc)
 {
     PokazWskaznikEksportu(wartosc);
     ProcessMessages();
 }
 
+// One register sheet: its headers, the first of them styled; the rows of
+// each resource from the row writer, starting after (or, for the details,
+// at) wiersz; the fitting of the styled columns; the key fill of A and B and
+// of column kluczowa down to the row the writers end at.
+struct TArkuszRejestru {
+    QStringList Naglowki;
+    int Stylowanych = 0;
+    int Kluczowa = 0;
+    int32_t Wiersz = 1;
+    bool TylkoZBlokami = false;
+    int32_t (*Wiersze)(const ZASOB&, TArkusz&, int32_t) = nullptr;
+};
+
+void PiszArkuszRejestru(TArkuszPamieci& arkusz, const TArkuszRejestru& a)
+{
+    int kolumna = 1;
+    for (const QString& n : a.Naglowki)
+        arkusz.UstawKomorke(1, kolumna++, n);
+    StylujNaglowek(arkusz, {1, 1, 1, a.Stylowanych});
+    int32_t r = a.Wiersz;
+    for (const ZASOB* z : ZasobyRejestru())
+        if (!a.TylkoZBlokami || !z->ListaBC_Historia.empty())
+            r = a.Wiersze(*z, arkusz, r);
+    DopasujIWysrodkuj(arkusz, 1, a.Stylowanych);
+    WypelnijKluczem(arkusz, {2, 1, r, 2});
+    WypelnijKluczem(arkusz, {2, a.Kluczowa, r, a.Kluczowa});
+}
+
 } // namespace
 
 void WriteBlockChainRecordsSheet(TArkuszPamieci& arkusz)
 {
-    NaglowekRejestru(arkusz, BC_NaglowkiKsiegi(), 15);
-    int32_t r = 1;
-    for (const ZASOB* z : ZasobyRejestru())
-        r = BC_AllDoXLS(*z, arkusz, r);
-    DopasujIWysrodkuj(arkusz, 1, 15);
-    WypelnijKluczem(arkusz, {2, 1, r, 2});
-    WypelnijKluczem(arkusz, {2, 15, r, 15});
+    PiszArkuszRejestru(arkusz, {BC_NaglowkiKsiegi(), 15, 15, 1, false, BC_AllDoXLS});
 }
 
 void WriteCompetencesSheet(TArkuszPamieci& arkusz)
 {
-    NaglowekRejestru(arkusz,
-                     {QStringLiteral("Resource id"), QStringLiteral("Resource name"), QStringLiteral("Group Id"),
-                      QStringLiteral("Group name"), QStringLiteral("Value"), QStringLiteral("No. of periods"),
-                      QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("sumaWag")},
-                     6);
-    int32_t r = 1;
-    for (const ZASOB* z : ZasobyRejestru())
-        r = BC_AllRatingDoXLS(*z, arkusz, r);
-    DopasujIWysrodkuj(arkusz, 1, 6);
-    WypelnijKluczem(arkusz, {2, 1, r, 2});
-    WypelnijKluczem(arkusz, {2, 6, r, 6});
+    PiszArkuszRejestru(arkusz,
+                       {{QStringLiteral("Resource id"), QStringLiteral("Resource name"), QStringLiteral("Group Id"),
+                         QStringLiteral("Group name"), QStringLiteral("Value"), QStringLiteral("No. of periods"),
+                         QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("sumaWag")},
+                        6,
+                        6,
+                        1,
+                        false,
+                        BC_AllRatingDoXLS});
 }
 
 void WriteCompetenceDetailsSheet(TArkuszPamieci& arkusz)
 {
-    NaglowekRejestru(arkusz,
-                     {QStringLiteral("Resource id"), QStringLiteral("Resource name"), QStringLiteral("Competence"),
-                      QStringLiteral("Block_Id"), QStringLiteral("TimeStamp"), QStringLiteral("Owner"),
-                      QStringLiteral("Begin"), QStringLiteral("End"), QStringLiteral("Length"),
-                      QStringLiteral("Value"), QStringLiteral("μ(Te)"), QStringLiteral("θ(Te)")},
-                     12);
-    int32_t r = 2;
-    for (const ZASOB* z : ZasobyRejestru())
-        if (!z->ListaBC_Historia.empty())
-            r = BC_AllRatingsDetailsDoXLS(*z, arkusz, r);
-    DopasujIWysrodkuj(arkusz, 1, 12);
-    WypelnijKluczem(arkusz, {2, 1, r, 2});
-    WypelnijKluczem(arkusz, {2, 12, r, 12});
+    PiszArkuszRejestru(arkusz,
+                       {{QStringLiteral("Resource id"), QStringLiteral("Resource name"), QStringLiteral("Competence"),
+                         QStringLiteral("Block_Id"), QStringLiteral("TimeStamp"), QStringLiteral("Owner"),
+                         QStringLiteral("Begin"), QStringLiteral("End"), QStringLiteral("Length"),
+                         QStringLiteral("Value"), QStringLiteral("μ(Te)"), QStringLiteral("θ(Te)")},
+                        12,
+                        12,
+                        2,
+                        true,
+                        BC_AllRatingsDetailsDoXLS});
 }
 
 void BudujRejestryZasobow(TSkoroszyt& skoroszyt)

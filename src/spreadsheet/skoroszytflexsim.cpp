@@ -15,10 +15,8 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/arkuszpamieci.h"
-#include "platform/dialogservice.h"
 #include "platform/skoroszyt.h"
 #include "schedule/tharm_rs.h"
-#include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
@@ -193,9 +191,5 @@ void ExportFlexSimWorkbook(const THarm_RS& wh)
 
 void FlexSimWyswietlanego()
 {
-    const THistoriaRS* historia = HistoriaRS();
-    if (const THarm_RS* wh = historia ? historia->WyswietlanyHarmonogram : nullptr)
-        ExportFlexSimWorkbook(*wh);
-    else
-        ShowMessage(QStringLiteral("Nie wybrano harmonogramu do zapisu sekwencji."));
+    EksportujWyswietlany(ExportFlexSimWorkbook, QStringLiteral("Nie wybrano harmonogramu do zapisu sekwencji."));
 }

@@ -57,7 +57,7 @@ void PokazSiatkeBC(QWidget& okno, TStanForm_db& stan)
     if (!stara || !stara->parentWidget() || !stara->parentWidget()->layout())
         return;
     auto* widok = new TStringGridView(stan.UdzialSiatki(stan.SG_BC), stara->parentWidget());
-    stara->parentWidget()->layout()->replaceWidget(stara, widok);
+    delete stara->parentWidget()->layout()->replaceWidget(stara, widok);
     delete stara;
     widok->setObjectName(QStringLiteral("SG_BC"));
 }

@@ -29,9 +29,9 @@ protected:
         OknoGlowneTest::SetUp();
         ZarejestrujOknaProgramu();
         Otworz();
-        Akcja("BazMSAccess1")->trigger();
+        // As the exports open it.
+        ASSERT_TRUE(UtworzFormeJesliNieMa(12, true));
         db = FormaNr(12);
-        ASSERT_NE(db, nullptr);
     }
     void TearDown() override
     {
