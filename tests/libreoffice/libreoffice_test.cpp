@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/obslugaT.h"
 #include "model/ksiegarezerwacji.h"
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"

@@ -10,6 +10,7 @@
 #include "platform/dialogservice.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/pump.h"
+#include "platform/resourcestrings.h"
 #include "spreadsheet/kartypracy.h"
 #include "spreadsheet/pobierzdanebc.h"
 #include "spreadsheet/rejestryzasobow.h"
@@ -43,7 +44,7 @@ QPushButton* PrzyciskKartUV(QWidget& okno)
         return jest;
     auto* wzor = strona->findChild<QWidget*>(QStringLiteral("Button_wczytajZlecenia_Perdun"));
     QWidget* rodzic = wzor ? wzor->parentWidget() : strona;
-    auto* przycisk = new QPushButton(QStringLiteral("Karty pracy -> xlsx"), rodzic);
+    auto* przycisk = new QPushButton(ResStr("Karty pracy -> xlsx"), rodzic);
     przycisk->setObjectName(QStringLiteral("Button30_UV"));
     if (auto* uklad = qobject_cast<QBoxLayout*>(rodzic->layout()))
         uklad->insertWidget(uklad->indexOf(wzor) + 1, przycisk);
