@@ -24,8 +24,14 @@ void FlexSimWyswietlanego();
 // for an operation of a main process without variants.
 void BudujSkoroszytFlexSim(const THarm_RS& wh, TSkoroszyt& skoroszyt);
 
+// "Kolejność Zleceń": a column per scheduled order.
 void WriteOrderSequenceSheet(const THarm_RS& wh, TArkuszPamieci& arkusz);
+// "Kolejność planowania operacji": a column per work field, in the order
+// the fields were inserted.
 void WriteOperationPlanningSequenceSheet(const THarm_RS& wh, TArkuszPamieci& arkusz);
+// "Kolejność na zasobach": a row per scheduled workstation.
 void WriteSequenceOnResourcesSheet(const THarm_RS& wh, TArkuszPamieci& arkusz);
+// "Marszruty" and "Tj": a row per scheduled order, a column per model
+// workstation, the step number or the unit time of its main process there.
 void WriteRoutingMatrixSheet(const THarm_RS& wh, TArkuszPamieci& arkusz);
 void WriteProcessingTimeMatrixSheet(const THarm_RS& wh, TArkuszPamieci& arkusz);

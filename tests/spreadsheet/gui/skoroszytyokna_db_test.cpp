@@ -93,11 +93,9 @@ TEST_F(SkoroszytyOknaDb, WithoutADisplayedScheduleTheExportsSaySo)
 TEST_F(SkoroszytyOknaDb, TheScheduleExportsWriteTheirWorkbooks)
 {
     Model();
+    // The button, the file, its first sheet and the closing message.
     const struct {
-        const char* przycisk;
-        const char* plik;
-        const char* arkusz;
-        const char* komunikat;
+        const char *przycisk, *plik, *arkusz, *komunikat;
     } przypadki[] = {
         {"Button35", "flexsim.xlsx", "Tj", "Utworzono plik: "},
         {"Button30", "karty.xlsx", "Zlecenia", "Zakończono tworzenie kart pracy: "},
