@@ -3,20 +3,27 @@
 // read is walked whole, as the importers read it: every cell's text under
 // both regional settings and the matrix from A1. The same file is then read
 // as an import template into the staging tables, whose relations are
-// checked, and a model is built from whatever the tables received. Last the
+// checked, and a model is built from whatever the tables received. Then the
 // file goes through the client sheet readers (sheet 2 into the machines and
 // processes grids, sheet 1 into the processes-by-workstations grid) and the
-// two builds run on whatever the grids received.
+// two builds run on whatever the grids received. Last, the file is read as a
+// resource register into the ledgers of a small fixture model (a workstation
+// "M1" and a worker "Pr1"), which are emptied after.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <memory>
 #include <cstdint>
 #include <stdexcept>
 
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/czytnikxlsx.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogs.h"
+#include "platform/tstringgrid.h"
 #include "programfuzz.h"
+#include "spreadsheet/pobierzdanebc.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/arkuszeklienta.h"
 #include "spreadsheet/strukturyzexcela.h"
@@ -89,11 +96,33 @@ void CzytajJakoArkuszeKlienta(const QString& plik)
     SetDialogService(nullptr);
 }
 
+void ModelRejestru()
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    sp.DodajStanowisko(nullptr, nullptr)->Id = QStringLiteral("M1");
+    sp.DodajPracownika(nullptr, nullptr, true)->Id = QStringLiteral("Pr1");
+}
+
+void CzytajJakoRejestr(const QString& plik)
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    // The template read may have built a model in its place.
+    if (!sp.StanowiskoById(QStringLiteral("M1"), false))
+        ModelRejestru();
+    static TStringGrid siatka;
+    PobierzDane_BC(siatka, plik);
+    for (const auto& ws : sp.ListaStanowisk)
+        ws->ListaBC_Historia.clear();
+    for (const auto& pr : sp.ListaPracownikow)
+        pr->ListaBC_Historia.clear();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     UstawProgramFuzz(argc, argv);
+    ModelRejestru();
     return 0;
 }
 
@@ -107,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Przejdz(*skoroszyt);
     CzytajJakoWzorzec(plik);
     CzytajJakoArkuszeKlienta(plik);
+    CzytajJakoRejestr(plik);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
+#include "spreadsheet/kartypracy.h"
 
 namespace {
 
@@ -106,6 +107,6 @@ QStringList ListaOkien(const std::vector<TOpisOkna>& okna, const QStringList& kl
 
 std::function<void(THarm_RS&)>& EksportKartPracyHook()
 {
-    static std::function<void(THarm_RS&)> hook;
+    static std::function<void(THarm_RS&)> hook = [](THarm_RS& wh) { ExportJobCardsToExcel(wh); };
     return hook;
 }

@@ -50,6 +50,6 @@ struct TOpisOkna {
 // frames of the main window and the closing line.
 QStringList ListaOkien(const std::vector<TOpisOkna>& okna, const QStringList& klasyRamek);
 
-// The job-card export of a schedule, filled by the spreadsheet exchange;
-// empty while it is not there.
+// The job-card export of a schedule: the spreadsheet exchange's, unless a
+// caller puts another in its place (empty: the command stands disabled).
 std::function<void(THarm_RS&)>& EksportKartPracyHook();

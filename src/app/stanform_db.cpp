@@ -1,6 +1,7 @@
 #include "app/stanform_db.h"
 
 #include "app/stringgridroutines.h"
+#include "model/wierszksiegi.h"
 
 // The edits' texts as the window is designed.
 TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
@@ -12,4 +13,8 @@ TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
     Edit_BC_vT2.SetText(QStringLiteral("1"));
     LabeledEdit3.SetText(QStringLiteral("450"));
     ArkuszeKlienta.DopasujKolumny = AutoFitGridColumns;
+    SG_BC.SetName(QStringLiteral("SG_BC"));
+    SG_BC.SetRowCount(2);
+    BC_SGOpisKolumn(SG_BC);
+    DodajSiatki({&SG_BC});
 }

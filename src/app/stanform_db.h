@@ -30,6 +30,8 @@ public:
     // the window fills it while it lives. A stopped computation lets go of
     // the database through it.
     std::function<void()> RozlaczPolaczenie;
+    // The ledger tab's grid, which the register import fills.
+    TStringGrid SG_BC;
     // The controls of the button "1. Wczytaj XLS".
     TStanOdczytuXLS OdczytXLS;
     // The client workbooks' grids and their progress.

@@ -6,6 +6,7 @@
 #include "model/zasob.h"
 #include "platform/formatdatetime.h"
 #include "platform/formatfloat.h"
+#include "platform/tstringgrid.h"
 
 const QStringList& BC_NaglowkiKsiegi()
 {
@@ -18,6 +19,15 @@ const QStringList& BC_NaglowkiKsiegi()
         QStringLiteral("TimestampDouble"), QStringLiteral("ReferenceBlock"), QStringLiteral("BlockTypeInt"),
     };
     return naglowki;
+}
+
+void BC_SGOpisKolumn(TStringGrid& sg)
+{
+    for (int32_t r = 0; r < sg.RowCount(); ++r)
+        for (int32_t c = 0; c < sg.ColCount(); ++c)
+            sg.SetCells(c, r, QString());
+    sg.SetColCount(kkLiczbaKolumn);
+    sg.SetRows(0, BC_NaglowkiKsiegi());
 }
 
 QString BC_TekstWartosci(float Value, const QString& wzorzec)

@@ -8,6 +8,7 @@
 
 class ZASOB;
 class TBC_Block;
+class TStringGrid;
 
 // Grid columns of the ledger row (worksheet column = grid column + 1).
 enum KolumnaKsiegi : int {
@@ -36,6 +37,9 @@ enum class TCelWiersza { Siatka, Arkusz };
 
 // "Block ID", "Timestamp", "Resoruce", ... "BlockTypeInt".
 const QStringList& BC_NaglowkiKsiegi();
+// Empties every cell of the grid, 18 columns, the headings in row 0: the
+// register import and the ledger's grid view share the layout.
+void BC_SGOpisKolumn(TStringGrid& sg);
 
 // The block's row of the resource's ledger, kkLiczbaKolumn texts.
 QStringList BC_WierszKsiegi(const ZASOB& zasob, const TBC_Block& wbc, TCelWiersza cel);

@@ -36,13 +36,6 @@ QStringList WierszOceny(const ZASOB& zasob, const QString& id, const QString& na
 
 } // namespace
 
-void BC_SGOpisKolumn(TStringGrid& sg)
-{
-    ClearGridFrom(sg, 0, 0);
-    sg.SetColCount(kkLiczbaKolumn);
-    sg.SetRows(0, BC_NaglowkiKsiegi());
-}
-
 bool BC_AllDoSG(const ZASOB& zasob, TStringGrid& sg, int32_t ktoreBC)
 {
     ClearGridFrom(sg, 0, 0);

@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/wierszksiegi.h"
+
 class ZASOB;
 class TBC_Block;
 class TStringGrid;
-
-// Empties the grid, 18 columns, the ledger headings in row 0.
-void BC_SGOpisKolumn(TStringGrid& sg);
 
 // The ledger of zasob: ktoreBC 0 every block, 1 the current owner's blocks
 // in consecutive rows, any other value no block (as many empty rows as

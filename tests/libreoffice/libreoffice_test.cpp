@@ -16,8 +16,16 @@
 #include <algorithm>
 #include <map>
 
+#include "app/obslugaT.h"
+#include "model/ksiegarezerwacji.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
 #include "platform/zapisxlsx.h"
 #include "spreadsheet/UGeneratorWzorca.h"
+#include "spreadsheet/kartypracy.h"
+#include "spreadsheet/rejestryzasobow.h"
+#include "spreadsheet/skoroszytflexsim.h"
+#include "support/harmonogramskoroszytow.h"
 #include "skoroszytytestowe.h"
 
 namespace {
@@ -224,4 +232,37 @@ TEST(LibreOffice, ReadsTheImportTemplateWithItsDropDownsValidationsAndComments)
             EXPECT_TRUE(komorka(501, 8).Warunek.isEmpty());
         }
     }
+}
+
+class LibreOfficeEksporty : public zorv::test::HarmonogramSkoroszytowTest {};
+
+TEST_F(LibreOfficeEksporty, ShowsTheJobCardsTheSimulatorWorkbookAndTheRegistersAsWritten)
+{
+    THarm_RS& wh = Zaplanuj();
+    TStanowisko* ws = SystemProdukcyjny()->ListaStanowisk.front().get();
+    TBC_Block* b = DodajBC_Blok(nullptr, ws->ListaBC_Historia);
+    b->Block_Id = 3;
+    b->Block_typeInt = TBC_Block::Ocena;
+    b->Value = 2.5f;
+    b->wOkresu->SetPoczatekInt(100);
+    b->wOkresu->SetKoniecInt(400);
+    O_S->BC_RangeT2 = 1000;
+    std::vector<std::pair<QString, std::unique_ptr<TSkoroszyt>>> skoroszyty;
+    for (const char* nazwa : {"karty", "flexsim", "rejestry"})
+        skoroszyty.emplace_back(QString::fromLatin1(nazwa), std::make_unique<TSkoroszyt>());
+    QStringList uwagi;
+    BudujKartyPracy(wh, *skoroszyty[0].second, uwagi);
+    BudujSkoroszytFlexSim(wh, *skoroszyty[1].second);
+    BudujRejestryZasobow(*skoroszyty[2].second);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QStringList pliki;
+    for (const auto& [nazwa, s] : skoroszyty) {
+        pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
+    }
+    const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
+    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+    for (const auto& [nazwa, s] : skoroszyty)
+        SprawdzArkusze(dir, nazwa, *s);
 }

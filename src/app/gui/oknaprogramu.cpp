@@ -16,6 +16,7 @@
 #include "exchange/tdane_wejsciowe.h"
 #include "files/otwieraniedanych.h"
 #include "spreadsheet/gui/postepwzorca.h"
+#include "spreadsheet/eksportskoroszytu.h"
 #include "spreadsheet/gui/tform_db.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
@@ -93,6 +94,7 @@ void ZarejestrujOknaProgramu()
     ZarejestrujOkno(10, UtworzForm_k6);
     ZarejestrujOkno(11, UtworzForm9);
     ZarejestrujOkno(12, [](QWidget* glowne) -> QWidget* { return UtworzForm_db(glowne); });
+    HakOknaDanychZewnetrznych() = [] { UtworzFormeJesliNieMa(12, true); };
     ZarejestrujOkno(13, UtworzForm_UstawieniaHarm);
     ZarejestrujOkno(14, UtworzForm_Rysunek);
     ZarejestrujOkno(15, UtworzFormMrowki);
@@ -126,6 +128,7 @@ void WyrejestrujOknaProgramu()
     UsunPilnowanieEkranu();
     if (Pokazywanie().zainstalowane)
         PokazOknoHook() = std::exchange(Pokazywanie(), {}).poprzednie;
+    HakOknaDanychZewnetrznych() = nullptr;
     CzytnikiDanych().WirtalonXml = nullptr;
     CzytnikiDanych().ZorvXml = nullptr;
     CzytnikiDanych().KalVetraXml = nullptr;

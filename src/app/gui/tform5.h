@@ -118,6 +118,8 @@ private:
     void ZapiszDaneDoLekina();
     // The import template, written where the user chooses.
     void WzorzecXls();
+    // The simulator workbook of the displayed schedule.
+    void XlsFlexsim();
     void Zamknij();
     void Generuj();
     void DaneLosowe();

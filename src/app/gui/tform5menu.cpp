@@ -46,7 +46,7 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"MenuPlik_Zapisz", "WirtalonXML2", "Wirtalon XML (*.xml)", U, 0, &TForm5::ZapiszWirtaXML},
         {"MenuPlik_Zapisz", "ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", U, 0, &TForm5::ZapiszXmlZorv},
         {"MenuG_Pliki", "Eksportuj1", "Eksportuj", M, 0, nullptr},
-        {"Eksportuj1", "xlsFlexsim1", "xls Flexsim", 0, 0, nullptr},
+        {"Eksportuj1", "xlsFlexsim1", "xls Flexsim", 0, 0, &TForm5::XlsFlexsim},
         {"Eksportuj1", "Wzorzecxls1", "Wzorzec xls", 0, 0, &TForm5::WzorzecXls},
         {"MenuG_Pliki", "N4", "-", S, 0, nullptr},
         {"MenuG_Pliki", "MenuPlik_Zamknij", "Zamknij", 0, 0, &TForm5::Zamknij},

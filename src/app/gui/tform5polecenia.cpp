@@ -23,6 +23,7 @@
 #include "platform/pump.h"
 #include "platform/resourcestrings.h"
 #include "spreadsheet/UGeneratorWzorca.h"
+#include "spreadsheet/skoroszytflexsim.h"
 #include "ui/tform_zleceniadoharm.h"
 
 namespace {
@@ -143,6 +144,14 @@ void TForm5::WzorzecXls()
 {
     DeliverAtBoundary([] {
         ZapiszWzorzecXls(StanOknaGlownego().SaveDialog2);
+        return true;
+    });
+}
+
+void TForm5::XlsFlexsim()
+{
+    DeliverAtBoundary([] {
+        FlexSimWyswietlanego();
         return true;
     });
 }

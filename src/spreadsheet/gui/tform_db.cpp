@@ -29,6 +29,7 @@
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/gui/zakladkatovmm.h"
 #include "spreadsheet/gui/zakladkiarkuszy.h"
+#include "spreadsheet/gui/skoroszytyokna_db.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -341,6 +342,7 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
     uklad->addWidget(PageControl1, 1);
     Zakladki();
     PowiazZakladkiArkuszy(this, PageControl1, stan_);
+    PodlaczSkoroszytyOkna(*this, stan);
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 2; ++i) {

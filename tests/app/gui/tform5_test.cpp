@@ -126,7 +126,7 @@ const Pozycja kPozycje[] = {
     {"WirtalonXML2", "Wirtalon XML (*.xml)", false, true, false},
     {"ZoRVXMLxml1", "Dane: ZoRV XML (*.xml)", false, true, false},
     {"Eksportuj1", "Eksportuj", true, true, false},
-    {"xlsFlexsim1", "xls Flexsim", true, false, false},
+    {"xlsFlexsim1", "xls Flexsim", true, true, false},
     {"Wzorzecxls1", "Wzorzec xls", true, true, false},
     {"MenuPlik_Zamknij", "Zamknij", true, true, false},
     {"Zakocz1", "Wyjście", true, true, false},

@@ -179,8 +179,24 @@ TEST_F(OknoRaportu, TheTestPanelShowsOnlyInTestMode)
     O_S->TrybTestowy = true;
     Otworz();
     EXPECT_TRUE(Kontrolka<QWidget>("Panel_tslG")->isVisible());
-    // No job-card export is there to call.
-    EXPECT_FALSE(Kontrolka<QPushButton>("Button_KartyPracyDoXLS")->isEnabled());
+    // The job-card export is there to call.
+    EXPECT_TRUE(Kontrolka<QPushButton>("Button_KartyPracyDoXLS")->isEnabled());
+}
+
+TEST_F(OknoRaportu, JobCardsOfTheDisplayedSchedule)
+{
+    O_S->TrybTestowy = true;
+    Otworz();
+    Kliknij("Button_KartyPracyDoXLS");
+    EXPECT_EQ(Tekst(), QStringLiteral("nie wybrano harmonogramu"));
+    Wyswietlany(QString());
+    const QString plik = folder.filePath(QStringLiteral("karty.xlsx"));
+    TDialogAnswer odp;
+    odp.Files = {plik};
+    dialogi->Answer(odp);
+    Kliknij("Button_KartyPracyDoXLS");
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(dialogi->Texts().last(), QStringLiteral("Zakończono tworzenie kart pracy: ") + plik);
 }
 
 TEST_F(OknoRaportu, RemarksAndRecordOfTheDisplayedSchedule)
