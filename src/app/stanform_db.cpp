@@ -9,4 +9,5 @@ TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
     Edit_BC_vT1.SetText(QStringLiteral("0,3"));
     Edit_BC_vT2.SetText(QStringLiteral("1"));
     LabeledEdit3.SetText(QStringLiteral("450"));
+    DodajSiatki({&TabeleDB.StringGrid1, &TabeleDB.StringGrid2, &TabeleDB.DBGrid1});
 }

@@ -7,6 +7,7 @@
 
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
+#include "app/tabeledb.h"
 #include "spreadsheet/stanodczytuxls.h"
 
 class TStanForm_db : public TStanOkna {
@@ -31,4 +32,6 @@ public:
     std::function<void()> RozlaczPolaczenie;
     // The controls of the button "1. Wczytaj XLS".
     TStanOdczytuXLS OdczytXLS;
+    // The tab "Tabele DB": the open database and the mapping grids.
+    TTabeleDB TabeleDB;
 };
