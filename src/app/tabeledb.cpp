@@ -122,25 +122,27 @@ void ZapiszPlikKonf(TStanForm_db&)
                    mbOK);
 }
 
-void PokazTabeleDB(TStanForm_db& s, const QString& tabela)
+bool PokazTabeleDB(TStanForm_db& s, const QString& tabela)
 {
     TTabeleDB& t = s.TabeleDB;
     OproznijDBGrid1(t.DBGrid1);
     if (tabela.isEmpty())
-        return;
+        return false;
+    bool przeczytana = true;
     try {
         CzytajDoDBGrid1(SesjaTabelDB(t), tabela, t.DBGrid1);
     } catch (const EBazaDanych& e) {
         OproznijDBGrid1(t.DBGrid1);
         BladTabelDB(e);
+        przeczytana = false;
     }
     AutoFitDBGridColumns(t.DBGrid1);
+    return przeczytana;
 }
 
 void ComboBox2Change(TStanForm_db& s, const QString& tabela)
 {
-    PokazTabeleDB(s, tabela);
-    s.TabeleDB.ComboBox3 = tabela.isEmpty() ? QStringList() : s.TabeleDB.DBGrid1.Rows(0);
+    s.TabeleDB.ComboBox3 = PokazTabeleDB(s, tabela) ? s.TabeleDB.DBGrid1.Rows(0) : QStringList();
 }
 
 void ComboBox2Exit(TStanForm_db& s, const QString& wybrana)

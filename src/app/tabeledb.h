@@ -40,8 +40,8 @@ void CzytajPlikKonf(TStanForm_db& s);
 // "& conf": the mapping is written beside the open database.
 void ZapiszPlikKonf(TStanForm_db& s);
 // A table chosen in "select table": its rows into DBGrid1, columns fitted;
-// an empty name only empties the grid.
-void PokazTabeleDB(TStanForm_db& s, const QString& tabela);
+// an empty name only empties the grid. True when the table was read.
+bool PokazTabeleDB(TStanForm_db& s, const QString& tabela);
 // "Select table" changed: the table shown, its columns into ComboBox3.
 void ComboBox2Change(TStanForm_db& s, const QString& tabela);
 // A table or column name chosen over the current cell of the table or the

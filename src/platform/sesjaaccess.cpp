@@ -148,6 +148,13 @@ public:
             throw EBazaDanych(QStringLiteral("Nie można otworzyć pliku bazy danych %1: %2").arg(plik, powod));
         }
         polaczone_ = true;
+        // A damaged or cut file connects, but its catalogue, which every
+        // Access file has, cannot be read.
+        if (TabeleRodzaju({}).isEmpty()) {
+            Zamknij();
+            throw EBazaDanych(
+                QStringLiteral("Plik %1 nie jest bazą danych Access albo jest uszkodzony").arg(plik));
+        }
     }
     ~TSesjaAccess() override { Zamknij(); }
 
@@ -164,18 +171,9 @@ public:
     QStringList Tabele() override
     {
         SprawdzOtwarta();
-        TKursorAccess k(polaczenie_, Plik());
-        QByteArray rodzaj = "TABLE";
-        k.Sprawdz(SQLTables(k.Uchwyt(), nullptr, 0, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(rodzaj.data()),
-                            SQL_NTS));
-        k.CzytajKolumny();
-        QStringList tabele;
         // The driver's own catalogue tables ("MSys...") are of the kind
         // "SYSTEM TABLE".
-        while (k.Nastepny())
-            if (k.Wartosc(3) == QLatin1String("TABLE"))
-                tabele << k.Wartosc(2);
-        return tabele;
+        return TabeleRodzaju(QStringLiteral("TABLE"));
     }
     QStringList Kolumny(const QString& tabela) override
     {
@@ -208,6 +206,18 @@ public:
     }
 
 private:
+    // The tables of one kind; of every kind for an empty one.
+    QStringList TabeleRodzaju(const QString& rodzaj)
+    {
+        TKursorAccess k(polaczenie_, Plik());
+        k.Sprawdz(SQLTables(k.Uchwyt(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
+        k.CzytajKolumny();
+        QStringList tabele;
+        while (k.Nastepny())
+            if (rodzaj.isEmpty() || k.Wartosc(3) == rodzaj)
+                tabele << k.Wartosc(2);
+        return tabele;
+    }
     void Zwolnij()
     {
         if (polaczenie_ != SQL_NULL_HDBC)

@@ -8,9 +8,11 @@
 
 QString TKursorBazy::Wartosc(const QString& kolumna) const
 {
+    // Some drivers drop the double quotes of a result's column names.
+    const auto bezCudzyslowow = [](QString nazwa) { return nazwa.remove(QLatin1Char('"')); };
     const QStringList& kolumny = Kolumny();
     for (int i = 0; i < kolumny.size(); ++i)
-        if (kolumny[i].compare(kolumna, Qt::CaseInsensitive) == 0)
+        if (bezCudzyslowow(kolumny[i]).compare(bezCudzyslowow(kolumna), Qt::CaseInsensitive) == 0)
             return Wartosc(i);
     throw EBazaDanych(QStringLiteral("Nie ma kolumny \"%1\" w odczytanych danych").arg(kolumna));
 }

@@ -23,7 +23,8 @@ public:
     virtual bool Nastepny() = 0;
     // The current row's value of the i-th column as text; NULL reads as "".
     virtual QString Wartosc(int i) const = 0;
-    // The value by column name (case-insensitive); an unknown name throws.
+    // The value by column name (case-insensitive; quotes in the name do not
+    // count); an unknown name throws.
     QString Wartosc(const QString& kolumna) const;
 };
 
@@ -49,8 +50,8 @@ public:
     virtual QString Cytuj(const QString& nazwa) const = 0;
     // Runs a SELECT the caller built from names quoted with Cytuj.
     virtual std::unique_ptr<TKursorBazy> Zapytanie(const QString& sql) = 0;
-    // Every row of a table.
-    std::unique_ptr<TKursorBazy> CzytajTabele(const QString& tabela);
+    // Every row of a table, its columns named as Kolumny names them.
+    virtual std::unique_ptr<TKursorBazy> CzytajTabele(const QString& tabela);
 
     // The SQLite connection for the writes of bazadanych.h; nullptr for an
     // Access file, which cannot be written.

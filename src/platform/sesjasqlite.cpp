@@ -20,6 +20,13 @@ public:
             kolumny_ << rekord.fieldName(i);
     }
     const QStringList& Kolumny() const override { return kolumny_; }
+    // The driver drops the double quotes of column names; the table's own
+    // names stand in for them.
+    void NazwijKolumny(const QStringList& nazwy)
+    {
+        if (nazwy.size() == kolumny_.size())
+            kolumny_ = nazwy;
+    }
     bool Nastepny() override
     {
         if (zapytanie_.next())
@@ -91,7 +98,23 @@ public:
             throw EBazaDanych(QStringLiteral("Nie ma tabeli \"%1\" w bazie danych %2").arg(tabela, Plik()));
         return kolumny;
     }
-    QString Cytuj(const QString& nazwa) const override { return NazwaSql(nazwa); }
+    // In backquotes: a name in double quotes that names no column is taken
+    // for a text, which would hide a wrong name.
+    QString Cytuj(const QString& nazwa) const override
+    {
+        if (nazwa.isEmpty())
+            throw EBazaDanych(QStringLiteral("brak nazwy tabeli lub kolumny"));
+        QString wynik = nazwa;
+        wynik.replace(QLatin1Char('`'), QLatin1String("``"));
+        return QLatin1Char('`') + wynik + QLatin1Char('`');
+    }
+    std::unique_ptr<TKursorBazy> CzytajTabele(const QString& tabela) override
+    {
+        const QStringList nazwy = Kolumny(tabela);
+        auto k = std::make_unique<TKursorSQLite>(db_, QStringLiteral("SELECT * FROM ") + Cytuj(tabela), Plik());
+        k->NazwijKolumny(nazwy);
+        return k;
+    }
     std::unique_ptr<TKursorBazy> Zapytanie(const QString& sql) override
     {
         SprawdzOtwarta();

@@ -106,12 +106,12 @@ TEST_F(SesjaBazy, NonAsciiTextsComeBackIntact)
     QStringList teksty;
     while (k->Nastepny())
         teksty << k->Wartosc(QStringLiteral("unicode"));
-    ASSERT_EQ(teksty.size(), 5);
-    EXPECT_EQ(teksty[0], QStringLiteral("only ascii chars"));
-    EXPECT_EQ(teksty[1], QString::fromUtf8("ääkkösiä"));
-    EXPECT_EQ(teksty[2], QString::fromUtf8("Мир"));
-    EXPECT_EQ(teksty[3], QString::fromUtf8("Ελληνικά"));
-    EXPECT_EQ(teksty[4], QString::fromUtf8("日本語"));
+    ASSERT_EQ(teksty.size(), 8) << teksty.join(u'|').toStdString();
+    const QStringList piec = {QStringLiteral("only ascii chars"), QString::fromUtf8("ääkkösiä"), QString::fromUtf8("Мир"),
+                              QString::fromUtf8("ϰαὶ τότ' ἐγὼ Κύϰλωπα"), QString::fromUtf8("漢字仮名交じり文")};
+    EXPECT_EQ(teksty.mid(0, 5), piec);
+    // The last row holds every printable Latin-1 letter, up to "ÿ".
+    EXPECT_TRUE(teksty[7].endsWith(QString::fromUtf8("þÿ")));
 }
 
 TEST_F(SesjaBazy, ColumnsWithBlanksAndNonAsciiLettersReadByName)
