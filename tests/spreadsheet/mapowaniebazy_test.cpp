@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "platform/tinifile.h"
 #include "spreadsheet/mapowaniebazy.h"
@@ -14,66 +16,53 @@
 
 namespace {
 
-struct TKluczTestuMapy {
-    const char* Sekcja;
-    const char* Klucz;
-    QString TDB_CONF::*Pole;
+// The file's sections with their keys, in the file's order.
+const char* const kSekcjeMapyTestu[] = {
+    "Stanowiska: TabStanowiska StanowiskoId StanowiskoNazwa StanowiskoKod StanowiskoWcenter",
+    "Procesy Technologiczne: TabProcesyT TabStrukturyProcesow ProcesId ProcesNazwa ProcesKolor ProcesPoprzednik "
+    "ProcesNastepnik",
+    "Operacje Technologiczne: TabOperacje OperacjaId OperacjaNr OperacjaNazwa OperacjaKod OperacjaStanowisko "
+    "OperacjaProces Operacja_t Operacja_tpz Operacja_koszt Operacja_zaz",
+    "Zlecenia Produkcyjne: TabZleceniaP ZlecenieId ZlecenieNazwa ZleceniePrior ZlecenieBatch ZlecenieRelease "
+    "ZlecenieReleaseDT ZlecenieDueDate ZlecenieDueDateDT ZlecenieKara ZlecenieKolor ZlecenieProcesGlowny "
+    "ZlecenieStratHarm",
+    "ProcesyZ: TabProcesyZ ProcesZZlecenieP ProcesZId ProcesZRelease ProcesZReleaseDT ProcesZIdProcesuT",
+    "Kalendarz: TabKalendarz PrzerwaStanowisko PrzerwaRozpoczecie PrzerwaDuration PrzerwaOkres PrzerwaOpis "
+    "PrzerwaKolor",
+    "Eksperci: TabEksperci EkspertId EkspertNazwa EkspertWaga",
+    "Kryteria: TabKryteria KryteriumIdEksperta KryteriumId KryteriumNazwa KryteriumWaga",
 };
 
-#define KLUCZ_MAPY_TESTU(s, p) {s, #p, &TDB_CONF::p}
-
-// The keys in the file's order.
-const TKluczTestuMapy kKluczeMapyTestu[] = {
-    KLUCZ_MAPY_TESTU("Stanowiska", TabStanowiska), KLUCZ_MAPY_TESTU("Stanowiska", StanowiskoId),
-    KLUCZ_MAPY_TESTU("Stanowiska", StanowiskoNazwa), KLUCZ_MAPY_TESTU("Stanowiska", StanowiskoKod),
-    KLUCZ_MAPY_TESTU("Stanowiska", StanowiskoWcenter),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", TabProcesyT),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", TabStrukturyProcesow),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", ProcesId), KLUCZ_MAPY_TESTU("Procesy Technologiczne", ProcesNazwa),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", ProcesKolor),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", ProcesPoprzednik),
-    KLUCZ_MAPY_TESTU("Procesy Technologiczne", ProcesNastepnik),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", TabOperacje),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaId), KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaNr),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaNazwa),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaKod),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaStanowisko),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", OperacjaProces),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", Operacja_t), KLUCZ_MAPY_TESTU("Operacje Technologiczne", Operacja_tpz),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", Operacja_koszt),
-    KLUCZ_MAPY_TESTU("Operacje Technologiczne", Operacja_zaz),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", TabZleceniaP), KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieId),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieNazwa), KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZleceniePrior),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieBatch), KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieRelease),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieReleaseDT),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieDueDate),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieDueDateDT), KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieKara),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieKolor),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieProcesGlowny),
-    KLUCZ_MAPY_TESTU("Zlecenia Produkcyjne", ZlecenieStratHarm), KLUCZ_MAPY_TESTU("ProcesyZ", TabProcesyZ),
-    KLUCZ_MAPY_TESTU("ProcesyZ", ProcesZZlecenieP), KLUCZ_MAPY_TESTU("ProcesyZ", ProcesZId),
-    KLUCZ_MAPY_TESTU("ProcesyZ", ProcesZRelease), KLUCZ_MAPY_TESTU("ProcesyZ", ProcesZReleaseDT),
-    KLUCZ_MAPY_TESTU("ProcesyZ", ProcesZIdProcesuT), KLUCZ_MAPY_TESTU("Kalendarz", TabKalendarz),
-    KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaStanowisko), KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaRozpoczecie),
-    KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaDuration), KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaOkres),
-    KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaOpis), KLUCZ_MAPY_TESTU("Kalendarz", PrzerwaKolor),
-    KLUCZ_MAPY_TESTU("Eksperci", TabEksperci), KLUCZ_MAPY_TESTU("Eksperci", EkspertId),
-    KLUCZ_MAPY_TESTU("Eksperci", EkspertNazwa), KLUCZ_MAPY_TESTU("Eksperci", EkspertWaga),
-    KLUCZ_MAPY_TESTU("Kryteria", TabKryteria), KLUCZ_MAPY_TESTU("Kryteria", KryteriumIdEksperta),
-    KLUCZ_MAPY_TESTU("Kryteria", KryteriumId), KLUCZ_MAPY_TESTU("Kryteria", KryteriumNazwa),
-    KLUCZ_MAPY_TESTU("Kryteria", KryteriumWaga),
-};
-
-#undef KLUCZ_MAPY_TESTU
-
-// Every field a value of its own: its key with a Polish letter and a blank.
-TDB_CONF MapaWszystkichPol()
+// (section, key) of every key in order.
+std::vector<std::pair<QString, QString>> KluczeMapyTestu()
 {
-    TDB_CONF m;
-    for (const TKluczTestuMapy& k : kKluczeMapyTestu)
-        m.*k.Pole = QString::fromUtf8("%1 ż").arg(QLatin1String(k.Klucz));
-    m.nazwaPliku = QStringLiteral("nie zapisywana");
-    return m;
+    std::vector<std::pair<QString, QString>> klucze;
+    for (const char* linia : kSekcjeMapyTestu) {
+        const QStringList czesci = QString::fromLatin1(linia).split(QStringLiteral(": "));
+        for (const QString& k : czesci[1].split(u' '))
+            klucze.emplace_back(czesci[0], k);
+    }
+    return klucze;
+}
+
+// The value every key gets: its name with a Polish letter and a blank.
+QString WartoscTestu(const QString& klucz)
+{
+    return klucz + QString::fromUtf8(" ż");
+}
+
+// A mapping file giving every key its test value.
+QByteArray PlikWszystkichKluczy()
+{
+    QByteArray tekst;
+    QString sekcja;
+    for (const auto& [s, k] : KluczeMapyTestu()) {
+        if (s != sekcja)
+            tekst += "[" + s.toUtf8() + "]\r\n";
+        sekcja = s;
+        tekst += k.toUtf8() + "=" + WartoscTestu(k).toUtf8() + "\r\n";
+    }
+    return tekst;
 }
 
 class MapowanieBazy : public testing::Test {
@@ -92,34 +81,49 @@ protected:
         f.write(tresc);
     }
 
+    // DB_CONF with every key's test value, read from a file.
+    void WszystkieKlucze()
+    {
+        const QString plik = Sciezka(QStringLiteral("wszystkie.dbConf"));
+        Zapisz(plik, PlikWszystkichKluczy());
+        ASSERT_TRUE(CzytajKonfADO(plik, DB_CONF()));
+    }
+    // A field of DB_CONF by its key, as the writer writes it.
+    QString Pole(const QString& klucz) const
+    {
+        const QString plik = Sciezka(QStringLiteral("pole.dbConf"));
+        EXPECT_TRUE(ZapiszDane_KonfADO(plik));
+        for (const auto& [s, k] : KluczeMapyTestu())
+            if (k == klucz)
+                return TIniFile(plik).ReadString(s, k, QStringLiteral("(brak)"));
+        return QStringLiteral("(nieznany)");
+    }
+
     QTemporaryDir folder;
     TDB_CONF zachowana;
     TStringGrid sg1;
     TStringGrid sg2;
 };
 
-TEST_F(MapowanieBazy, EveryKeyIsWrittenInItsOrderAndReadBack)
+TEST_F(MapowanieBazy, EveryKeyIsReadAndWrittenBackInItsOrder)
 {
+    WszystkieKlucze();
+    DB_CONF().nazwaPliku = QStringLiteral("nie zapisywana");
     const QString plik = Sciezka(QStringLiteral("zaklad.dbConf"));
-    DB_CONF() = MapaWszystkichPol();
     ASSERT_TRUE(ZapiszDane_KonfADO(plik));
     TIniFile ini(plik);
-    QStringList sekcje;
-    for (const TKluczTestuMapy& k : kKluczeMapyTestu)
-        if (!sekcje.contains(QLatin1String(k.Sekcja)))
-            sekcje << QLatin1String(k.Sekcja);
-    EXPECT_EQ(ini.ReadSections(), sekcje);
-    QStringList klucze;
-    for (const QString& s : sekcje)
-        klucze += ini.ReadSection(s);
-    ASSERT_EQ(klucze.size(), 58);
-    for (int i = 0; i < 58; ++i)
-        EXPECT_EQ(klucze[i], QLatin1String(kKluczeMapyTestu[i].Klucz));
+    std::vector<std::pair<QString, QString>> zapisane;
+    for (const QString& sekcja : ini.ReadSections())
+        for (const QString& klucz : ini.ReadSection(sekcja)) {
+            zapisane.emplace_back(sekcja, klucz);
+            EXPECT_EQ(ini.ReadString(sekcja, klucz, {}), WartoscTestu(klucz)) << klucz.toStdString();
+        }
+    EXPECT_EQ(zapisane, KluczeMapyTestu());
+    EXPECT_EQ(zapisane.size(), 58u);
     DB_CONF() = TDB_CONF();
     EXPECT_EQ(PobierzDane_KonfADO(plik, sg1, sg2), 0);
-    const TDB_CONF wzor = MapaWszystkichPol();
-    for (const TKluczTestuMapy& k : kKluczeMapyTestu)
-        EXPECT_EQ(DB_CONF().*k.Pole, wzor.*k.Pole) << k.Klucz;
+    EXPECT_EQ(DB_CONF().TabKalendarz, WartoscTestu(QStringLiteral("TabKalendarz")));
+    EXPECT_EQ(DB_CONF().KryteriumWaga, WartoscTestu(QStringLiteral("KryteriumWaga")));
     EXPECT_TRUE(DB_CONF().nazwaPliku.isEmpty());
     EXPECT_TRUE(zorv::test::ScriptedDialogs().Records().isEmpty());
 }
@@ -157,7 +161,7 @@ TEST_F(MapowanieBazy, AMissingKeyAnEmptyValueAndAMissingFileGiveEmptyFields)
 
 TEST_F(MapowanieBazy, TheColumnGridShowsExactlyTheSelectedTablesColumns)
 {
-    DB_CONF() = MapaWszystkichPol();
+    WszystkieKlucze();
     DaneConfDoSG(3, sg1, sg2);
     EXPECT_EQ(sg1.RowCount(), 10);
     EXPECT_EQ(sg1.ColCount(), 2);
@@ -185,12 +189,10 @@ TEST_F(MapowanieBazy, TheColumnGridShowsExactlyTheSelectedTablesColumns)
 
 TEST_F(MapowanieBazy, EachCellOfTheGridsGoesIntoItsField)
 {
-    const TDB_CONF wzor = MapaWszystkichPol();
-    DB_CONF() = wzor;
     int kolumn = 0;
     for (int nr = 1; nr <= 9; ++nr) {
         SCOPED_TRACE(nr);
-        DB_CONF() = wzor;
+        WszystkieKlucze();
         DaneConfDoSG(nr, sg1, sg2);
         for (int r = 1; r <= 9; ++r)
             sg1.SetCells(1, r, QStringLiteral("T%1").arg(r));
@@ -198,17 +200,13 @@ TEST_F(MapowanieBazy, EachCellOfTheGridsGoesIntoItsField)
             sg2.SetCells(1, r, QStringLiteral("K%1").arg(r));
         DaneConfZeSG(nr, sg1, sg2);
         int zmienione = 0;
-        for (const TKluczTestuMapy& k : kKluczeMapyTestu) {
-            const QString klucz = QLatin1String(k.Klucz);
+        for (const auto& [sekcja, klucz] : KluczeMapyTestu()) {
             if (klucz.startsWith(QLatin1String("Tab")))
                 continue;
             const int wiersz = sg2.Cols(0).indexOf(klucz);
-            if (wiersz > 0) {
-                EXPECT_EQ(DB_CONF().*k.Pole, QStringLiteral("K%1").arg(wiersz)) << k.Klucz;
-                ++zmienione;
-            } else {
-                EXPECT_EQ(DB_CONF().*k.Pole, wzor.*k.Pole) << k.Klucz;
-            }
+            zmienione += wiersz > 0;
+            EXPECT_EQ(Pole(klucz), wiersz > 0 ? QStringLiteral("K%1").arg(wiersz) : WartoscTestu(klucz))
+                << klucz.toStdString();
         }
         EXPECT_EQ(zmienione, sg2.RowCount() - 1);
         kolumn += zmienione;
@@ -220,7 +218,7 @@ TEST_F(MapowanieBazy, EachCellOfTheGridsGoesIntoItsField)
 
 TEST_F(MapowanieBazy, AChosenFileIsReadAndAFileThatIsNoMappingChangesNothing)
 {
-    DB_CONF() = MapaWszystkichPol();
+    WszystkieKlucze();
     ASSERT_TRUE(ZapiszDane_KonfADO(Sciezka(QStringLiteral("wybrany.dbConf"))));
     DB_CONF() = TDB_CONF();
     DB_CONF().TabOperacje = QStringLiteral("przed");
@@ -239,7 +237,7 @@ TEST_F(MapowanieBazy, AChosenFileIsReadAndAFileThatIsNoMappingChangesNothing)
         EXPECT_EQ(DB_CONF().TabStanowiska, QString());
     }
     PobierzDane_KonfADO(Sciezka(QStringLiteral("wybrany.dbConf")), sg1, sg2);
-    EXPECT_EQ(DB_CONF().TabOperacje, MapaWszystkichPol().TabOperacje);
+    EXPECT_EQ(DB_CONF().TabOperacje, WartoscTestu(QStringLiteral("TabOperacje")));
     EXPECT_EQ(sg2.Cells(0, 1), QStringLiteral("StanowiskoId")) << "table 1 shown";
 }
 
@@ -276,7 +274,6 @@ TEST_F(MapowanieBazy, AWriteThatCannotBeDoneSaysSo)
 {
     const QString plik = Sciezka(QStringLiteral("folder.dbConf"));
     QDir(folder.path()).mkdir(QStringLiteral("folder.dbConf"));
-    DB_CONF() = MapaWszystkichPol();
     EXPECT_FALSE(ZapiszDane_KonfADO(plik));
     EXPECT_TRUE(QFileInfo(plik).isDir());
     EXPECT_FALSE(ZapiszDane_KonfADO(Sciezka(QStringLiteral("nie ma folderu/baza.dbConf"))));

@@ -13,6 +13,7 @@
 #include "exchange/tdane_wejsciowe.h"
 #include "platform/gui/tstringgridview.h"
 #include "platform/pump.h"
+#include "spreadsheet/mapowaniebazy.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ private:
         auto* miejsce = okno_->findChild<QTableWidget*>(siatka.Name());
         auto* widok = new TStringGridView(stan_->UdzialSiatki(siatka), miejsce->parentWidget());
         widok->setObjectName(siatka.Name());
-        miejsce->parentWidget()->layout()->replaceWidget(miejsce, widok);
+        delete miejsce->parentWidget()->layout()->replaceWidget(miejsce, widok);
         delete miejsce;
         widok->setMinimumHeight(160);
         return widok;
@@ -141,8 +142,9 @@ private:
         TStringGrid& sg = stan_->TabeleDB.StringGrid1;
         if (!::StringGrid1DblClick(*stan_))
             return;
-        NadKomorka(ComboBox2, StringGrid1, sg.Cells(sg.Col(), sg.Row()));
+        // Fitted first, so the list lies over the cell where it ends up.
         AutoFitStringGridColumns(sg);
+        NadKomorka(ComboBox2, StringGrid1, sg.Cells(sg.Col(), sg.Row()));
     }
     void StringGrid2DblClick()
     {
@@ -152,8 +154,8 @@ private:
         Pokaz();
         if (!pokaz)
             return;
-        NadKomorka(ComboBox3, StringGrid2, sg.Cells(sg.Col(), sg.Row()));
         AutoFitStringGridColumns(sg);
+        NadKomorka(ComboBox3, StringGrid2, sg.Cells(sg.Col(), sg.Row()));
     }
     void ComboBox2Wybor()
     {

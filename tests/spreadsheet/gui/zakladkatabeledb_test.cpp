@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -34,6 +35,7 @@ protected:
         Akcja("BazMSAccess1")->trigger();
         db = FormaNr(12);
         ASSERT_NE(db, nullptr);
+        W<QTabWidget>("PageControl1")->setCurrentWidget(W<QWidget>("TabSheet_tabeleDB"));
         sqlite = FolderPath(QStringLiteral("zakład.v2.db"));
         zorv::test::UtworzSQLiteTestowa(sqlite);
     }
@@ -175,7 +177,10 @@ TEST_F(TabeleDB, ATableNamePickedOverTheCellGoesIntoTheMapping)
     ASSERT_TRUE(lista->isVisible());
     auto* widok = W<QTableView>("StringGrid1");
     EXPECT_EQ(lista->parentWidget(), widok->viewport());
-    EXPECT_EQ(lista->x(), widok->columnViewportPosition(1));
+    const QRect komorka = widok->visualRect(widok->model()->index(2, 1));
+    EXPECT_EQ(lista->x(), komorka.x());
+    EXPECT_EQ(lista->y(), komorka.y());
+    EXPECT_EQ(lista->width(), komorka.width());
     EXPECT_EQ(lista->currentIndex(), -1) << "the cell was empty";
     const QString zlecenia = QStringLiteral("Zlecenia \"pilne\"");
     Wybierz(lista, zlecenia);
