@@ -106,9 +106,13 @@ TEST_F(SesjaBazy, NonAsciiTextsComeBackIntact)
     QStringList teksty;
     while (k->Nastepny())
         teksty << k->Wartosc(QStringLiteral("unicode"));
+    // Ancient Greek with its own accent letters (oxia, U+1F79 and U+1F7B),
+    // which must come back as stored, not as the modern ones.
+    const QString kGrecki = QString::fromUtf8(
+        QByteArray::fromHex("cfb0ceb1e1bdb620cf84e1bdb9cf842720e1bc90ceb3e1bdbc20ce9ae1bdbbcfb0cebbcf89cf80ceb1"));
     ASSERT_EQ(teksty.size(), 8) << teksty.join(u'|').toStdString();
     const QStringList piec = {QStringLiteral("only ascii chars"), QString::fromUtf8("ääkkösiä"), QString::fromUtf8("Мир"),
-                              QString::fromUtf8("ϰαὶ τότ' ἐγὼ Κύϰλωπα"), QString::fromUtf8("漢字仮名交じり文")};
+                              kGrecki, QString::fromUtf8("漢字仮名交じり文")};
     EXPECT_EQ(teksty.mid(0, 5), piec);
     // The last row holds every printable Latin-1 letter, up to "ÿ".
     EXPECT_TRUE(teksty[7].endsWith(QString::fromUtf8("þÿ")));
