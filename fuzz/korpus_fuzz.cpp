@@ -165,6 +165,18 @@ void ZapiszJQ()
     Zapisz(QStringLiteral("fuzz_jq"), QStringLiteral("para"), dane + zasoby + procesy);
 }
 
+// A mapping file of every section, with Polish names and blanks.
+void ZapiszKonfADO()
+{
+    Zapisz(QStringLiteral("fuzz_dbconf"), QStringLiteral("baza.dbConf"),
+           QByteArray("[Stanowiska]\r\nTabStanowiska=Stanowiska \xc5\xbar\xc3\xb3d\xc5\x82owe\r\nStanowiskoId=Id\r\n"
+                      "[Procesy Technologiczne]\r\nTabProcesyT=Procesy\r\nProcesPoprzednik=Poprz\r\n"
+                      "[Operacje Technologiczne]\r\nTabOperacje=Operacje\r\nOperacja_t=Czas\r\n"
+                      "[Zlecenia Produkcyjne]\r\nTabZleceniaP=Zlecenia\r\n[ProcesyZ]\r\nProcesZId=\r\n"
+                      "[Kalendarz]\r\nPrzerwaOpis=Opis\r\n[Eksperci]\r\nEkspertWaga=Waga\r\n"
+                      "[Kryteria]\r\nKryteriumId=Nr kryterium\r\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,5 +191,6 @@ int main(int argc, char** argv)
     ZapiszModel();
     ZapiszDaneTestow(QString::fromLocal8Bit(argv[2]));
     ZapiszJQ();
+    ZapiszKonfADO();
     return 0;
 }

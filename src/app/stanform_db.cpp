@@ -16,5 +16,5 @@ TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
     SG_BC.SetName(QStringLiteral("SG_BC"));
     SG_BC.SetRowCount(2);
     BC_SGOpisKolumn(SG_BC);
-    DodajSiatki({&SG_BC});
+    DodajSiatki({&SG_BC, &TabeleDB.StringGrid1, &TabeleDB.StringGrid2, &TabeleDB.DBGrid1});
 }

@@ -8,6 +8,7 @@
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
 #include "spreadsheet/arkuszeklienta.h"
+#include "app/tabeledb.h"
 #include "spreadsheet/stanodczytuxls.h"
 
 class TStanForm_db : public TStanOkna {
@@ -36,4 +37,6 @@ public:
     TStanOdczytuXLS OdczytXLS;
     // The client workbooks' grids and their progress.
     TStanArkuszyKlienta ArkuszeKlienta;
+    // The tab "Tabele DB": the open database and the mapping grids.
+    TTabeleDB TabeleDB;
 };

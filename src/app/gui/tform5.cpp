@@ -32,6 +32,7 @@
 #include "app/interfacelanguage.h"
 #include "app/obslugaT.h"
 #include "app/plikini.h"
+#include "app/stanform_db.h"
 #include "app/stanform_k3.h"
 #include "app/stanoknaglownego.h"
 #include "app/stronyharmonogramu.h"
@@ -341,6 +342,8 @@ void TForm5::FormClose()
     }
     O_S->Stop = true;
     ProcessMessages();
+    if (TStanForm_db* db = Okno<TStanForm_db>(); db && db->RozlaczPolaczenie)
+        db->RozlaczPolaczenie();
     if (QWidget* postep = FormaNr(11))
         delete postep;
 }

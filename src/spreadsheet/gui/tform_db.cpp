@@ -30,6 +30,7 @@
 #include "spreadsheet/gui/zakladkatovmm.h"
 #include "spreadsheet/gui/zakladkiarkuszy.h"
 #include "spreadsheet/gui/skoroszytyokna_db.h"
+#include "spreadsheet/gui/zakladkatabeledb.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -359,8 +360,7 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
     stan.OdczytXLS.OpenDialog1.Filter =
         QStringLiteral("Access_mdb|*.mdb|Access_accdb|*.accdb|wszystkie pliki|*.*|Excel xls*|*.xls*");
     stan.OdczytXLS.OpenDialog1.FilterIndex = 2;
-    // Nothing to disconnect before the database tools join.
-    stan.RozlaczPolaczenie = [] {};
+    ZakladkaTabeleDB(this, stan_);
     PostepImportu().Status = [panel = QPointer<QLabel>(StatusBar1Panels[1])](const QString& tekst) {
         if (panel)
             panel->setText(tekst);
@@ -377,6 +377,7 @@ TForm_db::~TForm_db()
     PostepImportu() = {};
     for (TStanTekstu* tekst : powiazaneTeksty_)
         tekst->SetOnChange({});
+    RozlaczBazeDB(*stan_);
     stan_->RozlaczPolaczenie = nullptr;
     ZamknijOkno<TStanForm_db>();
 }
