@@ -23,32 +23,18 @@
 #include "platform/zapisxlsx.h"
 #include "spreadsheet/UGeneratorWzorca.h"
 #include "spreadsheet/unit2DM.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknodanychfixture.h"
 
 namespace {
 
-class OknoDb : public zorv::test::OknoGlowneTest {
+class OknoDb : public zorv::test::OknoDanychTest {
 protected:
-    void SetUp() override
-    {
-        OknoGlowneTest::SetUp();
-        DataModule1().OproznijTabele();
-        ZarejestrujOknaProgramu();
-        Otworz();
-        Akcja("BazMSAccess1")->trigger();
-        db = FormaNr(12);
-        ASSERT_NE(db, nullptr);
-    }
+    void PrzedOtwarciem() override { DataModule1().OproznijTabele(); }
     void TearDown() override
     {
         SetPumpHook(nullptr);
         DataModule1().OproznijTabele();
-        OknoGlowneTest::TearDown();
-    }
-    template <class T>
-    T* W(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(db, nazwa);
+        OknoDanychTest::TearDown();
     }
     void Kliknij(const char* nazwa) const { QTest::mouseClick(W<QPushButton>(nazwa), Qt::LeftButton); }
     TStanForm_db& Stan() const { return *Okno<TStanForm_db>(); }
@@ -80,8 +66,6 @@ protected:
                 w << zakladki->widget(i)->objectName();
         return w;
     }
-
-    QWidget* db = nullptr;
 };
 
 const char* const kStale[] = {"TabSheet_ObslugaXLS", "TabSheet_Lekin", "TabSheet_Excel", "TabSheet1",

@@ -18,24 +18,24 @@
 #include "exchange/tdane_wejsciowe.h"
 #include "spreadsheet/mapowaniebazy.h"
 #include "support/bazytestowe.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknodanychfixture.h"
 
 namespace {
 
-class TabeleDB : public zorv::test::OknoGlowneTest {
+class TabeleDB : public zorv::test::OknoDanychTest {
 protected:
-    void SetUp() override
+    void PrzedOtwarciem() override
     {
-        OknoGlowneTest::SetUp();
         zachowana = DB_CONF();
         DB_CONF() = TDB_CONF();
         O_S->NazwaPlikuBazy.clear();
-        ZarejestrujOknaProgramu();
-        Otworz();
-        Akcja("BazMSAccess1")->trigger();
-        db = FormaNr(12);
-        ASSERT_NE(db, nullptr);
-        W<QTabWidget>("PageControl1")->setCurrentWidget(W<QWidget>("TabSheet_tabeleDB"));
+    }
+    void SetUp() override
+    {
+        OknoDanychTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Pokaz("TabSheet_tabeleDB");
         sqlite = FolderPath(QStringLiteral("zakład.v2.db"));
         zorv::test::UtworzSQLiteTestowa(sqlite);
     }
@@ -43,12 +43,7 @@ protected:
     {
         DB_CONF() = zachowana;
         O_S->NazwaPlikuBazy.clear();
-        OknoGlowneTest::TearDown();
-    }
-    template <class T>
-    T* W(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(db, nazwa);
+        OknoDanychTest::TearDown();
     }
     TStanForm_db& Stan() const { return *Okno<TStanForm_db>(); }
     void Otworz1(const QString& plik)
@@ -93,7 +88,6 @@ protected:
         DB_CONF() = przed;
     }
 
-    QWidget* db = nullptr;
     QString sqlite;
     TDB_CONF zachowana;
 };

@@ -10,27 +10,17 @@
 
 #include "lines/UnitModeleZewnetrzne.h"
 #include "model/tsystemprodukcyjny.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknodanychfixture.h"
 
 namespace {
 
-class OknoTovMM : public zorv::test::OknoGlowneTest {
+class OknoTovMM : public zorv::test::OknoDanychTest {
 protected:
     void SetUp() override
     {
-        OknoGlowneTest::SetUp();
-        ZarejestrujOknaProgramu();
-        Otworz();
-        Akcja("BazMSAccess1")->trigger();
-        db = FormaNr(12);
-        ASSERT_NE(db, nullptr);
-        auto* strony = W<QTabWidget>("PageControl1");
-        strony->setCurrentWidget(W<QWidget>("Tov_MM"));
-    }
-    template <class T>
-    T* W(const char* nazwa) const
-    {
-        return zorv::test::Kontrolka<T>(db, nazwa);
+        OknoDanychTest::SetUp();
+        if (!HasFatalFailure())
+            Pokaz("Tov_MM");
     }
     // Replaces the edit's text as typing does.
     void Wpisz(const char* nazwa, const char* tekst) const
@@ -39,8 +29,6 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, QString::fromLatin1(tekst));
     }
-
-    QWidget* db = nullptr;
 };
 
 TEST_F(OknoTovMM, TheLineControlsWorkAndTheReadingButtonsWait)

@@ -23,31 +23,19 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "platform/tstringgrid.h"
-#include "support/oknoglownefixture.h"
+#include "support/oknodanychfixture.h"
 
 namespace {
 
 // The client workbooks among the converted fixtures.
 #define KLIENT_ZA(nazwa) QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_" nazwa)
 
-class ZakladkiArkuszy : public zorv::test::OknoGlowneTest {
+class ZakladkiArkuszy : public zorv::test::OknoDanychTest {
 protected:
-    void SetUp() override
-    {
-        OknoGlowneTest::SetUp();
-        ZarejestrujOknaProgramu();
-        Otworz();
-        Akcja("BazMSAccess1")->trigger();
-        db = FormaNr(12);
-        ASSERT_NE(db, nullptr);
-    }
-    QWidget* Strona(const char* nazwa) const { return zorv::test::Kontrolka<QWidget>(db, nazwa); }
-    // The tab brought up first, as the planner sees it.
+    QWidget* Strona(const char* nazwa) const { return W<QWidget>(nazwa); }
     void Kliknij(const char* strona, const char* przycisk) const
     {
-        auto* zakladki = zorv::test::Kontrolka<QTabWidget>(db, "PageControl1");
-        zakladki->setTabVisible(zakladki->indexOf(Strona(strona)), true);
-        zakladki->setCurrentWidget(Strona(strona));
+        Pokaz(strona);
         auto* p = zorv::test::Kontrolka<QPushButton>(Strona(strona), przycisk);
         ASSERT_TRUE(p->isEnabled()) << przycisk;
         QTest::mouseClick(p, Qt::LeftButton);
@@ -59,8 +47,6 @@ protected:
         dialogi->Answer(odpowiedz);
     }
     TStanArkuszyKlienta& AK() const { return Okno<TStanForm_db>()->ArkuszeKlienta; }
-
-    QWidget* db = nullptr;
 };
 
 TEST_F(ZakladkiArkuszy, TheButtonsOfExcelMPAndImportXlsReadSheetTwoAndBuildTheModel)
