@@ -447,7 +447,8 @@ void TForm_db::DodajKontrolki(QWidget* strona, const std::vector<TKontrolkaDb>& 
             biezacy = uklad;
             rodzic = tresc;
         } else if (QWidget* w = KontrolkaDb(k, rodzic)) {
-            w->setEnabled(false);
+            // A caption stays readable: it titles a tool that may be wired.
+            w->setEnabled(k.Rodzaj == KDb::Etykieta);
             biezacy->addWidget(w);
         }
     }
