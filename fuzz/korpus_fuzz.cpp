@@ -169,7 +169,7 @@ void ZapiszJQ()
 void ZapiszKonfADO()
 {
     Zapisz(QStringLiteral("fuzz_dbconf"), QStringLiteral("baza.dbConf"),
-           QByteArray("[Stanowiska]\r\nTabStanowiska=Stanowiska \xc5\xbar\xc3\xb3d\xc5\x82owe\r\nStanowiskoId=Id\r\n"
+           QByteArray("[Stanowiska]\r\nTabStanowiska=Stanowiska \xc5\xba" "r\xc3\xb3" "d\xc5\x82" "owe\r\nStanowiskoId=Id\r\n"
                       "[Procesy Technologiczne]\r\nTabProcesyT=Procesy\r\nProcesPoprzednik=Poprz\r\n"
                       "[Operacje Technologiczne]\r\nTabOperacje=Operacje\r\nOperacja_t=Czas\r\n"
                       "[Zlecenia Produkcyjne]\r\nTabZleceniaP=Zlecenia\r\n[ProcesyZ]\r\nProcesZId=\r\n"
