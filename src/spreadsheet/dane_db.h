@@ -57,7 +57,7 @@ private:
     void PobierzStrukture();
 
     TSesjaBazy& baza_;
-    const TDB_CONF& conf_;
+    const TDB_CONF conf_; // a copy: the mapping in force may change under a long read
     const TModelCzasu& czas_;
     QHash<QString, int32_t> indeksProcesow_; // first record of each ID
 };
