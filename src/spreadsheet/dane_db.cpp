@@ -31,6 +31,23 @@ TDateTime DataDb(const TKursorBazy& k, const QString& kolumna, Zastepcza zastepc
     return zastepcza();
 }
 
+// One record per row of the table into lista (emptied first); an unmapped
+// table reads nothing. Returns the number of records.
+template <class Rekord, class Wypelnij>
+int32_t CzytajRekordyDb(TSesjaBazy& baza, const QString& tabela, std::vector<Rekord>& lista, Wypelnij wypelnij)
+{
+    lista.clear();
+    if (tabela.isEmpty())
+        return 0;
+    const auto k = baza.CzytajTabele(tabela);
+    while (k->Nastepny()) {
+        Rekord r;
+        wypelnij(*k, r);
+        lista.push_back(std::move(r));
+    }
+    return static_cast<int32_t>(lista.size());
+}
+
 struct KolumnyTabeliDb {
     QString tabela;
     QStringList wymagane; // read for every row, so they must be mapped
@@ -106,36 +123,23 @@ std::unique_ptr<TKursorBazy> DANE_DB::Czytaj(const QString& tabela)
 
 int32_t DANE_DB::PobierzStanowiska()
 {
-    ListaRes.clear();
-    const auto k = Czytaj(conf_.TabStanowiska);
-    if (!k)
-        return 0;
-    while (k->Nastepny()) {
-        ResourceJQ r;
-        r.ID = KolumnaDb(*k, conf_.StanowiskoId);
-        r.Name = KolumnaDb(*k, conf_.StanowiskoNazwa);
-        r.Code = KolumnaDb(*k, conf_.StanowiskoKod);
-        r.Workcenter = KolumnaDb(*k, conf_.StanowiskoWcenter);
-        ListaRes.push_back(std::move(r));
-    }
-    return static_cast<int32_t>(ListaRes.size());
+    return CzytajRekordyDb(baza_, conf_.TabStanowiska, ListaRes, [this](const TKursorBazy& k, ResourceJQ& r) {
+        r.ID = KolumnaDb(k, conf_.StanowiskoId);
+        r.Name = KolumnaDb(k, conf_.StanowiskoNazwa);
+        r.Code = KolumnaDb(k, conf_.StanowiskoKod);
+        r.Workcenter = KolumnaDb(k, conf_.StanowiskoWcenter);
+    });
 }
 
 int32_t DANE_DB::PobierzProcesy()
 {
-    ListaProcesowT.clear();
     indeksProcesow_.clear();
     ZleWierszeStruktury.clear();
-    const auto k = Czytaj(conf_.TabProcesyT);
-    if (!k)
-        return 0;
-    while (k->Nastepny()) {
-        ProcesJQ p;
-        p.ID = KolumnaDb(*k, conf_.ProcesId);
-        p.Comment = KolumnaDb(*k, conf_.ProcesNazwa);
-        p.RGB = KolumnaDb(*k, conf_.ProcesKolor);
-        ListaProcesowT.push_back(std::move(p));
-    }
+    CzytajRekordyDb(baza_, conf_.TabProcesyT, ListaProcesowT, [this](const TKursorBazy& k, ProcesJQ& p) {
+        p.ID = KolumnaDb(k, conf_.ProcesId);
+        p.Comment = KolumnaDb(k, conf_.ProcesNazwa);
+        p.RGB = KolumnaDb(k, conf_.ProcesKolor);
+    });
     // The first record of each ID wins, as a walk from the front would find.
     for (int32_t i = static_cast<int32_t>(ListaProcesowT.size()) - 1; i >= 0; --i)
         indeksProcesow_.insert(ListaProcesowT[static_cast<size_t>(i)].ID, i);
@@ -200,47 +204,32 @@ int32_t DANE_DB::PobierzOperacje()
 
 int32_t DANE_DB::PobierzZlecenia()
 {
-    ListaZlecenP.clear();
-    const auto k = Czytaj(conf_.TabZleceniaP);
-    if (!k)
-        return 0;
-    while (k->Nastepny()) {
-        ZlecenieJQ z;
-        z.ID = KolumnaDb(*k, conf_.ZlecenieId);
-        z.Nazwa = KolumnaDb(*k, conf_.ZlecenieNazwa);
-        z.Priorytet = LiczbaDb(*k, conf_.ZleceniePrior);
-        z.BatchSize = LiczbaDb(*k, conf_.ZlecenieBatch);
-        z.Release = LiczbaDb(*k, conf_.ZlecenieRelease);
-        z.Due = LiczbaDb(*k, conf_.ZlecenieDueDate);
-        z.Penalty = LiczbaDb(*k, conf_.ZlecenieKara);
-        z.ReleaseDT = DataDb(*k, conf_.ZlecenieReleaseDT,
+    return CzytajRekordyDb(baza_, conf_.TabZleceniaP, ListaZlecenP, [this](const TKursorBazy& k, ZlecenieJQ& z) {
+        z.ID = KolumnaDb(k, conf_.ZlecenieId);
+        z.Nazwa = KolumnaDb(k, conf_.ZlecenieNazwa);
+        z.Priorytet = LiczbaDb(k, conf_.ZleceniePrior);
+        z.BatchSize = LiczbaDb(k, conf_.ZlecenieBatch);
+        z.Release = LiczbaDb(k, conf_.ZlecenieRelease);
+        z.Due = LiczbaDb(k, conf_.ZlecenieDueDate);
+        z.Penalty = LiczbaDb(k, conf_.ZlecenieKara);
+        z.ReleaseDT = DataDb(k, conf_.ZlecenieReleaseDT,
                              [&] { return czas_.IncJednostkeCzasu(czas_.CzasZero(), z.Release); });
-        z.DueDT = DataDb(*k, conf_.ZlecenieDueDateDT,
-                         [&] { return czas_.IncJednostkeCzasu(czas_.CzasZero(), z.Due); });
-        z.Color = KolumnaDb(*k, conf_.ZlecenieKolor);
-        z.ProcesGlowny = KolumnaDb(*k, conf_.ZlecenieProcesGlowny);
-        z.Strategia = KolumnaDb(*k, conf_.ZlecenieStratHarm);
-        ListaZlecenP.push_back(std::move(z));
-    }
-    return static_cast<int32_t>(ListaZlecenP.size());
+        z.DueDT = DataDb(k, conf_.ZlecenieDueDateDT, [&] { return czas_.IncJednostkeCzasu(czas_.CzasZero(), z.Due); });
+        z.Color = KolumnaDb(k, conf_.ZlecenieKolor);
+        z.ProcesGlowny = KolumnaDb(k, conf_.ZlecenieProcesGlowny);
+        z.Strategia = KolumnaDb(k, conf_.ZlecenieStratHarm);
+    });
 }
 
 int32_t DANE_DB::PobierzProcesyZ()
 {
-    ListaProcesowZ.clear();
-    const auto k = Czytaj(conf_.TabProcesyZ);
-    if (!k)
-        return 0;
-    while (k->Nastepny()) {
-        ProcesZJQ p;
-        p.ID = KolumnaDb(*k, conf_.ProcesZId);
-        p.ZleceniePId = KolumnaDb(*k, conf_.ProcesZZlecenieP);
-        p.ProcesTId = KolumnaDb(*k, conf_.ProcesZIdProcesuT);
-        p.Release = LiczbaDb(*k, conf_.ProcesZRelease);
-        p.ReleaseDT = DataDb(*k, conf_.ProcesZReleaseDT, [] { return Now(); });
-        ListaProcesowZ.push_back(std::move(p));
-    }
-    return static_cast<int32_t>(ListaProcesowZ.size());
+    return CzytajRekordyDb(baza_, conf_.TabProcesyZ, ListaProcesowZ, [this](const TKursorBazy& k, ProcesZJQ& p) {
+        p.ID = KolumnaDb(k, conf_.ProcesZId);
+        p.ZleceniePId = KolumnaDb(k, conf_.ProcesZZlecenieP);
+        p.ProcesTId = KolumnaDb(k, conf_.ProcesZIdProcesuT);
+        p.Release = LiczbaDb(k, conf_.ProcesZRelease);
+        p.ReleaseDT = DataDb(k, conf_.ProcesZReleaseDT, [] { return Now(); });
+    });
 }
 
 void DANE_DB::PrzypiszProcesyZ()

@@ -14,6 +14,7 @@
 
 namespace {
 
+using zorv::test::BladBazy;
 using zorv::test::PlikAccess;
 
 // All rows of a table, each as its texts.
@@ -28,18 +29,6 @@ std::vector<QStringList> WierszeSesji(TSesjaBazy& baza, const QString& tabela)
         wiersze.push_back(w);
     }
     return wiersze;
-}
-
-// The message of the EBazaDanych that f throws; empty when none.
-template <class F>
-QString BladSesji(F f)
-{
-    try {
-        f();
-    } catch (const EBazaDanych& e) {
-        return e.Message();
-    }
-    return {};
 }
 
 class SesjaBazy : public testing::Test {
@@ -160,15 +149,15 @@ TEST_F(SesjaBazy, MissingTablesAndColumnsAreClearErrors)
         SCOPED_TRACE(plik.toStdString());
         const auto baza = OtworzSesjeBazy(plik);
         const QString tabela = baza->Tabele().front();
-        EXPECT_TRUE(BladSesji([&] { baza->Kolumny(QStringLiteral("Brak")); }).contains(QStringLiteral("\"Brak\"")));
-        EXPECT_FALSE(BladSesji([&] { baza->CzytajTabele(QStringLiteral("Brak")); }).isEmpty());
-        EXPECT_FALSE(BladSesji([&] {
+        EXPECT_TRUE(BladBazy([&] { baza->Kolumny(QStringLiteral("Brak")); }).contains(QStringLiteral("\"Brak\"")));
+        EXPECT_FALSE(BladBazy([&] { baza->CzytajTabele(QStringLiteral("Brak")); }).isEmpty());
+        EXPECT_FALSE(BladBazy([&] {
                          baza->Zapytanie(QStringLiteral("SELECT %1 FROM %2")
                                              .arg(baza->Cytuj(QStringLiteral("Nie ma")), baza->Cytuj(tabela)));
                      }).isEmpty());
         const auto k = baza->CzytajTabele(tabela);
         ASSERT_TRUE(k->Nastepny());
-        EXPECT_TRUE(BladSesji([&] { k->Wartosc(QStringLiteral("Nie ma")); }).contains(QStringLiteral("\"Nie ma\"")));
+        EXPECT_TRUE(BladBazy([&] { k->Wartosc(QStringLiteral("Nie ma")); }).contains(QStringLiteral("\"Nie ma\"")));
         // The session still reads after the errors.
         EXPECT_FALSE(baza->Tabele().isEmpty());
     }
@@ -193,7 +182,7 @@ TEST_F(SesjaBazy, FilesThatAreNoDatabaseGiveAClearMessage)
     for (const char* nazwa : {"losowy.mdb", "pusty.accdb", "ucieta.mdb", "ucieta.db", "brak.mdb", "folder.mdb"}) {
         SCOPED_TRACE(nazwa);
         const QString plik = Sciezka(QString::fromLatin1(nazwa));
-        const QString blad = BladSesji([&] {
+        const QString blad = BladBazy([&] {
             const auto baza = OtworzSesjeBazy(plik);
             for (const QString& t : baza->Tabele())
                 WierszeSesji(*baza, t);
@@ -214,7 +203,7 @@ TEST_F(SesjaBazy, APathWithABlankOpensAndOneWithASemicolonIsRefused)
     QDir(folder.path()).mkpath(QStringLiteral("a;b"));
     const QString zeSrednikiem = Sciezka(QStringLiteral("a;b/baza.mdb"));
     ASSERT_TRUE(QFile::copy(PlikAccess(QStringLiteral("testV1997.mdb")), zeSrednikiem));
-    const QString blad = BladSesji([&] { OtworzSesjeBazy(zeSrednikiem); });
+    const QString blad = BladBazy([&] { OtworzSesjeBazy(zeSrednikiem); });
     EXPECT_TRUE(blad.contains(QStringLiteral("\";\""))) << blad.toStdString();
     EXPECT_TRUE(blad.contains(zeSrednikiem));
     // SQLite files take any path.
@@ -235,7 +224,7 @@ TEST_F(SesjaBazy, ALockedSQLiteFileIsReportedWithoutHanging)
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Pusta\" (\"opis\") VALUES ('y')")));
-        const QString blad = BladSesji([&] { OtworzSesjeBazy(plik)->Tabele(); });
+        const QString blad = BladBazy([&] { OtworzSesjeBazy(plik)->Tabele(); });
         EXPECT_TRUE(blad.contains(QStringLiteral("locked"))) << blad.toStdString();
         q.exec(QStringLiteral("ROLLBACK"));
         db.close();
@@ -252,8 +241,8 @@ TEST_F(SesjaBazy, AClosedSessionRefusesToRead)
         EXPECT_TRUE(baza->Otwarta());
         baza->Zamknij();
         EXPECT_FALSE(baza->Otwarta());
-        EXPECT_FALSE(BladSesji([&] { baza->Tabele(); }).isEmpty());
-        EXPECT_FALSE(BladSesji([&] { baza->CzytajTabele(QStringLiteral("Table1")); }).isEmpty());
+        EXPECT_FALSE(BladBazy([&] { baza->Tabele(); }).isEmpty());
+        EXPECT_FALSE(BladBazy([&] { baza->CzytajTabele(QStringLiteral("Table1")); }).isEmpty());
         baza->Zamknij();
     }
 }

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "app/modelczasu.h"
 #include "platform/bazadanych.h"
@@ -17,6 +19,8 @@
 #include "support/bazytestowe.h"
 
 namespace {
+
+using zorv::test::BladBazy;
 
 // Runs the statements on a new SQLite file at plik.
 void UtworzBazeImportu(const QString& plik, const QStringList& polecenia)
@@ -68,70 +72,47 @@ const QStringList& PoleceniaFabryki()
     return p;
 }
 
+using PoleMapowaniaDb = std::pair<QString TDB_CONF::*, const char*>;
+
+// The mapping with these fields set to these names.
+TDB_CONF MapowanieDb(TDB_CONF c, std::initializer_list<PoleMapowaniaDb> pola)
+{
+    for (const auto& [pole, nazwa] : pola)
+        c.*pole = QString::fromUtf8(nazwa);
+    return c;
+}
+
 TDB_CONF MapowanieStanowisk()
 {
-    TDB_CONF c;
-    c.TabStanowiska = QStringLiteral("Stanowiska");
-    c.StanowiskoId = QStringLiteral("Id");
-    c.StanowiskoNazwa = QStringLiteral("Nazwa");
-    c.StanowiskoKod = QStringLiteral("Kod");
-    c.StanowiskoWcenter = QStringLiteral("Gniazdo");
-    return c;
+    return MapowanieDb({}, {{&TDB_CONF::TabStanowiska, "Stanowiska"},
+                            {&TDB_CONF::StanowiskoId, "Id"},
+                            {&TDB_CONF::StanowiskoNazwa, "Nazwa"},
+                            {&TDB_CONF::StanowiskoKod, "Kod"},
+                            {&TDB_CONF::StanowiskoWcenter, "Gniazdo"}});
 }
 
 TDB_CONF MapowanieFabryki()
 {
-    TDB_CONF c = MapowanieStanowisk();
-    c.TabProcesyT = QString::fromUtf8("Procesy technologiczne");
-    c.ProcesId = QStringLiteral("Id");
-    c.ProcesNazwa = QStringLiteral("Nazwa");
-    c.ProcesKolor = QStringLiteral("Kolor");
-    c.TabStrukturyProcesow = QStringLiteral("Struktura");
-    c.ProcesPoprzednik = QStringLiteral("Poprzednik");
-    c.ProcesNastepnik = QString::fromUtf8("Następnik");
-    c.TabOperacje = QStringLiteral("Operacje");
-    c.OperacjaId = QStringLiteral("Id");
-    c.OperacjaNazwa = QStringLiteral("Nazwa");
-    c.OperacjaKod = QStringLiteral("Kod");
-    c.OperacjaStanowisko = QStringLiteral("Stanowisko");
-    c.OperacjaProces = QStringLiteral("Proces");
-    c.OperacjaNr = QStringLiteral("Nr");
-    c.Operacja_t = QStringLiteral("t");
-    c.Operacja_tpz = QStringLiteral("tpz");
-    c.Operacja_koszt = QStringLiteral("Koszt");
-    c.Operacja_zaz = QStringLiteral("Zaz");
-    c.TabZleceniaP = QStringLiteral("Zlecenia produkcyjne");
-    c.ZlecenieId = QStringLiteral("Id");
-    c.ZlecenieNazwa = QStringLiteral("Nazwa");
-    c.ZleceniePrior = QStringLiteral("Prior");
-    c.ZlecenieBatch = QStringLiteral("Partia");
-    c.ZlecenieRelease = QStringLiteral("Release");
-    c.ZlecenieReleaseDT = QStringLiteral("ReleaseDT");
-    c.ZlecenieDueDate = QStringLiteral("Due");
-    c.ZlecenieDueDateDT = QStringLiteral("DueDT");
-    c.ZlecenieKara = QStringLiteral("Kara");
-    c.ZlecenieKolor = QStringLiteral("Kolor");
-    c.ZlecenieProcesGlowny = QString::fromUtf8("Główny");
-    c.ZlecenieStratHarm = QStringLiteral("Strategia");
-    c.TabProcesyZ = QString::fromUtf8("Procesy zleceń");
-    c.ProcesZId = QStringLiteral("Id");
-    c.ProcesZZlecenieP = QStringLiteral("Zlecenie");
-    c.ProcesZIdProcesuT = QStringLiteral("ProcesT");
-    c.ProcesZRelease = QStringLiteral("Release");
-    c.ProcesZReleaseDT = QStringLiteral("ReleaseDT");
-    return c;
-}
-
-// The message of the EBazaDanych that f throws; empty when none.
-template <class F>
-QString BladImportuDb(F f)
-{
-    try {
-        f();
-    } catch (const EBazaDanych& e) {
-        return e.Message();
-    }
-    return {};
+    using C = TDB_CONF;
+    return MapowanieDb(MapowanieStanowisk(),
+                       {{&C::TabProcesyT, "Procesy technologiczne"}, {&C::ProcesId, "Id"},
+                        {&C::ProcesNazwa, "Nazwa"}, {&C::ProcesKolor, "Kolor"},
+                        {&C::TabStrukturyProcesow, "Struktura"}, {&C::ProcesPoprzednik, "Poprzednik"},
+                        {&C::ProcesNastepnik, "Następnik"},
+                        {&C::TabOperacje, "Operacje"}, {&C::OperacjaId, "Id"}, {&C::OperacjaNazwa, "Nazwa"},
+                        {&C::OperacjaKod, "Kod"}, {&C::OperacjaStanowisko, "Stanowisko"},
+                        {&C::OperacjaProces, "Proces"}, {&C::OperacjaNr, "Nr"}, {&C::Operacja_t, "t"},
+                        {&C::Operacja_tpz, "tpz"}, {&C::Operacja_koszt, "Koszt"}, {&C::Operacja_zaz, "Zaz"},
+                        {&C::TabZleceniaP, "Zlecenia produkcyjne"}, {&C::ZlecenieId, "Id"},
+                        {&C::ZlecenieNazwa, "Nazwa"}, {&C::ZleceniePrior, "Prior"},
+                        {&C::ZlecenieBatch, "Partia"}, {&C::ZlecenieRelease, "Release"},
+                        {&C::ZlecenieReleaseDT, "ReleaseDT"}, {&C::ZlecenieDueDate, "Due"},
+                        {&C::ZlecenieDueDateDT, "DueDT"}, {&C::ZlecenieKara, "Kara"},
+                        {&C::ZlecenieKolor, "Kolor"}, {&C::ZlecenieProcesGlowny, "Główny"},
+                        {&C::ZlecenieStratHarm, "Strategia"},
+                        {&C::TabProcesyZ, "Procesy zleceń"}, {&C::ProcesZId, "Id"},
+                        {&C::ProcesZZlecenieP, "Zlecenie"}, {&C::ProcesZIdProcesuT, "ProcesT"},
+                        {&C::ProcesZRelease, "Release"}, {&C::ProcesZReleaseDT, "ReleaseDT"}});
 }
 
 class DaneDb : public testing::Test {
@@ -155,7 +136,7 @@ TEST_F(DaneDb, TheFactoryReadsIntoItsRecords)
 {
     const auto baza = Fabryka();
     const TDB_CONF conf = MapowanieFabryki();
-    ASSERT_EQ(BladImportuDb([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
+    ASSERT_EQ(BladBazy([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
     DANE_DB db(*baza, conf, czas);
     db.PobierzWszystko();
 
@@ -237,7 +218,7 @@ TEST_F(DaneDb, OnlyWorkstationsMappedGiveNoProcessesNorOrders)
 {
     const auto baza = Fabryka();
     const TDB_CONF conf = MapowanieStanowisk();
-    EXPECT_EQ(BladImportuDb([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
+    EXPECT_EQ(BladBazy([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
     DANE_DB db(*baza, conf, czas);
     db.PobierzWszystko();
     EXPECT_EQ(db.ListaRes.size(), 2u);
@@ -264,7 +245,7 @@ TEST_F(DaneDb, AMappingThatDoesNotFitIsRefusedNamingWhatIsMissing)
         SCOPED_TRACE(p.przypadek);
         TDB_CONF conf = MapowanieFabryki();
         p.zmiana(conf);
-        const QString blad = BladImportuDb([&] { SprawdzMapowanieBazy(*baza, conf); });
+        const QString blad = BladBazy([&] { SprawdzMapowanieBazy(*baza, conf); });
         EXPECT_TRUE(blad.contains(QString::fromUtf8(p.wKomunikacie))) << blad.toStdString();
     }
 }
@@ -309,12 +290,11 @@ TEST_F(DaneDb, AccessTablesMappedAsWorkstationsKeepTheirTexts)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         const auto baza = OtworzSesjeBazy(zorv::test::PlikAccess(QString::fromLatin1(p.plik)));
-        TDB_CONF conf;
-        conf.TabStanowiska = QString::fromLatin1(p.tabela);
-        conf.StanowiskoId = QString::fromLatin1(p.id);
-        conf.StanowiskoNazwa = QString::fromLatin1(p.nazwa);
-        conf.StanowiskoKod = QString::fromLatin1(p.kod);
-        ASSERT_EQ(BladImportuDb([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
+        const TDB_CONF conf = MapowanieDb({}, {{&TDB_CONF::TabStanowiska, p.tabela},
+                                               {&TDB_CONF::StanowiskoId, p.id},
+                                               {&TDB_CONF::StanowiskoNazwa, p.nazwa},
+                                               {&TDB_CONF::StanowiskoKod, p.kod}});
+        ASSERT_EQ(BladBazy([&] { SprawdzMapowanieBazy(*baza, conf); }), QString());
         DANE_DB db(*baza, conf, czas);
         EXPECT_EQ(db.PobierzStanowiska(), static_cast<int32_t>(db.ListaRes.size()));
 

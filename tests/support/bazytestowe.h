@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/bazadanych.h"
+
 namespace zorv::test {
 
 // The path of an Access file of tests/data/access.
@@ -21,5 +23,17 @@ void UtworzSQLiteTestowa(const QString& plik);
 
 // A copy of the first bytes of zrodlo at cel.
 void KopiujUcieta(const QString& zrodlo, const QString& cel, qint64 bajtow);
+
+// The message of the EBazaDanych that f throws; empty when none.
+template <class F>
+QString BladBazy(F f)
+{
+    try {
+        f();
+    } catch (const EBazaDanych& e) {
+        return e.Message();
+    }
+    return {};
+}
 
 } // namespace zorv::test
