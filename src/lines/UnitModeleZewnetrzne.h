@@ -51,6 +51,23 @@ public:
     // templates "PrP1S" and "PrSP1"; 24 new processes.
     void TworzenieStrukturProcesow_Suwnice_V5();
 
+    // The assembly-time readers, by kind: vehicle types from sheet 1, row 2
+    // on, into the grid, each building its assembly process. Kind 1 first
+    // removes the programme's processes, each after the user's OK.
+    void PobierzDane_CzasyMontazu(TStringGrid& SG, const QString& plik);                               // 1
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow(TStringGrid& SG, const QString& plik);     // 4
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(TStringGrid& SG, const QString& plik); // 8
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_ZIR25(TStringGrid& SG, const QString& plik); // 13
+
+    // The loop-time readers, by kind: phases from sheet 1, row 23 on, into
+    // the grid, then the links and templates of that loop.
+    void PobierzDane_CzasyPetliTransportowej_Zwrotnice(TStringGrid& SG, const QString& plik);        // 3
+    void PobierzDane_CzasyPetliTransportowej_Luki(TStringGrid& SG, const QString& plik);             // 6
+    void PobierzDane_CzasyPetliTransportowej_Suwnice(TStringGrid& SG, const QString& plik);          // 7
+    void PobierzDane_CzasyPetliTransportowej_Luki_Zozezovu(TStringGrid& SG, const QString& plik);    // 11
+    void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25(TStringGrid& SG, const QString& plik);       // 12
+    void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25v2(TStringGrid& SG, const QString& plik);     // 15
+
     // Edit texts as the edits' change handlers take them.
     void UstawTakt(const QString& tekst);
     void UstawLiczbeWierszySekwencji(const QString& tekst);
