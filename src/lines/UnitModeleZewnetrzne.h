@@ -68,6 +68,17 @@ public:
     void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25(TStringGrid& SG, const QString& plik);       // 12
     void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25v2(TStringGrid& SG, const QString& plik);     // 15
 
+    // The sequence readers: vehicles from sheet 2, row 2 on, the first
+    // LiczbaWierszySekwencja of them, into the grid; each row with an order
+    // identifier (column 2) becomes an order named by column 1, due at
+    // 50000, scheduled backward. The plain reader puts it on the process
+    // prefiks + type (the first process when there is none); the crane
+    // line's reader on copies of its own, taking the tables 6, 2, 5, 3, 4,
+    // 1 in turn. opcja has no effect.
+    void PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t opcja); // 2, 5
+    void PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString& prefiks,
+                                          int32_t opcja); // 9
+
     // Edit texts as the edits' change handlers take them.
     void UstawTakt(const QString& tekst);
     void UstawLiczbeWierszySekwencji(const QString& tekst);

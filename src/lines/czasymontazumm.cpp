@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/obslugaT.h"
-#include "app/stringgridroutines.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "lines/odczytskoroszytumm.h"
 #include "model/toperacjatech.h"
@@ -129,13 +128,13 @@ void UsunProcesyMM()
 
 void CzytajMontazMM(const TTovMM_Obsluga& mm, const TCzytnikMontazuMM& c, TStringGrid& SG, const QString& plik)
 {
-    CzytajSkoroszytMM(SG, plik, 1, [&](const TOdczytSkoroszytuMM& x) {
+    CzytajSkoroszytMM(mm.Okno, SG, plik, 1, [&](const TOdczytSkoroszytuMM& x) {
         const int32_t R = x.Arkusz().LiczbaWierszy();
         const int32_t C = x.Arkusz().LiczbaKolumn();
         // Row 0 holds the headers, so R rows read need R + 1.
         SG.SetRowCount(R + 1);
         SG.SetColCount(std::max(C, 1));
-        ClearGridFrom(SG, 0, 0);
+        WyczyscSiatkeMM(SG);
         SG.SetColCount(4);
         SG.SetRows(0, {QStringLiteral("FZGTYP"), QStringLiteral("tj [min]"), QStringLiteral("tj [sek]")});
         if (c.UsunProcesy)

@@ -2,7 +2,6 @@
 // always read from sheet row 23 over a fixed number of rows, into the
 // loop-time grid, from which the template transport processes are built.
 #include "app/obslugaT.h"
-#include "app/stringgridroutines.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "lines/odczytskoroszytumm.h"
 #include "model/tsystemprodukcyjny.h"
@@ -47,12 +46,12 @@ void PowiazMaszynyZTransportemMM()
 
 void CzytajPetleMM(TTovMM_Obsluga& mm, const TCzytnikPetliMM& c, TStringGrid& SG, const QString& plik)
 {
-    CzytajSkoroszytMM(SG, plik, 1, [&](const TOdczytSkoroszytuMM& x) {
+    CzytajSkoroszytMM(mm.Okno, SG, plik, 1, [&](const TOdczytSkoroszytuMM& x) {
         const int32_t faz = c.WierszySiatki - 1;
         x.WymagajWiersza(kPierwszyWierszPetliMM + faz - 1);
         SG.SetRowCount(c.WierszySiatki);
         SG.SetColCount(3);
-        ClearGridFrom(SG, 0, 0);
+        WyczyscSiatkeMM(SG);
         SG.SetRows(0, {QString::fromUtf8(c.NaglowekPozycji), QString::fromUtf8(c.NaglowekFazy),
                        QStringLiteral("t [s]")});
         for (int32_t i = 0; i < faz; ++i) {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/obslugaT.h"
-#include "app/stringgridroutines.h"
 #include "lines/stantovmm.h"
 #include "platform/arkuszpamieci.h"
 #include "platform/czytnikxlsx.h"
@@ -71,7 +70,7 @@ void TOdczytSkoroszytuMM::WymagajWiersza(int32_t wiersz) const
         throw EOdczytMM(wiersz, QString::fromUtf8("arkusz kończy się w wierszu %1").arg(arkusz_->OstatniWiersz()));
 }
 
-void CzytajSkoroszytMM(TStringGrid& SG, const QString& plik, int32_t numerArkusza,
+void CzytajSkoroszytMM(const TStanTovMM& okno, TStringGrid& SG, const QString& plik, int32_t numerArkusza,
                        const std::function<void(const TOdczytSkoroszytuMM&)>& czytanie)
 {
     QString blad;
@@ -86,7 +85,8 @@ void CzytajSkoroszytMM(TStringGrid& SG, const QString& plik, int32_t numerArkusz
     }
     if (O_S->BC_RangeT1 >= O_S->BC_RangeT2)
         O_S->BC_RangeT1 = O_S->BC_RangeT2;
-    AutoFitGridColumns(SG);
+    if (okno.DopasujKolumny)
+        okno.DopasujKolumny(SG);
     ShowMessage(blad.isEmpty() ? QStringLiteral("koniec wczytywania ") + plik : blad);
 }
 
@@ -95,4 +95,11 @@ void PostepMM(const TStanTovMM& okno, int32_t zrobione, int32_t wszystkie)
     if (okno.Gauge1 && wszystkie > 0)
         okno.Gauge1(static_cast<int32_t>(std::lround(zrobione * 100.0 / wszystkie)));
     ProcessMessages();
+}
+
+void WyczyscSiatkeMM(TStringGrid& SG)
+{
+    for (int32_t r = 0; r < SG.RowCount(); ++r)
+        for (int32_t c = 0; c < SG.ColCount(); ++c)
+            SG.SetCells(c, r, QString());
 }

@@ -55,8 +55,11 @@ private:
 // ledger's range start kept within its end, the grid's columns fitted, then
 // "koniec wczytywania " + the file, or on a fault the failure message in its
 // place.
-void CzytajSkoroszytMM(TStringGrid& SG, const QString& plik, int32_t numerArkusza,
+void CzytajSkoroszytMM(const TStanTovMM& okno, TStringGrid& SG, const QString& plik, int32_t numerArkusza,
                        const std::function<void(const TOdczytSkoroszytuMM&)>& czytanie);
+
+// Every cell emptied, headers included; the sizes stay.
+void WyczyscSiatkeMM(TStringGrid& SG);
 
 // Rows done of all, as a percentage to the window's gauge (none for no
 // rows), then pending events run.
