@@ -34,19 +34,16 @@ protected:
     {
         TSkoroszyt s;
         TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("Czasy"));
-        a.UstawKomorke(1, 1, QStringLiteral("FZGTYP"));
-        a.UstawKomorke(2, 1, QStringLiteral("A1"));
-        a.UstawKomorke(3, 1, QStringLiteral("A2"));
-        a.UstawKomorke(4, 1, QStringLiteral("A3"));
-        if (kolumn >= 5) {
-            a.UstawKomorke(1, 5, QStringLiteral("tj"));
-            a.UstawLiczbe(2, 5, 2.5);
-            a.UstawLiczbe(3, 5, 2.51);
-            a.UstawKomorke(4, 5, QString::fromUtf8("dużo"));
-            a.UstawLiczbe(5, 5, 3);
-        } else {
-            a.UstawKomorke(1, 2, QStringLiteral("tj"));
-            a.UstawLiczbe(2, 2, 2.5);
+        const int czas = kolumn >= 5 ? 5 : 2;
+        const QStringList typy{"FZGTYP", "A1", "A2", "A3"};
+        for (int w = 1; w <= typy.size(); ++w)
+            a.UstawKomorke(w, 1, typy[w - 1]);
+        a.UstawKomorke(1, czas, QStringLiteral("tj"));
+        a.UstawLiczbe(2, czas, 2.5);
+        if (czas == 5) {
+            a.UstawLiczbe(3, czas, 2.51);
+            a.UstawKomorke(4, czas, QString::fromUtf8("dużo"));
+            a.UstawLiczbe(5, czas, 3);
         }
         const QString plik = dir.filePath(QStringLiteral("czasy.xlsx"));
         EXPECT_TRUE(ZapiszXlsx(s, plik));
