@@ -78,6 +78,9 @@ public:
     void PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t opcja); // 2, 5
     void PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString& prefiks,
                                           int32_t opcja); // 9
+    // Sheet 1: the count M in C1, then rows 1 to M + 1, each whose column 2
+    // names a process "G" + that text making an order on it.
+    void PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TStringGrid& SG, const QString& plik); // 100
 
     // Edit texts as the edits' change handlers take them.
     void UstawTakt(const QString& tekst);

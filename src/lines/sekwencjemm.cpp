@@ -12,6 +12,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/arkuszpamieci.h"
+#include "platform/textparsing.h"
 #include "platform/tstringgrid.h"
 
 #include <algorithm>
@@ -136,4 +137,27 @@ void TTovMM_Obsluga::PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QSt
         DodajZlecenieSekwencjiMM(pr, w.Nazwa);
         ++k;
     });
+}
+
+void TTovMM_Obsluga::PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TStringGrid& SG, const QString& plik)
+{
+    CzytajSkoroszytMM(Okno, SG, plik, 1, [&](const TOdczytSkoroszytuMM& x) {
+        // Rows beyond the sheet's last would only be empty: a count far
+        // above it must not size the grid.
+        const int32_t M = std::clamp(StrToIntDef(x.Tekst(1, 3), 0), 0, std::max(x.Arkusz().OstatniWiersz() - 1, 0));
+        SG.SetRowCount(M + 1);
+        SG.SetColCount(2);
+        WyczyscSiatkeMM(SG);
+        SG.SetRows(0, {QStringLiteral("poz."), QStringLiteral("Proces")});
+        for (int32_t i = 0; i <= M; ++i) {
+            const QStringList w{x.Tekst(i + 1, 1), x.Tekst(i + 1, 2)};
+            SG.SetRows(i, w);
+            // A row naming no process (a header row can) makes no order.
+            if (!w[1].isEmpty())
+                if (TProcesTech* p = ProgramProdukcji()->ProcesBySymbol("G" + w[1], true))
+                    ProgramProdukcji()->DodajZlecenieP(p, nullptr, true);
+            PostepMM(Okno, i, M);
+        }
+    });
+    OdswiezWidok(TWidokModelu::Zlecenia);
 }

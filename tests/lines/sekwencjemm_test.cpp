@@ -159,4 +159,42 @@ TEST_F(SekwencjeMM, AWorkbookWithoutASecondSheetIsNamedAndMakesNoOrder)
                                                                                  "Model zawiera to, co zbudowano przed błędem."));
 }
 
+TEST_F(SekwencjeMM, TheIndependentSequenceReadsItsCountOfRowsAndSkipsUnknownProcesses)
+{
+    LiniaSuwnic();
+    ProgramProdukcji()->ListaProcesowT.front()->Symbol = QStringLiteral("G7");
+    const QString plik = dir.filePath(QStringLiteral("procesy.xlsx"));
+    auto zapisz = [&](const QString& liczba) {
+        TSkoroszyt s;
+        TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("Procesy"));
+        a.UstawKomorke(1, 1, QStringLiteral("poz."));
+        a.UstawKomorke(1, 2, QStringLiteral("Proces"));
+        a.UstawKomorke(1, 3, liczba);
+        const char* const procesy[] = {"7", "8", "7", "7"};
+        for (int w = 2; w <= 5; ++w) {
+            a.UstawLiczbe(w, 1, w - 1);
+            a.UstawKomorke(w, 2, QString::fromUtf8(procesy[w - 2]));
+        }
+        ASSERT_TRUE(ZapiszXlsx(s, plik));
+    };
+    zapisz(QStringLiteral("2"));
+    ObslugaMM().PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(siatka, plik);
+    ASSERT_EQ(siatka.RowCount(), 3);
+    EXPECT_EQ(siatka.Rows(0), (QStringList{"poz.", "Proces"}));
+    EXPECT_EQ(siatka.Rows(2), (QStringList{"2", "8"}));
+    // "GProces" and "G8" name nothing: one order, on G7.
+    EXPECT_EQ(ScriptedDialogs().Texts().mid(0, 2),
+              (QStringList{"ProgramProdukcji.ProcesBySymbol('GProces') = nil", "ProgramProdukcji.ProcesBySymbol('G8') = nil"}));
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+
+    for (const QString& liczba : {QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("2000000000")}) {
+        SCOPED_TRACE(liczba.toStdString());
+        zapisz(liczba);
+        ScriptedDialogs().Clear();
+        ObslugaMM().PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(siatka, plik);
+        EXPECT_LE(siatka.RowCount(), 5);
+        EXPECT_EQ(ScriptedDialogs().Texts().last(), "koniec wczytywania " + plik);
+    }
+}
+
 } // namespace
