@@ -51,6 +51,37 @@ public:
     // templates "PrP1S" and "PrSP1"; 24 new processes.
     void TworzenieStrukturProcesow_Suwnice_V5();
 
+    // The assembly-time readers, by kind: vehicle types from sheet 1, row 2
+    // on, into the grid, each building its assembly process. Kind 1 first
+    // removes the programme's processes, each after the user's OK.
+    void PobierzDane_CzasyMontazu(TStringGrid& SG, const QString& plik);                               // 1
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow(TStringGrid& SG, const QString& plik);     // 4
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(TStringGrid& SG, const QString& plik); // 8
+    void PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_ZIR25(TStringGrid& SG, const QString& plik); // 13
+
+    // The loop-time readers, by kind: phases from sheet 1, row 23 on, into
+    // the grid, then the links and templates of that loop.
+    void PobierzDane_CzasyPetliTransportowej_Zwrotnice(TStringGrid& SG, const QString& plik);        // 3
+    void PobierzDane_CzasyPetliTransportowej_Luki(TStringGrid& SG, const QString& plik);             // 6
+    void PobierzDane_CzasyPetliTransportowej_Suwnice(TStringGrid& SG, const QString& plik);          // 7
+    void PobierzDane_CzasyPetliTransportowej_Luki_Zozezovu(TStringGrid& SG, const QString& plik);    // 11
+    void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25(TStringGrid& SG, const QString& plik);       // 12
+    void PobierzDane_CzasyPetliTransportowej_Luki_ZIR25v2(TStringGrid& SG, const QString& plik);     // 15
+
+    // The sequence readers: vehicles from sheet 2, row 2 on, the first
+    // LiczbaWierszySekwencja of them, into the grid; each row with an order
+    // identifier (column 2) becomes an order named by column 1, due at
+    // 50000, scheduled backward. The plain reader puts it on the process
+    // prefiks + type (the first process when there is none); the crane
+    // line's reader on copies of its own, taking the tables 6, 2, 5, 3, 4,
+    // 1 in turn. opcja has no effect.
+    void PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t opcja); // 2, 5
+    void PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString& prefiks,
+                                          int32_t opcja); // 9
+    // Sheet 1: the count M in C1, then rows 1 to M + 1, each whose column 2
+    // names a process "G" + that text making an order on it.
+    void PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TStringGrid& SG, const QString& plik); // 100
+
     // Edit texts as the edits' change handlers take them.
     void UstawTakt(const QString& tekst);
     void UstawLiczbeWierszySekwencji(const QString& tekst);
