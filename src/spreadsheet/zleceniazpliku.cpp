@@ -2,12 +2,15 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/obslugaT.h"
 #include "model/odswiezaniewidokow.h"
 #include "model/procedury.h"
+#include "model/tbazakalendarzy.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprocesszlec.h"
@@ -235,15 +238,18 @@ void OtwarcieZP(const QString& wpisLogu)
     os.LogAddTime(QStringLiteral("/ustawienia"));
 }
 
-// Sheet 1 of plik, or nullptr with the file and the reason shown.
-std::unique_ptr<TSkoroszyt> SkoroszytZP(const QString& plik)
+using TWyborArkuszaZP = std::function<TArkuszPamieci*(const TSkoroszyt&)>;
+
+// The workbook of plik when it reads and holds the sheet; nullptr, with the
+// file and the reason shown, otherwise.
+std::unique_ptr<TSkoroszyt> SkoroszytZP(const QString& plik, const TWyborArkuszaZP& arkusz, const QString& opisArkusza)
 {
     QString blad;
     std::unique_ptr<TSkoroszyt> s = CzytajXlsx(plik, blad);
-    if (s && !s->Arkusz(1))
-        blad = QStringLiteral("skoroszyt %1 nie ma arkusza nr 1").arg(plik);
+    if (s && !arkusz(*s))
+        blad = QStringLiteral("skoroszyt %1 nie ma arkusza %2").arg(plik, opisArkusza);
     if (!blad.isEmpty() || !s) {
-        ShowMessage(QStringLiteral("Nie wczytano zleceń: ") + blad);
+        ShowMessage(QString::fromUtf8("Nie wczytano zleceń: ") + blad);
         return nullptr;
     }
     return s;
@@ -259,6 +265,103 @@ void RaportBledowZP(const QString& plik, const QStringList& bledy)
         ToReportWindow(linia);
 }
 
+// A time of the operations workbook: a number cell, or a decimal text in
+// the user's format, rounded up; empty is 0.
+int32_t CzasOperacjiZP(const TArkuszPamieci& a, int w, int c)
+{
+    const TKomorkaArkusza k = a.Wartosc(w, c);
+    double x = 0;
+    const bool liczba = k.Rodzaj == TRodzajKomorki::Liczba;
+    if (liczba)
+        x = k.Liczba;
+    else if (k.Pusta() || (k.Rodzaj == TRodzajKomorki::Tekst && k.Tekst.trimmed().isEmpty()))
+        return 0;
+    if (!liczba && (k.Rodzaj != TRodzajKomorki::Tekst || !TryStrToFloat(k.Tekst.trimmed(), x)))
+        throw EKomorkaZP{w, c};
+    if (!std::isfinite(x) || x < 0 || x > 1e9)
+        throw EKomorkaZP{w, c};
+    return static_cast<int32_t>(std::ceil(x));
+}
+
+struct TLiniaOperacjiZP {
+    QString Proces;
+    QString Operacja;
+    QString Stanowisko;
+    QString NazwaOperacji;
+    QString NazwaStanowiska;
+    int32_t tpz = 0;
+    int32_t t = 0;
+};
+
+TLiniaOperacjiZP LiniaOperacjiZP(const TArkuszPamieci& a, int w)
+{
+    TLiniaOperacjiZP l;
+    l.Proces = TekstZP(a, w, 1);
+    l.Operacja = TekstZP(a, w, 2);
+    l.Stanowisko = TekstZP(a, w, 3);
+    l.NazwaOperacji = TekstZP(a, w, 4);
+    l.NazwaStanowiska = TekstZP(a, w, 15);
+    l.tpz = CzasOperacjiZP(a, w, 13);
+    l.t = CzasOperacjiZP(a, w, 14);
+    return l;
+}
+
+TProcesTech& ProcesOperacjiZP(const QString& id)
+{
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    if (TProcesTech* p = pp.ProcesById(id, false))
+        return *p;
+    TProcesTech& p = *pp.DodajProcesT(nullptr, false, false, true, -1);
+    p.Id = ReplaceLineBreaks(id);
+    p.Nazwa = p.Id;
+    p.Symbol = QString::number(p.NrInstancji);
+    return p;
+}
+
+TStanowisko& StanowiskoOperacjiZP(const TLiniaOperacjiZP& l)
+{
+    TSystemProdukcyjny& sp = *SystemProdukcyjny();
+    if (TStanowisko* ws = sp.StanowiskoById(l.Stanowisko, false))
+        return *ws;
+    const auto& kalendarze = BazaKalendarzy()->ListaKalendarzy;
+    TStanowisko& ws = *sp.DodajStanowisko(nullptr, kalendarze.empty() ? nullptr : kalendarze.front().get());
+    ws.Id = ReplaceLineBreaks(l.Stanowisko);
+    ws.Nazwa = ReplaceLineBreaks(l.NazwaStanowiska);
+    ws.Kod = ws.Id;
+    ws.Workcenter = ws.Id;
+    ws.Pojemnosc = 1;
+    return ws;
+}
+
+void WierszOperacjiZP(TStanArkuszyKlienta& stan, TPrzebiegZP& przebieg, int r)
+{
+    const TArkuszPamieci& a = przebieg.Arkusz;
+    if (TekstZP(a, r, 1).isEmpty())
+        return;
+    const TLiniaOperacjiZP l = LiniaOperacjiZP(a, r);
+    const TDateTime data = stan.CheckBox_PerDun_wczytajDaty ? DataZP(a, r, 7) : TDateTime();
+    TProcesTech& p = ProcesOperacjiZP(l.Proces);
+    TStanowisko& ws = StanowiskoOperacjiZP(l);
+    TOperacjaTech& op = *p.DodajOperacje(false);
+    op.Id = ReplaceLineBreaks(l.Operacja);
+    op.Kod = QStringLiteral(".xls poz. ") + QString::number(r);
+    op.Nazwa = ReplaceLineBreaks(l.NazwaOperacji);
+    TWariantOperacji& w = *op.DodajUsunWariant(&ws, true);
+    w.t = l.t;
+    w.tpz = l.tpz;
+    TProgramProdukcji& pp = *ProgramProdukcji();
+    TZlecenieProd* z = pp.ZlecenieById(p.Id);
+    if (!z) {
+        z = pp.DodajZlecenieP(&p, nullptr, true);
+        z->Id = p.Id;
+    }
+    if (!stan.CheckBox_PerDun_wczytajDaty)
+        return;
+    z->SetReleaseDateDT(data);
+    przebieg.NajwczesniejszeZwolnienie = std::min(przebieg.NajwczesniejszeZwolnienie, data);
+    z->SetDueDateDT(IncDay(data, 14));
+}
+
 } // namespace
 
 bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlienta& stan, const QString& plik)
@@ -269,7 +372,8 @@ bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlient
         ShowMessage(QString::fromUtf8("Brak stanowiska planistycznego \"!sP\": najpierw utwórz wzorce procesów."));
         return false;
     }
-    const std::unique_ptr<TSkoroszyt> skoroszyt = SkoroszytZP(plik);
+    const TWyborArkuszaZP pierwszy = [](const TSkoroszyt& s) { return s.Arkusz(1); };
+    const std::unique_ptr<TSkoroszyt> skoroszyt = SkoroszytZP(plik, pierwszy, QStringLiteral("nr 1"));
     if (!skoroszyt)
         return false;
     OtwarcieZP(QStringLiteral("PobierzDaneDoExcelazPliku_Kelu_BOM_v2_bezposrednia"));
@@ -283,5 +387,25 @@ bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlient
     ZamkniecieZP(stan, przebieg, plik);
     ZamkniecieModeluZArkusza(QStringLiteral("Kelu_test"), false);
     RaportBledowZP(plik, bledy);
+    return false;
+}
+
+bool PobierzDane_Zlecenia_zPliku_xls_Perdun(TStanArkuszyKlienta& stan, const QString& plik)
+{
+    const TBusyGuard zajety;
+    const QString nazwa = QStringLiteral("DANE_OPERACJE");
+    const TWyborArkuszaZP operacje = [&](const TSkoroszyt& s) { return s.Arkusz(nazwa); };
+    const std::unique_ptr<TSkoroszyt> skoroszyt = SkoroszytZP(plik, operacje, QStringLiteral("\"") + nazwa + "\"");
+    if (!skoroszyt)
+        return false;
+    OtwarcieZP(QStringLiteral("PobierzDane_Zlecenia_zPliku_xls_Perdun"));
+    O_S->RPX_LikwidacjaStrukturObiektowych();
+    O_S->RPX_TworzenieNowejStrukturyObiektowej(1, 0, 0, 0, 0, 0, 1, 1);
+    O_S->LogAddTime(QStringLiteral("/UsunWszystkieZleceniaP"));
+    const TArkuszPamieci& arkusz = *operacje(*skoroszyt);
+    TPrzebiegZP przebieg{arkusz, arkusz.OstatniWiersz()};
+    WierszeZP(stan, przebieg, [&](int r) { WierszOperacjiZP(stan, przebieg, r); });
+    ZamkniecieZP(stan, przebieg, plik);
+    ZamkniecieModeluZArkusza(QStringLiteral("Kelu_test"), false);
     return false;
 }

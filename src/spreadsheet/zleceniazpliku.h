@@ -3,7 +3,9 @@
 // template its key names (built beforehand from the processes-by-
 // workstations sheet), scales the copy's unit times by the quantity and
 // hangs it under the planning process of its order, due 14 days after the
-// order's earliest line.
+// order's earliest line. The operations workbook of "UV": each line is an
+// operation of a process on a workstation, and a new model gets the
+// processes, the workstations and an order per process.
 #pragma once
 #include <QString>
 
@@ -17,3 +19,14 @@ struct TStanArkuszyKlienta;
 // before it stay and the closing steps run. Lines whose key names no
 // template are listed in the report window at the end. Always false.
 bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlienta& stan, const QString& plik);
+
+// "1. Wczytaj zlecenia z pliku (xls)" of "UV": the sheet "DANE_OPERACJE" of
+// plik, rows from 2, into a new model of one calendar, one competence group
+// and one worker. Set-up and unit times (columns 13 and 14) are decimals in
+// the user's format rounded up; an empty one counts 0. A workbook that
+// cannot be read or lacks the sheet is refused with the model kept; a time
+// that is no number, or is negative, ends the rows with "wiersz:" r
+// "kolumna:" c and the rows before it stay. With
+// CheckBox_PerDun_wczytajDaty each row's date (column 7) releases its
+// order, due 14 days later. Always false.
+bool PobierzDane_Zlecenia_zPliku_xls_Perdun(TStanArkuszyKlienta& stan, const QString& plik);

@@ -1,6 +1,7 @@
 // Orders from a client's bill of materials, over the process templates
 // built from the templates fixture: copies scaled by quantity under one
-// planning process per order, and the lines that cannot be taken.
+// planning process per order, and the lines that cannot be taken. Orders
+// from an operations workbook into a new model.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "model/tprocesszlec.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tskladnikprocesunieplanowany.h"
+#include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
@@ -239,6 +241,136 @@ TEST_F(ZleceniaZPliku, UnreadableFilesAndEmptySheetsLeaveTheModel)
         EXPECT_TRUE(ProgramProdukcji()->ListaZlecenP.empty());
         ASSERT_FALSE(Komunikaty().isEmpty());
         EXPECT_TRUE(Komunikaty().front().contains(plik) || Komunikaty().front().startsWith("Nie wczytano"))
+            << Komunikaty().join(u'|').toStdString();
+    }
+}
+
+// An operations row: process, operation, workstation, set-up and unit
+// times; the workstation is named "Nazwa " + its id.
+TLiniaZZP OperacjaZZP(const QString& proces, const QString& op, const QString& ws, const QString& tpz,
+                      const QString& t)
+{
+    return {{1, proces}, {2, op}, {3, ws}, {4, "Op " + op}, {13, tpz}, {14, t}, {15, "Nazwa " + ws}};
+}
+
+class OperacjeZPliku : public zorv::test::CentralObjectTest {
+protected:
+    void TearDown() override
+    {
+        zorv::test::ScriptedDialogs().Clear();
+        CentralObjectTest::TearDown();
+    }
+    QString Operacje(const std::vector<TLiniaZZP>& linie, const std::map<int, TDateTime>& daty = {},
+                     const QString& arkusz = QStringLiteral("DANE_OPERACJE"))
+    {
+        TSkoroszyt s;
+        s.DodajArkusz(QStringLiteral("Opis"));
+        TArkuszPamieci& a = s.DodajArkusz(arkusz);
+        for (int c = 1; c <= 15; ++c)
+            a.UstawKomorke(1, c, QStringLiteral("k%1").arg(c));
+        for (std::size_t w = 0; w < linie.size(); ++w)
+            for (const auto& [c, t] : linie[w])
+                a.UstawKomorke(static_cast<int>(w) + 2, c, t);
+        for (const auto& [w, d] : daty)
+            a.UstawWartosc(w, 7, TKomorkaArkusza::ZDatyCzasu(d));
+        const QString plik = FolderPath(QStringLiteral("operacje.xlsx"));
+        EXPECT_TRUE(ZapiszXlsx(s, plik));
+        return plik;
+    }
+    bool Wczytaj(const QString& plik) { return PobierzDane_Zlecenia_zPliku_xls_Perdun(stan, plik); }
+    static QStringList Komunikaty() { return zorv::test::ScriptedDialogs().Texts(); }
+    TStanArkuszyKlienta stan;
+};
+
+TEST_F(OperacjeZPliku, RowsOfAProcessMakeItsOperationsWorkstationsAndOneOrder)
+{
+    const TScopedFormatSettings regionalne(PolishFormatSettings());
+    Wczytaj(Operacje({OperacjaZZP("P", "10", "W1", "0,5", "2,1"), OperacjaZZP("", "x", "W9", "1", "1"),
+                      OperacjaZZP("P", "20", "W2", "", "4")}));
+    TProcesTech* p = ProgramProdukcji()->ProcesById(QStringLiteral("P"), false);
+    ASSERT_NE(p, nullptr) << Komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(p->Nazwa, QStringLiteral("P"));
+    ASSERT_EQ(p->ListaOperacjiTechnol.size(), 2u);
+    const TOperacjaTech& op1 = *p->ListaOperacjiTechnol[0];
+    EXPECT_EQ(QStringList({op1.Id, op1.Kod, op1.Nazwa}), (QStringList{"10", ".xls poz. 2", "Op 10"}));
+    EXPECT_EQ(op1.ListaWariantow.front()->t, 3);
+    EXPECT_EQ(op1.ListaWariantow.front()->tpz, 1);
+    const TOperacjaTech& op2 = *p->ListaOperacjiTechnol[1];
+    EXPECT_EQ(op2.Kod, QStringLiteral(".xls poz. 4"));
+    EXPECT_EQ(op2.ListaWariantow.front()->wStanowiska->Id, QStringLiteral("W2"));
+    EXPECT_EQ(op2.ListaWariantow.front()->tpz, 0);
+    const TStanowisko* w1 = SystemProdukcyjny()->StanowiskoById(QStringLiteral("W1"), false);
+    ASSERT_NE(w1, nullptr);
+    EXPECT_EQ(QStringList({w1->Nazwa, w1->Kod, w1->Workcenter, QString::number(w1->Pojemnosc)}),
+              (QStringList{"Nazwa W1", "W1", "W1", "1"}));
+    EXPECT_EQ(SystemProdukcyjny()->StanowiskoById(QStringLiteral("W9"), false), nullptr);
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->wProcesuZ->wProcesuT, p);
+    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("Kelu_test"));
+}
+
+TEST_F(OperacjeZPliku, DecimalsFollowTheRegionalSeparatorAndRoundUp)
+{
+    const struct {
+        TFormatSettings ustawienia;
+        const char* czas;
+    } przypadki[] = {{PolishFormatSettings(), "2,1"}, {EnglishFormatSettings(), "2.1"}};
+    for (const auto& p : przypadki) {
+        const TScopedFormatSettings regionalne(p.ustawienia);
+        Wczytaj(Operacje({OperacjaZZP("P", "10", "W1", "0", QString::fromLatin1(p.czas))}));
+        const TProcesTech* proces = ProgramProdukcji()->ProcesById(QStringLiteral("P"), false);
+        ASSERT_NE(proces, nullptr) << Komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(proces->ListaOperacjiTechnol.front()->ListaWariantow.front()->t, 3) << p.czas;
+    }
+}
+
+TEST_F(OperacjeZPliku, StartDatesReleaseTheOrdersOnlyWhenTicked)
+{
+    const std::vector<TLiniaZZP> linie{OperacjaZZP("P", "10", "W1", "0", "1"), OperacjaZZP("P", "20", "W2", "0", "1")};
+    const std::map<int, TDateTime> daty{{2, EncodeDate(2026, 5, 5)}, {3, EncodeDate(2026, 5, 8)}};
+    const TDateTime zero = EncodeDateTime(2026, 6, 1, 6, 0, 0, 0);
+    O_S->SetCzasZero(zero);
+    Wczytaj(Operacje(linie, daty));
+    EXPECT_EQ(O_S->CzasZero(), zero);
+    stan.CheckBox_PerDun_wczytajDaty = true;
+    Wczytaj(Operacje(linie, daty));
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    const TZlecenieProd& z = *ProgramProdukcji()->ListaZlecenP.front();
+    EXPECT_EQ(z.ReleaseDateDT(), EncodeDate(2026, 5, 8));
+    EXPECT_EQ(z.DueDateDT(), EncodeDate(2026, 5, 22));
+    EXPECT_EQ(O_S->CzasZero(), EncodeDate(2026, 5, 8));
+}
+
+TEST_F(OperacjeZPliku, MalformedWorkbooks)
+{
+    const TScopedFormatSettings regionalne(PolishFormatSettings());
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<TLiniaZZP> linie;
+        QString arkusz;
+        std::size_t operacji;
+        const char* komunikat;
+    };
+    const QString dane = QStringLiteral("DANE_OPERACJE");
+    const TLiniaZZP dobra = OperacjaZZP("P", "10", "W1", "0", "1");
+    const std::vector<Przypadek> przypadki{
+        {"text as unit time in the first row", {OperacjaZZP("P", "10", "W1", "0", "abc")}, dane, 0, "wiersz:2kolumna:14"},
+        {"text as unit time later", {dobra, OperacjaZZP("P", "20", "W1", "0", "2 h")}, dane, 1, "wiersz:3kolumna:14"},
+        {"negative set-up time", {dobra, OperacjaZZP("P", "20", "W1", "-1", "1")}, dane, 1, "wiersz:3kolumna:13"},
+        {"header only", {}, dane, 0, "Zakończono"},
+        {"no sheet DANE_OPERACJE", {dobra}, QStringLiteral("Operacje"), 0, "Nie wczytano"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        zorv::test::ScriptedDialogs().Clear();
+        ProgramProdukcji()->UsunWszystkieZleceniaP();
+        Wczytaj(Operacje(p.linie, {}, p.arkusz));
+        const TProcesTech* proces = ProgramProdukcji()->ProcesById(QStringLiteral("P"), false);
+        EXPECT_EQ(proces ? proces->ListaOperacjiTechnol.size() : 0u, p.operacji);
+        EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), p.operacji > 0 ? 1u : 0u);
+        ASSERT_FALSE(Komunikaty().isEmpty());
+        EXPECT_TRUE(Komunikaty().front().startsWith(QString::fromUtf8(p.komunikat)))
             << Komunikaty().join(u'|').toStdString();
     }
 }
