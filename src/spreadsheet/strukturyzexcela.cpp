@@ -76,15 +76,19 @@ void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int3
     stan.UstawPostep(tekst, static_cast<int32_t>(RoundHalfEven(wiersz * 100.0 / SG.RowCount())));
 }
 
-void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
+void OdswiezenieZlecenZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
 {
-    TProgramProdukcji& pp = *ProgramProdukcji();
-    pp.PrzeliczDaty();
     stan.UstawPostep(stan.Label10, 100);
     ProcessMessages();
-    pp.AktualizacjaStrukturProcesowWZleceniach(true);
+    ProgramProdukcji()->AktualizacjaStrukturProcesowWZleceniach(true);
     OdswiezWidok(TWidokModelu::Zlecenia);
     ShowMessage(komunikat);
+}
+
+void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
+{
+    ProgramProdukcji()->PrzeliczDaty();
+    OdswiezenieZlecenZArkusza(stan, komunikat);
 }
 
 namespace {

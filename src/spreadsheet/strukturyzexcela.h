@@ -35,6 +35,10 @@ void ZamkniecieModeluZArkusza(const QString& nazwaModelu, bool uzywajZasobow = t
 // wiersz * 100 / the grid's row count.
 void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int32_t wiersz);
 
+// The gauge at 100, the orders' process instances refreshed and the orders
+// grid filled again, then the message.
+void OdswiezenieZlecenZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat);
+
 // After the rows: the date-time twins, the gauge at 100, the orders' process
 // instances refreshed and the orders grid filled again, then the message.
 void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat);

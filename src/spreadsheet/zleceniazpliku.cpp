@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "app/obslugaT.h"
-#include "model/odswiezaniewidokow.h"
 #include "model/procedury.h"
 #include "model/tbazakalendarzy.h"
 #include "model/toperacjatech.h"
@@ -103,21 +102,11 @@ struct TLiniaBomZP {
     TDateTime Data;
 };
 
+// The cells in column order, so the first bad one is named.
 TLiniaBomZP LiniaBomZP(const TArkuszPamieci& a, int w)
 {
-    TLiniaBomZP l;
-    l.Zlecenie = TekstZP(a, w, 1);
-    l.NumerS = TekstZP(a, w, 2);
-    l.IloscTekst = TekstZP(a, w, 3);
-    l.Ilosc = IloscZP(a, w, 3);
-    l.NazwaCzesci = TekstZP(a, w, 4);
-    l.NazwaProcesu = TekstZP(a, w, 5);
-    l.Opis = TekstZP(a, w, 6);
-    l.DoWyciecia = TekstZP(a, w, 9);
-    l.Klucz1 = TekstZP(a, w, 10);
-    l.Klucz2 = TekstZP(a, w, 11);
-    l.Data = DataZP(a, w, 15);
-    return l;
+    const auto t = [&](int c) { return TekstZP(a, w, c); };
+    return {t(1), t(2), t(3), IloscZP(a, w, 3), t(4), t(5), t(6), t(9), t(10), t(11), DataZP(a, w, 15)};
 }
 
 TProcesTech& KopiaWzorcaZP(TProcesTech& wzorzec, const TLiniaBomZP& l)
@@ -216,11 +205,7 @@ void ZamkniecieZP(TStanArkuszyKlienta& stan, const TPrzebiegZP& przebieg, const 
         os.SetCzasZero(przebieg.NajwczesniejszeZwolnienie);
     TProgramProdukcji& pp = *ProgramProdukcji();
     pp.PrzeliczDatyInt_bezZmianyDT();
-    stan.UstawPostep(stan.Label10, 100);
-    ProcessMessages();
-    pp.AktualizacjaStrukturProcesowWZleceniach(true);
-    OdswiezWidok(TWidokModelu::Zlecenia);
-    ShowMessage(QString::fromUtf8("Zakończono wprowadzanie zleceń z: ") + plik);
+    OdswiezenieZlecenZArkusza(stan, QString::fromUtf8("Zakończono wprowadzanie zleceń z: ") + plik);
     stan.UstawPostep(stan.Label10, 0);
 }
 
@@ -295,15 +280,8 @@ struct TLiniaOperacjiZP {
 
 TLiniaOperacjiZP LiniaOperacjiZP(const TArkuszPamieci& a, int w)
 {
-    TLiniaOperacjiZP l;
-    l.Proces = TekstZP(a, w, 1);
-    l.Operacja = TekstZP(a, w, 2);
-    l.Stanowisko = TekstZP(a, w, 3);
-    l.NazwaOperacji = TekstZP(a, w, 4);
-    l.NazwaStanowiska = TekstZP(a, w, 15);
-    l.tpz = CzasOperacjiZP(a, w, 13);
-    l.t = CzasOperacjiZP(a, w, 14);
-    return l;
+    const auto t = [&](int c) { return TekstZP(a, w, c); };
+    return {t(1), t(2), t(3), t(4), t(15), CzasOperacjiZP(a, w, 13), CzasOperacjiZP(a, w, 14)};
 }
 
 TProcesTech& ProcesOperacjiZP(const QString& id)

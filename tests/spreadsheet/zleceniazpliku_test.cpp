@@ -41,6 +41,19 @@ TLiniaZZP LiniaZZP(const QString& zlecenie, const QString& ilosc, const QString&
             {6, "opis"},   {9, QString::fromUtf8("cięcie")},  {10, k10},   {11, k11}};
 }
 
+// Headers in row 1, the lines from row 2, dates by row in their column.
+void WypelnijArkuszZZP(TArkuszPamieci& a, const std::vector<TLiniaZZP>& linie, int kolumnaDat,
+                       const std::map<int, TDateTime>& daty)
+{
+    for (int c = 1; c <= 15; ++c)
+        a.UstawKomorke(1, c, QStringLiteral("k%1").arg(c));
+    for (std::size_t w = 0; w < linie.size(); ++w)
+        for (const auto& [c, t] : linie[w])
+            a.UstawKomorke(static_cast<int>(w) + 2, c, t);
+    for (const auto& [w, d] : daty)
+        a.UstawWartosc(w, kolumnaDat, TKomorkaArkusza::ZDatyCzasu(d));
+}
+
 QList<int> CzasyZZP(const TProcesTech& p)
 {
     QList<int> t;
@@ -72,14 +85,7 @@ protected:
                 const QString& nazwa = QStringLiteral("bom.xlsx"))
     {
         TSkoroszyt s;
-        TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("BOM"));
-        for (int c = 1; c <= 15; ++c)
-            a.UstawKomorke(1, c, QStringLiteral("k%1").arg(c));
-        for (std::size_t w = 0; w < linie.size(); ++w)
-            for (const auto& [c, t] : linie[w])
-                a.UstawKomorke(static_cast<int>(w) + 2, c, t);
-        for (const auto& [w, d] : daty)
-            a.UstawWartosc(w, 15, TKomorkaArkusza::ZDatyCzasu(d));
+        WypelnijArkuszZZP(s.DodajArkusz(QStringLiteral("BOM")), linie, 15, daty);
         const QString plik = FolderPath(nazwa);
         EXPECT_TRUE(ZapiszXlsx(s, plik));
         return plik;
@@ -265,14 +271,7 @@ protected:
     {
         TSkoroszyt s;
         s.DodajArkusz(QStringLiteral("Opis"));
-        TArkuszPamieci& a = s.DodajArkusz(arkusz);
-        for (int c = 1; c <= 15; ++c)
-            a.UstawKomorke(1, c, QStringLiteral("k%1").arg(c));
-        for (std::size_t w = 0; w < linie.size(); ++w)
-            for (const auto& [c, t] : linie[w])
-                a.UstawKomorke(static_cast<int>(w) + 2, c, t);
-        for (const auto& [w, d] : daty)
-            a.UstawWartosc(w, 7, TKomorkaArkusza::ZDatyCzasu(d));
+        WypelnijArkuszZZP(s.DodajArkusz(arkusz), linie, 7, daty);
         const QString plik = FolderPath(QStringLiteral("operacje.xlsx"));
         EXPECT_TRUE(ZapiszXlsx(s, plik));
         return plik;
