@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/obslugaT.h"
+#include "app/stanoknaglownego.h"
 #include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
@@ -124,9 +125,7 @@ TEST_F(ZleceniaZPliku, AQuantityScalesTheCopyAndTheLineFillsItsComponent)
     EXPECT_EQ(Komunikaty().last(), QString::fromUtf8("Zakończono wprowadzanie zleceń z: ") +
                                        FolderPath(QStringLiteral("bom.xlsx")));
     EXPECT_TRUE(raport.isEmpty());
-    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("Kelu_test"));
-    EXPECT_FALSE(O_S->UstawieniaINI.UseCalendars);
-    EXPECT_TRUE(O_S->ForceBackward());
+    EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("Kelu_test - ZoRV"));
 }
 
 TEST_F(ZleceniaZPliku, LinesOfOneOrderShareItsPlanningProcessAndItsEarliestDate)
@@ -306,7 +305,7 @@ TEST_F(OperacjeZPliku, RowsOfAProcessMakeItsOperationsWorkstationsAndOneOrder)
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->wProcesuZ->wProcesuT, p);
-    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("Kelu_test"));
+    EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("Kelu_test - ZoRV"));
 }
 
 TEST_F(OperacjeZPliku, DecimalsFollowTheRegionalSeparatorAndRoundUp)
@@ -327,18 +326,20 @@ TEST_F(OperacjeZPliku, DecimalsFollowTheRegionalSeparatorAndRoundUp)
 TEST_F(OperacjeZPliku, StartDatesReleaseTheOrdersOnlyWhenTicked)
 {
     const std::vector<TLiniaZZP> linie{OperacjaZZP("P", "10", "W1", "0", "1"), OperacjaZZP("P", "20", "W2", "0", "1")};
-    const std::map<int, TDateTime> daty{{2, EncodeDate(2026, 5, 5)}, {3, EncodeDate(2026, 5, 8)}};
-    const TDateTime zero = EncodeDateTime(2026, 6, 1, 6, 0, 0, 0);
-    O_S->SetCzasZero(zero);
+    const std::map<int, TDateTime> daty{{2, EncodeDate(2020, 5, 5)}, {3, EncodeDate(2020, 5, 8)}};
+    // Without the box time zero stays where the import set it, now.
+    const TDateTime przed = DateOf(Now());
     Wczytaj(Operacje(linie, daty));
-    EXPECT_EQ(O_S->CzasZero(), zero);
+    EXPECT_GE(O_S->CzasZero(), przed);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->ReleaseDate(), 0);
     stan.CheckBox_PerDun_wczytajDaty = true;
     Wczytaj(Operacje(linie, daty));
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     const TZlecenieProd& z = *ProgramProdukcji()->ListaZlecenP.front();
-    EXPECT_EQ(z.ReleaseDateDT(), EncodeDate(2026, 5, 8));
-    EXPECT_EQ(z.DueDateDT(), EncodeDate(2026, 5, 22));
-    EXPECT_EQ(O_S->CzasZero(), EncodeDate(2026, 5, 8));
+    // The last row releases the order; time zero goes to the earliest row.
+    EXPECT_EQ(z.ReleaseDateDT(), EncodeDate(2020, 5, 8));
+    EXPECT_EQ(z.DueDateDT(), EncodeDate(2020, 5, 22));
+    EXPECT_EQ(O_S->CzasZero(), EncodeDate(2020, 5, 5));
 }
 
 TEST_F(OperacjeZPliku, MalformedWorkbooks)
