@@ -1,5 +1,6 @@
 #include "spreadsheet/zleceniazpliku.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -386,4 +387,18 @@ bool PobierzDane_Zlecenia_zPliku_xls_Perdun(TStanArkuszyKlienta& stan, const QSt
     ZamkniecieZP(stan, przebieg, plik);
     ZamkniecieModeluZArkusza(QStringLiteral("Kelu_test"), false);
     return false;
+}
+
+bool WczytajZleceniaZPliku(TStanArkuszyKlienta& stan, TFileDialogRequest& OpenDialog1, TImportZlecenZP import)
+{
+    OpenDialog1.FilterIndex = 4;
+    const TFileDialogResult wybor = Dialogs().OpenFile(OpenDialog1);
+    O_S->Log_Rejestracja = false;
+    O_S->LogSetDTNow();
+    if (!wybor.Accepted)
+        return false;
+    OpenDialog1.FileName = wybor.FileName();
+    OpenDialog1.FilterIndex = wybor.FilterIndex;
+    import(stan, QFileInfo(wybor.FileName()).absoluteFilePath());
+    return true;
 }

@@ -9,6 +9,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/dialogservice.h"
+
 struct TStanArkuszyKlienta;
 
 // "1. Wczytaj zlecenia z pliku BOM (xls)": sheet 1 of plik, rows from 2.
@@ -30,3 +32,10 @@ bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlient
 // CheckBox_PerDun_wczytajDaty each row's date (column 7) releases its
 // order, due 14 days later. Always false.
 bool PobierzDane_Zlecenia_zPliku_xls_Perdun(TStanArkuszyKlienta& stan, const QString& plik);
+
+// The order buttons of "Kelu xls" and "UV": the window's open dialog at the
+// Excel entry (filter index 4), the run log off with its time base
+// restarted, and a chosen file given to the import with its full path.
+// False when the dialog was cancelled.
+using TImportZlecenZP = bool (*)(TStanArkuszyKlienta&, const QString&);
+bool WczytajZleceniaZPliku(TStanArkuszyKlienta& stan, TFileDialogRequest& OpenDialog1, TImportZlecenZP import);
