@@ -6,7 +6,9 @@
 // checked, and a model is built from whatever the tables received. Then the
 // file goes through the client sheet readers (sheet 2 into the machines and
 // processes grids, sheet 1 into the processes-by-workstations grid) and the
-// two builds run on whatever the grids received. Last, the file is read as a
+// two builds run on whatever the grids received; the file is then read as a
+// bill of materials over the templates just built and as an operations
+// workbook. Last, the file is read as a
 // resource register into the ledgers of a small fixture model (a workstation
 // "M1" and a worker "Pr1"), which are emptied after.
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include "spreadsheet/arkuszeklienta.h"
 #include "spreadsheet/strukturyzexcela.h"
 #include "spreadsheet/wzorcekelu.h"
+#include "spreadsheet/zleceniazpliku.h"
 #include "spreadsheet/stanodczytuxls.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -93,6 +96,8 @@ void CzytajJakoArkuszeKlienta(const QString& plik)
     PobierzDane_zPliku_xls_Kelu_StanowiskaProcesy(stan, stan.StringGrid_Kelu, plik);
     TworzenieStrukturZExcela(stan);
     TworzenieStrukturZExcela_Kelu(stan, stan.StringGrid_Kelu);
+    PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(stan, plik);
+    PobierzDane_Zlecenia_zPliku_xls_Perdun(stan, plik);
     SetDialogService(nullptr);
 }
 

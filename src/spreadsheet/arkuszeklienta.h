@@ -31,6 +31,11 @@ struct TStanArkuszyKlienta {
     int32_t Gauge1 = 0;
     // "Operacje podzielne" of the templates' tabs.
     bool CheckBox_Kelu_operacjePodzielne = false;
+    // "usuń wcześniejsze zlecenia" of "Kelu xls" before a bill of materials.
+    bool CheckBox_UsuwajWczesniejszeZlecenia_Kelu = false;
+    // "Wczytaj daty rozpoczęcia" of "UV": the operations' dates release the
+    // orders.
+    bool CheckBox_PerDun_wczytajDaty = false;
     // Fits a grid's columns to its widest texts; the window's state fills it.
     std::function<void(TStringGrid&)> DopasujKolumny;
     // Shows Label10 and Gauge1 while work pumps; filled by the window.

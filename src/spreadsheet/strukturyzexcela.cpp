@@ -38,15 +38,16 @@ bool OtwarcieModeluZArkusza(const QString& wpisLogu, bool zerujStop)
     return os.RPX_TworzenieNowejStrukturyObiektowej(1, 0, 0, 0, 0, 0, 0, 0);
 }
 
-void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni)
+void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni,
+                               bool uzywajZasobow)
 {
     TO_S& os = *O_S;
     os.ZmianaLiczbyMaszyn = true;
     os.SymbolPakietu = QStringLiteral("RPX");
     Ustawienia_INI& u = os.UstawieniaINI;
-    u.UseHRPlanning = true;
-    u.UseCalendars = true;
-    u.UseSetupTimes = true;
+    u.UseHRPlanning = uzywajZasobow;
+    u.UseCalendars = uzywajZasobow;
+    u.UseSetupTimes = uzywajZasobow;
     u.OkresPozytywnyZaKalendarzem = false;
     u.MetodaSortowaniaProcesowPoprzednikow = metodaSortowania;
     os.RozmiarListyH = 100;
@@ -54,11 +55,11 @@ void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackwa
     BazaKalendarzy()->LiczbaTygodni = liczbaTygodni;
 }
 
-void ZamkniecieModeluZArkusza(const QString& nazwaModelu)
+void ZamkniecieModeluZArkusza(const QString& nazwaModelu, bool uzywajZasobow)
 {
     TO_S& os = *O_S;
     os.LogAddTime(QStringLiteral("/Przetwarzanie struktur modelu"));
-    UstawProfilModeluZArkusza(QStringLiteral("MaxTOstOp"), true, 55);
+    UstawProfilModeluZArkusza(QStringLiteral("MaxTOstOp"), true, 55, uzywajZasobow);
     os.SetNazwaBazy(nazwaModelu);
     os.RPX_ObslugaGui(true);
     if (HakKontrolaWszystkichDanych())
@@ -75,15 +76,19 @@ void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int3
     stan.UstawPostep(tekst, static_cast<int32_t>(RoundHalfEven(wiersz * 100.0 / SG.RowCount())));
 }
 
-void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
+void OdswiezenieZlecenZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
 {
-    TProgramProdukcji& pp = *ProgramProdukcji();
-    pp.PrzeliczDaty();
     stan.UstawPostep(stan.Label10, 100);
     ProcessMessages();
-    pp.AktualizacjaStrukturProcesowWZleceniach(true);
+    ProgramProdukcji()->AktualizacjaStrukturProcesowWZleceniach(true);
     OdswiezWidok(TWidokModelu::Zlecenia);
     ShowMessage(komunikat);
+}
+
+void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat)
+{
+    ProgramProdukcji()->PrzeliczDaty();
+    OdswiezenieZlecenZArkusza(stan, komunikat);
 }
 
 namespace {

@@ -20,17 +20,24 @@ bool OtwarcieModeluZArkusza(const QString& wpisLogu, bool zerujStop);
 // The settings profile of a model built from a workbook: several machines
 // allowed, the package "RPX", workers, calendars and set-up times used,
 // positive periods kept to the calendar, the list size 100; the predecessor
-// sort, the backward second pass and the calendar weeks as given.
-void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni);
+// sort, the backward second pass and the calendar weeks as given. The
+// order imports leave workers, calendars and set-up times unused
+// (uzywajZasobow false).
+void UstawProfilModeluZArkusza(const QString& metodaSortowania, bool forceBackward, int32_t liczbaTygodni,
+                               bool uzywajZasobow = true);
 
 // The settings both workbook builds leave (the INI file read afterwards
 // overrides those it holds), the model name, the package interface and the
 // navigation nodes marked without the data checks.
-void ZamkniecieModeluZArkusza(const QString& nazwaModelu);
+void ZamkniecieModeluZArkusza(const QString& nazwaModelu, bool uzywajZasobow = true);
 
 // "Odczytano dane z wiersza: " ... into Label10 and the gauge at
 // wiersz * 100 / the grid's row count.
 void PostepBudowyZArkusza(TStanArkuszyKlienta& stan, const TStringGrid& SG, int32_t wiersz);
+
+// The gauge at 100, the orders' process instances refreshed and the orders
+// grid filled again, then the message.
+void OdswiezenieZlecenZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat);
 
 // After the rows: the date-time twins, the gauge at 100, the orders' process
 // instances refreshed and the orders grid filled again, then the message.

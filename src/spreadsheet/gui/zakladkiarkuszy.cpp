@@ -19,6 +19,7 @@
 #include "spreadsheet/arkuszeklienta.h"
 #include "spreadsheet/strukturyzexcela.h"
 #include "spreadsheet/wzorcekelu.h"
+#include "spreadsheet/zleceniazpliku.h"
 
 namespace {
 
@@ -145,6 +146,17 @@ void PowiazPostepZA(QWidget* okno, const std::shared_ptr<TStanForm_db>& stan)
     });
 }
 
+// A check box of a tab kept in a flag of the window's record.
+void PowiazPoleZA(QWidget* okno, QTabWidget* strony, const char* strona, const char* nazwa, bool& pole)
+{
+    auto* pudelko = qobject_cast<QCheckBox*>(NaStronieZA(strony, strona, nazwa));
+    if (!pudelko)
+        return;
+    pudelko->setEnabled(true);
+    pudelko->setChecked(pole);
+    QObject::connect(pudelko, &QCheckBox::toggled, okno, [&pole](bool z) { pole = z; });
+}
+
 // After a build the package interface was rebuilt: the window comes up again.
 void PokazOknoZA(QWidget* okno)
 {
@@ -191,11 +203,21 @@ void PowiazPrzyciskiZA(QWidget* okno, QTabWidget* strony, TStanForm_db& stan)
             PokazOknoZA(okno);
         });
     }
-    if (auto* podzielne = qobject_cast<QCheckBox*>(NaStronieZA(strony, "TabSheet_Kelu", "CheckBox_Kelu_operacjePodzielne"))) {
-        podzielne->setEnabled(true);
-        podzielne->setChecked(ak.CheckBox_Kelu_operacjePodzielne);
-        QObject::connect(podzielne, &QCheckBox::toggled, okno, [&ak](bool z) { ak.CheckBox_Kelu_operacjePodzielne = z; });
-    }
+    const auto zlecenia = [okno, &ak, &dialog](TImportZlecenZP import) {
+        return [okno, &ak, &dialog, import] {
+            okno->setWindowTitle(QStringLiteral("Excel: "));
+            if (WczytajZleceniaZPliku(ak, dialog, import))
+                PokazOknoZA(okno);
+        };
+    };
+    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu"),
+              zlecenia(&PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia));
+    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet_Perdun", "Button_wczytajZlecenia_Perdun"),
+              zlecenia(&PobierzDane_Zlecenia_zPliku_xls_Perdun));
+    PowiazPoleZA(okno, strony, "TabSheet_Kelu", "CheckBox_Kelu_operacjePodzielne", ak.CheckBox_Kelu_operacjePodzielne);
+    PowiazPoleZA(okno, strony, "TabSheet_Kelu", "CheckBox_UsuwajWczesniejszeZlecenia_Kelu",
+                 ak.CheckBox_UsuwajWczesniejszeZlecenia_Kelu);
+    PowiazPoleZA(okno, strony, "TabSheet_Perdun", "CheckBox_PerDun_wczytajDaty", ak.CheckBox_PerDun_wczytajDaty);
 }
 
 } // namespace

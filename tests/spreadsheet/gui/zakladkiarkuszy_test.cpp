@@ -19,10 +19,13 @@
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
+#include "model/tzlecenieprod.h"
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
+#include "platform/skoroszyt.h"
 #include "platform/tstringgrid.h"
+#include "platform/zapisxlsx.h"
 #include "support/oknodanychfixture.h"
 
 namespace {
@@ -89,6 +92,43 @@ TEST_F(ZakladkiArkuszy, TheProcessCommandsOfKeluAndUVReadTheSheetAndBuildTheTemp
     auto* podzielne = zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Kelu"), "CheckBox_Kelu_operacjePodzielne");
     podzielne->setChecked(true);
     EXPECT_TRUE(AK().CheckBox_Kelu_operacjePodzielne);
+}
+
+// A workbook of one sheet whose row 2 holds the cells by column.
+QString SkoroszytZleceniaZA(const QString& plik, const QString& arkusz, const std::map<int, QString>& wiersz)
+{
+    TSkoroszyt s;
+    TArkuszPamieci& a = s.DodajArkusz(arkusz);
+    a.UstawKomorke(1, 1, QStringLiteral("nagłówek"));
+    for (const auto& [c, t] : wiersz)
+        a.UstawKomorke(2, c, t);
+    EXPECT_TRUE(ZapiszXlsx(s, plik));
+    return plik;
+}
+
+TEST_F(ZakladkiArkuszy, TheOrderButtonsOfKeluAndUVImportTheChosenWorkbook)
+{
+    Wybierz(KLIENT_ZA("procesy_kelu.xlsx"));
+    Kliknij("TabSheet_Kelu", "Button_KeluProcOtworz");
+    Kliknij("TabSheet_Kelu", "Button29");
+    zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Kelu"), "CheckBox_UsuwajWczesniejszeZlecenia_Kelu")->setChecked(true);
+    EXPECT_TRUE(AK().CheckBox_UsuwajWczesniejszeZlecenia_Kelu);
+    O_S->Log_Rejestracja = true;
+    Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+                                {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
+    Kliknij("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    EXPECT_FALSE(O_S->Log_Rejestracja);
+    EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("Z1"));
+    zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Perdun"), "CheckBox_PerDun_wczytajDaty")->setChecked(true);
+    EXPECT_TRUE(AK().CheckBox_PerDun_wczytajDaty);
+    Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("operacje.xlsx")), QStringLiteral("DANE_OPERACJE"),
+                                {{1, "P"}, {2, "10"}, {3, "W1"}, {7, "05.05.2026"}, {14, "2"}}));
+    Kliknij("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
+    EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("W1"), false), nullptr);
 }
 
 TEST_F(ZakladkiArkuszy, KeluShowsItsWorkbooksInGreenOrSaysInRedWhichAreMissing)
