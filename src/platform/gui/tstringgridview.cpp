@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 
 #include "platform/gui/tstringgridmodel.h"
 
@@ -11,6 +12,17 @@ void InstallGridTextMeasure(const QFont& font)
     GridTextWidthHook() = [metrics = QFontMetrics(font)](const QString& text) {
         return static_cast<int32_t>(metrics.horizontalAdvance(text));
     };
+}
+
+TStringGridView* WidokZamiast(QWidget* miejsce, std::weak_ptr<TStringGrid> siatka)
+{
+    if (!miejsce || !miejsce->parentWidget() || !miejsce->parentWidget()->layout())
+        return nullptr;
+    auto* widok = new TStringGridView(std::move(siatka), miejsce->parentWidget());
+    widok->setObjectName(miejsce->objectName());
+    delete miejsce->parentWidget()->layout()->replaceWidget(miejsce, widok);
+    delete miejsce;
+    return widok;
 }
 
 TStringGridView::TStringGridView(std::weak_ptr<TStringGrid> grid, QWidget* parent)

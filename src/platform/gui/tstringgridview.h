@@ -18,6 +18,13 @@ class TStringGridModel;
 // default measure counts characters).
 void InstallGridTextMeasure(const QFont& font);
 
+class TStringGridView;
+
+// The grid's view takes the place of a placeholder widget in its layout, with
+// its object name; the placeholder is deleted. Null when the placeholder is
+// missing or stands in no layout.
+TStringGridView* WidokZamiast(QWidget* miejsce, std::weak_ptr<TStringGrid> siatka);
+
 class TStringGridView : public QTableView {
     Q_OBJECT
 public:

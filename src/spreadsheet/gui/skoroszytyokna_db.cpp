@@ -1,4 +1,5 @@
 #include "spreadsheet/gui/skoroszytyokna_db.h"
+#include "spreadsheet/gui/polecenieprzycisku.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -25,14 +26,6 @@ QPushButton* PrzyciskOkna(QWidget& okno, const char* nazwa)
     return okno.findChild<QPushButton*>(QString::fromLatin1(nazwa));
 }
 
-void Podlacz(QWidget& okno, QPushButton* przycisk, const std::function<void()>& polecenie)
-{
-    if (!przycisk)
-        return;
-    przycisk->setEnabled(true);
-    QObject::connect(przycisk, &QPushButton::clicked, &okno, [polecenie] { RunIfIdle(polecenie); });
-}
-
 // The "UV" tab shares the job-card command of "Kelu xls"; its button is
 // made here when the tab has none.
 QPushButton* PrzyciskKartUV(QWidget& okno)
@@ -54,13 +47,7 @@ QPushButton* PrzyciskKartUV(QWidget& okno)
 // The placeholder table of SG_BC gives way to a view of the window's grid.
 void PokazSiatkeBC(QWidget& okno, TStanForm_db& stan)
 {
-    auto* stara = okno.findChild<QTableWidget*>(QStringLiteral("SG_BC"));
-    if (!stara || !stara->parentWidget() || !stara->parentWidget()->layout())
-        return;
-    auto* widok = new TStringGridView(stan.UdzialSiatki(stan.SG_BC), stara->parentWidget());
-    delete stara->parentWidget()->layout()->replaceWidget(stara, widok);
-    delete stara;
-    widok->setObjectName(QStringLiteral("SG_BC"));
+    WidokZamiast(okno.findChild<QTableWidget*>(QStringLiteral("SG_BC")), stan.UdzialSiatki(stan.SG_BC));
 }
 
 void CzytajRejestr(QWidget& okno, TStanForm_db& stan, const QString& tytul)
@@ -82,12 +69,12 @@ void CzytajRejestr(QWidget& okno, TStanForm_db& stan, const QString& tytul)
 void PodlaczSkoroszytyOkna(QWidget& okno, TStanForm_db& stan)
 {
     PokazSiatkeBC(okno, stan);
-    Podlacz(okno, PrzyciskOkna(okno, "Button35"), FlexSimWyswietlanego);
-    Podlacz(okno, PrzyciskOkna(okno, "Button30"), KartyPracyWyswietlanego);
-    Podlacz(okno, PrzyciskKartUV(okno), KartyPracyWyswietlanego);
-    Podlacz(okno, PrzyciskOkna(okno, "Button41"), ExportResourceRegisters);
+    PodlaczPolecenie(&okno, PrzyciskOkna(okno, "Button35"), FlexSimWyswietlanego);
+    PodlaczPolecenie(&okno, PrzyciskOkna(okno, "Button30"), KartyPracyWyswietlanego);
+    PodlaczPolecenie(&okno, PrzyciskKartUV(okno), KartyPracyWyswietlanego);
+    PodlaczPolecenie(&okno, PrzyciskOkna(okno, "Button41"), ExportResourceRegisters);
     QWidget* o = &okno;
     TStanForm_db* s = &stan;
-    Podlacz(okno, PrzyciskOkna(okno, "Button37"), [o, s] { CzytajRejestr(*o, *s, QStringLiteral("Excel: ")); });
-    Podlacz(okno, PrzyciskOkna(okno, "Button33"), [o, s] { CzytajRejestr(*o, *s, QStringLiteral("BC interface ")); });
+    PodlaczPolecenie(&okno, PrzyciskOkna(okno, "Button37"), [o, s] { CzytajRejestr(*o, *s, QStringLiteral("Excel: ")); });
+    PodlaczPolecenie(&okno, PrzyciskOkna(okno, "Button33"), [o, s] { CzytajRejestr(*o, *s, QStringLiteral("BC interface ")); });
 }

@@ -81,11 +81,7 @@ private:
     // of the state's grid.
     TStringGridView* Siatka(TStringGrid& siatka)
     {
-        auto* miejsce = okno_->findChild<QTableWidget*>(siatka.Name());
-        auto* widok = new TStringGridView(stan_->UdzialSiatki(siatka), miejsce->parentWidget());
-        widok->setObjectName(siatka.Name());
-        delete miejsce->parentWidget()->layout()->replaceWidget(miejsce, widok);
-        delete miejsce;
+        auto* widok = WidokZamiast(okno_->findChild<QTableWidget*>(siatka.Name()), stan_->UdzialSiatki(siatka));
         widok->setMinimumHeight(160);
         return widok;
     }

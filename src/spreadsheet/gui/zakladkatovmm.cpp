@@ -42,11 +42,8 @@ void EdycjaMM(QWidget* zakladka, const char* nazwa, const QString& tekst, F zmia
 // The placeholder table gives way to a view of the handler's grid.
 void SiatkaPetliMM(QWidget* zakladka)
 {
-    auto* stara = zakladka->findChild<QTableWidget*>(QStringLiteral("SG_tovMM_CzasyPetli"));
-    auto* widok = new TStringGridView(ObslugaMM().Okno.SG_tovMM_CzasyPetli, stara->parentWidget());
-    widok->setObjectName(QStringLiteral("SG_tovMM_CzasyPetli"));
-    delete stara->parentWidget()->layout()->replaceWidget(stara, widok);
-    delete stara;
+    WidokZamiast(zakladka->findChild<QTableWidget*>(QStringLiteral("SG_tovMM_CzasyPetli")),
+                 ObslugaMM().Okno.SG_tovMM_CzasyPetli);
 }
 
 } // namespace

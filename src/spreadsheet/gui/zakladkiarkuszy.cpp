@@ -1,4 +1,5 @@
 #include "spreadsheet/gui/zakladkiarkuszy.h"
+#include "spreadsheet/gui/polecenieprzycisku.h"
 
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
@@ -32,14 +33,8 @@ QWidget* NaStronieZA(QTabWidget* strony, const char* strona, const char* nazwa)
 // The placeholder grid gives way to a view of the window state's grid.
 QAbstractScrollArea* ZamienSiatkeZA(QTabWidget* strony, const char* strona, TStringGrid& siatka, TStanForm_db& stan)
 {
-    QWidget* stara = NaStronieZA(strony, strona, siatka.Name().toLatin1().constData());
-    if (!stara || !stara->parentWidget() || !stara->parentWidget()->layout())
-        return nullptr;
-    auto* widok = new TStringGridView(stan.UdzialSiatki(siatka), stara->parentWidget());
-    widok->setObjectName(siatka.Name());
-    delete stara->parentWidget()->layout()->replaceWidget(stara, widok);
-    delete stara;
-    return widok;
+    return WidokZamiast(NaStronieZA(strony, strona, siatka.Name().toLatin1().constData()),
+                        stan.UdzialSiatki(siatka));
 }
 
 // A second button of the same command beside another one of its tab.
@@ -59,14 +54,6 @@ QPushButton* DodajPrzyciskZA(QTabWidget* strony, const char* strona, const char*
 QPushButton* PrzyciskZA(QTabWidget* strony, const char* strona, const char* nazwa)
 {
     return qobject_cast<QPushButton*>(NaStronieZA(strony, strona, nazwa));
-}
-
-void PodlaczZA(QWidget* okno, QPushButton* przycisk, const std::function<void()>& polecenie)
-{
-    if (!przycisk)
-        return;
-    przycisk->setEnabled(true);
-    QObject::connect(przycisk, &QPushButton::clicked, okno, [polecenie] { RunIfIdle(polecenie); });
 }
 
 // A mouse press on any client grid fits the columns of StringGrid_Excel.
@@ -175,30 +162,30 @@ void PowiazPrzyciskiZA(QWidget* okno, QTabWidget* strony, TStanForm_db& stan)
         TworzenieStrukturZExcela(ak);
         PokazOknoZA(okno);
     };
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet1", "Button23"), wczytaj(ak.StringGrid_XLS_Maszyny));
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet1", "Button23"), wczytaj(ak.StringGrid_XLS_Maszyny));
     DodajPrzyciskZA(strony, "TabSheet2", "Button_xlsM", "Button24", "1. Otwórz plik xls _ Proc Zlec");
     DodajPrzyciskZA(strony, "TabSheet2", "Button_xlsM", "Button22", "2. Import danych TPX - zlec.");
     for (const char* strona : {"TabSheet1", "TabSheet2"}) {
-        PodlaczZA(okno, PrzyciskZA(strony, strona, "Button24"), wczytaj(ak.StringGrid_XLS_Procesy));
-        PodlaczZA(okno, PrzyciskZA(strony, strona, "Button22"), buduj);
+        PodlaczPolecenie(okno, PrzyciskZA(strony, strona, "Button24"), wczytaj(ak.StringGrid_XLS_Procesy));
+        PodlaczPolecenie(okno, PrzyciskZA(strony, strona, "Button22"), buduj);
     }
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet2", "Button25"), wczytaj(ak.StringGrid_ImportXls));
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet2", "Button_xlsM"),
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet2", "Button25"), wczytaj(ak.StringGrid_ImportXls));
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet2", "Button_xlsM"),
               [&ak] { PrzepisywanieTabelki_StanowiskaZExcela(ak.StringGrid_ImportXls); });
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet2", "Button27"),
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet2", "Button27"),
               [&ak] { PrzepisywanieTabelki_Procesy_it1op_ZExcela(ak.StringGrid_ImportXls); });
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet2", "Button28"),
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet2", "Button28"),
               [&ak] { PrzepisywanieTabelki_Operacje_ZExcela(ak.StringGrid_ImportXls); });
     DodajPrzyciskZA(strony, "TabSheet_Perdun", "Button_wczytajZlecenia_Perdun", "Button_KeluProcOtworz",
                     "1. Wczytaj procesy z pliku");
     DodajPrzyciskZA(strony, "TabSheet_Perdun", "Button_wczytajZlecenia_Perdun", "Button29",
                     "2. Utwórz wzorce procesów");
     for (const char* strona : {"TabSheet_Kelu", "TabSheet_Perdun"}) {
-        PodlaczZA(okno, PrzyciskZA(strony, strona, "Button_KeluProcOtworz"), [okno, &ak, &dialog] {
+        PodlaczPolecenie(okno, PrzyciskZA(strony, strona, "Button_KeluProcOtworz"), [okno, &ak, &dialog] {
             okno->setWindowTitle(QStringLiteral("Excel: "));
             WczytajProcesyKelu(ak, dialog);
         });
-        PodlaczZA(okno, PrzyciskZA(strony, strona, "Button29"), [okno, &ak] {
+        PodlaczPolecenie(okno, PrzyciskZA(strony, strona, "Button29"), [okno, &ak] {
             TworzenieStrukturZExcela_Kelu(ak, ak.StringGrid_Kelu);
             PokazOknoZA(okno);
         });
@@ -210,9 +197,9 @@ void PowiazPrzyciskiZA(QWidget* okno, QTabWidget* strony, TStanForm_db& stan)
                 PokazOknoZA(okno);
         };
     };
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu"),
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu"),
               zlecenia(&PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia));
-    PodlaczZA(okno, PrzyciskZA(strony, "TabSheet_Perdun", "Button_wczytajZlecenia_Perdun"),
+    PodlaczPolecenie(okno, PrzyciskZA(strony, "TabSheet_Perdun", "Button_wczytajZlecenia_Perdun"),
               zlecenia(&PobierzDane_Zlecenia_zPliku_xls_Perdun));
     PowiazPoleZA(okno, strony, "TabSheet_Kelu", "CheckBox_Kelu_operacjePodzielne", ak.CheckBox_Kelu_operacjePodzielne);
     PowiazPoleZA(okno, strony, "TabSheet_Kelu", "CheckBox_UsuwajWczesniejszeZlecenia_Kelu",
