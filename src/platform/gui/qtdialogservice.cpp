@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <map>
@@ -22,6 +23,28 @@ QWidget* DialogParent()
 {
     return QApplication::activeWindow();
 }
+
+// A dialog lives on the heap under a guard: its parent (the active window) may
+// close and delete itself while the dialog runs, taking the dialog with it,
+// and a dialog on the stack would then be freed twice.
+template <class Dialog>
+class TDialogNaStercie {
+public:
+    template <class... Args>
+    explicit TDialogNaStercie(Args&&... args) : dialog_(new Dialog(std::forward<Args>(args)...)) {}
+    ~TDialogNaStercie() { delete dialog_.data(); }
+    TDialogNaStercie(const TDialogNaStercie&) = delete;
+    TDialogNaStercie& operator=(const TDialogNaStercie&) = delete;
+
+    // True only when the dialog was accepted and still exists to be read.
+    bool Wykonaj() { return dialog_->exec() == QDialog::Accepted && dialog_; }
+    bool Istnieje() const { return !dialog_.isNull(); }
+    Dialog* operator->() const { return dialog_.data(); }
+    Dialog& operator*() const { return *dialog_; }
+
+private:
+    QPointer<Dialog> dialog_;
+};
 
 QString ProgramTitle()
 {
@@ -86,17 +109,20 @@ TFileDialogResult Cancelled(const TFileDialogRequest& request)
 
 void TQtDialogService::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, DialogParent());
-    box.exec();
+    TDialogNaStercie<QMessageBox> box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok,
+                                      DialogParent());
+    box.Wykonaj();
 }
 
 TModalResult TQtDialogService::MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     const auto [icon, title] = Look(type);
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, DialogParent());
-    const std::map<QAbstractButton*, TModalResult> results = AddButtons(box, buttons);
-    box.exec();
-    const auto found = results.find(box.clickedButton());
+    TDialogNaStercie<QMessageBox> box(icon, title, text, QMessageBox::NoButton, DialogParent());
+    const std::map<QAbstractButton*, TModalResult> results = AddButtons(*box, buttons);
+    box.Wykonaj();
+    if (!box.Istnieje())
+        return TModalResult::mrCancel;
+    const auto found = results.find(box->clickedButton());
     return found == results.end() ? TModalResult::mrCancel : found->second;
 }
 
@@ -122,28 +148,28 @@ TFileDialogResult TQtDialogService::SaveFile(const TFileDialogRequest& request)
 
 TFileDialogResult TQtDialogService::RunFileDialog(const TFileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(DialogParent(), request.Title, request.InitialDir);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    TDialogNaStercie<QFileDialog> dialog(DialogParent(), request.Title, request.InitialDir);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save)
-        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog->setFileMode(QFileDialog::AnyFile);
     else
-        dialog.setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog->setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     const QStringList filters = QtNameFilters(request.Filter);
     if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters[QtFilterPosition(request.FilterIndex, int(filters.size()))]);
+        dialog->setNameFilters(filters);
+        dialog->selectNameFilter(filters[QtFilterPosition(request.FilterIndex, int(filters.size()))]);
     }
     if (!request.DefaultExt.isEmpty())
-        dialog.setDefaultSuffix(request.DefaultExt);
+        dialog->setDefaultSuffix(request.DefaultExt);
     if (!request.FileName.isEmpty())
-        dialog.selectFile(request.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(request.FileName);
+    if (!dialog.Wykonaj() || dialog->selectedFiles().isEmpty())
         return Cancelled(request);
     TFileDialogResult result;
     result.Accepted = true;
-    result.Files = dialog.selectedFiles();
+    result.Files = dialog->selectedFiles();
     result.FilterIndex = filters.isEmpty() ? request.FilterIndex
-                                           : FilterIndexOf(filters, dialog.selectedNameFilter());
+                                           : FilterIndexOf(filters, dialog->selectedNameFilter());
     return result;
 }
 
@@ -174,11 +200,11 @@ bool TQtDialogService::PrinterDialog(bool drukuj)
 {
     QPrinter printer;
     if (drukuj) {
-        QPrintDialog dialog(&printer, DialogParent());
-        return dialog.exec() == QDialog::Accepted;
+        TDialogNaStercie<QPrintDialog> dialog(&printer, DialogParent());
+        return dialog.Wykonaj();
     }
-    QPageSetupDialog dialog(&printer, DialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    TDialogNaStercie<QPageSetupDialog> dialog(&printer, DialogParent());
+    return dialog.Wykonaj();
 }
 
 void TQtDialogService::MessageBeep(TMsgDlgType /*type*/)

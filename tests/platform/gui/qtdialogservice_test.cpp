@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -29,7 +31,10 @@ void WhenMessageBoxShows(std::function<QAbstractButton*(QMessageBox&)> inspect)
         delete clock;
         if (!box)
             return;
+        const QPointer<QMessageBox> alive(box);
         QAbstractButton* button = inspect(*box);
+        if (!alive)
+            return;
         if (button)
             button->click();
         else
@@ -91,6 +96,25 @@ TEST(QtDialogService, ClosedWithoutAButtonIsCancel)
 {
     TQtDialogService service;
     WhenMessageBoxShows([](QMessageBox&) -> QAbstractButton* { return nullptr; });
+    EXPECT_EQ(service.MessageDlg(QStringLiteral("?"), TMsgDlgType::mtWarning, mbOKCancel),
+              TModalResult::mrCancel);
+}
+
+// A window that closes itself for good while one of the service's dialogs
+// runs over it takes the dialog with it; the service must answer Cancel
+// rather than free the dialog a second time.
+TEST(QtDialogService, ParentDeletedWhileTheDialogRunsIsCancel)
+{
+    TQtDialogService service;
+    auto* parent = new QWidget;
+    parent->show();
+    parent->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parent));
+    WhenMessageBoxShows([parent](QMessageBox& box) -> QAbstractButton* {
+        EXPECT_EQ(box.parentWidget(), parent);
+        delete parent;
+        return nullptr;
+    });
     EXPECT_EQ(service.MessageDlg(QStringLiteral("?"), TMsgDlgType::mtWarning, mbOKCancel),
               TModalResult::mrCancel);
 }
