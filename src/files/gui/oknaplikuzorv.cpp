@@ -12,6 +12,7 @@
 #include "files/plikzorv.h"
 #include "files/tekstlokalny.h"
 #include "platform/filefilter.h"
+#include "platform/gui/dialognastercie.h"
 
 namespace {
 
@@ -121,19 +122,19 @@ void ZainstalujOknaPlikuZorv()
 {
     TOknaPlikuZorv& okna = OknaPlikuZorv();
     okna.UstawieniaZPliku = [](const QString&, const QString& tekst) {
-        TOknoUstawieniaZorv okno(tekst, QApplication::activeWindow());
-        Wysrodkuj(okno);
-        return okno.exec() == QDialog::Accepted;
+        TDialogNaStercie<TOknoUstawieniaZorv> okno(tekst, QApplication::activeWindow());
+        Wysrodkuj(*okno);
+        return okno.Wykonaj();
     };
     okna.RaportOdczytu = [](const QString& tytul, const QString& tekst, bool blad) {
-        TOknoOdczytuZorv okno(tytul, tekst, blad, QApplication::activeWindow());
-        Wysrodkuj(okno);
-        okno.exec();
+        TDialogNaStercie<TOknoOdczytuZorv> okno(tytul, tekst, blad, QApplication::activeWindow());
+        Wysrodkuj(*okno);
+        okno.Wykonaj();
     };
     okna.ZapiszJako = [](const TFileDialogRequest& zadanie) {
-        const std::unique_ptr<QFileDialog> dialog = UtworzSaveDialogZorv(zadanie, QApplication::activeWindow());
+        TDialogNaStercie<QFileDialog> dialog(UtworzSaveDialogZorv(zadanie, QApplication::activeWindow()));
         TFileDialogResult wynik;
-        wynik.Accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+        wynik.Accepted = dialog.Wykonaj() && !dialog->selectedFiles().isEmpty();
         if (wynik.Accepted)
             wynik.Files = dialog->selectedFiles();
         return wynik;
