@@ -14,6 +14,7 @@
 #include "platform/sesjabazy.h"
 #include "programfuzz.h"
 #include "spreadsheet/dane_db.h"
+#include "spreadsheet/pobierzdane_db.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetDialogService(std::make_unique<TScriptedDialogs>());
     try {
         const auto baza = OtworzSesjeBazy(plik);
-        SprawdzMapowanieBazy(*baza, mapowanie);
-        DANE_DB db(*baza, mapowanie, *O_S);
-        db.PobierzWszystko();
+        O_S->RPX_Zamknij();
+        WczytajModelZBazy(*baza, mapowanie);
     } catch (const EBazaDanych&) {
     }
+    GlobalnyDANE_DB().reset();
     return 0;
 }
