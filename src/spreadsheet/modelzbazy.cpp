@@ -122,15 +122,6 @@ const ProcesZJQ* GlownyProcesZADO(const ZlecenieJQ& r)
     return r.ListaProcesowZ.empty() ? nullptr : &r.ListaProcesowZ.front();
 }
 
-template <class Obiekt>
-void DatyWydaniaADO(Obiekt& o, int32_t jednostki, TDateTime data)
-{
-    // A date-time read wins; without one the units stand.
-    if (data.Value() != 0)
-        o.SetReleaseDateDT(data);
-    else
-        o.SetReleaseDate(jednostki);
-}
 
 // Each instance takes the id and release of the first unused record of its
 // process.
@@ -144,7 +135,9 @@ void InstancjeZRekordowADO(TZlecenieProd& z, const ZlecenieJQ& r)
                 continue;
             uzyte[k] = true;
             instancja->Id = pz.ID;
-            DatyWydaniaADO(*instancja, pz.Release, pz.ReleaseDT);
+            // In units: a release date-time that is no date reads as now,
+            // which means nothing for the instance.
+            instancja->SetReleaseDate(pz.Release);
             break;
         }
     }
@@ -168,7 +161,12 @@ void ZlecenieZADO(TZlecenieProd& z, const TProcesyWgIdADO& procesy, const Zlecen
     z.Nazwa = r.Nazwa;
     z.Priorytet = r.Priorytet;
     z.LiczbaSztuk_wZleceniu = r.BatchSize;
-    DatyWydaniaADO(z, r.Release, r.ReleaseDT);
+    // A date-time read wins; without one (its column unmapped) the units
+    // stand.
+    if (r.ReleaseDT.Value() != 0)
+        z.SetReleaseDateDT(r.ReleaseDT);
+    else
+        z.SetReleaseDate(r.Release);
     if (r.DueDT.Value() != 0)
         z.SetDueDateDT(r.DueDT);
     else

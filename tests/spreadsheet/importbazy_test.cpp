@@ -19,6 +19,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/formatdatetime.h"
 #include "platform/sesjabazy.h"
 #include "platform/tcolor.h"
 #include "spreadsheet/dane_db.h"
@@ -85,6 +86,8 @@ protected:
     TSesjaBazy& Fabryka(const QStringList& dodatkowe = {})
     {
         plik_ = FolderPath(QStringLiteral("fabryka.sqlite"));
+        baza_.reset();
+        QFile::remove(plik_);
         UtworzBazeImportu(plik_, PoleceniaFabryki() + DodatkiZapisu() + dodatkowe);
         O_S->NazwaPlikuBazy = plik_;
         baza_ = OtworzSesjeBazy(plik_);
@@ -175,7 +178,7 @@ QStringList OpisProgramu()
                      .arg(z->Priorytet)
                      .arg(z->LiczbaSztuk_wZleceniu)
                      .arg(z->ReleaseDate())
-                     .arg(z->ReleaseDateDT().Value())
+                     .arg(DateTimeToStr(z->ReleaseDateDT()))
                      .arg(z->DueDate())
                      .arg(z->Kara)
                      .arg(z->StrategiaHarm) +
