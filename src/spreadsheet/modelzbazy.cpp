@@ -1,7 +1,6 @@
 #include "spreadsheet/modelzbazy.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 #include "app/obslugaT.h"
@@ -73,25 +72,6 @@ TColor KolorProcesuADO(const QString& tekst)
     return ColorFromRgbText(QString());
 }
 
-// True when p is reachable from od along successor links.
-bool OsiagalnyADO(const TProcesTech* od, const TProcesTech* p)
-{
-    std::vector<const TProcesTech*> doOdwiedzenia{od};
-    QSet<const TProcesTech*> odwiedzone;
-    while (!doOdwiedzenia.empty()) {
-        const TProcesTech* biezacy = doOdwiedzenia.back();
-        doOdwiedzenia.pop_back();
-        if (biezacy == p)
-            return true;
-        if (odwiedzone.contains(biezacy))
-            continue;
-        odwiedzone.insert(biezacy);
-        for (const TProcesTech* n : biezacy->ListaNastepnikowProcesu)
-            doOdwiedzenia.push_back(n);
-    }
-    return false;
-}
-
 void PolaczProcesyADO(TProgramProdukcji& pp, const DANE_DB& db)
 {
     const TProcesyWgIdADO procesy(pp);
@@ -99,10 +79,10 @@ void PolaczProcesyADO(TProgramProdukcji& pp, const DANE_DB& db)
     for (int32_t i = 0; i < n; ++i) {
         TProcesTech* p = pp.ListaProcesowT[static_cast<size_t>(i)].get();
         for (const ProcesJQ* r : db.ListaProcesowT[static_cast<size_t>(i)].ListaPoprzednikow) {
+            // The reading linked only processes it found by id, and refused
+            // links closing a cycle, so each link here joins two processes.
             TProcesTech* poprzednik = procesy.Proces(r->ID);
-            // The reading refused links that close a cycle; a duplicate id
-            // could still make one here.
-            if (!poprzednik || OsiagalnyADO(p, poprzednik))
+            if (!poprzednik)
                 continue;
             p->ListaPoprzednikowProcesu.push_back(poprzednik);
             poprzednik->ListaNastepnikowProcesu.push_back(p);

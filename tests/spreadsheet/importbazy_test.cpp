@@ -35,33 +35,6 @@ namespace {
 
 using namespace zorv::test;
 
-// P2 gets an operation of its own, and the tables the save writes besides
-// the imported ones are there.
-const QStringList& DodatkiZapisu()
-{
-    static const QStringList p = {
-        QString::fromUtf8("INSERT INTO \"Operacje\" VALUES ('O3', 'Montaż końcowy', 'K3', 'W1', 'P2', '1', '6', '1', "
-                          "'2', '0')"),
-        QString::fromUtf8("CREATE TABLE \"Kalendarz\" (\"Stanowisko\", \"Start\", \"Czas\", \"Okres\", \"Opis\", "
-                          "\"Kolor\")"),
-        QString::fromUtf8("CREATE TABLE \"Eksperci\" (\"Id\", \"Nazwa\", \"Waga\")"),
-        QString::fromUtf8("CREATE TABLE \"Kryteria\" (\"Ekspert\", \"Symbol\", \"Nazwa\", \"Waga\")"),
-    };
-    return p;
-}
-
-TDB_CONF MapowanieZapisu()
-{
-    using C = TDB_CONF;
-    return MapowanieDb(MapowanieFabryki(),
-                       {{&C::TabKalendarz, "Kalendarz"}, {&C::PrzerwaStanowisko, "Stanowisko"},
-                        {&C::PrzerwaRozpoczecie, "Start"}, {&C::PrzerwaDuration, "Czas"}, {&C::PrzerwaOkres, "Okres"},
-                        {&C::PrzerwaOpis, "Opis"}, {&C::PrzerwaKolor, "Kolor"}, {&C::TabEksperci, "Eksperci"},
-                        {&C::EkspertId, "Id"}, {&C::EkspertNazwa, "Nazwa"}, {&C::EkspertWaga, "Waga"},
-                        {&C::TabKryteria, "Kryteria"}, {&C::KryteriumIdEksperta, "Ekspert"},
-                        {&C::KryteriumId, "Symbol"}, {&C::KryteriumNazwa, "Nazwa"}, {&C::KryteriumWaga, "Waga"}});
-}
-
 class ImportBazy : public CentralObjectTest {
 protected:
     void SetUp() override
@@ -88,7 +61,7 @@ protected:
         plik_ = FolderPath(QStringLiteral("fabryka.sqlite"));
         baza_.reset();
         QFile::remove(plik_);
-        UtworzBazeImportu(plik_, PoleceniaFabryki() + DodatkiZapisu() + dodatkowe);
+        UtworzBazeImportu(plik_, PoleceniaFabryki() + TabeleZapisu() + dodatkowe);
         O_S->NazwaPlikuBazy = plik_;
         baza_ = OtworzSesjeBazy(plik_);
         return *baza_;

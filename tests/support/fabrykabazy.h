@@ -30,4 +30,10 @@ TDB_CONF MapowanieStanowisk();
 // Every table and column of the factory that the import reads.
 TDB_CONF MapowanieFabryki();
 
+// P2's operation O3 on W1, and the tables the save writes besides the ones
+// the import reads: "Kalendarz", "Eksperci" and "Kryteria".
+const QStringList& TabeleZapisu();
+// MapowanieFabryki with the save's tables mapped too.
+TDB_CONF MapowanieZapisu();
+
 } // namespace zorv::test

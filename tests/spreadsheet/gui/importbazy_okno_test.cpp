@@ -28,13 +28,7 @@ protected:
         zachowana = DB_CONF();
         O_S->NazwaPlikuBazy.clear();
         fabryka = FolderPath(QStringLiteral("fabryka.sqlite"));
-        UtworzBazeImportu(fabryka,
-                          PoleceniaFabryki() + QStringList{QStringLiteral("CREATE TABLE \"Kalendarz\" (\"S\", \"R\", "
-                                                                          "\"D\", \"O\", \"Op\", \"K\")"),
-                                                           QStringLiteral("CREATE TABLE \"Eksperci\" (\"Id\", \"N\", "
-                                                                          "\"W\")"),
-                                                           QStringLiteral("CREATE TABLE \"Kryteria\" (\"E\", \"Id\", "
-                                                                          "\"N\", \"W\")")});
+        UtworzBazeImportu(fabryka, PoleceniaFabryki() + TabeleZapisu());
     }
     void SetUp() override
     {
@@ -60,17 +54,6 @@ protected:
         ASSERT_EQ(O_S->NazwaPlikuBazy, plik);
         DB_CONF() = mapowanie;
         dialogi->Clear();
-    }
-    static TDB_CONF MapowanieZapisu()
-    {
-        using C = TDB_CONF;
-        return MapowanieDb(MapowanieFabryki(),
-                           {{&C::TabKalendarz, "Kalendarz"}, {&C::PrzerwaStanowisko, "S"},
-                            {&C::PrzerwaRozpoczecie, "R"}, {&C::PrzerwaDuration, "D"}, {&C::PrzerwaOkres, "O"},
-                            {&C::PrzerwaOpis, "Op"}, {&C::PrzerwaKolor, "K"}, {&C::TabEksperci, "Eksperci"},
-                            {&C::EkspertId, "Id"}, {&C::EkspertNazwa, "N"}, {&C::EkspertWaga, "W"},
-                            {&C::TabKryteria, "Kryteria"}, {&C::KryteriumIdEksperta, "E"}, {&C::KryteriumId, "Id"},
-                            {&C::KryteriumNazwa, "N"}, {&C::KryteriumWaga, "W"}});
     }
     size_t Stanowisk() const { return SystemProdukcyjny()->ListaStanowisk.size(); }
     void Importuj()
