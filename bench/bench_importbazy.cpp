@@ -30,51 +30,53 @@ constexpr int32_t kOperacjiNaSkale = 2500;
 constexpr int32_t kOperacjiProcesu = 4;
 constexpr int32_t kPowtorzenBazy = 3;
 
-struct TTabelaBazyPomiaru {
-    QString TDB_CONF::*tabela;
-    const char* nazwa;
-    std::vector<std::pair<QString TDB_CONF::*, const char*>> kolumny;
-};
+// Each table as "name: columns", with the mapping fields of its name and of
+// its columns, in order.
+using TTabelePomiaru = std::vector<std::pair<const char*, std::vector<QString TDB_CONF::*>>>;
 
-const std::vector<TTabelaBazyPomiaru>& TabeleBazyPomiaru()
+const TTabelePomiaru& TabelePomiaru()
 {
     using C = TDB_CONF;
-    static const std::vector<TTabelaBazyPomiaru> t = {
-        {&C::TabStanowiska, "Stanowiska",
-         {{&C::StanowiskoId, "Id"}, {&C::StanowiskoNazwa, "Nazwa"}, {&C::StanowiskoKod, "Kod"},
-          {&C::StanowiskoWcenter, "Gniazdo"}}},
-        {&C::TabProcesyT, "Procesy", {{&C::ProcesId, "Id"}, {&C::ProcesNazwa, "Nazwa"}, {&C::ProcesKolor, "Kolor"}}},
-        {&C::TabStrukturyProcesow, "Struktura", {{&C::ProcesPoprzednik, "Poprz"}, {&C::ProcesNastepnik, "Nast"}}},
-        {&C::TabOperacje, "Operacje",
-         {{&C::OperacjaId, "Id"}, {&C::OperacjaNazwa, "Nazwa"}, {&C::OperacjaKod, "Kod"},
-          {&C::OperacjaStanowisko, "Stanowisko"}, {&C::OperacjaProces, "Proces"}, {&C::OperacjaNr, "Nr"},
-          {&C::Operacja_t, "t"}, {&C::Operacja_tpz, "tpz"}, {&C::Operacja_koszt, "Koszt"}, {&C::Operacja_zaz, "Zaz"}}},
-        {&C::TabZleceniaP, "Zlecenia",
-         {{&C::ZlecenieId, "Id"}, {&C::ZlecenieNazwa, "Nazwa"}, {&C::ZleceniePrior, "Prior"},
-          {&C::ZlecenieBatch, "Partia"}, {&C::ZlecenieRelease, "Release"}, {&C::ZlecenieReleaseDT, "ReleaseDT"},
-          {&C::ZlecenieDueDate, "Due"}, {&C::ZlecenieDueDateDT, "DueDT"}, {&C::ZlecenieKara, "Kara"},
-          {&C::ZlecenieKolor, "Kolor"}, {&C::ZlecenieProcesGlowny, "Glowny"}, {&C::ZlecenieStratHarm, "Strategia"}}},
-        {&C::TabProcesyZ, "ProcesyZ",
-         {{&C::ProcesZZlecenieP, "Zlecenie"}, {&C::ProcesZId, "Id"}, {&C::ProcesZRelease, "Release"},
-          {&C::ProcesZReleaseDT, "ReleaseDT"}, {&C::ProcesZIdProcesuT, "ProcesT"}}},
-        {&C::TabKalendarz, "Kalendarz",
-         {{&C::PrzerwaStanowisko, "S"}, {&C::PrzerwaRozpoczecie, "R"}, {&C::PrzerwaDuration, "D"},
-          {&C::PrzerwaOkres, "O"}, {&C::PrzerwaOpis, "Op"}, {&C::PrzerwaKolor, "K"}}},
-        {&C::TabEksperci, "Eksperci", {{&C::EkspertId, "Id"}, {&C::EkspertNazwa, "N"}, {&C::EkspertWaga, "W"}}},
-        {&C::TabKryteria, "Kryteria",
-         {{&C::KryteriumIdEksperta, "E"}, {&C::KryteriumId, "Id"}, {&C::KryteriumNazwa, "N"},
-          {&C::KryteriumWaga, "W"}}},
+    static const TTabelePomiaru t = {
+        {"Stanowiska: Id, Nazwa, Kod, Gniazdo",
+         {&C::TabStanowiska, &C::StanowiskoId, &C::StanowiskoNazwa, &C::StanowiskoKod, &C::StanowiskoWcenter}},
+        {"Procesy: Id, Nazwa, Kolor", {&C::TabProcesyT, &C::ProcesId, &C::ProcesNazwa, &C::ProcesKolor}},
+        {"Struktura: Poprz, Nast", {&C::TabStrukturyProcesow, &C::ProcesPoprzednik, &C::ProcesNastepnik}},
+        {"Operacje: Id, Nazwa, Kod, Stanowisko, Proces, Nr, t, tpz, Koszt, Zaz",
+         {&C::TabOperacje, &C::OperacjaId, &C::OperacjaNazwa, &C::OperacjaKod, &C::OperacjaStanowisko,
+          &C::OperacjaProces, &C::OperacjaNr, &C::Operacja_t, &C::Operacja_tpz, &C::Operacja_koszt,
+          &C::Operacja_zaz}},
+        {"Zlecenia: Id, Nazwa, Prior, Partia, Rel, RelDT, Due, DueDT, Kara, Kolor, Glowny, Strategia",
+         {&C::TabZleceniaP, &C::ZlecenieId, &C::ZlecenieNazwa, &C::ZleceniePrior, &C::ZlecenieBatch,
+          &C::ZlecenieRelease, &C::ZlecenieReleaseDT, &C::ZlecenieDueDate, &C::ZlecenieDueDateDT, &C::ZlecenieKara,
+          &C::ZlecenieKolor, &C::ZlecenieProcesGlowny, &C::ZlecenieStratHarm}},
+        {"ProcesyZ: Zlecenie, Id, Rel, RelDT, ProcesT",
+         {&C::TabProcesyZ, &C::ProcesZZlecenieP, &C::ProcesZId, &C::ProcesZRelease, &C::ProcesZReleaseDT,
+          &C::ProcesZIdProcesuT}},
+        {"Kalendarz: S, R, D, O, Op, K",
+         {&C::TabKalendarz, &C::PrzerwaStanowisko, &C::PrzerwaRozpoczecie, &C::PrzerwaDuration, &C::PrzerwaOkres,
+          &C::PrzerwaOpis, &C::PrzerwaKolor}},
+        {"Eksperci: Id, N, W", {&C::TabEksperci, &C::EkspertId, &C::EkspertNazwa, &C::EkspertWaga}},
+        {"Kryteria: E, Id, N, W",
+         {&C::TabKryteria, &C::KryteriumIdEksperta, &C::KryteriumId, &C::KryteriumNazwa, &C::KryteriumWaga}},
     };
     return t;
+}
+
+// The table's name and then its columns.
+QStringList NazwyTabeliPomiaru(const char* opis)
+{
+    const QString tekst = QString::fromLatin1(opis);
+    return QStringList{tekst.section(u':', 0, 0)} + tekst.section(u':', 1).trimmed().split(QStringLiteral(", "));
 }
 
 TDB_CONF MapowaniePomiaru()
 {
     TDB_CONF c;
-    for (const auto& t : TabeleBazyPomiaru()) {
-        c.*t.tabela = QString::fromLatin1(t.nazwa);
-        for (const auto& [pole, nazwa] : t.kolumny)
-            c.*pole = QString::fromLatin1(nazwa);
+    for (const auto& [opis, pola] : TabelePomiaru()) {
+        const QStringList nazwy = NazwyTabeliPomiaru(opis);
+        for (size_t i = 0; i < pola.size(); ++i)
+            c.*pola[i] = nazwy[static_cast<qsizetype>(i)];
     }
     return c;
 }
@@ -91,11 +93,9 @@ void Wstaw(QSqlDatabase& db, const char* tabela, const QVariantList& wartosci)
 
 void WypelnijFabryke(QSqlDatabase& db, int32_t operacji)
 {
-    for (const auto& t : TabeleBazyPomiaru()) {
-        QStringList kolumny;
-        for (const auto& k : t.kolumny)
-            kolumny << NazwaSql(QString::fromLatin1(k.second));
-        WykonajSql(db, QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QString::fromLatin1(t.nazwa), kolumny.join(u',')));
+    for (const auto& tabela : TabelePomiaru()) {
+        const QStringList nazwy = NazwyTabeliPomiaru(tabela.first);
+        WykonajSql(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(nazwy[0], nazwy.mid(1).join(u',')));
     }
     for (int32_t s = 0; s < kStanowisk; ++s)
         Wstaw(db, "Stanowiska", {QStringLiteral("W%1").arg(s), QStringLiteral("Stanowisko %1").arg(s), s, 1});
@@ -176,9 +176,14 @@ int main(int argc, char** argv)
     ZarejestrujKrokiZapisuDoADO();
     QTemporaryDir folder;
     const auto pomiary = ZmierzWSkalach([&](int32_t skala) { return Zmierz(folder, skala); });
-    std::printf("importing a SQLite factory into a new model (best of %d), per operation\n", kPowtorzenBazy);
-    DrukujSkalowanie("operations", [&](int32_t skala) { return pomiary.at(skala).Import; });
-    std::printf("\nwriting the model back in one transaction (best of %d), per operation\n", kPowtorzenBazy);
-    DrukujSkalowanie("operations", [&](int32_t skala) { return pomiary.at(skala).Zapis; });
+    const std::pair<const char*, TWynik TPomiarBazy::*> tabele[] = {
+        {"importing a SQLite factory into a new model", &TPomiarBazy::Import},
+        {"writing the model back in one transaction", &TPomiarBazy::Zapis},
+    };
+    for (const auto& [tytul, wynik] : tabele) {
+        std::printf("%s (best of %d), per operation\n", tytul, kPowtorzenBazy);
+        DrukujSkalowanie("operations", [&](int32_t skala) { return pomiary.at(skala).*wynik; });
+        std::printf("\n");
+    }
     return 0;
 }

@@ -260,22 +260,22 @@ TEST_F(ImportBazy, MalformedTablesGiveClearMessagesAndNoBrokenStructure)
     QStringList tysiacWierszy;
     for (int i = 0; i < 10000; ++i)
         tysiacWierszy << QStringLiteral("('Q%1', 'P2')").arg(i);
+    // The statements after the factory's, and the one message they give.
     const struct {
         const char* przypadek;
         QStringList polecenia;
-        int komunikatow;
-        const char* wKomunikacie;
+        const char* wKomunikacie; // empty: no message
     } przypadki[] = {
         {"text in integer columns",
-         {QStringLiteral("UPDATE \"Operacje\" SET \"t\" = 'dużo', \"Nr\" = 'x' WHERE \"Id\" = 'O2'")}, 1, "PX"},
+         {QStringLiteral("UPDATE \"Operacje\" SET \"t\" = 'dużo', \"Nr\" = 'x' WHERE \"Id\" = 'O2'")}, "PX"},
         {"dates in another format",
-         {QStringLiteral("UPDATE \"Zlecenia produkcyjne\" SET \"ReleaseDT\" = '2024-13-45 25:61'")}, 1, "PX"},
+         {QStringLiteral("UPDATE \"Zlecenia produkcyjne\" SET \"ReleaseDT\" = '2024-13-45 25:61'")}, "PX"},
         {"empty tables",
-         {QStringLiteral("DELETE FROM \"Struktura\""), QStringLiteral("DELETE FROM \"Operacje\"")}, 0, ""},
+         {QStringLiteral("DELETE FROM \"Struktura\""), QStringLiteral("DELETE FROM \"Operacje\"")}, ""},
         {"many rows naming missing processes",
-         {QStringLiteral("INSERT INTO \"Struktura\" VALUES ") + tysiacWierszy.join(QLatin1Char(','))}, 1,
+         {QStringLiteral("INSERT INTO \"Struktura\" VALUES ") + tysiacWierszy.join(QLatin1Char(','))},
          "razem 10001"},
-        {"a structure cycle", {QStringLiteral("INSERT INTO \"Struktura\" VALUES ('P2', 'P1'), ('P2', 'P2')")}, 1,
+        {"a structure cycle", {QStringLiteral("INSERT INTO \"Struktura\" VALUES ('P2', 'P1'), ('P2', 'P2')")},
          "zamyka cykl"},
     };
     for (const auto& p : przypadki) {
@@ -286,9 +286,10 @@ TEST_F(ImportBazy, MalformedTablesGiveClearMessagesAndNoBrokenStructure)
         ASSERT_TRUE(Importuj());
 
         const QStringList komunikaty = ScriptedDialogs().Texts();
-        ASSERT_EQ(komunikaty.size(), p.komunikatow) << komunikaty.join(QLatin1Char('\n')).toStdString();
-        if (p.komunikatow > 0)
-            EXPECT_TRUE(komunikaty[0].contains(QString::fromUtf8(p.wKomunikacie)));
+        const QString oczekiwany = QString::fromUtf8(p.wKomunikacie);
+        ASSERT_EQ(komunikaty.size(), oczekiwany.isEmpty() ? 0 : 1) << komunikaty.join(QLatin1Char('\n')).toStdString();
+        if (!oczekiwany.isEmpty())
+            EXPECT_TRUE(komunikaty[0].contains(oczekiwany));
         EXPECT_LE(komunikaty.join(QString()).count(QLatin1Char('\n')), 25) << "one short box";
         ASSERT_EQ(ProgramProdukcji()->ListaProcesowT.size(), 2u);
         EXPECT_TRUE(Proces(0).ListaPoprzednikowProcesu.empty()) << "no link closes a cycle";
