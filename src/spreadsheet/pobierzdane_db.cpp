@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/obslugaT.h"
+#include "files/zmianymodelu.h"
 #include "platform/bazadanych.h"
 #include "platform/dialogservice.h"
 #include "spreadsheet/dane_db.h"
@@ -71,7 +72,14 @@ bool WczytajModelZBazy(TSesjaBazy& baza, const TDB_CONF& conf)
 
 bool PobierzDane_DB(TSesjaBazy& baza, const TDB_CONF& conf)
 {
-    if (!ZbudujZBazy(baza, conf, [] { O_S->RPX_Zamknij(); }))
+    // The model's structures go, not the windows: the external-data window
+    // that started the import holds the session and stays, as the
+    // workbook imports leave it.
+    const auto zamknijModel = [] {
+        ZapomnijZapisanyModel();
+        O_S->RPX_LikwidacjaStrukturObiektowych();
+    };
+    if (!ZbudujZBazy(baza, conf, zamknijModel))
         return false;
     O_S->ZmianaLiczbyMaszyn = true;
     O_S->SymbolPakietu = QStringLiteral("RPX");

@@ -24,7 +24,8 @@ std::unique_ptr<DANE_DB> CzytajRekordyDB(TSesjaBazy& baza, const TDB_CONF& conf)
 // importer becomes the current one. True when the model was built.
 bool WczytajModelZBazy(TSesjaBazy& baza, const TDB_CONF& conf);
 
-// "3. Pobierz dane": the records read, then the open model closed and the
-// new one built in its place, given the package interface and the database
-// file's name. A refused reading leaves the open model as it was.
+// "3. Pobierz dane": the records read, then the open model's structures
+// freed and the new one built in their place, given the package interface
+// and the database file's name; the windows stay open. A refused reading
+// leaves the open model as it was.
 bool PobierzDane_DB(TSesjaBazy& baza, const TDB_CONF& conf);
