@@ -140,7 +140,9 @@ void ZlecenieZADO(TZlecenieProd& z, const TProcesyWgIdADO& procesy, const Zlecen
     z.Id = r.ID;
     z.Nazwa = r.Nazwa;
     z.Priorytet = r.Priorytet;
-    z.LiczbaSztuk_wZleceniu = r.BatchSize;
+    // An order of no pieces gives its operations no work, and no schedule
+    // can place them: an empty or unreadable quantity keeps the default 1.
+    z.LiczbaSztuk_wZleceniu = r.BatchSize > 0 ? r.BatchSize : 1;
     // A date-time read wins; without one (its column unmapped) the units
     // stand.
     if (r.ReleaseDT.Value() != 0)

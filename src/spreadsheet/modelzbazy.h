@@ -38,12 +38,12 @@ void DaneZ_ADO(TOperacjaTech& o, const TSystemProdukcyjny& sp, const DANE_DB& db
 
 // Every order by position (DaneZ_ADO).
 void ZleceniaZ_ADO(TProgramProdukcji& pp, const DANE_DB& db);
-// The fields of order record NrZlecenia, a random colour, and instances
-// rebuilt from the main process: the process of the order-process record
-// named by ProcesGlowny (by its id, else by its process's id), else of the
-// record's first order process, else the skeleton's. Each instance takes
-// the id and release (in time units) of the order-process record of its
-// process.
+// The fields of order record NrZlecenia (a quantity below 1 is 1), a random
+// colour, and instances rebuilt from the main process: the process of the
+// order-process record named by ProcesGlowny (by its id, else by its
+// process's id), else of the record's first order process, else the
+// skeleton's. Each instance takes the id and release (in time units) of the
+// order-process record of its process.
 void DaneZ_ADO(TZlecenieProd& z, TProgramProdukcji& pp, const DANE_DB& db, int32_t NrZlecenia);
 
 // Steps 4 to 7 of the import into the emptied singletons: Stop cleared,

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,8 +14,10 @@
 #include <functional>
 
 #include "app/obslugaT.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbaza_kryteriow.h"
 #include "model/tprogramprodukcji.h"
+#include "model/tprzerwa.h"
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
@@ -43,6 +46,7 @@ protected:
         mapowanie_ = DB_CONF();
         DB_CONF() = MapowanieZapisu();
         ZarejestrujKrokiZapisuDoADO();
+        ZainstalujReHarmonogramowanie();
         O_S->SetJednostkaCzasu(J_C{TModelCzasu::kMinuta, 1});
         O_S->SetCzasZero(TDateTime(46000.0));
     }
@@ -51,6 +55,7 @@ protected:
         baza_.reset();
         GlobalnyDANE_DB().reset();
         KrokiZapisuDoADO() = {};
+        UsunReHarmonogramowanie();
         DB_CONF() = mapowanie_;
         CentralObjectTest::TearDown();
     }
@@ -190,6 +195,8 @@ TEST_F(ImportBazy, TheFactoryBecomesAModelThatEveryRuleSchedules)
     EXPECT_EQ(z1.ReleaseDate(), 3);
     EXPECT_EQ(Instancje(z1), QStringList({"PZ2 P2 2 główny", "PZ1 P1 1 "}));
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP[1]->wProcesuZ->Id, QStringLiteral("PZ3"));
+    EXPECT_EQ(z1.LiczbaSztuk_wZleceniu, 10);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP[1]->LiczbaSztuk_wZleceniu, 1) << "an empty quantity";
 
     // The structure row naming PX is the one message.
     const QStringList komunikaty = ScriptedDialogs().Texts();
@@ -303,13 +310,23 @@ TEST_F(ImportBazy, AModelWrittenBackImportsAgainAsItWas)
     Fabryka();
     ASSERT_TRUE(Importuj());
     ProgramProdukcji()->ListaZlecenP[0]->Nazwa = QStringLiteral("O'Neil \"Ćma\"");
+    KazdaRegulaPlanujePoprawnieBezPracownikow();
     const QStringList przed = OpisProgramu();
+    TStanowisko& w2 = *SystemProdukcyjny()->ListaStanowisk[1];
+    TPrzerwa* przerwa =
+        w2.Przerwy_Dodaj(*SystemProdukcyjny(), &w2, 100, 30, QStringLiteral("Przegląd 'roczny'"), QString());
+    ASSERT_NE(przerwa, nullptr);
+    przerwa->KolorNaGancie = clRed;
     ScriptedDialogs().Clear();
 
     ASSERT_TRUE(ZapiszModelDoBazy(*baza_));
     EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty()) << ScriptedDialogs().Texts().join(QLatin1Char('\n')).toStdString();
     const QStringList zapisane = Wiersze();
     EXPECT_TRUE(zapisane.contains(QStringLiteral("Eksperci: Ekspert 1|Ekspert 1|1"))) << "experts in the same save";
+    const QStringList przerwy = zapisane.filter(QRegularExpression(QStringLiteral("^Kalendarz: ")));
+    ASSERT_EQ(przerwy.size(), 1);
+    EXPECT_TRUE(przerwy[0].startsWith(QStringLiteral("Kalendarz: W2|100|30|"))) << przerwy[0].toStdString();
+    EXPECT_TRUE(przerwy[0].endsWith(QStringLiteral("|Przegląd 'roczny'|clRed"))) << przerwy[0].toStdString();
     ASSERT_TRUE(Importuj());
 
     EXPECT_EQ(OpisProgramu(), przed);
