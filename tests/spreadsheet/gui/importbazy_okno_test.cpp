@@ -95,6 +95,8 @@ TEST_F(ImportBazyOkno, GetDataImportsTheOpenDatabaseAndNamesTheModel)
     EXPECT_EQ(ProgramProdukcji()->ListaProcesowT.size(), 2u);
     EXPECT_TRUE(okno->windowTitle().contains(QStringLiteral("fabryka.sqlite"))) << okno->windowTitle().toStdString();
     EXPECT_EQ(dialogi->Texts().size(), 1) << "the structure row naming PX";
+    EXPECT_TRUE(db->isVisible()) << "the window that imported stays with its database";
+    EXPECT_TRUE(Okno<TStanForm_db>()->TabeleDB.Baza->Otwarta());
 }
 
 TEST_F(ImportBazyOkno, GetDataWithoutADatabaseSaysSoAndKeepsTheModel)
@@ -137,26 +139,35 @@ TEST_F(ImportBazyOkno, TheSaveWithoutADatabaseOrToAnAccessFileIsRefused)
     EXPECT_TRUE(dialogi->Texts()[0].contains(access));
 }
 
-TEST_F(ImportBazyOkno, AnAdoFileImportsTheOpenDatabaseAndADbConfFileIsRefused)
+// The dialog's file name is the first text recorded; what the open says
+// follows it.
+TEST_F(ImportBazyOkno, AnAdoFileImportsTheOpenDatabaseAndIsRefusedWithoutOne)
 {
-    OtworzBaze(fabryka, MapowanieFabryki());
-    OtworzPlik(FolderPath(QStringLiteral("plant.ado")));
-    EXPECT_EQ(Stanowisk(), 2u);
-    EXPECT_EQ(ProgramProdukcji()->ListaProcesowT.size(), 2u);
-
-    // Refused, the model read just now stays.
-    DB_CONF() = TDB_CONF();
-    dialogi->Clear();
-    OtworzPlik(FolderPath(QStringLiteral("plant.ado")));
-    EXPECT_EQ(Stanowisk(), 2u);
-    ASSERT_EQ(dialogi->Texts().size(), 1);
-    EXPECT_TRUE(dialogi->Texts()[0].contains(QStringLiteral("nie jest zmapowana")));
+    const QString ado = FolderPath(QStringLiteral("plant.ado"));
+    OtworzBaze(fabryka, TDB_CONF());
+    OtworzPlik(ado);
+    EXPECT_EQ(Stanowisk(), 0u) << "nothing mapped: refused";
+    ASSERT_EQ(dialogi->Texts().size(), 2) << dialogi->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogi->Texts()[1].contains(QStringLiteral("nie jest zmapowana")));
 
     DB_CONF() = MapowanieFabryki();
     dialogi->Clear();
+    OtworzPlik(ado);
+    EXPECT_EQ(Stanowisk(), 2u);
+    EXPECT_EQ(ProgramProdukcji()->ListaProcesowT.size(), 2u);
+    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("plant.ado"));
+
+    // The open closed the windows of the model it replaced, the
+    // external-data window with its database among them.
+    dialogi->Clear();
+    OtworzPlik(ado);
+    EXPECT_EQ(Stanowisk(), 2u) << "the model read just now stays";
+    EXPECT_EQ(dialogi->Texts().last(), QStringLiteral("Nie połączono z bazą danych!"));
+
+    dialogi->Clear();
     OtworzPlik(FolderPath(QStringLiteral("plant.dbConf")));
     EXPECT_EQ(Stanowisk(), 2u);
-    EXPECT_EQ(dialogi->Texts().size(), 1) << "no reader for a mapping file";
+    EXPECT_EQ(dialogi->Texts().size(), 2) << "no reader for a mapping file";
 }
 
 } // namespace
