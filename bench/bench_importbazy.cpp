@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t kOperacjiNaSkale = 2500;
 constexpr int32_t kOperacjiProcesu = 4;
-constexpr int32_t kPowtorzenBazy = 3;
+constexpr int32_t kPowtorzenBazy = 5;
 
 // Each table as "name: columns", with the mapping fields of its name and of
 // its columns, in order.
