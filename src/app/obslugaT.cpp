@@ -37,6 +37,7 @@
 #include "model/procedury.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
+#include "platform/bazadanych.h"
 #include "platform/dialogservice.h"
 #include "platform/formatdatetime.h"
 #include "platform/formatfloat.h"
@@ -424,23 +425,30 @@ void TO_S::UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalo
     ::UtworzKatalogJesliNieMa(Sciezka, katalog);
 }
 
-bool TO_S::ZapisDoADO()
+bool TO_S::ZapisDoADO(QSqlDatabase& db)
 {
     const TKrokiZapisuDoADO& kroki = KrokiZapisuDoADO();
-    const std::pair<const std::function<bool()>*, const char*> lista[] = {
+    const std::pair<const TKrokiZapisuDoADO::TKrok*, const char*> lista[] = {
         {&kroki.SystemProdukcyjnyDaneDoADO, "ERR: SystemProdukcyjny.DaneDoADO"},
         {&kroki.ProgramProdukcjiProcesyDoADO, "ERR: ProgramProdukcji.ProcesyDoADO"},
         {&kroki.ProgramProdukcjiZleceniaDoADO, "ERR: ProgramProdukcji.ZleceniaDoADO"},
         {&kroki.ProgramProdukcjiProcesyZDoADO, "ERR: ProgramProdukcji.ProcesyZDoADO"},
         {&kroki.BazaKryteriowEksperciKryteriaDoADO, "ERR: BazaKryteriow.EksperciKryteriaDoADO"},
     };
-    for (const auto& [krok, blad] : lista) {
-        if (!*krok || !(*krok)()) {
-            ShowMessage(QString::fromLatin1(blad));
-            return false;
-        }
+    try {
+        return WJednejTransakcjiKroki(db, [&] {
+            for (const auto& [krok, blad] : lista) {
+                if (!*krok || !(*krok)(db)) {
+                    ShowMessage(QString::fromLatin1(blad));
+                    return false;
+                }
+            }
+            return true;
+        });
+    } catch (const EBazaDanych& e) {
+        ShowMessage(e.Message());
+        return false;
     }
-    return true;
 }
 
 void TO_S::BC_AktualizacjaFromularza() const

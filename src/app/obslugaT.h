@@ -34,6 +34,7 @@ class TBazaReakcji;
 class BUFOR;
 class TF_K;
 class TTovMM_Obsluga;
+class QSqlDatabase;
 
 // The singletons of one model, held aside while another model is read in
 // their place. Freed, they go in the order the central object frees its own.
@@ -267,10 +268,11 @@ public:
     static QString BiezacyDataCzasToString();
     // Makes Sciezka/katalog unless it exists; throws EInOutError.
     static void UtworzKatalogJesliNieMa(const QString& Sciezka, const QString& katalog);
-    // The model into the open database, step by step (KrokiZapisuDoADO);
-    // the first step that fails shows its message and ends the save.
-    // Returns the result of the last step run.
-    static bool ZapisDoADO();
+    // The model into the database db, step by step (KrokiZapisuDoADO), all
+    // in one transaction of db: the first step that fails shows its message
+    // and ends the save, and every table is left as it was. A transaction
+    // the database refuses is shown too. True when every step succeeded.
+    static bool ZapisDoADO(QSqlDatabase& db);
     // The ledger settings into the external-data window while it is open.
     void BC_AktualizacjaFromularza() const;
 
@@ -366,15 +368,17 @@ struct THakiInterfejsuPakietu {
 };
 THakiInterfejsuPakietu& HakiInterfejsuPakietu();
 
-// The steps of the database save, in the order it runs them. The subsystems
-// that write each part fill their step; a step left empty fails, since
-// nothing could write that part.
+// The steps of the database save, in the order it runs them, each writing
+// into the connection it is given, inside the save's transaction. The
+// subsystems that write each part fill their step; a step left empty
+// fails, since nothing could write that part.
 struct TKrokiZapisuDoADO {
-    std::function<bool()> SystemProdukcyjnyDaneDoADO;
-    std::function<bool()> ProgramProdukcjiProcesyDoADO;
-    std::function<bool()> ProgramProdukcjiZleceniaDoADO;
-    std::function<bool()> ProgramProdukcjiProcesyZDoADO;
-    std::function<bool()> BazaKryteriowEksperciKryteriaDoADO;
+    using TKrok = std::function<bool(QSqlDatabase&)>;
+    TKrok SystemProdukcyjnyDaneDoADO;
+    TKrok ProgramProdukcjiProcesyDoADO;
+    TKrok ProgramProdukcjiZleceniaDoADO;
+    TKrok ProgramProdukcjiProcesyZDoADO;
+    TKrok BazaKryteriowEksperciKryteriaDoADO;
 };
 TKrokiZapisuDoADO& KrokiZapisuDoADO();
 

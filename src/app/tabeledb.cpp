@@ -8,7 +8,10 @@
 #include "exchange/tdane_wejsciowe.h"
 #include "files/otwieraniedanych.h"
 #include "platform/dialogservice.h"
+#include "app/stanyokien.h"
 #include "spreadsheet/mapowaniebazy.h"
+#include "spreadsheet/pobierzdane_db.h"
+#include "spreadsheet/zapisdobazy.h"
 
 namespace {
 
@@ -57,6 +60,23 @@ void CzytajDoDBGrid1(TSesjaBazy& baza, const QString& tabela, TStringGrid& g)
     g.SetRows(0, k->Kolumny());
     for (size_t r = 0; r < wiersze.size(); ++r)
         g.SetRows(static_cast<int32_t>(r) + 1, wiersze[r]);
+}
+
+// The session of the external-data window, when it is open and a database
+// is named; nullptr after the message when it cannot be had.
+TSesjaBazy* SesjaOknaDB(const QString& brak)
+{
+    TStanForm_db* s = Okno<TStanForm_db>();
+    if (!s || O_S->NazwaPlikuBazy.isEmpty()) {
+        ShowMessage(brak);
+        return nullptr;
+    }
+    try {
+        return &SesjaTabelDB(s->TabeleDB);
+    } catch (const EBazaDanych& e) {
+        BladTabelDB(e);
+        return nullptr;
+    }
 }
 
 void OproznijDBGrid1(TStringGrid& g)
@@ -205,4 +225,31 @@ void RozlaczBazeDB(TStanForm_db& s)
     if (s.TabeleDB.Baza)
         s.TabeleDB.Baza->Zamknij();
     s.TabeleDB.Baza.reset();
+}
+
+bool PobierzDaneDB(TStanForm_db& s)
+{
+    s.OdczytXLS.OpenDialog1.FilterIndex = 1;
+    TSesjaBazy* baza = SesjaOknaDB(kNiePolaczonoTabeleDB);
+    return baza && PobierzDane_DB(*baza, DB_CONF());
+}
+
+bool CzytajDaneADO(const QString&)
+{
+    TSesjaBazy* baza = SesjaOknaDB(kNiePolaczonoTabeleDB);
+    return baza && WczytajModelZBazy(*baza, DB_CONF());
+}
+
+void ZapiszDaneDoBazyDB()
+{
+    TSesjaBazy* baza = SesjaOknaDB(QStringLiteral("Database is not connected"));
+    if (!baza || !BazaDoZapisu(*baza))
+        return;
+    if (MessageDlg(QStringLiteral("Czy nadpisać dane w bazie: %1?").arg(O_S->NazwaPlikuBazy), TMsgDlgType::mtInformation,
+                   mbOKCancel) != TModalResult::mrOk) {
+        ShowMessage(QStringLiteral("niezapisane"));
+        return;
+    }
+    if (ZapiszModelDoBazy(*baza))
+        ShowMessage(QStringLiteral("Dane zostały zapisane."));
 }

@@ -62,5 +62,22 @@ bool StringGrid2DblClick(TStanForm_db& s);
 // Each column of a rows grid as wide as its title or its widest value,
 // plus 8 pixels.
 void AutoFitDBGridColumns(TStringGrid& g);
+// "3. Pobierz dane": OpenDialog1's filter index 1, then the generic import
+// from the open database with the mapping in force, in place of the open
+// model. Without a database "Nie połączono z bazą danych!" and nothing
+// changes. True when the model was imported.
+bool PobierzDaneDB(TStanForm_db& s);
+// The open dispatcher's reader of ".ado": the generic import into the
+// emptied model from the database open in the external-data window; with
+// that window closed or no database open, a message and false (the
+// dispatcher then keeps the open model). The name serves no other purpose.
+bool CzytajDaneADO(const QString& plik);
+// The main window's "Dane: ADO (*.mdf)": with a database open in the
+// external-data window, the question "Czy nadpisać dane w bazie: <file>?";
+// OK saves the model into it and says "Dane zostały zapisane." when the
+// save succeeded; Cancel says "niezapisane". Without a database "Database
+// is not connected"; an Access file is refused as read-only before the
+// question.
+void ZapiszDaneDoBazyDB();
 // Lets go of the database (the window's RozlaczPolaczenie).
 void RozlaczBazeDB(TStanForm_db& s);

@@ -24,6 +24,23 @@ QString NazwaSql(const QString& nazwa)
     return QLatin1Char('"') + wynik + QLatin1Char('"');
 }
 
+QString SqlDeleteFrom(const QString& tabela)
+{
+    return QStringLiteral("DELETE FROM ") + NazwaSql(tabela);
+}
+
+QString SqlInsertInto(const QString& tabela, const QStringList& kolumny)
+{
+    QStringList nazwy;
+    QStringList miejsca;
+    for (const QString& kolumna : kolumny) {
+        nazwy << NazwaSql(kolumna);
+        miejsca << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO ") + NazwaSql(tabela) + QStringLiteral(" (") + nazwy.join(QStringLiteral(", ")) +
+           QStringLiteral(") VALUES (") + miejsca.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 void WykonajSql(QSqlDatabase& db, const QString& sql, const QVariantList& wartosci)
 {
     QSqlQuery zapytanie(db);
@@ -50,4 +67,20 @@ void WJednejTransakcji(QSqlDatabase& db, const std::function<void()>& zapis)
         db.rollback();
         throw EBazaDanych(powod);
     }
+}
+
+bool WJednejTransakcjiKroki(QSqlDatabase& db, const std::function<bool()>& zapis)
+{
+    // A step that failed has said why; the exception only carries the
+    // rollback out of the transaction.
+    struct TKrokNieudany {};
+    try {
+        WJednejTransakcji(db, [&] {
+            if (!zapis())
+                throw TKrokNieudany();
+        });
+    } catch (const TKrokNieudany&) {
+        return false;
+    }
+    return true;
 }

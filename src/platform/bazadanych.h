@@ -4,6 +4,7 @@
 // fails, so a failed save leaves the stored rows as they were.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <stdexcept>
@@ -23,6 +24,11 @@ public:
 // it doubled. An empty name (a table or column nobody mapped) throws.
 QString NazwaSql(const QString& nazwa);
 
+// "DELETE FROM t", the name quoted.
+QString SqlDeleteFrom(const QString& tabela);
+// "INSERT INTO t (c1, c2, ...) VALUES (?, ?, ...)", the names quoted.
+QString SqlInsertInto(const QString& tabela, const QStringList& kolumny);
+
 // Prepares sql, binds wartosci to its "?" places in order and executes it;
 // throws EBazaDanych when the database refuses any step.
 void WykonajSql(QSqlDatabase& db, const QString& sql, const QVariantList& wartosci = {});
@@ -31,3 +37,7 @@ void WykonajSql(QSqlDatabase& db, const QString& sql, const QVariantList& wartos
 // rolled back when it throws (the exception goes on to the caller). A
 // database that cannot start or commit a transaction throws EBazaDanych.
 void WJednejTransakcji(QSqlDatabase& db, const std::function<void()>& zapis);
+// The same for a save whose steps report failure by their result:
+// committed when zapis returns true, rolled back when it returns false or
+// throws. Returns what zapis returned.
+bool WJednejTransakcjiKroki(QSqlDatabase& db, const std::function<bool()>& zapis);

@@ -1,5 +1,7 @@
 #include "spreadsheet/dane_db.h"
 
+#include <QSet>
+
 #include "app/modelczasu.h"
 #include "platform/bazadanych.h"
 #include "platform/sesjabazy.h"
@@ -91,6 +93,24 @@ QStringList BrakiTabeliDb(TSesjaBazy& baza, const QStringList& tabele, const Kol
     return braki;
 }
 
+// True when cel is reachable from od along successor links.
+bool OsiagalnyDb(const ProcesJQ* od, const ProcesJQ* cel)
+{
+    std::vector<const ProcesJQ*> doOdwiedzenia{od};
+    QSet<const ProcesJQ*> odwiedzone;
+    while (!doOdwiedzenia.empty()) {
+        const ProcesJQ* p = doOdwiedzenia.back();
+        doOdwiedzenia.pop_back();
+        if (p == cel)
+            return true;
+        if (odwiedzone.contains(p))
+            continue;
+        odwiedzone.insert(p);
+        doOdwiedzenia.insert(doOdwiedzenia.end(), p->ListaNastepnikow.begin(), p->ListaNastepnikow.end());
+    }
+    return false;
+}
+
 } // namespace
 
 void SprawdzMapowanieBazy(TSesjaBazy& baza, const TDB_CONF& conf)
@@ -161,6 +181,11 @@ void DANE_DB::PobierzStrukture()
         ProcesJQ* nast = ProcesT(idNast);
         if (!poprz || !nast) {
             ZleWierszeStruktury << QStringLiteral("wiersz %1: \"%2\" -> \"%3\"").arg(wiersz).arg(idPoprz, idNast);
+            continue;
+        }
+        // A product cannot need itself: a link closing a cycle is refused.
+        if (OsiagalnyDb(nast, poprz)) {
+            ZleWierszeStruktury << QStringLiteral("wiersz %1: \"%2\" -> \"%3\" zamyka cykl").arg(wiersz).arg(idPoprz, idNast);
             continue;
         }
         poprz->ListaNastepnikow.push_back(nast);

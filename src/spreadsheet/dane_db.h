@@ -29,8 +29,8 @@ public:
     std::vector<OperacjaJQ> ListaOperacjiT; // stays empty: operations live in their processes
     std::vector<ProcesJQ> ListaProcesowT;
     std::vector<ProcesZJQ> ListaProcesowZ;
-    // Structure rows naming a process that has no record, one line each,
-    // for a single message after the reading.
+    // Structure rows naming a process that has no record, or closing a
+    // cycle, one line each, for a single message after the reading.
     QStringList ZleWierszeStruktury;
 
     // Each reader returns the number of rows read; an unmapped table reads

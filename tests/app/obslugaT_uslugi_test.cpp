@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -48,9 +50,19 @@ TEST_F(UslugiOS, TheStateReportNamesTimeZeroAndPreemption)
 
 class ZapisDoADOTest : public CentralObjectTest, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kPolaczenie);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+    }
     void TearDown() override
     {
         KrokiZapisuDoADO() = {};
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kPolaczenie);
         CentralObjectTest::TearDown();
     }
 
@@ -63,13 +75,16 @@ protected:
                            &k.ProgramProdukcjiZleceniaDoADO, &k.ProgramProdukcjiProcesyZDoADO,
                            &k.BazaKryteriowEksperciKryteriaDoADO}) {
             const int ten = ++nr;
-            *krok = [this, ten, nieudany] {
+            *krok = [this, ten, nieudany](QSqlDatabase& baza) {
+                EXPECT_TRUE(baza.driver()->hasFeature(QSqlDriver::Transactions));
                 wykonane.push_back(ten);
                 return ten != nieudany;
             };
         }
     }
 
+    static inline const QString kPolaczenie = QStringLiteral("zapis_do_ado_test");
+    QSqlDatabase db;
     std::vector<int> wykonane;
 };
 
@@ -82,7 +97,7 @@ TEST_P(ZapisDoADOTest, StopsAtTheFailingStepWithItsMessage)
     const int nieudany = GetParam();
     Wypelnij(nieudany);
 
-    EXPECT_FALSE(TO_S::ZapisDoADO());
+    EXPECT_FALSE(TO_S::ZapisDoADO(db));
 
     std::vector<int> oczekiwane(static_cast<std::size_t>(nieudany));
     std::iota(oczekiwane.begin(), oczekiwane.end(), 1);
@@ -95,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(KazdyKrok, ZapisDoADOTest, testing::Range(1, 6));
 TEST_F(ZapisDoADOTest, AllStepsDoneIsASuccessWithoutAMessage)
 {
     Wypelnij(0);
-    EXPECT_TRUE(TO_S::ZapisDoADO());
+    EXPECT_TRUE(TO_S::ZapisDoADO(db));
     EXPECT_EQ(wykonane, std::vector<int>({1, 2, 3, 4, 5}));
     EXPECT_TRUE(ScriptedDialogs().Texts().isEmpty());
 }
@@ -104,7 +119,7 @@ TEST_F(ZapisDoADOTest, AStepNobodyFilledFails)
 {
     Wypelnij(0);
     KrokiZapisuDoADO().ProgramProdukcjiProcesyZDoADO = nullptr;
-    EXPECT_FALSE(TO_S::ZapisDoADO());
+    EXPECT_FALSE(TO_S::ZapisDoADO(db));
     EXPECT_EQ(wykonane, std::vector<int>({1, 2, 3}));
     EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{"ERR: ProgramProdukcji.ProcesyZDoADO"});
 }

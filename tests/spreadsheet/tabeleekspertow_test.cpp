@@ -8,6 +8,7 @@
 
 #include "app/obslugaT.h"
 #include "generation/tbaza_kryteriow.h"
+#include "platform/bazadanych.h"
 #include "platform/regionalsettings.h"
 #include "spreadsheet/db_conf.h"
 #include "spreadsheet/tabeleekspertow.h"
@@ -73,8 +74,9 @@ protected:
 
     bool Zapisz()
     {
+        // Inside a transaction, as the database save runs it.
         QSqlDatabase db = Db();
-        return EksperciKryteriaDoADO(*BazaKryteriow(), db, mapa_);
+        return WJednejTransakcjiKroki(db, [&] { return EksperciKryteriaDoADO(*BazaKryteriow(), db, mapa_); });
     }
 
     static inline const QString kPolaczenie = QStringLiteral("tabele_ekspertow_test");

@@ -10,6 +10,7 @@
 #include "app/stanoknaglownego.h"
 #include "app/stanyokien.h"
 #include "app/stronyharmonogramu.h"
+#include "app/tabeledb.h"
 #include "exchange/dane_jq.h"
 #include "exchange/dane_xml.h"
 #include "exchange/sekwencjalekina.h"
@@ -17,6 +18,7 @@
 #include "files/otwieraniedanych.h"
 #include "spreadsheet/gui/postepwzorca.h"
 #include "spreadsheet/eksportskoroszytu.h"
+#include "spreadsheet/zapisdobazy.h"
 #include "spreadsheet/gui/tform_db.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
@@ -115,6 +117,9 @@ void ZarejestrujOknaProgramu()
         return Dane_Wejsciowe() && Dane_Wejsciowe()->PobierzDaneJ_FormatLekina(plik);
     };
     CzytnikiDanych().JQ = CzytajDane_JQ;
+    // The generic database import as ".ado", and the database save.
+    CzytnikiDanych().KonfADO = CzytajDaneADO;
+    ZarejestrujKrokiZapisuDoADO();
     EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = [](const THarm_RS& wh) {
         ZapiszDaneSEQ_FormatLekina(wh, StanOknaGlownego().SaveDialog2);
     };
@@ -136,6 +141,8 @@ void WyrejestrujOknaProgramu()
     CzytnikiDanych().LekinMch = nullptr;
     CzytnikiDanych().LekinJob = nullptr;
     CzytnikiDanych().JQ = nullptr;
+    CzytnikiDanych().KonfADO = nullptr;
+    KrokiZapisuDoADO() = {};
     EksportyHarmonogramu().ZapiszDaneSEQ_FormatLekina = nullptr;
     ShowTemplateProgressHook() = nullptr;
 }

@@ -114,6 +114,8 @@ private:
     void ZapiszSystemXml();
     // The planned dates written back into the PDM document that was read.
     void ZapiszKalvetraXml();
+    // The model into the database open in the external-data window.
+    void ZapiszDaneADO();
     // The LEKIN files of the model, which writes nothing.
     void ZapiszDaneDoLekina();
     // The import template, written where the user chooses.

@@ -39,7 +39,7 @@ const std::vector<TPozycjaForm5>& TForm5::Pozycje()
         {"MenuPlik_Zapisz", "ZorvBasemro1", "Dane: pliki Zorv (*.mro; *.mro!)", 0, 0, &TForm5::ZapiszJakoMro},
         {"MenuPlik_Zapisz", "Zapisz_DaneDoLekina", "Data: Lekin files (*.mch; *.job)", U, 0,
          &TForm5::ZapiszDaneDoLekina},
-        {"MenuPlik_Zapisz", "DataADOmdf1", "Dane: ADO (*.mdf)", U, 0, nullptr},
+        {"MenuPlik_Zapisz", "DataADOmdf1", "Dane: ADO (*.mdf)", U, 0, &TForm5::ZapiszDaneADO},
         {"MenuPlik_Zapisz", "KalvetraXMLxml1", "Kalvetra - XML (*.xml)", U, 0, &TForm5::ZapiszKalvetraXml},
         {"MenuPlik_Zapisz", "XMLfilexml1", "test XML file (*.xml)", U, 0, &TForm5::ZapiszSystemXml},
         {"MenuPlik_Zapisz", "INIFileini1", "Ustawienia: plik INI (*.ini)", 0, 0, &TForm5::ZapiszIni},

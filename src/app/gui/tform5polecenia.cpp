@@ -13,6 +13,7 @@
 #include "app/plikini.h"
 #include "app/runschedulegeneration.h"
 #include "app/stanoknaglownego.h"
+#include "app/tabeledb.h"
 #include "app/zapisglowny.h"
 #include "exchange/dane_xml.h"
 #include "exchange/tdane_z_lekina.h"
@@ -138,6 +139,11 @@ void TForm5::ZapiszSystemXml()
 void TForm5::ZapiszKalvetraXml()
 {
     ZapiszDaneKalVeXML();
+}
+
+void TForm5::ZapiszDaneADO()
+{
+    ZapiszDaneDoBazyDB();
 }
 
 void TForm5::WzorzecXls()

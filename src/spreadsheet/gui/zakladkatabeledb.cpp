@@ -25,6 +25,7 @@ public:
         Przycisk("Button2", [this] { OtworzPlikBazy(*stan_); });
         Przycisk("BitBtn_CzytKonfADO", [this] { CzytajPlikKonf(*stan_); });
         Przycisk("BitBtn_ZapisKonfADO", [this] { ZapiszPlikKonf(*stan_); });
+        Przycisk("Button1", [this] { PobierzDaneDB(*stan_); });
         StringGrid1 = Siatka(stan_->TabeleDB.StringGrid1);
         StringGrid2 = Siatka(stan_->TabeleDB.StringGrid2);
         DBGrid1 = Siatka(stan_->TabeleDB.DBGrid1);

@@ -119,7 +119,7 @@ const Pozycja kPozycje[] = {
     {"mniZapiszJakoZorv", "Model ZoRV - pełny (*.zorv)...", true, true, false},
     {"ZorvBasemro1", "Plik .mro (dla starszych wersji programu)...", true, true, false},
     {"Zapisz_DaneDoLekina", "Data: Lekin files (*.mch; *.job)", false, true, false},
-    {"DataADOmdf1", "Dane: ADO (*.mdf)", false, false, false},
+    {"DataADOmdf1", "Dane: ADO (*.mdf)", false, true, false},
     {"KalvetraXMLxml1", "Kalvetra - XML (*.xml)", false, true, false},
     {"XMLfilexml1", "test XML file (*.xml)", false, true, false},
     {"INIFileini1", "Ustawienia: plik INI (*.ini)", true, true, false},

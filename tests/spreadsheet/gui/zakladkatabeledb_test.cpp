@@ -114,7 +114,7 @@ TEST_F(TabeleDB, OpeningEachDatabaseListsItsTablesAndNamesTheWindow)
         ASSERT_TRUE(Stan().TabeleDB.Baza);
         EXPECT_TRUE(Stan().TabeleDB.Baza->Otwarta());
     }
-    EXPECT_FALSE(W<QPushButton>("Button1")->isEnabled()) << "the import comes later";
+    EXPECT_TRUE(W<QPushButton>("Button1")->isEnabled()) << "\"3. Pobierz dane\" imports";
 }
 
 TEST_F(TabeleDB, TheMappingBesideTheDatabaseFillsTheGrids)
