@@ -282,6 +282,10 @@ struct TLiniaOperacjiZP {
 TLiniaOperacjiZP LiniaOperacjiZP(const TArkuszPamieci& a, int w)
 {
     const auto t = [&](int c) { return TekstZP(a, w, c); };
+    // An operation needs its workstation: a row without one (a cell merged
+    // over the key columns) would make a workstation without an id.
+    if (t(3).trimmed().isEmpty())
+        throw EKomorkaZP{w, 3};
     return {t(1), t(2), t(3), t(4), t(15), CzasOperacjiZP(a, w, 13), CzasOperacjiZP(a, w, 14)};
 }
 

@@ -16,6 +16,7 @@
 #include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanformzasoby.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -23,10 +24,13 @@
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
+#include "platform/czytnikxlsx.h"
 #include "platform/skoroszyt.h"
 #include "platform/tstringgrid.h"
 #include "platform/zapisxlsx.h"
+#include "schedule/thistoriars.h"
 #include "support/oknodanychfixture.h"
+#include "support/sprawdzeniaharmonogramu.h"
 
 namespace {
 
@@ -123,12 +127,51 @@ TEST_F(ZakladkiArkuszy, TheOrderButtonsOfKeluAndUVImportTheChosenWorkbook)
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("Z1"));
     zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Perdun"), "CheckBox_PerDun_wczytajDaty")->setChecked(true);
     EXPECT_TRUE(AK().CheckBox_PerDun_wczytajDaty);
+    O_S->Log_Rejestracja = true;
     Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("operacje.xlsx")), QStringLiteral("DANE_OPERACJE"),
                                 {{1, "P"}, {2, "10"}, {3, "W1"}, {7, "05.05.2026"}, {14, "2"}}));
     Kliknij("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    EXPECT_FALSE(O_S->Log_Rejestracja);
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
     EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("W1"), false), nullptr);
+}
+
+// A bill of materials imported on "Kelu xls", scheduled by a rule, and the
+// job cards of that schedule written from the same tab.
+TEST_F(ZakladkiArkuszy, TheJobCardsOfAnImportedBillOfMaterialsAreWrittenFromKelu)
+{
+    Wybierz(KLIENT_ZA("procesy_kelu.xlsx"));
+    Kliknij("TabSheet_Kelu", "Button_KeluProcOtworz");
+    Kliknij("TabSheet_Kelu", "Button29");
+    Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+                                {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
+    Kliknij("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    struct TDriverZA {
+        TDriverZA() { ZainstalujReHarmonogramowanie(); }
+        ~TDriverZA() { UsunReHarmonogramowanie(); }
+    } sterownik;
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
+    const QString karty = FolderPath(QStringLiteral("karty.xlsx"));
+    bool zapisane = false;
+    zorv::test::ZKazdymAlgorytmem([&](const QString&, const TListaHarmonogramow& tl) {
+        if (zapisane || tl.empty())
+            return;
+        zapisane = true;
+        HistoriaRS()->WyswietlanyHarmonogram = tl.front().get();
+        Wybierz(karty);
+        Kliknij("TabSheet_Kelu", "Button30");
+        HistoriaRS()->WyswietlanyHarmonogram = nullptr;
+    });
+    ASSERT_TRUE(zapisane);
+    QString blad;
+    const auto skoroszyt = CzytajXlsx(karty, blad);
+    ASSERT_NE(skoroszyt, nullptr) << blad.toStdString();
+    EXPECT_EQ(skoroszyt->NazwaArkusza(1), QStringLiteral("Zlecenia"));
+    EXPECT_GT(skoroszyt->LiczbaArkuszy(), 1);
+    EXPECT_TRUE(dialogi->Texts().last().startsWith(QString::fromUtf8("Zakończono tworzenie kart pracy: ") + karty))
+        << dialogi->Texts().last().toStdString();
 }
 
 TEST_F(ZakladkiArkuszy, KeluShowsItsWorkbooksInGreenOrSaysInRedWhichAreMissing)
