@@ -49,7 +49,7 @@ void ModelZP(TStanArkuszyKlienta& stan)
     for (int w = 1; w <= kWzorcowZP; ++w) {
         sg.SetRows(w, {QString::number(w), "x", QStringLiteral("Wyrób %1").arg(w), QString::number(9 + w), "P1", ""});
         for (int k = 0; k < 3; ++k)
-            sg.SetCells(6 + (w + 3 * k) % kStanowiskZP, w, QStringLiteral("00:%1:00").arg(10 + w + k, 2, 10, u'0'));
+            sg.SetCells(6 + (w + 3 * k) % kStanowiskZP, w, QStringLiteral("00:%1:00").arg(10 + w + k));
     }
     TworzenieStrukturZExcela_Kelu(stan, sg);
     TStanowisko* ws = SystemProdukcyjny()->StanowiskoById(QStringLiteral("M0"), false);
@@ -95,29 +95,6 @@ QString ListaZlecenZP(const QTemporaryDir& folder, int wierszy)
     return ZapiszZP(folder, s, QStringLiteral("zlecenia%1.xlsx").arg(wierszy));
 }
 
-// The best of three rounds, each from a cold cache, after one round that
-// is not counted.
-double NajlepszyZP(const std::function<void()>& praca)
-{
-    praca();
-    double ms = 0;
-    for (int runda = 0; runda < 3; ++runda) {
-        WyczyscPamiecPodreczna();
-        const double t = Czas(praca);
-        ms = runda == 0 ? t : std::min(ms, t);
-    }
-    return ms;
-}
-
-void DrukujZP(const char* co, int linii, double ms, double& bazowy)
-{
-    const double naLinie = ms / linii;
-    if (bazowy == 0)
-        bazowy = naLinie;
-    std::printf("%-10s %8d %10.1f %12.3f %10zu   (%.2fx the first per line)\n", co, linii, ms, 1000 * naLinie,
-                ProgramProdukcji()->ListaZlecenP.size(), naLinie / bazowy);
-}
-
 } // namespace
 
 int main()
@@ -137,24 +114,24 @@ int main()
         const QString plik = BomZP(folder, linii);
         // Each round starts from the templates alone: the copies go with
         // their orders' planning processes only when the model is rebuilt.
-        const double ms = NajlepszyZP([&] {
+        const double ms = NajlepszaZTrzechRund([&] {
             ModelZP(stan);
             PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(stan, plik);
         });
-        DrukujZP("BOM", linii, ms, bazowyBom);
+        DrukujNaWiersz("BOM", linii, ms, bazowyBom, ProgramProdukcji()->ListaZlecenP.size());
         dialogi.Clear();
     }
     TFileDialogRequest dialog;
     for (const int wierszy : {2000, 4000, 8000}) {
         const QString plik = ListaZlecenZP(folder, wierszy);
-        const double ms = NajlepszyZP([&] {
+        const double ms = NajlepszaZTrzechRund([&] {
             TDialogAnswer odpowiedz;
             odpowiedz.Files = {plik};
             dialogi.Answer(odpowiedz);
             WczytajSkoroszytZlecen(stan, dialog);
             PobierzZleceniaZSiatki(stan);
         });
-        DrukujZP("orders", wierszy, ms, bazowyZlecen);
+        DrukujNaWiersz("orders", wierszy, ms, bazowyZlecen, ProgramProdukcji()->ListaZlecenP.size());
         dialogi.Clear();
     }
     return 0;

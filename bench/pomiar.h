@@ -74,3 +74,28 @@ void DrukujKolumny(const std::map<int32_t, Pomiary>& pomiary,
         });
     }
 }
+
+// The best of three rounds of praca, each from a cold cache, after one round
+// that is not counted (the settings file and the allocator's first growth).
+inline double NajlepszaZTrzechRund(const std::function<void()>& praca)
+{
+    praca();
+    double ms = 0;
+    for (int runda = 0; runda < 3; ++runda) {
+        WyczyscPamiecPodreczna();
+        const double t = Czas(praca);
+        ms = runda == 0 ? t : std::min(ms, t);
+    }
+    return ms;
+}
+
+// One line of a table of rows: what, rows, ms, microseconds a row, a count
+// and the time a row against the first line's (bazowy, set on the first).
+inline void DrukujNaWiersz(const char* co, int wierszy, double ms, double& bazowy, std::size_t licznik)
+{
+    const double naWiersz = ms / wierszy;
+    if (bazowy == 0)
+        bazowy = naWiersz;
+    std::printf("%-10s %8d %10.1f %12.3f %10zu   (%.2fx the first per row)\n", co, wierszy, ms, 1000 * naWiersz,
+                licznik, naWiersz / bazowy);
+}

@@ -49,18 +49,7 @@ protected:
         SetPumpHook(pompa_);
         OknoDanychTest::TearDown();
     }
-    void Kliknij(const char* przycisk) const
-    {
-        auto* p = zorv::test::Kontrolka<QPushButton>(W<QWidget>("TabSheet_Excel"), przycisk);
-        ASSERT_TRUE(p->isEnabled()) << przycisk;
-        QTest::mouseClick(p, Qt::LeftButton);
-    }
-    void Wybierz(const QString& plik) const
-    {
-        TDialogAnswer odpowiedz;
-        odpowiedz.Files = {plik};
-        dialogi->Answer(odpowiedz);
-    }
+    void Kliknij(const char* przycisk) const { KliknijNaStronie("TabSheet_Excel", przycisk); }
     // Two orders of Pr1 and Pr2 on sheet 1.
     QString Skoroszyt() const
     {
@@ -100,7 +89,7 @@ protected:
 TEST_F(ZakladkaExcelWK, TheWorkbookFillsTheGridAndItsOrdersReplaceOrJoinTheEarlierOnes)
 {
     const QString plik = Skoroszyt();
-    Wybierz(plik);
+    WybierzPlik(plik);
     Kliknij("Button14");
     EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
     EXPECT_EQ(AK().StringGrid_Excel.Cells(1, 2), QStringLiteral("Z2"));
@@ -129,7 +118,7 @@ TEST_F(ZakladkaExcelWK, ZapiszDoCsvWritesTheGridsBytes)
     sg.SetRows(0, {"0", "Nr", "Linia"});
     sg.SetRows(1, {"1", "Z 1", QString::fromUtf8("Pr1;ł")});
     const QString plik = FolderPath(QStringLiteral("siatka.csv"));
-    Wybierz(plik);
+    WybierzPlik(plik);
     Kliknij("BitBtn3");
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -148,7 +137,7 @@ TEST_F(ZakladkaExcelWK, DaneDoTabeliListsTheModelInTheGrid)
 
 TEST_F(ZakladkaExcelWK, ASecondClickDuringAnImportDoesNothing)
 {
-    Wybierz(Skoroszyt());
+    WybierzPlik(Skoroszyt());
     Kliknij("Button14");
     dialogi->Clear();
     // The import pumps after each order: a planner clicking again meanwhile.
