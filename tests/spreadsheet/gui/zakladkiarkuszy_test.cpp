@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "app/stanform_db.h"
@@ -25,6 +27,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "platform/czytnikxlsx.h"
+#include "platform/pump.h"
 #include "platform/skoroszyt.h"
 #include "platform/tstringgrid.h"
 #include "platform/zapisxlsx.h"
@@ -122,6 +125,30 @@ TEST_F(ZakladkiArkuszy, TheOrderButtonsOfKeluAndUVImportTheChosenWorkbook)
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
     EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("W1"), false), nullptr);
+}
+
+TEST_F(ZakladkiArkuszy, ASecondOrderImportIsKeptOutWhileOneRuns)
+{
+    WybierzPlik(KLIENT_ZA("procesy_kelu.xlsx"));
+    KliknijNaStronie("TabSheet_Kelu", "Button_KeluProcOtworz");
+    KliknijNaStronie("TabSheet_Kelu", "Button29");
+    dialogi->Clear();
+    WybierzPlik(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+                                    {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
+    bool kliknieto = false;
+    const TPumpHook poprzednia = SetPumpHook([&] {
+        if (std::exchange(kliknieto, true))
+            return;
+        KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+        KliknijNaStronie("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    });
+    KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    SetPumpHook(poprzednia);
+    EXPECT_TRUE(kliknieto);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    const auto pytania = std::count_if(dialogi->Records().begin(), dialogi->Records().end(),
+                                       [](const TDialogRecord& r) { return r.Kind == TDialogKind::OpenFile; });
+    EXPECT_EQ(pytania, 1);
 }
 
 // A bill of materials imported on "Kelu xls", scheduled by a rule, and the
