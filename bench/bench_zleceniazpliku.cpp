@@ -3,7 +3,8 @@
 // one of 20 templates scaled by its quantity under the order's planning
 // process), and an order workbook copied into StringGrid_Excel and split
 // into batches of 3000 kg (one or two orders a row). Prints the time per
-// line of each; it should stay about the same from row to row.
+// line of each, in processor time of the thread; it should stay about the
+// same from row to row.
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -107,7 +108,7 @@ int main()
     TStanArkuszyKlienta stan;
     stan.CheckBox_UsuwajWczesniejszeZlecenia_Kelu = true;
     ModelZP(stan);
-    std::printf("%-10s %8s %10s %12s %10s\n", "workbook", "lines", "ms", "us/line", "orders");
+    std::printf("%-10s %8s %10s %12s %10s\n", "workbook", "lines", "cpu ms", "us/line", "orders");
     double bazowyBom = 0;
     double bazowyZlecen = 0;
     for (const int linii : {2000, 4000, 8000}) {
@@ -117,7 +118,7 @@ int main()
         const double ms = NajlepszaZTrzechRund([&] {
             ModelZP(stan);
             PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(stan, plik);
-        });
+        }, CzasProcesora);
         DrukujNaWiersz("BOM", linii, ms, bazowyBom, ProgramProdukcji()->ListaZlecenP.size());
         dialogi.Clear();
     }
@@ -130,7 +131,7 @@ int main()
             dialogi.Answer(odpowiedz);
             WczytajSkoroszytZlecen(stan, dialog);
             PobierzZleceniaZSiatki(stan);
-        });
+        }, CzasProcesora);
         DrukujNaWiersz("orders", wierszy, ms, bazowyZlecen, ProgramProdukcji()->ListaZlecenP.size());
         dialogi.Clear();
     }
