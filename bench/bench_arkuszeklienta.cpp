@@ -74,29 +74,6 @@ QString ProcesyKelu(const QTemporaryDir& folder, int wierszy)
     return ZapiszAK(folder, s, "kelu.xlsx");
 }
 
-// The best of three rounds, each from a cold cache, after one round that
-// is not counted (the settings file and the allocator's first growth).
-double NajlepszyAK(const std::function<void()>& praca)
-{
-    praca();
-    double ms = 0;
-    for (int runda = 0; runda < 3; ++runda) {
-        WyczyscPamiecPodreczna();
-        const double t = Czas(praca);
-        ms = runda == 0 ? t : std::min(ms, t);
-    }
-    return ms;
-}
-
-void Drukuj(const char* co, int wierszy, double ms, double& bazowy)
-{
-    const double naWiersz = ms / wierszy;
-    if (bazowy == 0)
-        bazowy = naWiersz;
-    std::printf("%-10s %8d %10.1f %12.3f %10zu   (%.2fx the first per row)\n", co, wierszy, ms, 1000 * naWiersz,
-                ProgramProdukcji()->ListaProcesowT.size(), naWiersz / bazowy);
-}
-
 } // namespace
 
 int main()
@@ -117,22 +94,22 @@ int main()
     PobierzDaneDoExcela_OpenDialog(stan, stan.StringGrid_XLS_Maszyny, dialog);
     for (const int wierszy : {2500, 5000, 10000}) {
         const QString plik = ProcesyMP(folder, wierszy);
-        const double ms = NajlepszyAK([&] {
+        const double ms = NajlepszaZTrzechRund([&] {
             TDialogAnswer odpowiedz;
             odpowiedz.Files = {plik};
             dialogi.Answer(odpowiedz);
             PobierzDaneDoExcela_OpenDialog(stan, stan.StringGrid_XLS_Procesy, dialog);
             TworzenieStrukturZExcela(stan);
         });
-        Drukuj("M + P", wierszy, ms, bazowyMP);
+        DrukujNaWiersz("M + P", wierszy, ms, bazowyMP, ProgramProdukcji()->ListaProcesowT.size());
     }
     for (const int wierszy : {2500, 5000, 10000}) {
         const QString plik = ProcesyKelu(folder, wierszy);
-        const double ms = NajlepszyAK([&] {
+        const double ms = NajlepszaZTrzechRund([&] {
             PobierzDane_zPliku_xls_Kelu_StanowiskaProcesy(stan, stan.StringGrid_Kelu, plik);
             TworzenieStrukturZExcela_Kelu(stan, stan.StringGrid_Kelu);
         });
-        Drukuj("Kelu", wierszy, ms, bazowyKelu);
+        DrukujNaWiersz("Kelu", wierszy, ms, bazowyKelu, ProgramProdukcji()->ListaProcesowT.size());
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -73,4 +74,45 @@ void DrukujKolumny(const std::map<int32_t, Pomiary>& pomiary,
             return TWynik{p.*pole, p.pol};
         });
     }
+}
+
+// Milliseconds of processor time that work takes on the calling thread: on a
+// machine busy with other work the wall time says more about the others.
+inline double CzasProcesora(const std::function<void()>& praca)
+{
+    const auto teraz = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = teraz();
+    praca();
+    return teraz() - start;
+}
+
+// The best of three rounds of praca, each from a cold cache, after one round
+// that is not counted (the settings file and the allocator's first growth),
+// timed by miara.
+inline double NajlepszaZTrzechRund(const std::function<void()>& praca,
+                                   double (*miara)(const std::function<void()>&) = Czas)
+{
+    praca();
+    double ms = 0;
+    for (int runda = 0; runda < 3; ++runda) {
+        WyczyscPamiecPodreczna();
+        const double t = miara(praca);
+        ms = runda == 0 ? t : std::min(ms, t);
+    }
+    return ms;
+}
+
+// One line of a table of rows: what, rows, ms, microseconds a row, a count
+// and the time a row against the first line's (bazowy, set on the first).
+inline void DrukujNaWiersz(const char* co, int wierszy, double ms, double& bazowy, std::size_t licznik)
+{
+    const double naWiersz = ms / wierszy;
+    if (bazowy == 0)
+        bazowy = naWiersz;
+    std::printf("%-10s %8d %10.1f %12.3f %10zu   (%.2fx the first per row)\n", co, wierszy, ms, 1000 * naWiersz,
+                licznik, naWiersz / bazowy);
 }

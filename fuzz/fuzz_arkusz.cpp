@@ -7,8 +7,11 @@
 // file goes through the client sheet readers (sheet 2 into the machines and
 // processes grids, sheet 1 into the processes-by-workstations grid) and the
 // two builds run on whatever the grids received; the file is then read as a
-// bill of materials over the templates just built and as an operations
-// workbook. Last, the file is read as a
+// bill of materials over the templates just built, and again over a model
+// of fixture templates with the order workbook's nine line processes, into
+// which the file is also read as an order workbook (sheet 1 into
+// StringGrid_Excel, then the orders), and as an operations workbook. Last,
+// the file is read as a
 // resource register into the ledgers of a small fixture model (a workstation
 // "M1" and a worker "Pr1"), which are emptied after.
 #include <QTemporaryDir>
@@ -17,9 +20,13 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "model/toperacjatech.h"
+#include "model/tprocestech.h"
+#include "model/tprogramprodukcji.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
+#include "model/twariantoperacji.h"
 #include "platform/czytnikxlsx.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogs.h"
@@ -28,6 +35,7 @@
 #include "spreadsheet/pobierzdanebc.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/arkuszeklienta.h"
+#include "spreadsheet/skoroszytzlecen.h"
 #include "spreadsheet/strukturyzexcela.h"
 #include "spreadsheet/wzorcekelu.h"
 #include "spreadsheet/zleceniazpliku.h"
@@ -80,10 +88,43 @@ void CzytajJakoWzorzec(const QString& plik)
         TModelManager_FD(modul, stan.Memo_OdczytXLS).TworzenieModeluTradycyjnie();
 }
 
+// Two templates on two workstations ("10_P1" and "11_P3"), as the processes
+// sheet gives them, then the nine processes of the order workbook's lines.
+void ModelWzorcow(TStanArkuszyKlienta& stan)
+{
+    TStringGrid& sg = stan.StringGrid_Kelu;
+    sg.SetRowCount(4);
+    sg.SetColCount(8);
+    sg.SetRows(0, {"0", "", "", "", "", "", "M1", "M2"});
+    sg.SetRows(1, {"1", "x", "Rama", "10", "P1", "", "07:30:00", "00:05:00"});
+    sg.SetRows(2, {"2", "x", "Blat", "11", "P3", "", "", "00:15:00"});
+    sg.SetRows(3, {"3", "", "", "", "", "", "", ""});
+    TworzenieStrukturZExcela_Kelu(stan, sg);
+    TStanowisko* ws = SystemProdukcyjny()->StanowiskoById(QStringLiteral("M1"), false);
+    for (const char* id : {"P1", "P2", "P3", "P10", "P11", "P17", "P18", "P28", "P29"}) {
+        TProcesTech& p = *ProgramProdukcji()->DodajProcesT(nullptr, false, false, true, -1);
+        p.Id = QString::fromLatin1(id);
+        if (ws)
+            p.DodajOperacje(false)->DodajUsunWariant(ws, true)->t = 10;
+    }
+}
+
+void CzytajJakoZleceniaWzorcow(TStanArkuszyKlienta& stan, const QString& plik)
+{
+    ModelWzorcow(stan);
+    PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(stan, plik);
+    TFileDialogRequest dialog;
+    if (WczytajSkoroszytZlecen(stan, dialog))
+        for (const int32_t wybor : {1, 0}) {
+            stan.RadioGroup5 = wybor;
+            PobierzZleceniaZSiatki(stan);
+        }
+}
+
 void CzytajJakoArkuszeKlienta(const QString& plik)
 {
     auto skrypt = std::make_unique<TScriptedDialogs>();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         TDialogAnswer odpowiedz;
         odpowiedz.Files = {plik};
         skrypt->Answer(odpowiedz);
@@ -97,6 +138,7 @@ void CzytajJakoArkuszeKlienta(const QString& plik)
     TworzenieStrukturZExcela(stan);
     TworzenieStrukturZExcela_Kelu(stan, stan.StringGrid_Kelu);
     PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(stan, plik);
+    CzytajJakoZleceniaWzorcow(stan, plik);
     PobierzDane_Zlecenia_zPliku_xls_Perdun(stan, plik);
     SetDialogService(nullptr);
 }

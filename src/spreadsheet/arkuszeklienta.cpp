@@ -154,17 +154,26 @@ bool WczytajDoSiatkiAK(TStanArkuszyKlienta& stan, TStringGrid& SG, const QString
 
 } // namespace
 
-bool PobierzDaneDoExcela_OpenDialog(TStanArkuszyKlienta& stan, TStringGrid& SG, TFileDialogRequest& OpenDialog1)
+bool ArkuszDoSiatki_OpenDialog(TStanArkuszyKlienta& stan, TStringGrid& SG, TFileDialogRequest& OpenDialog1,
+                               int numerArkusza)
 {
     OpenDialog1.FilterIndex = 4;
     const TFileDialogResult wybor = Dialogs().OpenFile(OpenDialog1);
+    bool wczytany = false;
     if (wybor.Accepted) {
         OpenDialog1.FileName = wybor.FileName();
         OpenDialog1.FilterIndex = wybor.FilterIndex;
-        if (WczytajDoSiatkiAK(stan, SG, wybor.FileName(), {2, false, true}))
+        wczytany = WczytajDoSiatkiAK(stan, SG, wybor.FileName(), {numerArkusza, false, true});
+        if (wczytany)
             ShowMessage(QStringLiteral("koniec wczytywania ") + wybor.FileName());
     }
     stan.Dopasuj(SG);
+    return wczytany;
+}
+
+bool PobierzDaneDoExcela_OpenDialog(TStanArkuszyKlienta& stan, TStringGrid& SG, TFileDialogRequest& OpenDialog1)
+{
+    ArkuszDoSiatki_OpenDialog(stan, SG, OpenDialog1, 2);
     return false;
 }
 

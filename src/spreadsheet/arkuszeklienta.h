@@ -36,6 +36,9 @@ struct TStanArkuszyKlienta {
     // "Wczytaj daty rozpoczęcia" of "UV": the operations' dates release the
     // orders.
     bool CheckBox_PerDun_wczytajDaty = false;
+    // "Zlecenia " of "ZTaGW Excel_WK": 0 "Nadpisz" deletes the earlier
+    // orders before the order import, 1 "Dodaj" keeps them.
+    int32_t RadioGroup5 = 0;
     // Fits a grid's columns to its widest texts; the window's state fills it.
     std::function<void(TStringGrid&)> DopasujKolumny;
     // Shows Label10 and Gauge1 while work pumps; filled by the window.
@@ -52,6 +55,10 @@ struct TStanArkuszyKlienta {
 // file) empties the grid and shows the file and why instead; a cancelled
 // dialog reads and shows nothing. Always false.
 bool PobierzDaneDoExcela_OpenDialog(TStanArkuszyKlienta& stan, TStringGrid& SG, TFileDialogRequest& OpenDialog1);
+// The same with the sheet of that number; true when a file was chosen and
+// read.
+bool ArkuszDoSiatki_OpenDialog(TStanArkuszyKlienta& stan, TStringGrid& SG, TFileDialogRequest& OpenDialog1,
+                               int numerArkusza);
 
 // Sheet 1 of plik into SG, cells of columns E to AE below the first row as
 // times of day in the regional long time format with zero seconds; the

@@ -91,6 +91,19 @@ void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunik
     OdswiezenieZlecenZArkusza(stan, komunikat);
 }
 
+void GrupyKryteriowRodzajowZlecen()
+{
+    TBaza_Kryteriow& bk = *BazaKryteriow();
+    bk.PrzywrocDomyslneGrupyKryteriow();
+    TGrupaKryteriowOceny::TPrzelaczniki wszystkie{};
+    wszystkie.fill(true);
+    // The last switch is bYvLpc.
+    wszystkie.back() = false;
+    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa MTS "), 5, wszystkie);
+    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa MTO "), 6, wszystkie);
+    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa ETO "), 7, wszystkie);
+}
+
 namespace {
 
 constexpr int kPierwszyWierszDanychSE = 2;
@@ -127,19 +140,6 @@ void MaszynaZWierszaSE(const TStringGrid& SG, int32_t r)
     ws->Pojemnosc = 1;
     ws->wKalendarza = &k;
     DodajOkresyTygodniaSE(k, StrToIntDef(SG.Cells(3, r), 60));
-}
-
-void GrupyKryteriowSE()
-{
-    TBaza_Kryteriow& bk = *BazaKryteriow();
-    bk.PrzywrocDomyslneGrupyKryteriow();
-    TGrupaKryteriowOceny::TPrzelaczniki wszystkie{};
-    wszystkie.fill(true);
-    // The last switch is bYvLpc.
-    wszystkie.back() = false;
-    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa MTS "), 5, wszystkie);
-    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa MTO "), 6, wszystkie);
-    bk.DodajGrupeKryteriowOceny(QStringLiteral("Grupa ETO "), 7, wszystkie);
 }
 
 // The processes made so far by id: the build starts from a model without
@@ -200,7 +200,7 @@ bool TworzenieStrukturZExcela(TStanArkuszyKlienta& stan)
     for (int32_t r = kPierwszyWierszDanychSE; r < maszyny.RowCount(); ++r)
         if (!maszyny.Cells(1, r).isEmpty())
             MaszynaZWierszaSE(maszyny, r);
-    GrupyKryteriowSE();
+    GrupyKryteriowRodzajowZlecen();
     const TStringGrid& procesy = stan.StringGrid_XLS_Procesy;
     TProcesyWgIdSE wgId;
     for (int32_t r = kPierwszyWierszDanychSE; r < procesy.RowCount(); ++r) {

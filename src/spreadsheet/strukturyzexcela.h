@@ -43,6 +43,10 @@ void OdswiezenieZlecenZArkusza(TStanArkuszyKlienta& stan, const QString& komunik
 // instances refreshed and the orders grid filled again, then the message.
 void ZakonczenieBudowyZArkusza(TStanArkuszyKlienta& stan, const QString& komunikat);
 
+// The criteria groups back to the defaults, and "Grupa MTS " (5), "Grupa
+// MTO " (6) and "Grupa ETO " (7) added with every switch on but bYvLpc.
+void GrupyKryteriowRodzajowZlecen();
+
 // "2. Import danych TPX - zlec.": the machines grid (rows from 2: work
 // centre id in column 1, minutes a weekday in column 3, 60 when no integer)
 // and the processes grid (rows from 2: process id in column 1, hours in

@@ -1,6 +1,7 @@
 #include "spreadsheet/zleceniazpliku.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,22 @@ struct EKomorkaZP {
 };
 
 // What the row loop of an import works on: the sheet, the row count, the
-// earliest release met so far.
+// earliest release met so far, and the orders by id (the first of an id),
+// so that a long sheet does not search the order list for every line.
 struct TPrzebiegZP {
     const TArkuszPamieci& Arkusz;
     int Wierszy;
     TDateTime NajwczesniejszeZwolnienie = EncodeDate(2100, 1, 1);
+    QHash<QString, TZlecenieProd*> ZleceniaWgId = ZleceniaWgIdZP();
+
+    static QHash<QString, TZlecenieProd*> ZleceniaWgIdZP()
+    {
+        QHash<QString, TZlecenieProd*> zlecenia;
+        for (const auto& z : ProgramProdukcji()->ListaZlecenP)
+            if (!zlecenia.contains(z->Id))
+                zlecenia.insert(z->Id, z.get());
+        return zlecenia;
+    }
 };
 
 QString TekstZP(const TArkuszPamieci& a, int w, int c)
@@ -131,11 +143,11 @@ TProcesTech& KopiaWzorcaZP(TProcesTech& wzorzec, const TLiniaBomZP& l)
 
 // The order of a line's order id, with its planning process of one
 // operation on "!sP", added when it is not there yet.
-TZlecenieProd& ZlecenieLiniiZP(const TLiniaBomZP& l, TStanowisko& wsPlan)
+TZlecenieProd& ZlecenieLiniiZP(TPrzebiegZP& przebieg, const TLiniaBomZP& l, TStanowisko& wsPlan)
 {
     TProgramProdukcji& pp = *ProgramProdukcji();
     const QString id = ReplaceLineBreaks(l.Zlecenie);
-    if (TZlecenieProd* z = pp.ZlecenieById(id))
+    if (TZlecenieProd* z = przebieg.ZleceniaWgId.value(id))
         return *z;
     TProcesTech& plan = *pp.DodajProcesT(nullptr, false, false, true, -1);
     TWariantOperacji& w = *plan.DodajOperacje(false)->DodajUsunWariant(&wsPlan, true);
@@ -146,6 +158,7 @@ TZlecenieProd& ZlecenieLiniiZP(const TLiniaBomZP& l, TStanowisko& wsPlan)
     z.SetReleaseDateDT(l.Data);
     z.Id = id;
     z.Nazwa = id;
+    przebieg.ZleceniaWgId.insert(id, &z);
     return z;
 }
 
@@ -162,7 +175,7 @@ void WierszBomZP(TPrzebiegZP& przebieg, int r, TStanowisko& wsPlan, QStringList&
         return;
     }
     TProcesTech& kopia = KopiaWzorcaZP(*wzorzec, l);
-    TZlecenieProd& z = ZlecenieLiniiZP(l, wsPlan);
+    TZlecenieProd& z = ZlecenieLiniiZP(przebieg, l, wsPlan);
     if (z.ReleaseDateDT() > l.Data)
         z.SetReleaseDateDT(l.Data);
     przebieg.NajwczesniejszeZwolnienie = std::min(przebieg.NajwczesniejszeZwolnienie, z.ReleaseDateDT());
@@ -282,6 +295,10 @@ struct TLiniaOperacjiZP {
 TLiniaOperacjiZP LiniaOperacjiZP(const TArkuszPamieci& a, int w)
 {
     const auto t = [&](int c) { return TekstZP(a, w, c); };
+    // An operation needs its workstation: a row without one (a cell merged
+    // over the key columns) would make a workstation without an id.
+    if (t(3).trimmed().isEmpty())
+        throw EKomorkaZP{w, 3};
     return {t(1), t(2), t(3), t(4), t(15), CzasOperacjiZP(a, w, 13), CzasOperacjiZP(a, w, 14)};
 }
 
@@ -329,10 +346,11 @@ void WierszOperacjiZP(TStanArkuszyKlienta& stan, TPrzebiegZP& przebieg, int r)
     w.t = l.t;
     w.tpz = l.tpz;
     TProgramProdukcji& pp = *ProgramProdukcji();
-    TZlecenieProd* z = pp.ZlecenieById(p.Id);
+    TZlecenieProd* z = przebieg.ZleceniaWgId.value(p.Id);
     if (!z) {
         z = pp.DodajZlecenieP(&p, nullptr, true);
         z->Id = p.Id;
+        przebieg.ZleceniaWgId.insert(z->Id, z);
     }
     if (!stan.CheckBox_PerDun_wczytajDaty)
         return;

@@ -26,9 +26,10 @@ bool PobierzDane_Zlecenia_zPliku_xls_Kelu_BOM_v2_bezposrednia(TStanArkuszyKlient
 // plik, rows from 2, into a new model of one calendar, one competence group
 // and one worker. Set-up and unit times (columns 13 and 14) are decimals in
 // the user's format rounded up; an empty one counts 0. A workbook that
-// cannot be read or lacks the sheet is refused with the model kept; a time
-// that is no number, or is negative, ends the rows with "wiersz:" r
-// "kolumna:" c and the rows before it stay. With
+// cannot be read or lacks the sheet is refused with the model kept; a row
+// without a workstation (column 3), or a time that is no number or is
+// negative, ends the rows with "wiersz:" r "kolumna:" c and the rows before
+// it stay. With
 // CheckBox_PerDun_wczytajDaty each row's date (column 7) releases its
 // order, due 14 days later. Always false.
 bool PobierzDane_Zlecenia_zPliku_xls_Perdun(TStanArkuszyKlienta& stan, const QString& plik);

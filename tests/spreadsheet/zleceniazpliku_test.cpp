@@ -10,6 +10,7 @@
 
 #include "app/obslugaT.h"
 #include "app/stanoknaglownego.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
@@ -29,6 +30,7 @@
 #include "spreadsheet/wzorcekelu.h"
 #include "spreadsheet/zleceniazpliku.h"
 #include "support/programfolder.h"
+#include "support/sprawdzeniaharmonogramu.h"
 #include "support/testenvironment.h"
 
 namespace {
@@ -69,6 +71,7 @@ protected:
     void SetUp() override
     {
         CentralObjectTest::SetUp();
+        ZainstalujReHarmonogramowanie();
         ReportWindowHook() = [this](const QString& t) { raport << t; };
         PobierzDane_zPliku_xls_Kelu_StanowiskaProcesy(
             stan, stan.StringGrid_Kelu, QStringLiteral(ZORV_TEST_DATA "/xlsx/klient_procesy_kelu.xlsx"));
@@ -79,6 +82,7 @@ protected:
     void TearDown() override
     {
         ReportWindowHook() = nullptr;
+        UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
     }
     // Sheet 1: headers, then the lines; dates by row in column 15.
@@ -186,6 +190,14 @@ TEST_F(ZleceniaZPliku, WithoutThePlanningWorkstationTheImportIsRefused)
     EXPECT_TRUE(Komunikaty().front().contains(QStringLiteral("!sP")));
 }
 
+TEST_F(ZleceniaZPliku, TheOrdersScheduleWithEveryRule)
+{
+    Wczytaj(Bom({LiniaZZP("Z1", "2", "10", "P1"), LiniaZZP("Z1", "1", "11", "P3"), LiniaZZP("Z2", "3", "10", "P1")},
+                {{2, EncodeDate(2026, 5, 5)}, {3, EncodeDate(2026, 5, 6)}, {4, EncodeDate(2026, 5, 4)}}));
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 2u) << Komunikaty().join(u'|').toStdString();
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
+}
+
 // Malformed workbooks: a clear message, no half-built order, the rows
 // before a bad cell kept, no hang.
 TEST_F(ZleceniaZPliku, MalformedWorkbooks)
@@ -260,9 +272,15 @@ TLiniaZZP OperacjaZZP(const QString& proces, const QString& op, const QString& w
 
 class OperacjeZPliku : public zorv::test::CentralObjectTest {
 protected:
+    void SetUp() override
+    {
+        CentralObjectTest::SetUp();
+        ZainstalujReHarmonogramowanie();
+    }
     void TearDown() override
     {
         zorv::test::ScriptedDialogs().Clear();
+        UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
     }
     QString Operacje(const std::vector<TLiniaZZP>& linie, const std::map<int, TDateTime>& daty = {},
@@ -342,6 +360,36 @@ TEST_F(OperacjeZPliku, StartDatesReleaseTheOrdersOnlyWhenTicked)
     EXPECT_EQ(O_S->CzasZero(), EncodeDate(2020, 5, 5));
 }
 
+TEST_F(OperacjeZPliku, TheOrdersScheduleWithEveryRule)
+{
+    stan.CheckBox_PerDun_wczytajDaty = true;
+    Wczytaj(Operacje({OperacjaZZP("P", "10", "W1", "5", "20"), OperacjaZZP("P", "20", "W2", "0", "15"),
+                      OperacjaZZP("Q", "10", "W2", "3", "7"), OperacjaZZP("Q", "20", "W1", "0", "9")},
+                     {{2, EncodeDate(2026, 5, 5)}, {3, EncodeDate(2026, 5, 5)}, {4, EncodeDate(2026, 5, 6)},
+                      {5, EncodeDate(2026, 5, 6)}}));
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 2u) << Komunikaty().join(u'|').toStdString();
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
+}
+
+TEST_F(OperacjeZPliku, AnEmptySheetAndTenThousandEmptyRowsMakeNothing)
+{
+    for (const int ostatni : {0, 10002}) {
+        SCOPED_TRACE(ostatni);
+        zorv::test::ScriptedDialogs().Clear();
+        TSkoroszyt s;
+        TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("DANE_OPERACJE"));
+        if (ostatni > 0)
+            a.UstawKomorke(ostatni, 20, QStringLiteral(" "));
+        const QString plik = FolderPath(QStringLiteral("puste.xlsx"));
+        ASSERT_TRUE(ZapiszXlsx(s, plik));
+        Wczytaj(plik);
+        EXPECT_TRUE(ProgramProdukcji()->ListaZlecenP.empty());
+        EXPECT_TRUE(ProgramProdukcji()->ListaProcesowT.empty());
+        ASSERT_FALSE(Komunikaty().isEmpty());
+        EXPECT_TRUE(Komunikaty().front().startsWith(QString::fromUtf8("Zakończono"))) << Komunikaty().join(u'|').toStdString();
+    }
+}
+
 TEST_F(OperacjeZPliku, MalformedWorkbooks)
 {
     const TScopedFormatSettings regionalne(PolishFormatSettings());
@@ -354,12 +402,17 @@ TEST_F(OperacjeZPliku, MalformedWorkbooks)
     };
     const QString dane = QStringLiteral("DANE_OPERACJE");
     const TLiniaZZP dobra = OperacjaZZP("P", "10", "W1", "0", "1");
+    TLiniaZZP zlaData = OperacjaZZP("P", "20", "W1", "0", "1");
+    zlaData[7] = QStringLiteral("2026/05/31x");
+    stan.CheckBox_PerDun_wczytajDaty = true;
     const std::vector<Przypadek> przypadki{
         {"text as unit time in the first row", {OperacjaZZP("P", "10", "W1", "0", "abc")}, dane, 0, "wiersz:2kolumna:14"},
         {"text as unit time later", {dobra, OperacjaZZP("P", "20", "W1", "0", "2 h")}, dane, 1, "wiersz:3kolumna:14"},
         {"negative set-up time", {dobra, OperacjaZZP("P", "20", "W1", "-1", "1")}, dane, 1, "wiersz:3kolumna:13"},
         {"header only", {}, dane, 0, "Zakończono"},
         {"no sheet DANE_OPERACJE", {dobra}, QStringLiteral("Operacje"), 0, "Nie wczytano"},
+        {"a merged cell over the key columns", {dobra, {{1, "P"}}}, dane, 1, "wiersz:3kolumna:3"},
+        {"date as text in another format", {dobra, zlaData}, dane, 1, "wiersz:3kolumna:7"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

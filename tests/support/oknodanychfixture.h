@@ -39,6 +39,22 @@ protected:
         zakladki->setCurrentWidget(s);
     }
 
+    // The tab brought up and its button clicked, which must be enabled.
+    void KliknijNaStronie(const char* strona, const char* przycisk) const
+    {
+        Pokaz(strona);
+        auto* p = ::zorv::test::Kontrolka<QPushButton>(W<QWidget>(strona), przycisk);
+        ASSERT_TRUE(p->isEnabled()) << przycisk;
+        QTest::mouseClick(p, Qt::LeftButton);
+    }
+    // The next file dialog chooses plik.
+    void WybierzPlik(const QString& plik) const
+    {
+        TDialogAnswer odpowiedz;
+        odpowiedz.Files = {plik};
+        dialogi->Answer(odpowiedz);
+    }
+
     QWidget* db = nullptr;
 };
 

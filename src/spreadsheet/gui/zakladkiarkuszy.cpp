@@ -1,5 +1,6 @@
 #include "spreadsheet/gui/zakladkiarkuszy.h"
 #include "spreadsheet/gui/polecenieprzycisku.h"
+#include "spreadsheet/gui/zakladkaexcelwk.h"
 
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
@@ -214,6 +215,7 @@ void PowiazZakladkiArkuszy(QWidget* okno, QTabWidget* PageControl1, const std::s
     PowiazSiatkiZA(okno, PageControl1, *stan);
     PowiazPostepZA(okno, stan);
     PowiazPrzyciskiZA(okno, PageControl1, *stan);
+    PodlaczZakladkeExcelWK(okno, PageControl1, *stan);
     QObject::connect(PageControl1, &QTabWidget::currentChanged, okno, [PageControl1] {
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == QLatin1String("TabSheet_Kelu"))
             TabSheet_KeluShowZA(PageControl1);

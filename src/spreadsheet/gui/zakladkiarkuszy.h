@@ -1,5 +1,6 @@
 // The client-workbook tools of the external-data window: the tabs "Excel
-// M + P" and "Import xls", the process commands of "Kelu xls" and "UV", the
+// M + P", "Import xls" and "ZTaGW Excel_WK" (zakladkaexcelwk.h), the
+// process and order commands of "Kelu xls" and "UV", the
 // coloured file labels of "Kelu xls" and the grid click that fits
 // StringGrid_Excel. The controls are found on the window's pages by name,
 // bound to the window's state, enabled and connected.

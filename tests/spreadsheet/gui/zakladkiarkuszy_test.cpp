@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "app/stanform_db.h"
 #include "app/stanform_k1.h"
 #include "app/stanoknaglownego.h"
 #include "app/stanformzasoby.h"
+#include "generation/przebiegreharmonogramowania.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -23,10 +26,14 @@
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
+#include "platform/czytnikxlsx.h"
+#include "platform/pump.h"
 #include "platform/skoroszyt.h"
 #include "platform/tstringgrid.h"
 #include "platform/zapisxlsx.h"
+#include "schedule/thistoriars.h"
 #include "support/oknodanychfixture.h"
+#include "support/sprawdzeniaharmonogramu.h"
 
 namespace {
 
@@ -36,19 +43,6 @@ namespace {
 class ZakladkiArkuszy : public zorv::test::OknoDanychTest {
 protected:
     QWidget* Strona(const char* nazwa) const { return W<QWidget>(nazwa); }
-    void Kliknij(const char* strona, const char* przycisk) const
-    {
-        Pokaz(strona);
-        auto* p = zorv::test::Kontrolka<QPushButton>(Strona(strona), przycisk);
-        ASSERT_TRUE(p->isEnabled()) << przycisk;
-        QTest::mouseClick(p, Qt::LeftButton);
-    }
-    void Wybierz(const QString& plik) const
-    {
-        TDialogAnswer odpowiedz;
-        odpowiedz.Files = {plik};
-        dialogi->Answer(odpowiedz);
-    }
     TStanArkuszyKlienta& AK() const { return Okno<TStanForm_db>()->ArkuszeKlienta; }
 };
 
@@ -56,18 +50,18 @@ TEST_F(ZakladkiArkuszy, TheButtonsOfExcelMPAndImportXlsReadSheetTwoAndBuildTheMo
 {
     for (const char* strona : {"TabSheet1", "TabSheet2"}) {
         SCOPED_TRACE(strona);
-        Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
-        Kliknij(strona, "Button24");
+        WybierzPlik(KLIENT_ZA("dwa_arkusze.xlsx"));
+        KliknijNaStronie(strona, "Button24");
         EXPECT_EQ(AK().StringGrid_XLS_Procesy.Cells(1, 1), QStringLiteral("W1"));
         O_S->SetNazwaBazy(QStringLiteral("przed"));
-        Kliknij(strona, "Button22");
+        KliknijNaStronie(strona, "Button22");
         EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("TPX_test - ZoRV"));
     }
-    Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
-    Kliknij("TabSheet1", "Button23");
+    WybierzPlik(KLIENT_ZA("dwa_arkusze.xlsx"));
+    KliknijNaStronie("TabSheet1", "Button23");
     EXPECT_EQ(AK().StringGrid_XLS_Maszyny.RowCount(), 4);
-    Wybierz(KLIENT_ZA("dwa_arkusze.xlsx"));
-    Kliknij("TabSheet2", "Button25");
+    WybierzPlik(KLIENT_ZA("dwa_arkusze.xlsx"));
+    KliknijNaStronie("TabSheet2", "Button25");
     EXPECT_EQ(AK().StringGrid_ImportXls.Cells(2, 2), QStringLiteral("Frezarka"));
     // The view shows the state's grid.
     auto* widok = zorv::test::Kontrolka<QAbstractItemView>(Strona("TabSheet2"), "StringGrid_ImportXls");
@@ -80,12 +74,12 @@ TEST_F(ZakladkiArkuszy, TheProcessCommandsOfKeluAndUVReadTheSheetAndBuildTheTemp
     for (const char* strona : {"TabSheet_Kelu", "TabSheet_Perdun"}) {
         SCOPED_TRACE(strona);
         AK().StringGrid_Kelu.SetRowCount(2);
-        Wybierz(KLIENT_ZA("procesy_kelu.xlsx"));
-        Kliknij(strona, "Button_KeluProcOtworz");
+        WybierzPlik(KLIENT_ZA("procesy_kelu.xlsx"));
+        KliknijNaStronie(strona, "Button_KeluProcOtworz");
         EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
         EXPECT_EQ(AK().StringGrid_Kelu.Cells(6, 1), QStringLiteral("07:30:00"));
         O_S->SetNazwaBazy(QStringLiteral("przed"));
-        Kliknij(strona, "Button29");
+        KliknijNaStronie(strona, "Button29");
         EXPECT_EQ(StanOknaGlownego().Caption, QStringLiteral("KELU_test - ZoRV"));
         EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("!sP"), false), nullptr);
     }
@@ -108,27 +102,90 @@ QString SkoroszytZleceniaZA(const QString& plik, const QString& arkusz, const st
 
 TEST_F(ZakladkiArkuszy, TheOrderButtonsOfKeluAndUVImportTheChosenWorkbook)
 {
-    Wybierz(KLIENT_ZA("procesy_kelu.xlsx"));
-    Kliknij("TabSheet_Kelu", "Button_KeluProcOtworz");
-    Kliknij("TabSheet_Kelu", "Button29");
+    WybierzPlik(KLIENT_ZA("procesy_kelu.xlsx"));
+    KliknijNaStronie("TabSheet_Kelu", "Button_KeluProcOtworz");
+    KliknijNaStronie("TabSheet_Kelu", "Button29");
     zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Kelu"), "CheckBox_UsuwajWczesniejszeZlecenia_Kelu")->setChecked(true);
     EXPECT_TRUE(AK().CheckBox_UsuwajWczesniejszeZlecenia_Kelu);
     O_S->Log_Rejestracja = true;
-    Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+    WybierzPlik(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
                                 {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
-    Kliknij("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
     EXPECT_FALSE(O_S->Log_Rejestracja);
     EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("Z1"));
     zorv::test::Kontrolka<QCheckBox>(Strona("TabSheet_Perdun"), "CheckBox_PerDun_wczytajDaty")->setChecked(true);
     EXPECT_TRUE(AK().CheckBox_PerDun_wczytajDaty);
-    Wybierz(SkoroszytZleceniaZA(FolderPath(QStringLiteral("operacje.xlsx")), QStringLiteral("DANE_OPERACJE"),
+    O_S->Log_Rejestracja = true;
+    WybierzPlik(SkoroszytZleceniaZA(FolderPath(QStringLiteral("operacje.xlsx")), QStringLiteral("DANE_OPERACJE"),
                                 {{1, "P"}, {2, "10"}, {3, "W1"}, {7, "05.05.2026"}, {14, "2"}}));
-    Kliknij("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    KliknijNaStronie("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    EXPECT_FALSE(O_S->Log_Rejestracja);
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Id, QStringLiteral("P"));
     EXPECT_NE(SystemProdukcyjny()->StanowiskoById(QStringLiteral("W1"), false), nullptr);
+}
+
+TEST_F(ZakladkiArkuszy, ASecondOrderImportIsKeptOutWhileOneRuns)
+{
+    WybierzPlik(KLIENT_ZA("procesy_kelu.xlsx"));
+    KliknijNaStronie("TabSheet_Kelu", "Button_KeluProcOtworz");
+    KliknijNaStronie("TabSheet_Kelu", "Button29");
+    dialogi->Clear();
+    WybierzPlik(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+                                    {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
+    bool kliknieto = false;
+    const TPumpHook poprzednia = SetPumpHook([&] {
+        if (std::exchange(kliknieto, true))
+            return;
+        KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+        KliknijNaStronie("TabSheet_Perdun", "Button_wczytajZlecenia_Perdun");
+    });
+    KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    SetPumpHook(poprzednia);
+    EXPECT_TRUE(kliknieto);
+    EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    const auto pytania = std::count_if(dialogi->Records().begin(), dialogi->Records().end(),
+                                       [](const TDialogRecord& r) { return r.Kind == TDialogKind::OpenFile; });
+    EXPECT_EQ(pytania, 1);
+}
+
+// A bill of materials imported on "Kelu xls", scheduled by a rule, and the
+// job cards of that schedule written from the same tab.
+TEST_F(ZakladkiArkuszy, TheJobCardsOfAnImportedBillOfMaterialsAreWrittenFromKelu)
+{
+    WybierzPlik(KLIENT_ZA("procesy_kelu.xlsx"));
+    KliknijNaStronie("TabSheet_Kelu", "Button_KeluProcOtworz");
+    KliknijNaStronie("TabSheet_Kelu", "Button29");
+    WybierzPlik(SkoroszytZleceniaZA(FolderPath(QStringLiteral("bom.xlsx")), QStringLiteral("BOM"),
+                                {{1, "Z1"}, {3, "2"}, {10, "10"}, {11, "P1"}}));
+    KliknijNaStronie("TabSheet_Kelu", "Button_wczytajZlecenia_z_BOM_Kelu");
+    ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
+    struct TDriverZA {
+        TDriverZA() { ZainstalujReHarmonogramowanie(); }
+        ~TDriverZA() { UsunReHarmonogramowanie(); }
+    } sterownik;
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
+    const QString karty = FolderPath(QStringLiteral("karty.xlsx"));
+    bool zapisane = false;
+    zorv::test::ZKazdymAlgorytmem([&](const QString&, const TListaHarmonogramow& tl) {
+        if (zapisane || tl.empty())
+            return;
+        zapisane = true;
+        HistoriaRS()->WyswietlanyHarmonogram = tl.front().get();
+        WybierzPlik(karty);
+        KliknijNaStronie("TabSheet_Kelu", "Button30");
+        HistoriaRS()->WyswietlanyHarmonogram = nullptr;
+    });
+    ASSERT_TRUE(zapisane);
+    QString blad;
+    const auto skoroszyt = CzytajXlsx(karty, blad);
+    ASSERT_NE(skoroszyt, nullptr) << blad.toStdString();
+    EXPECT_EQ(skoroszyt->NazwaArkusza(1), QStringLiteral("Zlecenia"));
+    EXPECT_GT(skoroszyt->LiczbaArkuszy(), 1);
+    EXPECT_TRUE(dialogi->Texts().last().startsWith(QString::fromUtf8("Zakończono tworzenie kart pracy: ") + karty))
+        << dialogi->Texts().last().toStdString();
 }
 
 TEST_F(ZakladkiArkuszy, KeluShowsItsWorkbooksInGreenOrSaysInRedWhichAreMissing)
@@ -219,7 +276,7 @@ protected:
 TEST_F(KopieDoEdytorow, StanowiskaFillsOnlyTheCellsTheSourceHasAndChangesNoModelObject)
 {
     Zrodlo({{"0", "A", "B", "C"}, {"1", "Nowe1", "Nazwa1", "K1"}});
-    Kliknij("TabSheet2", "Button_xlsM");
+    KliknijNaStronie("TabSheet2", "Button_xlsM");
     ASSERT_NE(FormaNr(2), nullptr);
     const TStringGrid& sg = Okno<TStanFormZasoby>()->SG_Stanowiska;
     EXPECT_EQ(sg.Cells(1, 1), QStringLiteral("Nowe1"));
@@ -233,7 +290,7 @@ TEST_F(KopieDoEdytorow, StanowiskaFillsOnlyTheCellsTheSourceHasAndChangesNoModel
 TEST_F(KopieDoEdytorow, ProcesyCopiesSymbolsAndNamesAndSetsTheFirstOperationsTimes)
 {
     Zrodlo({{"0", "", "", ""}, {"1", "SA", "Proces A", "12"}, {"2", "SB", "Proces B", "7"}, {"3", "SC", "Proces C", ""}});
-    Kliknij("TabSheet2", "Button27");
+    KliknijNaStronie("TabSheet2", "Button27");
     ASSERT_NE(FormaNr(1), nullptr);
     const TProgramProdukcji& pp = *ProgramProdukcji();
     EXPECT_EQ(pp.ListaProcesowT[0]->Symbol, QStringLiteral("SA"));
@@ -249,11 +306,11 @@ TEST_F(KopieDoEdytorow, ProcesyCopiesSymbolsAndNamesAndSetsTheFirstOperationsTim
 TEST_F(KopieDoEdytorow, OperacjeReadsBackTheProcessSelectedInTheList)
 {
     Zrodlo({{"0", "", "", ""}, {"1", "10", "Cięcie", ""}, {"2", "20", "Gięcie", ""}});
-    Kliknij("TabSheet2", "Button28");
+    KliknijNaStronie("TabSheet2", "Button28");
     ASSERT_NE(FormaNr(1), nullptr);
     TStanForm_k1& k1 = *Okno<TStanForm_k1>();
     k1.ListBox_ProcesyT.SetItemIndex(2);
-    Kliknij("TabSheet2", "Button28");
+    KliknijNaStronie("TabSheet2", "Button28");
     const TProcesTech& p = *ProgramProdukcji()->ListaProcesowT[2];
     EXPECT_EQ(p.ListaOperacjiTechnol[0]->Nazwa, QString::fromUtf8("Cięcie"));
     EXPECT_EQ(p.ListaOperacjiTechnol[1]->Nazwa, QString::fromUtf8("Gięcie"));
