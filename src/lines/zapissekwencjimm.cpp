@@ -1,7 +1,9 @@
 #include "lines/zapissekwencjimm.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "app/obslugaT.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
@@ -70,8 +72,8 @@ void WriteOrderTableSheet(const THarm_RS& wh, TArkuszPamieci& arkusz)
         ++wiersz;
     }
     WypelnijKluczem(arkusz, {1, 1, 1, 2});
-    // With no orders the range runs from A2 up to A1.
-    WypelnijKluczem(arkusz, {1, 1, std::max(wiersz - 1, 2), 1});
+    // A2 to A(orders + 1); with no orders that runs up to A1.
+    WypelnijKluczem(arkusz, {std::min(wiersz - 1, 2), 1, std::max(wiersz - 1, 2), 1});
     DopasujIWysrodkuj(arkusz, 1, 2);
 }
 

@@ -97,7 +97,7 @@ TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRule)
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.front()->Nazwa, QStringLiteral("DK1"));
     EXPECT_EQ(dialogi->Texts().last(), QStringLiteral("koniec wczytywania ") + FolderPath(QStringLiteral("sekwencja.xlsx")));
     EXPECT_EQ(db->windowTitle(), QStringLiteral("Excel: "));
-    EXPECT_EQ(ObslugaMM().Okno.SG_tovMM_Perla->Cells(6, 1), QStringLiteral("A1"));
+    EXPECT_EQ(ObslugaMM().Okno.SG_tovMM_Perla->Cells(6, 1), QStringLiteral("A2"));
     EXPECT_NE(W<QTableView>("SG_tovMM_Perla"), nullptr);
     EXPECT_NE(W<QTableView>("SG_tovMM_CzasyMontazu"), nullptr);
     O_S->UstawieniaINI.UseHRPlanning = false;
