@@ -148,14 +148,14 @@ TEST_F(OdczytDanychMM, AWorkbookSavedByAnotherProgramReadsItsTimesAndSequence)
 }
 
 // A workbook of the case, written into the folder; the reader's kind.
-struct TZlySkoroszytMM {
+struct TWadliwySkoroszytODX {
     const char* Nazwa;
     int Rodzaj;
     std::function<QString(const QDir&)> Zapisz;
     const char* Powod;
 };
 
-QString ZapiszZlyMM(const QDir& d, const char* nazwa, const std::function<void(TSkoroszyt&)>& wypelnij)
+QString ZapiszWadliwyODX(const QDir& d, const char* nazwa, const std::function<void(TSkoroszyt&)>& wypelnij)
 {
     TSkoroszyt s;
     wypelnij(s);
@@ -164,7 +164,7 @@ QString ZapiszZlyMM(const QDir& d, const char* nazwa, const std::function<void(T
     return plik;
 }
 
-QString ZapiszBajtyMM(const QDir& d, const char* nazwa, const QByteArray& bajty)
+QString ZapiszBajtyODX(const QDir& d, const char* nazwa, const QByteArray& bajty)
 {
     QFile f(d.filePath(QString::fromLatin1(nazwa)));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -174,22 +174,22 @@ QString ZapiszBajtyMM(const QDir& d, const char* nazwa, const QByteArray& bajty)
 
 TEST_F(OdczytDanychMM, AWorkbookThatCannotBeReadIsNamedAndTheModelKeepsWhatCameBefore)
 {
-    const TZlySkoroszytMM przypadki[] = {
+    const TWadliwySkoroszytODX przypadki[] = {
         {"bez arkusza 2", 9,
          [](const QDir& d) {
-             return ZapiszZlyMM(d, "jeden.xlsx", [](TSkoroszyt& s) { s.DodajArkusz(QStringLiteral("A")); });
+             return ZapiszWadliwyODX(d, "jeden.xlsx", [](TSkoroszyt& s) { s.DodajArkusz(QStringLiteral("A")); });
          },
          "skoroszyt nie ma arkusza 2"},
         {"pętla krótsza niż wiersz 43", 3,
          [](const QDir& d) {
-             return ZapiszZlyMM(d, "krotka.xlsx", [](TSkoroszyt& s) {
+             return ZapiszWadliwyODX(d, "krotka.xlsx", [](TSkoroszyt& s) {
                  s.DodajArkusz(QStringLiteral("A")).UstawLiczbe(42, 11, 5);
              });
          },
          "arkusz 1, wiersz 43: arkusz kończy się w wierszu 42"},
         {"tekst w czasie pętli", 6,
          [](const QDir& d) {
-             return ZapiszZlyMM(d, "tekst.xlsx", [](TSkoroszyt& s) {
+             return ZapiszWadliwyODX(d, "tekst.xlsx", [](TSkoroszyt& s) {
                  TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("A"));
                  for (int w = 23; w <= 43; ++w)
                      a.UstawLiczbe(w, 11, 5);
@@ -197,9 +197,9 @@ TEST_F(OdczytDanychMM, AWorkbookThatCannotBeReadIsNamedAndTheModelKeepsWhatCameB
              });
          },
          "arkusz 1, wiersz 30: w kolumnie 11 nie ma czasu, tylko \"pięć\""},
-        {"dawny .xls", 1, [](const QDir& d) { return ZapiszBajtyMM(d, "stary.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)); },
+        {"dawny .xls", 1, [](const QDir& d) { return ZapiszBajtyODX(d, "stary.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)); },
          ""},
-        {"uszkodzony ZIP", 2, [](const QDir& d) { return ZapiszBajtyMM(d, "zepsuty.xlsx", QByteArray("PK\x03\x04zepsuty", 12)); },
+        {"uszkodzony ZIP", 2, [](const QDir& d) { return ZapiszBajtyODX(d, "zepsuty.xlsx", QByteArray("PK\x03\x04zepsuty", 12)); },
          ""},
     };
     const QDir d(dir.path());

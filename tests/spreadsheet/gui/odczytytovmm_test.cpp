@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "generation/przebiegreharmonogramowania.h"
 #include "generation/regulypriorytetowe.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "model/tbazakalendarzy.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         OknoDanychTest::SetUp();
+        ZainstalujReHarmonogramowanie();
         if (!HasFatalFailure())
             Pokaz("Tov_MM");
     }
@@ -37,6 +39,7 @@ protected:
         if (HistoriaRS())
             HistoriaRS()->WyswietlanyHarmonogram = nullptr;
         wh_.reset();
+        UsunReHarmonogramowanie();
         OknoDanychTest::TearDown();
     }
     QString Zapisz(const char* nazwa, const std::function<void(TSkoroszyt&)>& wypelnij) const
@@ -106,7 +109,7 @@ TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRule)
     BazaKalendarzy()->TworzenieListyPrzerw();
     SystemProdukcyjny()->TworzenieListyPrzerw();
     zorv::test::TylkoRegulyPriorytetowe();
-    zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
+    const std::size_t algorytmow = zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
         SCOPED_TRACE(regula.toStdString());
         ASSERT_FALSE(tl.empty());
         for (const auto& wh : tl) {
@@ -115,6 +118,7 @@ TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRule)
             zorv::test::KazdePoleUstawione(*wh);
         }
     });
+    EXPECT_GT(algorytmow, 1u);
 }
 
 TEST_F(OdczytyTovMM, PerlaWritesTheOrderTableOfTheDisplayedScheduleOrSaysThereIsNone)
