@@ -18,18 +18,9 @@
 #include "platform/tstringgrid.h"
 #include "platform/zapisxlsx.h"
 #include "pomiar.h"
+#include "siatkapetlibench.h"
 
 namespace {
-
-TStringGrid SiatkaPetliBenchOL()
-{
-    TStringGrid siatka;
-    siatka.SetColCount(3);
-    siatka.SetRowCount(31);
-    for (int r = 1; r <= 30; ++r)
-        siatka.SetCells(2, r, QString::number(10 + r));
-    return siatka;
-}
 
 QString SekwencjaBenchOL(const QTemporaryDir& dir, int pojazdow)
 {
@@ -93,7 +84,7 @@ int main()
     QTemporaryDir dir;
     TTovMM_Obsluga& mm = ObslugaMM();
     TStringGrid siatka;
-    const TStringGrid petla = SiatkaPetliBenchOL();
+    const TStringGrid petla = SiatkaPetliBench();
     const QString czasyTypow = CzasyBenchOL(dir, 2);
     ZmierzOL(
         "kind 9", {134, 268, 536},

@@ -236,7 +236,25 @@ TEST(LibreOffice, ReadsTheImportTemplateWithItsDropDownsValidationsAndComments)
     }
 }
 
-class LibreOfficeEksporty : public zorv::test::HarmonogramSkoroszytowTest {};
+class LibreOfficeEksporty : public zorv::test::HarmonogramSkoroszytowTest {
+protected:
+    // Each workbook written under its name, all converted in one call, and
+    // every sheet compared.
+    static void SprawdzWLibreOffice(const std::vector<std::pair<QString, std::unique_ptr<TSkoroszyt>>>& skoroszyty)
+    {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        QStringList pliki;
+        for (const auto& [nazwa, s] : skoroszyty) {
+            pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
+            ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
+        }
+        const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
+        ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+        for (const auto& [nazwa, s] : skoroszyty)
+            SprawdzArkusze(dir, nazwa, *s);
+    }
+};
 
 TEST_F(LibreOfficeEksporty, ShowsTheJobCardsTheSimulatorWorkbookAndTheRegistersAsWritten)
 {
@@ -256,17 +274,7 @@ TEST_F(LibreOfficeEksporty, ShowsTheJobCardsTheSimulatorWorkbookAndTheRegistersA
     BudujKartyPracy(wh, *skoroszyty[0].second, uwagi);
     BudujSkoroszytFlexSim(wh, *skoroszyty[1].second);
     BudujRejestryZasobow(*skoroszyty[2].second);
-    QTemporaryDir folder;
-    const QDir dir(folder.path());
-    QStringList pliki;
-    for (const auto& [nazwa, s] : skoroszyty) {
-        pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
-    }
-    const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
-    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
-    for (const auto& [nazwa, s] : skoroszyty)
-        SprawdzArkusze(dir, nazwa, *s);
+    SprawdzWLibreOffice(skoroszyty);
 }
 
 TEST_F(LibreOfficeEksporty, ShowsTheLinesOrderTableAndCycleDescriptionAsWritten)
@@ -279,15 +287,5 @@ TEST_F(LibreOfficeEksporty, ShowsTheLinesOrderTableAndCycleDescriptionAsWritten)
     ObslugaMM().OpisCyklu_ko_DoArkuszaXLS(skoroszyty[1].second->DodajArkusz(QStringLiteral("Cykl")));
     EXPECT_EQ(skoroszyty[0].second->Arkusz(1)->Komorka(2, 2), QStringLiteral("1"));
     EXPECT_EQ(skoroszyty[1].second->Arkusz(1)->Komorka(2, 6), QStringLiteral("A/B,"));
-    QTemporaryDir folder;
-    const QDir dir(folder.path());
-    QStringList pliki;
-    for (const auto& [nazwa, s] : skoroszyty) {
-        pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
-    }
-    const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
-    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
-    for (const auto& [nazwa, s] : skoroszyty)
-        SprawdzArkusze(dir, nazwa, *s);
+    SprawdzWLibreOffice(skoroszyty);
 }

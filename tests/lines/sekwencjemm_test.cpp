@@ -60,6 +60,13 @@ protected:
     {
         ObslugaMM().UtworzSystem_MM(1);
         ObslugaMM().UtworzProcesyWzorcoweTransportuZawieszek_Suwnice_V5(zorv::test::SiatkaPetliMM(30));
+        ObslugaMM().PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(siatka, CzasyTypow());
+        ScriptedDialogs().Clear();
+    }
+
+    // Vehicle types A1 and A2, one and two minutes.
+    QString CzasyTypow()
+    {
         TSkoroszyt s;
         TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("Czasy"));
         a.UstawKomorke(1, 1, QStringLiteral("FZGTYP"));
@@ -68,9 +75,8 @@ protected:
         a.UstawLiczbe(2, 5, 1);
         a.UstawLiczbe(3, 5, 2);
         const QString plik = dir.filePath(QStringLiteral("czasy.xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(s, plik));
-        ObslugaMM().PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(siatka, plik);
-        ScriptedDialogs().Clear();
+        EXPECT_TRUE(ZapiszXlsx(s, plik));
+        return plik;
     }
 
     static QStringList Zlecenia()
@@ -176,15 +182,7 @@ TEST_F(SekwencjeMM, EachRotationReaderGivesEveryOrderItsTableAndTransportCopies)
         ObslugaMM().Okno.Edit23 = QStringLiteral("2");
         ObslugaMM().UtworzSystem_MM(p.Wersja);
         (ObslugaMM().*p.Wzorce)(zorv::test::SiatkaPetliMM(30));
-        TSkoroszyt s;
-        TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("Czasy"));
-        a.UstawKomorke(2, 1, QStringLiteral("A1"));
-        a.UstawKomorke(3, 1, QStringLiteral("A2"));
-        a.UstawLiczbe(2, 5, 1);
-        a.UstawLiczbe(3, 5, 2);
-        const QString czasy = dir.filePath(QStringLiteral("czasy.xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(s, czasy));
-        (ObslugaMM().*p.Montaz)(siatka, czasy);
+        (ObslugaMM().*p.Montaz)(siatka, CzasyTypow());
         const std::size_t wariantow =
             ProgramProdukcji()->ProcesBySymbol(QStringLiteral("A1"), false)->ListaOperacjiTechnol.front()->ListaWariantow.size();
         ScriptedDialogs().Clear();

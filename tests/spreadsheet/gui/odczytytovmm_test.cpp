@@ -9,9 +9,7 @@
 #include <QTest>
 
 #include "generation/przebiegreharmonogramowania.h"
-#include "generation/regulypriorytetowe.h"
 #include "lines/UnitModeleZewnetrzne.h"
-#include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tsystemprodukcyjny.h"
 #include "model/tzlecenieprod.h"
@@ -61,6 +59,18 @@ protected:
         ASSERT_TRUE(W<QPushButton>(przycisk)->isEnabled()) << przycisk;
         QTest::mouseClick(W<QPushButton>(przycisk), Qt::LeftButton);
     }
+    // The export's file given to the save dialog, its closing message, and
+    // the workbook read back.
+    std::unique_ptr<TSkoroszyt> Zapisany(const char* przycisk, const char* nazwa) const
+    {
+        const QString plik = FolderPath(QString::fromLatin1(nazwa));
+        Kliknij(przycisk, plik);
+        EXPECT_EQ(dialogi->Texts().last(), QString::fromUtf8("Zakończono tworzenie kart pracy: ") + plik);
+        QString blad;
+        auto s = CzytajXlsx(plik, blad);
+        EXPECT_TRUE(s) << blad.toStdString();
+        return s;
+    }
     // Version 1 with its crane templates, the assembly times of A1 and A2
     // and a sequence of three vehicles, each through its button.
     void LiniaSuwnic()
@@ -93,7 +103,7 @@ protected:
     std::unique_ptr<THarm_RS> wh_;
 };
 
-TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRule)
+TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRuleAndWritesItsOrderTable)
 {
     LiniaSuwnic();
     ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 3u);
@@ -103,56 +113,31 @@ TEST_F(OdczytyTovMM, ACraneLineReadThroughTheButtonsSchedulesUnderEveryRule)
     EXPECT_EQ(ObslugaMM().Okno.SG_tovMM_Perla->Cells(6, 1), QStringLiteral("A2"));
     EXPECT_NE(W<QTableView>("SG_tovMM_Perla"), nullptr);
     EXPECT_NE(W<QTableView>("SG_tovMM_CzasyMontazu"), nullptr);
-    O_S->UstawieniaINI.UseHRPlanning = false;
-    ProgramProdukcji()->SprawdzanieZasobow();
-    ProgramProdukcji()->WyznMinimalnychWskaznikow();
-    BazaKalendarzy()->TworzenieListyPrzerw();
-    SystemProdukcyjny()->TworzenieListyPrzerw();
-    zorv::test::TylkoRegulyPriorytetowe();
-    const std::size_t algorytmow = zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
-        SCOPED_TRACE(regula.toStdString());
-        ASSERT_FALSE(tl.empty());
-        for (const auto& wh : tl) {
-            EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-            EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
-            zorv::test::KazdePoleUstawione(*wh);
-        }
+    zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow([](const THarm_RS& wh) {
+        EXPECT_FALSE(wh.Komentarz.contains(QStringLiteral("ERR"))) << wh.Komentarz.toStdString();
     });
-    EXPECT_GT(algorytmow, 1u);
+
+    // The order table of the displayed schedule.
+    wh_ = zorv::test::ZaplanujRegulaA3();
+    ASSERT_TRUE(wh_);
+    HistoriaRS()->WyswietlanyHarmonogram = wh_.get();
+    const auto s = Zapisany("Button51", "perla.xlsx");
+    ASSERT_TRUE(s);
+    const TArkuszPamieci& a = *s->Arkusz(1);
+    EXPECT_EQ(a.Komorka(1, 2), QString::fromUtf8("Stół"));
+    EXPECT_EQ(a.OstatniWiersz(), 4);
+    EXPECT_GT(a.Komorka(2, 2).toInt(), 0);
 }
 
-TEST_F(OdczytyTovMM, PerlaWritesTheOrderTableOfTheDisplayedScheduleOrSaysThereIsNone)
+TEST_F(OdczytyTovMM, WithoutADisplayedSchedulePerlaSaysSoAndOpisCykluWritesTheFirstOrder)
 {
     LiniaSuwnic();
     dialogi->Clear();
     Kliknij("Button51", QString());
     EXPECT_EQ(dialogi->Texts(), QStringList{QStringLiteral("Nie wybrano harmonogramu do zapisu sekwencji.")});
-
-    ProgramProdukcji()->SprawdzanieZasobow();
-    ProgramProdukcji()->WyznMinimalnychWskaznikow();
-    BazaKalendarzy()->TworzenieListyPrzerw();
-    SystemProdukcyjny()->TworzenieListyPrzerw();
-    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-    A_3 regula;
-    TListaHarmonogramow wyniki;
-    ASSERT_TRUE(regula.Harmonogramowanie(wh, wyniki));
-    wh_ = std::move(wyniki.front());
-    HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
-    HistoriaRS()->WyswietlanyHarmonogram = wh_.get();
-    const QString plik = FolderPath(QStringLiteral("perla.xlsx"));
-    Kliknij("Button51", plik);
-    EXPECT_EQ(dialogi->Texts().last(), QString::fromUtf8("Zakończono tworzenie kart pracy: ") + plik);
-    QString blad;
-    const auto s = CzytajXlsx(plik, blad);
-    ASSERT_TRUE(s) << blad.toStdString();
-    const TArkuszPamieci& a = *s->Arkusz(1);
-    EXPECT_EQ(a.Komorka(1, 2), QString::fromUtf8("Stół"));
-    EXPECT_EQ(a.OstatniWiersz(), 4);
-    EXPECT_GT(a.Komorka(2, 2).toInt(), 0);
-
-    dialogi->Clear();
-    Kliknij("Button67", FolderPath(QStringLiteral("cykl.xlsx")));
-    EXPECT_EQ(dialogi->Texts().last(), QString::fromUtf8("Zakończono tworzenie kart pracy: ") + FolderPath("cykl.xlsx"));
+    const auto s = Zapisany("Button67", "cykl.xlsx");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Arkusz(1)->Komorka(2, 2), QStringLiteral("DK1"));
 }
 
 TEST_F(OdczytyTovMM, PobierzSekwencjeZlecenFillsStringGrid5)
