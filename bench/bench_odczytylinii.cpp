@@ -30,7 +30,7 @@ QString SekwencjaBenchOL(const QTemporaryDir& dir, int pojazdow)
     for (int w = 2; w <= pojazdow + 1; ++w) {
         a.UstawKomorke(w, 1, QStringLiteral("DK%1").arg(w - 1));
         a.UstawKomorke(w, 2, QStringLiteral("Z%1").arg(w - 1));
-        a.UstawKomorke(w, 7, w % 2 ? QStringLiteral("A1") : QStringLiteral("A2"));
+        a.UstawKomorke(w, 7, w % 2 ? QStringLiteral("T1") : QStringLiteral("T2"));
     }
     const QString plik = dir.filePath(QStringLiteral("sekwencja%1.xlsx").arg(pojazdow));
     ZapiszXlsx(s, plik);
@@ -51,7 +51,8 @@ QString CzasyBenchOL(const QTemporaryDir& dir, int typow)
     return plik;
 }
 
-// The best of three runs of czytaj after przygotuj, per row.
+// The best of seven runs of czytaj after przygotuj (the machine may be
+// busy), per row.
 void ZmierzOL(const char* nazwa, std::initializer_list<int> wiersze, const std::function<QString(int)>& plik,
               const std::function<void()>& przygotuj, const std::function<void(const QString&)>& czytaj)
 {
@@ -61,7 +62,7 @@ void ZmierzOL(const char* nazwa, std::initializer_list<int> wiersze, const std::
         const QString p = plik(n);
         double ms = 0;
         std::size_t procesow = 0;
-        for (int runda = 0; runda < 3; ++runda) {
+        for (int runda = 0; runda < 7; ++runda) {
             przygotuj();
             WyczyscPamiecPodreczna();
             const double t = Czas([&] { czytaj(p); });
