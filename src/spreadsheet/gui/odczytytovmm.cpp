@@ -11,6 +11,7 @@
 #include "app/stringgridroutines.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "platform/gui/tstringgridview.h"
+#include "platform/pump.h"
 #include "spreadsheet/eksportskoroszytu.h"
 
 namespace {
@@ -31,8 +32,10 @@ QPushButton* PrzyciskOTM(QWidget* okno, const char* strona, const char* nazwa)
     return s ? s->findChild<QPushButton*>(QString::fromLatin1(nazwa)) : nullptr;
 }
 
+// The readers pump events row by row: other model commands wait.
 void OdczytOTM(int rodzaj)
 {
+    const TBusyGuard zajety;
     if (TStanForm_db* stan = Okno<TStanForm_db>())
         ObslugaMM().OdczytDanychXLS(rodzaj, stan->OdczytXLS.OpenDialog1);
 }

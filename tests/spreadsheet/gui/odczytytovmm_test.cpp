@@ -15,6 +15,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/arkuszpamieci.h"
 #include "platform/czytnikxlsx.h"
+#include "platform/pump.h"
 #include "platform/skoroszyt.h"
 #include "platform/zapisxlsx.h"
 #include "schedule/thistoriars.h"
@@ -153,7 +154,17 @@ TEST_F(OdczytyTovMM, PobierzSekwencjeZlecenFillsStringGrid5)
         a.UstawLiczbe(3, 1, 2);
         a.UstawKomorke(3, 2, QStringLiteral("8"));
     });
+    // A line build clicked while the reading pumps stays out.
+    int klikniec = 0;
+    const std::size_t stanowisk = SystemProdukcyjny()->ListaStanowisk.size();
+    SetPumpHook([&] {
+        if (klikniec++ == 0)
+            W<QPushButton>("Button66")->click();
+    });
     Kliknij("Button90", plik);
+    SetPumpHook(nullptr);
+    EXPECT_GT(klikniec, 0);
+    EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), stanowisk);
     const TStringGrid& sg = *ObslugaMM().Okno.StringGrid5;
     ASSERT_EQ(sg.RowCount(), 3);
     EXPECT_EQ(sg.Rows(2), (QStringList{"2", "8"}));
