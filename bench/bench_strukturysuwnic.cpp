@@ -11,25 +11,12 @@
 #include "model/tprogramprodukcji.h"
 #include "platform/tstringgrid.h"
 #include "pomiar.h"
-
-namespace {
-
-TStringGrid SiatkaBenchMM()
-{
-    TStringGrid siatka;
-    siatka.SetColCount(3);
-    siatka.SetRowCount(31);
-    for (int r = 1; r <= 30; ++r)
-        siatka.SetCells(2, r, QString::number(10 + r));
-    return siatka;
-}
-
-} // namespace
+#include "siatkapetlibench.h"
 
 int main()
 {
     TRdzenPomiaru rdzen;
-    const TStringGrid siatka = SiatkaBenchMM();
+    const TStringGrid siatka = SiatkaPetliBench();
     std::printf("%-8s %10s %12s %10s\n", "copies", "ms", "us/process", "processes");
     double bazowy = 0;
     for (const int kopii : {134, 268, 536}) {

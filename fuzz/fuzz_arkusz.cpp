@@ -10,16 +10,19 @@
 // bill of materials over the templates just built, and again over a model
 // of fixture templates with the order workbook's nine line processes, into
 // which the file is also read as an order workbook (sheet 1 into
-// StringGrid_Excel, then the orders), and as an operations workbook. Last,
+// StringGrid_Excel, then the orders), and as an operations workbook. Then
 // the file is read as a
 // resource register into the ledgers of a small fixture model (a workstation
-// "M1" and a worker "Pr1"), which are emptied after.
+// "M1" and a worker "Pr1"), which are emptied after. Last, on a line model of
+// version 1, it is read as the crane loop's times, the assembly times, the
+// crane sequence, the plain sequence and the independent order sequence.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <memory>
 #include <cstdint>
 #include <stdexcept>
 
+#include "lines/UnitModeleZewnetrzne.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -164,6 +167,19 @@ void CzytajJakoRejestr(const QString& plik)
         pr->ListaBC_Historia.clear();
 }
 
+void CzytajJakoLinie(const QString& plik)
+{
+    TTovMM_Obsluga& mm = ObslugaMM();
+    mm.UtworzSystem_MM(1);
+    mm.LiczbaWierszySekwencja = 20;
+    TStanTovMM& okno = mm.Okno;
+    mm.PobierzDane_CzasyPetliTransportowej_Suwnice(*okno.SG_tovMM_CzasyPetli, plik);
+    mm.PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_ZIR25(*okno.SG_tovMM_CzasyMontazu, plik);
+    mm.PobierzDane_Sekwencja_Suwnice_V5(*okno.SG_tovMM_Perla, plik, QStringLiteral("Pr-"), 1);
+    mm.PobierzDane_Sekwencja(*okno.SG_tovMM_Perla, plik, QString(), 0);
+    mm.PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(*okno.StringGrid5, plik);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -184,5 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CzytajJakoWzorzec(plik);
     CzytajJakoArkuszeKlienta(plik);
     CzytajJakoRejestr(plik);
+    CzytajJakoLinie(plik);
     return 0;
 }

@@ -9,7 +9,10 @@
 
 #include "lines/stantovmm.h"
 
+class TArkuszPamieci;
+class THarm_RS;
 class TStringGrid;
+struct TFileDialogRequest;
 
 class TTovMM_Obsluga {
 public:
@@ -51,6 +54,13 @@ public:
     // templates "PrP1S" and "PrSP1"; 24 new processes.
     void TworzenieStrukturProcesow_Suwnice_V5();
 
+    // Asks for a workbook through the external-data window's open dialog
+    // (filter 4; the choice stays in it) and hands its full path, kept in
+    // plikDanych, to the reader of the kind with that reader's grid. The
+    // window's caption becomes "Excel: " first. A cancelled dialog, or a
+    // kind no reader has, reads nothing.
+    void OdczytDanychXLS(int32_t TypZbioruDanych, TFileDialogRequest& OpenDialog1);
+
     // The assembly-time readers, by kind: vehicle types from sheet 1, row 2
     // on, into the grid, each building its assembly process. Kind 1 first
     // removes the programme's processes, each after the user's OK.
@@ -78,9 +88,28 @@ public:
     void PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t opcja); // 2, 5
     void PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString& prefiks,
                                           int32_t opcja); // 9
-    // Sheet 1: the count M in C1, then rows 1 to M + 1, each whose column 2
-    // names a process "G" + that text making an order on it.
+    // The gap loops: tables 6, 5, ... 1 with "WPS" + t + "-L"; machines 10,
+    // 9, ... 1 with "wPM" + t + "-L", due 90000; one machine "wPM-L", the
+    // assembly copy keeping all its variants, due 90000.
+    void PobierzDane_Sekwencja_Luki_V2(TStringGrid& SG, const QString& plik, const QString& prefiks,
+                                       int32_t opcja); // 10
+    void PobierzDane_Sekwencja_Luki_ZIR25(TStringGrid& SG, const QString& plik, const QString& prefiks,
+                                          int32_t opcja); // 14
+    void PobierzDane_Sekwencja_Luki_ZIR25v2(TStringGrid& SG, const QString& plik, const QString& prefiks,
+                                            int32_t opcja); // 16
+    // Sheet 1: the count M in C1, then rows 1 to M + 1 (none for M = 0),
+    // each whose column 2 names a process "G" + that text making an order
+    // on it.
     void PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TStringGrid& SG, const QString& plik); // 100
+
+    // "Obciążenie stanowisk": per scheduled order the table its first
+    // field lies on, as the 1-based position in the production system's
+    // workstation list. zPrzerwami has no effect.
+    void SekwencjeZHarmonogramuDoXLS_wgStanowisk(const THarm_RS& wh, bool zPrzerwami);
+    // "Cykl": the operations of the programme's first order with their
+    // codes, names, resources and unit times.
+    void OpisCykluDoXLS_wgOperacji();
+    void OpisCyklu_ko_DoArkuszaXLS(TArkuszPamieci& xmlSheet);
 
     // Edit texts as the edits' change handlers take them.
     void UstawTakt(const QString& tekst);

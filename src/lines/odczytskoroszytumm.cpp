@@ -5,6 +5,8 @@
 
 #include "app/obslugaT.h"
 #include "lines/stantovmm.h"
+#include "model/tprocestech.h"
+#include "model/tprogramprodukcji.h"
 #include "platform/arkuszpamieci.h"
 #include "platform/czytnikxlsx.h"
 #include "platform/dialogservice.h"
@@ -102,4 +104,20 @@ void WyczyscSiatkeMM(TStringGrid& SG)
     for (int32_t r = 0; r < SG.RowCount(); ++r)
         for (int32_t c = 0; c < SG.ColCount(); ++c)
             SG.SetCells(c, r, QString());
+}
+
+TIndeksProcesowMM::TIndeksProcesowMM()
+{
+    for (const auto& p : ProgramProdukcji()->ListaProcesowT)
+        if (!procesy_.contains(p->Symbol))
+            procesy_.insert(p->Symbol, p.get());
+}
+
+TProcesTech* TIndeksProcesowMM::ProcesBySymbol(const QString& Symbol) const
+{
+    if (TProcesTech* p = procesy_.value(Symbol))
+        return p;
+    if (!procesy_.isEmpty())
+        ShowMessage(QStringLiteral("ProgramProdukcji.ProcesBySymbol('") + Symbol + QStringLiteral("') = nil"));
+    return nullptr;
 }

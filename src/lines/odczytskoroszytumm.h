@@ -5,6 +5,7 @@
 // reading with a message naming the file, sheet, row and reason; whatever
 // the model got before that row stays in it, and the message says so.
 #pragma once
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 class TArkuszPamieci;
+class TProcesTech;
 class TSkoroszyt;
 class TStringGrid;
 struct TStanTovMM;
@@ -64,3 +66,17 @@ void WyczyscSiatkeMM(TStringGrid& SG);
 // Rows done of all, as a percentage to the window's gauge (none for no
 // rows), then pending events run.
 void PostepMM(const TStanTovMM& okno, int32_t zrobione, int32_t wszystkie);
+
+// The programme's processes by symbol as they stand when made: a reader
+// looks up a symbol per row, and a scan over a programme that grows by a
+// few processes per row would make the reading quadratic. The first process
+// of a symbol is found, as the programme's own look-up finds it.
+class TIndeksProcesowMM {
+public:
+    TIndeksProcesowMM();
+    // nullptr when none, after the programme's look-up message.
+    TProcesTech* ProcesBySymbol(const QString& Symbol) const;
+
+private:
+    QHash<QString, TProcesTech*> procesy_;
+};

@@ -1,7 +1,8 @@
 // The sequence readers: one vehicle per row of sheet 2 from row 2, each
 // row with an order identifier becoming an order on the vehicle's
-// process; the crane line's reader also picks the table of each vehicle in
-// a fixed rotation and gives the order its own copies of the processes.
+// process; the readers of the rotation family also pick the table of each
+// vehicle in a fixed rotation and give the order its own copies of the
+// assembly process and of the transport template.
 #include "app/obslugaT.h"
 #include "lines/UnitModeleZewnetrzne.h"
 #include "lines/odczytskoroszytumm.h"
@@ -16,13 +17,15 @@
 #include "platform/tstringgrid.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int32_t kKolumnSekwencjiMM = 7;
 constexpr int32_t kTerminSekwencjiMM = 50000;
-constexpr std::array<int32_t, 6> kRotacjaSuwnicMM = {6, 2, 5, 3, 4, 1};
+// The machine lines' orders are due later.
+constexpr int32_t kTerminMaszynMM = 90000;
 
 struct TWierszSekwencjiMM {
     int32_t r = 0;
@@ -30,11 +33,11 @@ struct TWierszSekwencjiMM {
     QString Typ;
 };
 
-void DodajZlecenieSekwencjiMM(TProcesTech* p, const QString& nazwa)
+void DodajZlecenieSekwencjiMM(TProcesTech* p, const QString& nazwa, int32_t termin)
 {
     TZlecenieProd* z = ProgramProdukcji()->DodajZlecenieP(p, nullptr, true);
     z->Nazwa = nazwa;
-    z->SetDueDate(kTerminSekwencjiMM);
+    z->SetDueDate(termin);
     z->StrategiaHarm = QStringLiteral("Backward");
 }
 
@@ -89,54 +92,124 @@ int32_t IndeksProcesuMM(const TProcesTech* p)
     return -1;
 }
 
-} // namespace
+// A reader of the rotation family: the templates it only looks up (to
+// report missing ones; "%1" runs over the tables), what it builds first,
+// the transport template each order copies with the processes below it,
+// the tables in turn (none: every order keeps all the assembly variants)
+// and the due date.
+struct TRotacjaMM {
+    std::vector<const char*> Szukane;
+    void (TTovMM_Obsluga::*Przygotuj)() = nullptr;
+    const char* Transport = "";
+    std::vector<int32_t> Stoly;
+    int32_t Termin = kTerminSekwencjiMM;
+};
 
-void TTovMM_Obsluga::PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t)
+QString SymbolStoluMM(const char* wzor, int32_t t)
 {
-    CzytajSekwencjeMM(*this, SG, plik, [] {}, [&](const TWierszSekwencjiMM& w) {
-        TProcesTech* p = ProgramProdukcji()->ProcesBySymbol(prefiks + w.Typ, true);
-        if (!p && !ProgramProdukcji()->ListaProcesowT.empty())
-            p = ProgramProdukcji()->ListaProcesowT.front().get();
-        if (!p)
-            throw EOdczytMM(w.r, QString::fromUtf8("program nie ma żadnego procesu"));
-        DodajZlecenieSekwencjiMM(p, w.Nazwa);
-    });
+    const QString s = QString::fromLatin1(wzor);
+    return s.contains(QStringLiteral("%1")) ? s.arg(t) : s;
 }
 
-void TTovMM_Obsluga::PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString&, int32_t)
+int32_t LiczbaStolowMM(const TRotacjaMM& r)
 {
-    std::array<int32_t, 6> stoly{};
+    return r.Stoly.empty() ? 1 : static_cast<int32_t>(r.Stoly.size());
+}
+
+// The list positions of the transport templates of tables 1..L; -1 for one
+// that is missing.
+std::vector<int32_t> PrzygotujRotacjeMM(TTovMM_Obsluga& mm, const TRotacjaMM& r)
+{
+    const int32_t L = LiczbaStolowMM(r);
+    for (const char* wzor : r.Szukane)
+        for (int32_t t = 1; t <= (QString::fromLatin1(wzor).contains(QStringLiteral("%1")) ? L : 1); ++t)
+            ProgramProdukcji()->ProcesBySymbol(SymbolStoluMM(wzor, t), true);
+    if (r.Przygotuj)
+        (mm.*r.Przygotuj)();
+    std::vector<int32_t> stoly;
+    for (int32_t t = 1; t <= L; ++t) {
+        // After a missing one has been reported above, no second message.
+        TProcesTech* p = ProgramProdukcji()->ProcesBySymbol(SymbolStoluMM(r.Transport, t), r.Przygotuj != nullptr);
+        stoly.push_back(IndeksProcesuMM(p));
+    }
+    return stoly;
+}
+
+void CzytajRotacjeMM(TTovMM_Obsluga& mm, const TRotacjaMM& r, TStringGrid& SG, const QString& plik)
+{
+    std::vector<int32_t> stoly;
+    std::optional<TIndeksProcesowMM> montaze;
     std::size_t k = 0;
     auto przygotuj = [&] {
-        ProgramProdukcji()->ProcesBySymbol(QStringLiteral("PrP1S"), true);
-        ProgramProdukcji()->ProcesBySymbol(QStringLiteral("PrSP1"), true);
-        TworzenieStrukturProcesow_Suwnice_V5();
-        for (std::size_t t = 0; t < stoly.size(); ++t)
-            stoly[t] = IndeksProcesuMM(
-                ProgramProdukcji()->ProcesBySymbol(QStringLiteral("PrS%1").arg(t + 1), true));
+        stoly = PrzygotujRotacjeMM(mm, r);
+        montaze.emplace();
     };
-    CzytajSekwencjeMM(*this, SG, plik, przygotuj, [&](const TWierszSekwencjiMM& w) {
-        const int32_t t = kRotacjaSuwnicMM[k % kRotacjaSuwnicMM.size()];
-        TProcesTech* montaz = ProgramProdukcji()->ProcesBySymbol(w.Typ, true);
+    CzytajSekwencjeMM(mm, SG, plik, przygotuj, [&](const TWierszSekwencjiMM& w) {
+        const int32_t t = r.Stoly.empty() ? 1 : r.Stoly[k % r.Stoly.size()];
+        TProcesTech* montaz = montaze->ProcesBySymbol(w.Typ);
         if (!montaz)
             throw EOdczytMM(w.r, QString::fromUtf8("typ pojazdu \"%1\" nie ma procesu montażu").arg(w.Typ));
-        const int32_t transport = stoly[static_cast<std::size_t>(t - 1)];
+        const int32_t transport = stoly[static_cast<std::size_t>(r.Stoly.empty() ? 0 : t - 1)];
         if (transport < 0)
-            throw EOdczytMM(w.r, QString::fromUtf8("brak procesu stołu PrS%1").arg(t));
+            throw EOdczytMM(w.r, QString::fromUtf8("brak procesu %1").arg(SymbolStoluMM(r.Transport, t)));
         TProcesTech* kopia = ProgramProdukcji()->DodajProcesT(montaz, true, true, true, -1);
         const QString numer = QString::number(w.r - 1);
         kopia->Nazwa = montaz->Nazwa + numer;
         kopia->Symbol = montaz->Symbol + numer;
-        if (!kopia->ListaOperacjiTechnol.empty())
+        if (!r.Stoly.empty() && !kopia->ListaOperacjiTechnol.empty())
             ZostawWariantMM(*kopia->ListaOperacjiTechnol.front(), static_cast<std::size_t>(t - 1));
         TProcesTech* pr = ProgramProdukcji()->KopiujProcesTZProcesamiPodrzednymi(transport);
         pr->Symbol += "-" + kopia->Symbol;
         pr->Nazwa += "-" + kopia->Symbol;
         pr->ListaPoprzednikowProcesu.push_back(kopia);
         kopia->ListaNastepnikowProcesu.push_back(pr);
-        DodajZlecenieSekwencjiMM(pr, w.Nazwa);
+        DodajZlecenieSekwencjiMM(pr, w.Nazwa, r.Termin);
         ++k;
     });
+}
+
+} // namespace
+
+void TTovMM_Obsluga::PobierzDane_Sekwencja(TStringGrid& SG, const QString& plik, const QString& prefiks, int32_t)
+{
+    std::optional<TIndeksProcesowMM> procesy;
+    CzytajSekwencjeMM(*this, SG, plik, [&] { procesy.emplace(); }, [&](const TWierszSekwencjiMM& w) {
+        TProcesTech* p = procesy->ProcesBySymbol(prefiks + w.Typ);
+        if (!p && !ProgramProdukcji()->ListaProcesowT.empty())
+            p = ProgramProdukcji()->ListaProcesowT.front().get();
+        if (!p)
+            throw EOdczytMM(w.r, QString::fromUtf8("program nie ma żadnego procesu"));
+        DodajZlecenieSekwencjiMM(p, w.Nazwa, kTerminSekwencjiMM);
+    });
+}
+
+void TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_V2(TStringGrid& SG, const QString& plik, const QString&, int32_t)
+{
+    static const TRotacjaMM rotacja{{"WP0-S%1", "WPS%1-L"}, nullptr, "WPS%1-L", {6, 5, 4, 3, 2, 1}, kTerminSekwencjiMM};
+    CzytajRotacjeMM(*this, rotacja, SG, plik);
+}
+
+void TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_ZIR25(TStringGrid& SG, const QString& plik, const QString&, int32_t)
+{
+    static const TRotacjaMM rotacja{
+        {"wP1-M%1", "wPM%1-L"}, nullptr, "wPM%1-L", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, kTerminMaszynMM};
+    CzytajRotacjeMM(*this, rotacja, SG, plik);
+}
+
+void TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_ZIR25v2(TStringGrid& SG, const QString& plik, const QString&, int32_t)
+{
+    static const TRotacjaMM rotacja{{"wP1-M", "wPM-L"}, nullptr, "wPM-L", {}, kTerminMaszynMM};
+    CzytajRotacjeMM(*this, rotacja, SG, plik);
+}
+
+void TTovMM_Obsluga::PobierzDane_Sekwencja_Suwnice_V5(TStringGrid& SG, const QString& plik, const QString&, int32_t)
+{
+    static const TRotacjaMM rotacja{{"PrP1S", "PrSP1"},
+                                    &TTovMM_Obsluga::TworzenieStrukturProcesow_Suwnice_V5,
+                                    "PrS%1",
+                                    {6, 2, 5, 3, 4, 1},
+                                    kTerminSekwencjiMM};
+    CzytajRotacjeMM(*this, rotacja, SG, plik);
 }
 
 void TTovMM_Obsluga::PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TStringGrid& SG, const QString& plik)
@@ -149,12 +222,14 @@ void TTovMM_Obsluga::PobierzDane_Niezalezna_Sekwencja_Zlecen_wg_Procesow(TString
         SG.SetColCount(2);
         WyczyscSiatkeMM(SG);
         SG.SetRows(0, {QStringLiteral("poz."), QStringLiteral("Proces")});
-        for (int32_t i = 0; i <= M; ++i) {
+        const TIndeksProcesowMM procesy;
+        // No entries: nothing to read, not even the count's own row.
+        for (int32_t i = 0; M > 0 && i <= M; ++i) {
             const QStringList w{x.Tekst(i + 1, 1), x.Tekst(i + 1, 2)};
             SG.SetRows(i, w);
             // A row naming no process (a header row can) makes no order.
             if (!w[1].isEmpty())
-                if (TProcesTech* p = ProgramProdukcji()->ProcesBySymbol("G" + w[1], true))
+                if (TProcesTech* p = procesy.ProcesBySymbol("G" + w[1]))
                     ProgramProdukcji()->DodajZlecenieP(p, nullptr, true);
             PostepMM(Okno, i, M);
         }

@@ -24,6 +24,8 @@ struct TStanTovMM {
     // The window's gauge, given the percentage of rows read; empty while
     // the window is closed.
     std::function<void(int32_t)> Gauge1;
+    // Sets the window's caption; empty while the window is closed.
+    std::function<void(const QString&)> Caption;
     // Fits a grid's columns to its widest texts; filled by the window.
     std::function<void(TStringGrid&)> DopasujKolumny;
     // "liczba M": the number of machines of version 4.

@@ -17,6 +17,8 @@
 #include <map>
 
 #include "app/obslugaT.h"
+#include "lines/UnitModeleZewnetrzne.h"
+#include "lines/zapissekwencjimm.h"
 #include "model/ksiegarezerwacji.h"
 #include "model/tstanowisko.h"
 #include "model/tsystemprodukcyjny.h"
@@ -234,7 +236,25 @@ TEST(LibreOffice, ReadsTheImportTemplateWithItsDropDownsValidationsAndComments)
     }
 }
 
-class LibreOfficeEksporty : public zorv::test::HarmonogramSkoroszytowTest {};
+class LibreOfficeEksporty : public zorv::test::HarmonogramSkoroszytowTest {
+protected:
+    // Each workbook written under its name, all converted in one call, and
+    // every sheet compared.
+    static void SprawdzWLibreOffice(const std::vector<std::pair<QString, std::unique_ptr<TSkoroszyt>>>& skoroszyty)
+    {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        QStringList pliki;
+        for (const auto& [nazwa, s] : skoroszyty) {
+            pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
+            ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
+        }
+        const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
+        ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+        for (const auto& [nazwa, s] : skoroszyty)
+            SprawdzArkusze(dir, nazwa, *s);
+    }
+};
 
 TEST_F(LibreOfficeEksporty, ShowsTheJobCardsTheSimulatorWorkbookAndTheRegistersAsWritten)
 {
@@ -254,15 +274,18 @@ TEST_F(LibreOfficeEksporty, ShowsTheJobCardsTheSimulatorWorkbookAndTheRegistersA
     BudujKartyPracy(wh, *skoroszyty[0].second, uwagi);
     BudujSkoroszytFlexSim(wh, *skoroszyty[1].second);
     BudujRejestryZasobow(*skoroszyty[2].second);
-    QTemporaryDir folder;
-    const QDir dir(folder.path());
-    QStringList pliki;
-    for (const auto& [nazwa, s] : skoroszyty) {
-        pliki << dir.filePath(nazwa + QStringLiteral(".xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(*s, pliki.last()));
-    }
-    const QString blad = Konwertuj(dir, kCsvWszystkichArkuszy, pliki);
-    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
-    for (const auto& [nazwa, s] : skoroszyty)
-        SprawdzArkusze(dir, nazwa, *s);
+    SprawdzWLibreOffice(skoroszyty);
+}
+
+TEST_F(LibreOfficeEksporty, ShowsTheLinesOrderTableAndCycleDescriptionAsWritten)
+{
+    THarm_RS& wh = Zaplanuj();
+    std::vector<std::pair<QString, std::unique_ptr<TSkoroszyt>>> skoroszyty;
+    for (const char* nazwa : {"perla", "cykl"})
+        skoroszyty.emplace_back(QString::fromLatin1(nazwa), std::make_unique<TSkoroszyt>());
+    WriteOrderTableSheet(wh, skoroszyty[0].second->DodajArkusz(QString::fromUtf8("Obciążenie stanowisk")));
+    ObslugaMM().OpisCyklu_ko_DoArkuszaXLS(skoroszyty[1].second->DodajArkusz(QStringLiteral("Cykl")));
+    EXPECT_EQ(skoroszyty[0].second->Arkusz(1)->Komorka(2, 2), QStringLiteral("1"));
+    EXPECT_EQ(skoroszyty[1].second->Arkusz(1)->Komorka(2, 6), QStringLiteral("A/B,"));
+    SprawdzWLibreOffice(skoroszyty);
 }

@@ -11,6 +11,7 @@
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
 #include "model/tprocesszlec.h"
+#include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/arkuszpamieci.h"
@@ -59,6 +60,13 @@ protected:
     {
         ObslugaMM().UtworzSystem_MM(1);
         ObslugaMM().UtworzProcesyWzorcoweTransportuZawieszek_Suwnice_V5(zorv::test::SiatkaPetliMM(30));
+        ObslugaMM().PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(siatka, CzasyTypow());
+        ScriptedDialogs().Clear();
+    }
+
+    // Vehicle types A1 and A2, one and two minutes.
+    QString CzasyTypow()
+    {
         TSkoroszyt s;
         TArkuszPamieci& a = s.DodajArkusz(QStringLiteral("Czasy"));
         a.UstawKomorke(1, 1, QStringLiteral("FZGTYP"));
@@ -67,9 +75,8 @@ protected:
         a.UstawLiczbe(2, 5, 1);
         a.UstawLiczbe(3, 5, 2);
         const QString plik = dir.filePath(QStringLiteral("czasy.xlsx"));
-        ASSERT_TRUE(ZapiszXlsx(s, plik));
-        ObslugaMM().PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3(siatka, plik);
-        ScriptedDialogs().Clear();
+        EXPECT_TRUE(ZapiszXlsx(s, plik));
+        return plik;
     }
 
     static QStringList Zlecenia()
@@ -131,6 +138,81 @@ TEST_F(SekwencjeMM, CraneOrdersTakeTheTablesInTurnEachWithItsOwnCopies)
         ASSERT_EQ(warianty.size(), 1u);
         EXPECT_EQ(warianty.front()->wStanowiska->Id, QStringLiteral("St%1").arg(stoly[r - 1]));
         EXPECT_EQ(kopia->ListaNastepnikowProcesu.size(), 1u);
+    }
+}
+
+// A member of the rotation family on its line: the templates and assembly
+// processes it needs, the tables seven orders take (none: every variant
+// stays), the transport template ("%1": the table) and the due date.
+struct TRotacjaTestMM {
+    const char* Nazwa;
+    int Wersja;
+    void (TTovMM_Obsluga::*Wzorce)(const TStringGrid&);
+    void (TTovMM_Obsluga::*Montaz)(TStringGrid&, const QString&);
+    void (TTovMM_Obsluga::*Czytnik)(TStringGrid&, const QString&, const QString&, int32_t);
+    std::vector<int> Stoly;
+    const char* Stanowisko;
+    const char* Transport;
+    const char* Podrzedny;
+    int Termin;
+};
+
+QString ZeStolemMM(const char* wzor, int t)
+{
+    const QString s = QString::fromLatin1(wzor);
+    return s.contains(QStringLiteral("%1")) ? s.arg(t) : s;
+}
+
+TEST_F(SekwencjeMM, EachRotationReaderGivesEveryOrderItsTableAndTransportCopies)
+{
+    const TRotacjaTestMM przypadki[] = {
+        {"Luki_V2", 1, &TTovMM_Obsluga::UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3,
+         &TTovMM_Obsluga::PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_Suwnice_V3,
+         &TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_V2, {6, 5, 4, 3, 2, 1, 6}, "St%1", "WPS%1-L", "WP0-S%1", 50000},
+        {"Luki_ZIR25", 3, &TTovMM_Obsluga::UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3_ZIR2025,
+         &TTovMM_Obsluga::PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_ZIR25,
+         &TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_ZIR25, {10, 9, 8, 7, 6, 5, 4}, "M%1", "wPM%1-L", "wP1-M%1",
+         90000},
+        {"Luki_ZIR25v2", 4, &TTovMM_Obsluga::UtworzProcesyWzorcoweTransportuZawieszek_Luki_V3_ZIR2025v2,
+         &TTovMM_Obsluga::PobierzDane_CzasyMontazu_iTworzenieStrukturProcesow_ZIR25,
+         &TTovMM_Obsluga::PobierzDane_Sekwencja_Luki_ZIR25v2, {}, "", "wPM-L", "wP1-M", 90000},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        ObslugaMM().Okno.Edit23 = QStringLiteral("2");
+        ObslugaMM().UtworzSystem_MM(p.Wersja);
+        (ObslugaMM().*p.Wzorce)(zorv::test::SiatkaPetliMM(30));
+        (ObslugaMM().*p.Montaz)(siatka, CzasyTypow());
+        const std::size_t wariantow =
+            ProgramProdukcji()->ProcesBySymbol(QStringLiteral("A1"), false)->ListaOperacjiTechnol.front()->ListaWariantow.size();
+        ScriptedDialogs().Clear();
+        std::vector<TPojazdSekwMM> pojazdy;
+        for (int i = 1; i <= 7; ++i)
+            pojazdy.push_back({QStringLiteral("Z%1").arg(i), i % 2 ? "A1" : "A2"});
+        (ObslugaMM().*p.Czytnik)(siatka, Sekwencja(pojazdy), QStringLiteral("Pr-"), 1);
+        EXPECT_EQ(ScriptedDialogs().Texts(), QStringList{"koniec wczytywania " + dir.filePath("sekwencja.xlsx")});
+        ASSERT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 7u);
+        for (int r = 1; r <= 7; ++r) {
+            SCOPED_TRACE(r);
+            const TZlecenieProd& z = *ProgramProdukcji()->ListaZlecenP[r - 1];
+            const int t = p.Stoly.empty() ? 0 : p.Stoly[r - 1];
+            const QString kopia = QStringLiteral("%1%2").arg(r % 2 ? "A1" : "A2").arg(r);
+            const TProcesTech* pr = z.wProcesuZ->wProcesuT;
+            EXPECT_EQ(pr->Symbol, ZeStolemMM(p.Transport, t) + "-" + kopia);
+            EXPECT_EQ(z.DueDate(), p.Termin);
+            EXPECT_EQ(z.Nazwa, QStringLiteral("DK%1").arg(r));
+            ASSERT_EQ(pr->ListaPoprzednikowProcesu.size(), 2u);
+            EXPECT_EQ(pr->ListaPoprzednikowProcesu[0]->Symbol, ZeStolemMM(p.Podrzedny, t));
+            const TProcesTech* montaz = pr->ListaPoprzednikowProcesu[1];
+            EXPECT_EQ(montaz->Symbol, kopia);
+            const auto& warianty = montaz->ListaOperacjiTechnol.front()->ListaWariantow;
+            if (p.Stoly.empty()) {
+                EXPECT_EQ(warianty.size(), wariantow);
+            } else {
+                ASSERT_EQ(warianty.size(), 1u);
+                EXPECT_EQ(warianty.front()->wStanowiska->Id, ZeStolemMM(p.Stanowisko, t));
+            }
+        }
     }
 }
 

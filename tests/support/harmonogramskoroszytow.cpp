@@ -11,6 +11,7 @@
 #include "model/tzlecenieprod.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thzlecenie.h"
+#include "support/sprawdzeniaharmonogramu.h"
 
 namespace zorv::test {
 
@@ -64,12 +65,7 @@ void HarmonogramSkoroszytowTest::TearDown()
 
 THarm_RS& HarmonogramSkoroszytowTest::Zaplanuj()
 {
-    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-    A_3 regula;
-    TListaHarmonogramow wyniki;
-    EXPECT_TRUE(regula.Harmonogramowanie(wh, wyniki));
-    wh_ = std::move(wyniki.front());
-    HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+    wh_ = ZaplanujRegulaA3();
     auto hz = std::make_unique<THZlecenie>(z3_, 1);
     hz->wZleceniaP = z3_;
     hz->wh = wh_.get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "generation/regulypriorytetowe.h"
 #include "generation/tbazaalgorytmow.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tprogramprodukcji.h"
@@ -116,7 +117,7 @@ std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TLi
     return baza.ListaAlgorytmow.size();
 }
 
-void KazdaRegulaPlanujePoprawnieBezPracownikow()
+void KazdaRegulaPlanujePoprawnieBezPracownikow(const std::function<void(const THarm_RS&)>& dodatkowo)
 {
     O_S->UstawieniaINI.UseHRPlanning = false;
     ProgramProdukcji()->SprawdzanieZasobow();
@@ -124,15 +125,27 @@ void KazdaRegulaPlanujePoprawnieBezPracownikow()
     BazaKalendarzy()->TworzenieListyPrzerw();
     SystemProdukcyjny()->TworzenieListyPrzerw();
     TylkoRegulyPriorytetowe();
-    const std::size_t algorytmow = ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
+    const std::size_t algorytmow = ZKazdymAlgorytmem([&dodatkowo](const QString& regula, const TListaHarmonogramow& tl) {
         SCOPED_TRACE(regula.toStdString());
         ASSERT_FALSE(tl.empty());
         for (const auto& wh : tl) {
             EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
             KazdePoleUstawione(*wh);
+            if (dodatkowo)
+                dodatkowo(*wh);
         }
     });
     EXPECT_EQ(algorytmow, PrzelacznikiRegul().size());
+}
+
+std::unique_ptr<THarm_RS> ZaplanujRegulaA3()
+{
+    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
+    A_3 regula;
+    TListaHarmonogramow wyniki;
+    EXPECT_TRUE(regula.Harmonogramowanie(wh, wyniki));
+    HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+    return wyniki.empty() ? nullptr : std::move(wyniki.front());
 }
 
 } // namespace zorv::test

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "schedule/thistoriars.h"
 
@@ -33,7 +34,12 @@ std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TLi
 
 // A model built by an import, scheduled by every priority rule without the
 // workers' plan (after the stages a generation run goes through before its
-// algorithms): every schedule valid and every field placed.
-void KazdaRegulaPlanujePoprawnieBezPracownikow();
+// algorithms): every schedule valid, every field placed, and whatever
+// dodatkowo checks of each.
+void KazdaRegulaPlanujePoprawnieBezPracownikow(const std::function<void(const THarm_RS&)>& dodatkowo = {});
+
+// The programme scheduled by the rule A_3 (the rescheduling driver
+// installed); the run's temporary list emptied.
+std::unique_ptr<THarm_RS> ZaplanujRegulaA3();
 
 } // namespace zorv::test

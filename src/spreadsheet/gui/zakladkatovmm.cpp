@@ -1,4 +1,5 @@
 #include "spreadsheet/gui/zakladkatovmm.h"
+#include "spreadsheet/gui/odczytytovmm.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -59,4 +60,5 @@ void PodlaczZakladkeTovMM(QWidget* zakladka, QWidget* okno)
              [](const QString& t) { ObslugaMM().UstawLiczbeWierszySekwencji(t); });
     EdycjaMM(zakladka, "Edit23", mm.Okno.Edit23, [](const QString& t) { ObslugaMM().Okno.Edit23 = t; });
     SiatkaPetliMM(zakladka);
+    PodlaczOdczytyTovMM(okno);
 }

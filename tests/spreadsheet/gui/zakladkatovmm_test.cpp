@@ -31,15 +31,13 @@ protected:
     }
 };
 
-TEST_F(OknoTovMM, TheLineControlsWorkAndTheReadingButtonsWait)
+TEST_F(OknoTovMM, TheLineControlsAndTheReadingButtonsWork)
 {
-    for (const char* nazwa : {"Button66", "Button72", "Button88"})
+    for (const char* nazwa : {"Button66", "Button72", "Button88", "Button64", "Button51", "Button67", "Button69"})
         EXPECT_TRUE(W<QPushButton>(nazwa)->isEnabled()) << nazwa;
     for (const char* nazwa : {"Edit_Takt", "Edit_LiczbaWczytywanychWierszySekwencji", "Edit23"})
         EXPECT_TRUE(W<QLineEdit>(nazwa)->isEnabled()) << nazwa;
     EXPECT_EQ(W<QLineEdit>("Edit23")->text(), QStringLiteral("14"));
-    EXPECT_FALSE(W<QPushButton>("Button64")->isEnabled());
-    EXPECT_FALSE(W<QPushButton>("Button51")->isEnabled());
     EXPECT_NE(W<QTableView>("SG_tovMM_CzasyPetli"), nullptr);
 }
 
