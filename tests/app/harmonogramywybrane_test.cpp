@@ -42,15 +42,15 @@ protected:
     void SetUp() override
     {
         CentralObjectTest::SetUp();
-        ZainstalujReHarmonogramowanie();
-        O_S->RozmiarListyH = 100;
         zorv::test::UstawLicznikiGeneratora({.zasoby = 5, .zlecenia = 8, .procesy = 4, .operacjeMin = 2,
                                              .operacjeMax = 4, .grupyPracownikow = 2, .pracownicy = 6});
+        ZainstalujReHarmonogramowanie();
         WriteIni(QByteArray("[Generator]\r\nParallelMin=100\r\nParallelMax=100\r\nBrakNawrotow=1\r\n"
                             "[Scheduling Options]\r\nUseHRPlanning=")
                  + (GetParam() ? "1" : "0") + "\r\n");
         RandSeed = 31337u;
         O_S->WyborPakietu(QStringLiteral("RPX"));
+        O_S->RozmiarListyH = 100;
         Ustawienia_INI& u = O_S->UstawieniaINI;
         for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
             u.*p = false;
@@ -75,13 +75,21 @@ protected:
     {
         RandSeed = 5;
         O_S->IndeksOstatniegoUzupelnieniaHPola = 0;
+        TListaHarmonogramow tl = Algorytm();
+        return tl.empty() ? nullptr : std::move(tl.front());
+    }
+
+    // The schedules of the one algorithm switched on, from a fresh schedule
+    // of the programme.
+    static TListaHarmonogramow Algorytm()
+    {
         TBazaAlgorytmow& baza = *BazaAlgorytmow();
         baza.TworzenieListyAlgorytmow();
         auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
         TListaHarmonogramow tl;
         baza.ListaAlgorytmow.front()->Harmonogramowanie(wh, tl);
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
-        return tl.empty() ? nullptr : std::move(tl.front());
+        return tl;
     }
 
     // The report window's lines since the last call.
@@ -250,12 +258,7 @@ TEST_P(HarmonogramyWybrane, EverySearchKeepsItsSchedulesWithoutListsThatReportsR
     u.Algorithm_Random = true;
     u.RandomLiczbaIteracji = 4;
     RandSeed = 3;
-    TBazaAlgorytmow& baza = *BazaAlgorytmow();
-    baza.TworzenieListyAlgorytmow();
-    auto wh = HistoriaRS()->UtworzHarmonogramRS(nullptr);
-    TListaHarmonogramow tl;
-    baza.ListaAlgorytmow.front()->Harmonogramowanie(wh, tl);
-    HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
+    const TListaHarmonogramow tl = Algorytm();
     ASSERT_FALSE(tl.empty());
 
     int stanowisk = 0;
