@@ -37,6 +37,7 @@
 #include "platform/random.h"
 #include "pomiar.h"
 #include "danepomiarow.h"
+#include "modelpakietu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
@@ -47,37 +48,12 @@ namespace {
 
 constexpr int32_t kZlecenia[] = {250, 500, 1000, 2000};
 constexpr int kRund = 3;
-constexpr uint32_t kZiarno = 20261214u;
 
 double CzasProcesora()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The generated model of this many orders of one piece, scheduled with
-// human-resource planning on or off.
-void ZbudujModel(int32_t zlecen, bool pracownicy)
-{
-    TO_S& os = *O_S;
-    os.NumberOfResources = 50;
-    os.NumberOfOrders = static_cast<uint16_t>(zlecen);
-    os.NumberOfProcesses = 50;
-    os.NumberOfOperationsMin = 10;
-    os.NumberOfOperationsMax = 10;
-    os.NumberOfGrupPracownikow = 5;
-    os.NumberOfPracownikow = 25;
-    os.UstGenDanych.ProcentZasAlternatywnych = 8;
-    os.RozmiarListyH = 100;
-    RandSeed = kZiarno;
-    os.WyborPakietu(QStringLiteral("RPX"));
-    os.UstawieniaINI.UseHRPlanning = pracownicy;
-    for (bool Ustawienia_INI::*p : PrzelacznikiRegul())
-        os.UstawieniaINI.*p = true;
-    os.UstawieniaINI.Algorithm_Random = false;
-    os.UstawieniaINI.Algorithm_Mrowkowy = false;
-    os.UstawieniaINI_YV.Algorithm_YV = false;
 }
 
 struct TPomiarReguly {
@@ -181,7 +157,7 @@ void ZmierzPrzeszukiwanie()
 
 void ZmierzReguly(int32_t zlecen, bool pracownicy, const char* tylkoRegula)
 {
-    const double model = Czas([&] { ZbudujModel(zlecen, pracownicy); });
+    const double model = Czas([&] { ZbudujModelPakietu(zlecen, pracownicy); });
     TBazaAlgorytmow& baza = *BazaAlgorytmow();
     baza.TworzenieListyAlgorytmow();
     std::printf("\n%d orders, human-resource planning %s (the model built in %.0f ms; CPU the least of %d runs)\n%-8s %10s %12s %12s %10s %12s %7s %31s %9s %8s %28s\n",

@@ -5,6 +5,7 @@
 #include "app/obslugaT.h"
 #include "app/stanform_k3.h"
 #include "app/stringgridroutines.h"
+#include "coverage/budowalistzajetosci.h"
 #include "coverage/opisylistzajetosci.h"
 #include "files/pisarz.h"
 #include "files/straznikpokrycia.h"
@@ -241,6 +242,7 @@ void rappracown1Click()
         return;
     }
     QStringList linie{QStringLiteral("Zajętosc Grup Kompetencji dla harmonogramu: ") + OpisShort(*wh, 60)};
+    OdtworzListyZajetosci(*wh);
     ObciazenieGrupPracownikowDoStringList(*wh, linie);
     TO_S::ZrzutDoMemo(linie);
 }

@@ -630,3 +630,61 @@ void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh)
     for (const auto& z : wh.ListaHGrupKompetencji)
         BudujListeZajetosci(*z);
 }
+
+namespace {
+
+// The source a freed list says it was built from: no resource's or
+// group's, so every builder builds it again, and OdtworzListyZajetosci
+// knows it by it.
+constexpr TListaZajetosci::TZrodlo kZrodloZwolnionej{~uint64_t{0}, ~uint64_t{0}};
+
+// Frees whz's list when a rebuild would give it as it is.
+void ZwolnijListeZasobu(THZasob& whz)
+{
+    if (auto* whgk = Rzutuj<THGrupaKompetencji, THStanowisko, THPracownik>(&whz)) {
+        if (!ListaZajetosciAktualna(*whgk))
+            return;
+        std::vector<THGrupaKompetencji::TRozpietosc>().swap(whgk->RozpietosciListyZajetosci);
+    } else {
+        if (!ListaZajetosciAktualna(whz))
+            return;
+        if (whz.wh)
+            ZapiszOknoPrzedZmiana(*whz.wh, whz.ListaZajetosci);
+    }
+    {
+        // Moved out and dropped: clearing would keep the intervals.
+        const TListaZajetosci zwalniana(std::move(whz.ListaZajetosci));
+    }
+    whz.ListaZajetosci.UstawZrodlo(kZrodloZwolnionej);
+}
+
+template <class Lista>
+void ZwolnijListyZasobow(const Lista& zasoby)
+{
+    for (const auto& z : zasoby)
+        ZwolnijListeZasobu(*z);
+}
+
+template <class Lista>
+void OdtworzListyZasobow(const Lista& zasoby)
+{
+    for (const auto& z : zasoby)
+        if (z->ListaZajetosci.ZbudowanaZ(kZrodloZwolnionej))
+            BudujListeZajetosci(*z);
+}
+
+} // namespace
+
+void OdchudzHarmonogram(THarm_RS& wh)
+{
+    ZwolnijListyZasobow(wh.ListaHStanowisk);
+    ZwolnijListyZasobow(wh.ListaHPracownikow);
+    ZwolnijListyZasobow(wh.ListaHGrupKompetencji);
+}
+
+void OdtworzListyZajetosci(const THarm_RS& wh)
+{
+    OdtworzListyZasobow(wh.ListaHStanowisk);
+    OdtworzListyZasobow(wh.ListaHPracownikow);
+    OdtworzListyZasobow(wh.ListaHGrupKompetencji);
+}

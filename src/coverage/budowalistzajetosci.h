@@ -91,3 +91,22 @@ void ZachowajSkladowaGrupyStanowisk(THarm_RS& wh, const TListaZajetosci& lista, 
                                     const TUzupelnienieHPola* wUzupHPola);
 // Every workstation, then every worker, then every competence group.
 void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);
+// A schedule kept in a search's ranked list holds, besides its fields,
+// complements and slots, the occupancy lists of its resources: several
+// intervals per field on every resource a field takes, which only placing
+// fields in the schedule needs. A kept schedule lets go of them; a report
+// that reads the lists of a schedule has them built again first, and
+// placing builds whatever it reads anyway. A list is freed only while it
+// is what a rebuild from the complements gives, so it comes back exactly
+// as it was.
+//
+// Frees the occupancy lists of the resources and competence groups of wh
+// that a rebuild would give as they are; a window of the workstation group
+// summed from a list is written first, as before any change of the list.
+// The rest stays as it is.
+void OdchudzHarmonogram(THarm_RS& wh);
+// The occupancy lists that OdchudzHarmonogram freed are built again, as
+// they were; nothing changes for a schedule that has all of them. The lists
+// follow the complements, so this changes no schedule data: readers that
+// hold a schedule as constant may ask for it.
+void OdtworzListyZajetosci(const THarm_RS& wh);

@@ -31,6 +31,8 @@ QString ListaHPolBDoString(const TListaZajetosci& tl)
 
 QString ListaZajetosciOpis(const THZasob& whz)
 {
+    if (whz.wh)
+        OdtworzListyZajetosci(*whz.wh);
     const TListaZajetosci& lista = whz.ListaZajetosci;
     return QStringLiteral("ListaZajetosciOpis whs(") + whz.Id + QStringLiteral(", count:")
         + QString::number(lista.size()) + QStringLiteral("): ")
@@ -39,6 +41,7 @@ QString ListaZajetosciOpis(const THZasob& whz)
 
 QStringList ListyZajetosciZasobow_i_GrupDoStringList(const THarm_RS& wh)
 {
+    OdtworzListyZajetosci(wh);
     const QString wciecie(28, u' ');
     QStringList sl;
     sl << wciecie + QStringLiteral("HStanowiska:");

@@ -1,8 +1,10 @@
 #include "generation/przeszukiwanie.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/obslugaT.h"
+#include "coverage/budowalistzajetosci.h"
 #include "generation/bufor.h"
 #include "generation/limitczasuobliczen.h"
 #include "generation/listarankingowa.h"
@@ -26,6 +28,16 @@ bool Zatrzymane()
 bool Kompletny(const THarm_RS& wh)
 {
     return !Zatrzymane() && !wh.CzesciowoUlozony;
+}
+
+// A kept schedule is read, not placed in again: its occupancy lists go
+// until a reader asks for them, and its build record keeps only the room
+// its lines take (it was given room for a line of every field, then grew).
+void ZachowanyWLiscie(THarm_RS& wh)
+{
+    OdchudzHarmonogram(wh);
+    TZapisUkladania zwarty(wh.ZapisUkladaniaHarmonogramu);
+    wh.ZapisUkladaniaHarmonogramu = std::move(zwarty);
 }
 
 void UstawReferencje(const TListaHarmonogramow& L)
@@ -89,7 +101,9 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
         // it may keep are fingerprinted.
         if (!OdpadaZListyRankingowej(L, *kopia, UsunIdentyczne(), rozmiar))
             SetMD5(*kopia);
-        WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), rozmiar);
+        THarm_RS& ulozony = *kopia;
+        if (WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), rozmiar))
+            ZachowanyWLiscie(ulozony);
     }
     UstawReferencje(L);
     ProcessMessages();

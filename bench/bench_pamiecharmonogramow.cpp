@@ -1,0 +1,231 @@
+// The memory of the schedules a search keeps: the random search over orders
+// (A_12) keeps its ranked list of 100 schedules on the generated model of
+// the rescheduling package (see modelpakietu.h) with 250, 500 and 1,000
+// orders of one piece, 2,500 to 10,000 operation fields, human-resource
+// planning on (as a package start without the setting reads it), for 100
+// schedules from the same seed.
+//
+// For each size it prints what the kept schedules hold on the C heap once
+// the search is over, per kept schedule and operation field (bytes as the
+// allocator sizes the blocks, and blocks), the most the process's heap held
+// at once during the search and the process's peak resident memory, the
+// processor time, and the best makespan and the start of a digest of the
+// kept schedules' fingerprints in rank order (the same on every run of the
+// same code: a change that should leave every result alone must leave these
+// alone). Then it takes the kept schedules apart to show where those bytes
+// go: their build records, then the occupancy lists of their resources and
+// competence groups (the rest is their fields, complements and slots, and
+// whatever else they keep).
+//
+// `bench_pamiecharmonogramow 1000` runs the 1,000 orders only, `off` among
+// the arguments with human-resource planning off, a second number sets the
+// schedules built (`1000 20`).
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#define ZORV_LICZ_MALLOC
+#define ZORV_LICZ_BAJTY
+#include "licznikalokacji.h"
+#include "danepomiarow.h"
+#include "modelpakietu.h"
+#include "app/obslugaT.h"
+#include "generation/przebiegreharmonogramowania.h"
+#include "generation/tbazaalgorytmow.h"
+#include "schedule/thistoriars.h"
+#include "schedule/thproces.h"
+#include "schedule/thzlecenie.h"
+
+namespace {
+
+constexpr int32_t kZlecenia[] = {250, 500, 1000};
+constexpr int32_t kHarmonogramow = 100;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+double CzasProcesoraMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The peak resident memory of the process starts again from what it holds
+// now.
+void ZacznijSzczytRezydentny()
+{
+    QFile plik(QStringLiteral("/proc/self/clear_refs"));
+    if (plik.open(QIODevice::WriteOnly))
+        plik.write("5");
+}
+
+// The peak resident memory of the process in MiB (VmHWM); 0 when unknown.
+double SzczytRezydentnyMiB()
+{
+    QFile plik(QStringLiteral("/proc/self/status"));
+    if (!plik.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& wiersz : plik.readAll().split('\n'))
+        if (wiersz.startsWith("VmHWM:"))
+            return wiersz.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+int32_t PolaOperacji(const THarm_RS& wh)
+{
+    int32_t pol = 0;
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            pol += static_cast<int32_t>(hp->ListaHPol.size());
+    return pol;
+}
+
+struct TPomiarPamieci {
+    std::size_t zachowanych = 0;
+    int32_t pol = 0;
+    double bajtowNaPole = 0;
+    double blokowNaPole = 0;
+    double szczytStertyMiB = 0;
+    double szczytRezydentnyMiB = 0;
+    double msProcesora = 0;
+    int32_t najlepszyCmax = 0;
+    QString odcisk;
+    double zapisuNaPole = 0;
+    double listNaPole = 0;
+};
+
+template <class Lista>
+void ZwolnijListyZajetosci(Lista& zasoby)
+{
+    for (auto& z : zasoby)
+        z->ListaZajetosci = TListaZajetosci();
+}
+
+// The bytes per field of the kept schedules' build records and occupancy
+// lists, freed one kind after the other.
+void Rozloz(TPomiarPamieci& p, TListaHarmonogramow& tl)
+{
+    const double naPole = std::max(1.0, static_cast<double>(p.zachowanych) * p.pol);
+    const int64_t przed = g_zyweBajty;
+    for (auto& wh : tl)
+        wh->ZapisUkladaniaHarmonogramu = TZapisUkladania();
+    const int64_t bezZapisu = g_zyweBajty;
+    for (auto& wh : tl) {
+        ZwolnijListyZajetosci(wh->ListaHStanowisk);
+        ZwolnijListyZajetosci(wh->ListaHPracownikow);
+        ZwolnijListyZajetosci(wh->ListaHGrupKompetencji);
+        wh->ListaZajetosciGrupyHStanowisk = TListaZajetosci();
+        wh->ListaZajetosciGrupyHStanowisk_Wzorcowa = TListaZajetosci();
+    }
+    p.zapisuNaPole = static_cast<double>(przed - bezZapisu) / naPole;
+    p.listNaPole = static_cast<double>(bezZapisu - g_zyweBajty) / naPole;
+}
+
+void Zmierz(TPomiarPamieci& p, const TListaHarmonogramow& tl, int64_t bajtowPrzed, int64_t blokowPrzed)
+{
+    p.zachowanych = tl.size();
+    p.pol = tl.empty() ? 0 : PolaOperacji(*tl.front());
+    const double naPole = std::max(1.0, static_cast<double>(p.zachowanych) * p.pol);
+    p.bajtowNaPole = static_cast<double>(g_zyweBajty - bajtowPrzed) / naPole;
+    p.blokowNaPole = static_cast<double>(g_zyweBloki - blokowPrzed) / naPole;
+    p.najlepszyCmax = std::numeric_limits<int32_t>::max();
+    QCryptographicHash odciski(QCryptographicHash::Md5);
+    for (const auto& h : tl) {
+        p.najlepszyCmax = std::min(p.najlepszyCmax, h->ObowiazujeDo);
+        odciski.addData(h->MD5str.toUtf8());
+    }
+    p.odcisk = QString::fromLatin1(odciski.result().toHex().left(8));
+}
+
+// The random search over orders on the model, for `harmonogramow`
+// schedules, its ranked list held until measured.
+TPomiarPamieci Szukaj(int32_t harmonogramow)
+{
+    Ustawienia_INI& u = O_S->UstawieniaINI;
+    for (bool Ustawienia_INI::*przelacznik : PrzelacznikiRegul())
+        u.*przelacznik = false;
+    u.Algorithm_Random = true;
+    u.Random_Operacje = false;
+    u.RandomLiczbaIteracji = harmonogramow;
+    u.RandomUsunIdentyczneRozwiazania = true;
+    O_S->RozmiarListyH = 100;
+    O_S->li = 0;
+    O_S->Stop = false;
+    RandSeed = 1;
+    TBazaAlgorytmow& baza = *BazaAlgorytmow();
+    baza.TworzenieListyAlgorytmow();
+    THistoriaRS& historia = *HistoriaRS();
+    TPomiarPamieci p;
+    TListaHarmonogramow tl;
+    const int64_t bajtowPrzed = g_zyweBajty;
+    const int64_t blokowPrzed = g_zyweBloki;
+    ZacznijSzczyt();
+    ZacznijSzczytRezydentny();
+    const double start = CzasProcesoraMs();
+    std::unique_ptr<THarm_RS> wh = historia.UtworzHarmonogramRS(nullptr);
+    baza.ListaAlgorytmow.front()->Harmonogramowanie(wh, tl);
+    p.msProcesora = CzasProcesoraMs() - start;
+    p.szczytStertyMiB = static_cast<double>(g_szczytBajtow) / kMiB;
+    p.szczytRezydentnyMiB = SzczytRezydentnyMiB();
+    wh.reset();
+    historia.ListaHarmonogramowTymczasowa2.clear();
+    Zmierz(p, tl, bajtowPrzed, blokowPrzed);
+    Rozloz(p, tl);
+    return p;
+}
+
+struct TArgumentyPamieci {
+    int32_t zlecen = 0;
+    int32_t harmonogramow = kHarmonogramow;
+    bool pracownicy = true;
+};
+
+TArgumentyPamieci ArgumentyPamieci(int argc, char** argv)
+{
+    TArgumentyPamieci a;
+    bool liczbaZlecen = true;
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1String arg(argv[i]);
+        if (arg == QLatin1String("on") || arg == QLatin1String("off"))
+            a.pracownicy = arg == QLatin1String("on");
+        else if (std::atoi(argv[i]) > 0) {
+            (liczbaZlecen ? a.zlecen : a.harmonogramow) = std::atoi(argv[i]);
+            liczbaZlecen = false;
+        }
+    }
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TArgumentyPamieci a = ArgumentyPamieci(argc, argv);
+    TRdzenPomiaru rdzen;
+    ZainstalujReHarmonogramowanie();
+    std::vector<int32_t> rozmiary(std::begin(kZlecenia), std::end(kZlecenia));
+    if (a.zlecen > 0)
+        rozmiary = {a.zlecen};
+    std::printf("random search over orders, %d schedules from seed 1, ranked list of 100, human-resource planning "
+                "%s\n%8s %8s %6s %14s %14s %14s %14s %10s %9s %9s   %s\n",
+                a.harmonogramow, a.pracownicy ? "on" : "off", "orders", "fields", "kept", "bytes/field",
+                "blocks/field", "heap peak MiB", "RSS peak MiB", "CPU s", "best Cmax", "list MD5",
+                "bytes/field of: build record, occupancy lists");
+    for (const int32_t zlecen : rozmiary) {
+        ZbudujModelPakietu(zlecen, a.pracownicy);
+        const TPomiarPamieci p = Szukaj(a.harmonogramow);
+        std::printf("%8d %8d %6zu %14.0f %14.2f %14.0f %14.0f %10.1f %9d %9s   %6.0f %6.0f\n", zlecen, p.pol,
+                    p.zachowanych, p.bajtowNaPole, p.blokowNaPole, p.szczytStertyMiB, p.szczytRezydentnyMiB,
+                    p.msProcesora / 1000.0, p.najlepszyCmax, qPrintable(p.odcisk), p.zapisuNaPole, p.listNaPole);
+        std::fflush(stdout);
+    }
+    UsunReHarmonogramowanie();
+    return 0;
+}
