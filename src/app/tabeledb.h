@@ -62,5 +62,8 @@ bool StringGrid2DblClick(TStanForm_db& s);
 // Each column of a rows grid as wide as its title or its widest value,
 // plus 8 pixels.
 void AutoFitDBGridColumns(TStringGrid& g);
+// The session on O_S.NazwaPlikuBazy, opened again when it was let go;
+// throws EBazaDanych "Nie połączono z bazą danych!" when no file was opened.
+TSesjaBazy& SesjaTabelDB(TTabeleDB& t);
 // Lets go of the database (the window's RozlaczPolaczenie).
 void RozlaczBazeDB(TStanForm_db& s);
