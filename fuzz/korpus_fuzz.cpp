@@ -177,6 +177,20 @@ void ZapiszKonfADO()
                       "[Kryteria]\r\nKryteriumId=Nr kryterium\r\n"));
 }
 
+// A small factory as rows of the database import's tables: a line's first
+// character picks the table ('0' workstations .. '5' order processes), tabs
+// part its texts.
+void ZapiszDaneDb()
+{
+    Zapisz(QStringLiteral("fuzz_danedb"), QStringLiteral("fabryka"),
+           QByteArray("0W1\tTokarka\tT1\tG1\n0W2\tFrez O'Brien\tF2\tG1\n"
+                      "1P1\tWa\xc5\x82" "ek\tclRed\n1P2\tMonta\xc5\xbc\t$00FF00\n2P1\tP2\n"
+                      "3O1\tToczenie\tK1\tW1\tP1\t1\t5\t2\t3\t0\n3O1\tToczenie\tK1\tW2\tP1\t1\t7\t1\t4\t10\n"
+                      "3O2\tSzlif\tK2\tW2\tP2\t1\t4\t1\t1\t0\n"
+                      "4Z1\tZlecenie\t2\t10\t3\tnie data\t20\t\t5\t\tPZ2\tFIFO\n"
+                      "5PZ1\tZ1\tP1\t1\t\n5PZ2\tZ1\tP2\t2\t\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,5 +206,6 @@ int main(int argc, char** argv)
     ZapiszDaneTestow(QString::fromLocal8Bit(argv[2]));
     ZapiszJQ();
     ZapiszKonfADO();
+    ZapiszDaneDb();
     return 0;
 }
