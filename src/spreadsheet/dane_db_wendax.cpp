@@ -13,6 +13,7 @@
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
 #include "platform/dialogservice.h"
+#include "platform/pump.h"
 #include "platform/textparsing.h"
 #include "spreadsheet/ramkawendax.h"
 

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include "app/obslugaT.h"
 #include "app/polecenia_wendax.h"
@@ -21,6 +20,7 @@
 #include "support/bazywendax.h"
 #include "support/sprawdzeniaharmonogramu.h"
 #include "support/testenvironment.h"
+#include "views/raportywendax.h"
 
 namespace {
 
@@ -133,7 +133,11 @@ TEST_F(PoleceniaWendax, TheGeneralReportListsTheScheduleInItsOrder)
 {
     ModelAnalizy();
     O_S->UstawieniaINI.UseSetupTimes = true;
-    ZHarmonogramem([] { RaportOgolnyWendax(); });
+    QStringList obciazenie;
+    ZHarmonogramem([&obciazenie] {
+        obciazenie = WEndax_ObciazenieStanowisk(*HistoriaRS()->WyswietlanyHarmonogram, 450);
+        RaportOgolnyWendax();
+    });
     const QStringList r = Raport();
     const QString nazwa = O_S->Komentarz_krotki;
     ASSERT_GT(r.size(), 8);
@@ -145,7 +149,7 @@ TEST_F(PoleceniaWendax, TheGeneralReportListsTheScheduleInItsOrder)
     EXPECT_GT(zlecenia, stanowiska);
     EXPECT_EQ(r[stanowiska - 2], "Harmonogram na zbiorze danych: " + nazwa);
     EXPECT_TRUE(r[stanowiska - 3].isEmpty());
-    EXPECT_LT(r.indexOf(QRegularExpression(QStringLiteral("^S1;"))), stanowiska) << "the load table first";
+    EXPECT_EQ(r.mid(8, obciazenie.size()), obciazenie) << "the load tables first";
     EXPECT_GT(r.size(), zlecenia + 1);
 }
 

@@ -15,6 +15,7 @@
 #include "spreadsheet/ramkawendax.h"
 #include "support/bazytestowe.h"
 #include "support/bazywendax.h"
+#include "support/testenvironment.h"
 
 namespace {
 
