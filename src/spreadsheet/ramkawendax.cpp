@@ -98,9 +98,12 @@ void OtwarcieWendax(const QString& dlugi, const QString& krotki, TDateTime czasZ
     os.SetJednostkaCzasu(J_C{TO_S::kMinuta, 1});
     os.UstawieniaINI.UseCalendars = true;
     os.Stop = false;
-    // The external-data window, which runs the import, stays open: only the
-    // model goes.
+    // Closing the model as the package does would close the external-data
+    // window, which runs the import, and its database with it: the model
+    // goes as the window's other imports let it go, the navigation tree
+    // first, so that nothing shows objects that are gone.
     os.SetNazwaBazy(QString());
+    os.UsunGUI();
     os.RPX_LikwidacjaStrukturObiektowych();
     os.RPX_TworzenieNowejStrukturyObiektowej(1, 0, 0, 0, 0, 0, 0, 0);
 }
@@ -124,6 +127,7 @@ void PoczatekPetliWendax(int32_t n)
 {
     O_S->_count = n;
     O_S->_poz = 0;
+    O_S->_poz2 = 0;
     O_S->Stop = false;
 }
 

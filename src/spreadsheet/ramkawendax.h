@@ -56,7 +56,7 @@ void OtwarcieWendax(const QString& dlugi, const QString& krotki, TDateTime czasZ
 // cause on a second line; only the cause when komunikat is empty); Stop (TPrzerwanieWendax) shows nothing. True when
 // the stage finished.
 bool EtapWendax(const QString& postep, const QString& komunikat, const std::function<void()>& etap);
-// The progress of a stage over n rows, Stop cleared.
+// The progress of a stage over n rows, nothing made yet, Stop cleared.
 void PoczatekPetliWendax(int32_t n);
 // Row poz of a stage reached: the counter moves and the queue is pumped.
 // Returns whether Stop is set.
