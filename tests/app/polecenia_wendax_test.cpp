@@ -196,7 +196,7 @@ TEST_F(RaportProjektuWendaxTest, WithAScheduleTheTablesFollow)
     const QStringList r = Raport();
     EXPECT_GT(r.size(), 12);
     EXPECT_EQ(r.last(), QStringLiteral("/Raport."));
-    EXPECT_TRUE(r.contains(QStringLiteral("Brak grup kompetencji")) || r.contains(QStringLiteral("monterzy-sl")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Obciążenie grupy kompetencji: monterzy-sl")));
 }
 
 TEST_F(RaportProjektuWendaxTest, IncrementsThatAreNoIntegersStopTheReportWithAMessage)

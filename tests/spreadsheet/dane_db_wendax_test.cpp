@@ -60,7 +60,7 @@ TEST_F(DaneDbWendax, GroupElevenKeepsOnlyItsWorkstationsAndReports)
     ASSERT_EQ(Program().ListaProcesowT.size(), 1u);
     EXPECT_TRUE(O_S->Komentarz_krotki.startsWith(QStringLiteral("GrSt.11_Baza.ALL"))) << O_S->Komentarz_krotki.toStdString();
     EXPECT_NE(O_S->GUI, nullptr);
-    EXPECT_EQ(O_S->NazwaBazy(), QStringLiteral("klient.sqlite"));
+    EXPECT_EQ(O_S->NazwaBazyZeSciezka, Plik());
     EXPECT_EQ(O_S->CzasZero(), EncodeDateTime(2011, 11, 1, 1, 33, 4, 0));
     EXPECT_TRUE(O_S->UstawieniaINI.UseCalendars);
 }

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include "generation/przebiegreharmonogramowania.h"
 #include "support/testenvironment.h"
 
 namespace zorv::test {
@@ -108,6 +109,19 @@ TTabelaKlienta Montaz(const std::vector<TMontazWendax>& wiersze)
         t.Wiersze.push_back({m.Proces, m.Suwnica, m.Lp, m.Operacja, m.Tresc, m.Transp, m.Hakowy, m.LSlus, m.LHak,
                              m.Stanow, m.CzasStanowiska, m.LSpawMag, m.LSpawSaw, m.LDj});
     return t;
+}
+
+void WendaxTest::SetUp()
+{
+    CentralObjectTest::SetUp();
+    ZainstalujReHarmonogramowanie();
+}
+
+void WendaxTest::TearDown()
+{
+    UsunReHarmonogramowanie();
+    baza.reset();
+    CentralObjectTest::TearDown();
 }
 
 void WendaxTest::Baza(const std::vector<TTabelaKlienta>& tabele)

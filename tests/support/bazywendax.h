@@ -73,9 +73,12 @@ struct TMontazWendax {
 TTabelaKlienta Montaz(const std::vector<TMontazWendax>& wiersze);
 
 // A fresh central object, a client database file of the test's tables
-// and a session on it; the tab's choices as the tab starts.
+// and a session on it; the tab's choices as the tab starts. The
+// rescheduling step is installed, so the models built can be scheduled.
 class WendaxTest : public CentralObjectTest {
 protected:
+    void SetUp() override;
+    void TearDown() override;
     void Baza(const std::vector<TTabelaKlienta>& tabele);
     QString Plik() const { return katalog_.filePath(QStringLiteral("klient.sqlite")); }
     // The messages shown so far.

@@ -1,8 +1,9 @@
 // The tab "Wendax" of the external-data window as a planner uses it: the
-// panels' choices reach the window's record, the three import buttons
-// build their models from the database opened on "Tabele DB", the progress
-// timer shows an import while it runs, a click during an import does
-// nothing, and the two report buttons.
+// panels' choices reach the window's record (clicked through the buttons'
+// own click, as the long panels may lie outside the scrolled view), the
+// three import buttons build their models from the database opened on
+// "Tabele DB", the progress timer shows an import while it runs, a click
+// during an import does nothing, and the two report buttons.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -76,15 +77,15 @@ protected:
 
 TEST_F(ZakladkaWendax, ThePanelsChoicesReachTheRecord)
 {
-    QTest::mouseClick(Pozycja("RadioGroup1", "11"), Qt::LeftButton);
-    QTest::mouseClick(Pozycja("RadioGroup2", "pełny tpz na raport"), Qt::LeftButton);
-    QTest::mouseClick(Pozycja("RadioGroup4", "Liczba"), Qt::LeftButton);
-    QTest::mouseClick(Pozycja("RadioGroup3", "MAG"), Qt::LeftButton);
+    Pozycja("RadioGroup1", "11")->click();
+    Pozycja("RadioGroup2", "pełny tpz na raport")->click();
+    Pozycja("RadioGroup4", "Liczba")->click();
+    Pozycja("RadioGroup3", "MAG")->click();
     W<QLineEdit>("LabeledEdit1")->clear();
     QTest::keyClicks(W<QLineEdit>("LabeledEdit1"), QStringLiteral("42"));
-    QTest::mouseClick(W<QCheckBox>("CheckBox1"), Qt::LeftButton);
-    QTest::mouseClick(W<QCheckBox>("CheckBox7"), Qt::LeftButton);
-    QTest::mouseClick(W<QCheckBox>("CheckBox_laczenieOperacji"), Qt::LeftButton);
+    W<QCheckBox>("CheckBox1")->click();
+    W<QCheckBox>("CheckBox7")->click();
+    W<QCheckBox>("CheckBox_laczenieOperacji")->click();
     W<QLineEdit>("Edit8")->clear();
     QTest::keyClicks(W<QLineEdit>("Edit8"), QStringLiteral("25"));
     const TOpcjeWendax& o = Stan().Wendax;
@@ -112,7 +113,7 @@ TEST_F(ZakladkaWendax, TheThreeButtonsBuildTheirModels)
     Klik("Button6");
     EXPECT_EQ(O_S->Komentarz_krotki, QStringLiteral("Prezentacja"));
     EXPECT_EQ(ProgramProdukcji()->ListaZlecenP.size(), 1u);
-    QTest::mouseClick(W<QCheckBox>("CheckBox4"), Qt::LeftButton);
+    W<QCheckBox>("CheckBox4")->click();
     W<QLineEdit>("Edit2")->setText(QStringLiteral("3"));
     Klik("Button10");
     EXPECT_EQ(O_S->Komentarz_krotki, QStringLiteral("wendax.sqlite"));
