@@ -225,7 +225,7 @@ bool PobierzDane_DB_Wendax(TSesjaBazy& baza, const TOpcjeWendax& o, const QStrin
     const TBusyGuard zajety;
     const TParametryWx p = ParametryWx(o);
     const TOpisWendax opis = OpisWendax(o);
-    OtwarcieWendax(opis.Dlugi, opis.Krotki, EncodeDateTime(2011, 11, 1, 1, 33, 4, 0));
+    OtwarcieWendax(opis.Dlugi, opis.Krotki, CzasZeroWendax2012());
     QMap<QString, int32_t> pominiete;
     const bool zbudowany =
         EtapWendax(QStringLiteral("Pobieranie listy stanowisk "), QStringLiteral("błąd przy pobieraniu listy stanowisk"),
@@ -234,12 +234,5 @@ bool PobierzDane_DB_Wendax(TSesjaBazy& baza, const TOpcjeWendax& o, const QStrin
                       QStringLiteral("Błąd przy pobieraniu operacji"), [&] { RaportyWx(baza, opis.Tabela, p, pominiete); })
         && EtapWendax(QStringLiteral("Tworzenie zleceń "), QString(), [] { ZleceniaWx(); });
     PominieteWx(pominiete);
-    if (!zbudowany)
-        return false;
-    if (ProgramProdukcji()->ListaProcesowT.empty()) {
-        ShowMessage(QStringLiteral("Brak wpisów dla wybranych kryteriów"));
-        return false;
-    }
-    ZamkniecieWendax(plik);
-    return true;
+    return KoniecWendax(zbudowany, true, plik);
 }

@@ -163,7 +163,7 @@ bool PobierzDane_DB_Wendax_prez(TSesjaBazy& baza, const TOpcjeWendax& o, const Q
 {
     const TBusyGuard zajety;
     OtwarcieWendax(QStringLiteral("Prezentacja"), QStringLiteral("Prezentacja"),
-                   EncodeDateTime(2011, 11, 1, 1, 33, 4, 0));
+                   CzasZeroWendax2012());
     TProcesyWp procesy;
     const bool zbudowany =
         EtapWendax(QStringLiteral("Pobieranie listy stanowisk "), QStringLiteral("błąd przy pobieraniu stanowisk"),
@@ -173,12 +173,5 @@ bool PobierzDane_DB_Wendax_prez(TSesjaBazy& baza, const TOpcjeWendax& o, const Q
         && EtapWendax(QStringLiteral("Łączenie procesów w struktury wg BOM "),
                       QStringLiteral("Błąd przy pobieraniu struktur procesów"), [&] { StrukturyWp(baza, o, procesy); })
         && EtapWendax(QStringLiteral("Tworzenie zleceń "), QString(), [&] { ZleceniaWp(o); });
-    if (!zbudowany)
-        return false;
-    if (ProgramProdukcji()->ListaProcesowT.empty()) {
-        ShowMessage(QStringLiteral("Brak wpisów dla wybranych kryteriów"));
-        return false;
-    }
-    ZamkniecieWendax(plik);
-    return true;
+    return KoniecWendax(zbudowany, true, plik);
 }

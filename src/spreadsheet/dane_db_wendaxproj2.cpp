@@ -272,8 +272,5 @@ bool PobierzDane_DB_Wendax_proj2(TSesjaBazy& baza, const TOpcjeWendax& o, const 
                               LaczenieOperacjiWj();
                       })
         && EtapWendax(QStringLiteral("Tworzenie zleceń "), QString(), [&] { ZleceniaWj(o); });
-    if (!zbudowany)
-        return false;
-    ZamkniecieWendax(plik);
-    return true;
+    return KoniecWendax(zbudowany, false, plik);
 }

@@ -9,6 +9,7 @@
 #include "app/obslugaT.h"
 #include "files/plikzorv.h"
 #include "model/tbazakalendarzy.h"
+#include "model/tprogramprodukcji.h"
 #include "platform/bazadanych.h"
 #include "platform/dialogservice.h"
 #include "platform/econverterror.h"
@@ -169,6 +170,23 @@ void ZamkniecieWendax(const QString& plik)
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("Błąd przy uruchamianiu interfejsu"));
     }
+}
+
+bool KoniecWendax(bool zbudowany, bool procesyWymagane, const QString& plik)
+{
+    if (!zbudowany)
+        return false;
+    if (procesyWymagane && ProgramProdukcji()->ListaProcesowT.empty()) {
+        ShowMessage(QStringLiteral("Brak wpisów dla wybranych kryteriów"));
+        return false;
+    }
+    ZamkniecieWendax(plik);
+    return true;
+}
+
+TDateTime CzasZeroWendax2012()
+{
+    return EncodeDateTime(2011, 11, 1, 1, 33, 4, 0);
 }
 
 int32_t CalkowiteMinutyWendax(double minuty, int32_t minimum)

@@ -65,6 +65,13 @@ bool WierszWendax(int32_t poz);
 // moving; a failure becomes "Błąd przy tworzeniu zleceń, indeks:" + i with
 // its cause. With stop, Stop ends it as TPrzerwanieWendax.
 void PetlaZlecenWendax(int32_t n, bool stop, const std::function<void(int32_t)>& zlecenie);
+// The end of an import whose stages went as zbudowany says: when they all
+// finished, "Brak wpisów dla wybranych kryteriów" for a programme without
+// processes where procesyWymagane, else ZamkniecieWendax. True when the
+// interface was started.
+bool KoniecWendax(bool zbudowany, bool procesyWymagane, const QString& plik);
+// The time zero of the client's 2012 data: 2011-11-01 01:33:04.
+TDateTime CzasZeroWendax2012();
 // After the reading: the package "RPX" with its interface, the model named
 // after plik and the data checks run. A failure shows "Błąd przy
 // uruchamianiu interfejsu".

@@ -5,6 +5,7 @@
 
 #include "app/interfejs.h"
 #include "app/obslugaT.h"
+#include "model/tbazakalendarzy.h"
 #include "model/tgrupakompetencji.h"
 #include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
@@ -15,6 +16,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "schedule/tharm_rs.h"
 #include "spreadsheet/dane_db_wendaxproj2.h"
 #include "support/bazywendax.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -227,6 +229,27 @@ TEST_F(DaneDbWendaxProj2, EveryRuleSchedulesTheImportedModelValidly)
     BazaProjektu({ZSuwnicaWj(), druga});
     ASSERT_TRUE(Import());
     zorv::test::KazdaRegulaPlanujePoprawnieBezPracownikow();
+}
+
+TEST_F(DaneDbWendaxProj2, EveryRuleSchedulesTheProjectWithItsWorkersValidly)
+{
+    BazaProjektu({ZSuwnicaWj(), ZSuwnicaWj()});
+    ASSERT_TRUE(Import());
+    O_S->UstawieniaINI.UseHRPlanning = true;
+    ProgramProdukcji()->SprawdzanieZasobow();
+    ProgramProdukcji()->WyznMinimalnychWskaznikow();
+    BazaKalendarzy()->TworzenieListyPrzerw();
+    SystemProdukcyjny()->TworzenieListyPrzerw();
+    zorv::test::TylkoRegulyPriorytetowe();
+    zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
+        SCOPED_TRACE(regula.toStdString());
+        ASSERT_FALSE(tl.empty());
+        for (const auto& wh : tl) {
+            EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
+            zorv::test::KazdePoleUstawione(*wh);
+            zorv::test::NieWiecejNizPojemnosci(*wh);
+        }
+    });
 }
 
 } // namespace

@@ -65,34 +65,34 @@ private:
         connect(przyciski, &QButtonGroup::idClicked, this, [this, pole](int id) { stan_->Wendax.*pole = id; });
         forma->addRow(grupa);
     }
-    // An edit of that name: the template's when it has one, else a new
-    // one in the form with its caption.
+    // The control of that name, enabled and taken out of its place for the
+    // form: the template's when it has one, else a new one.
+    template <class W>
+    W* WForma(QFormLayout* forma, const char* nazwa)
+    {
+        auto* w = okno_->findChild<W*>(QString::fromLatin1(nazwa));
+        if (!w) {
+            w = new W(forma->parentWidget());
+            w->setObjectName(QString::fromLatin1(nazwa));
+        } else {
+            w->parentWidget()->layout()->removeWidget(w);
+        }
+        w->setEnabled(true);
+        return w;
+    }
+    // An edit in the form with its caption.
     void Edycja(QFormLayout* forma, const char* nazwa, const char* etykieta, QString TOpcjeWendax::*pole)
     {
-        auto* e = okno_->findChild<QLineEdit*>(QString::fromLatin1(nazwa));
-        if (!e) {
-            e = new QLineEdit(forma->parentWidget());
-            e->setObjectName(QString::fromLatin1(nazwa));
-        } else {
-            e->parentWidget()->layout()->removeWidget(e);
-        }
+        auto* e = WForma<QLineEdit>(forma, nazwa);
         forma->addRow(ResStr(etykieta), e);
-        e->setEnabled(true);
         e->setText(stan_->Wendax.*pole);
         connect(e, &QLineEdit::textChanged, this, [this, pole](const QString& t) { stan_->Wendax.*pole = t; });
     }
     void Pole(QFormLayout* forma, const char* nazwa, const char* napis, bool TOpcjeWendax::*pole)
     {
-        auto* p = okno_->findChild<QCheckBox*>(QString::fromLatin1(nazwa));
-        if (!p) {
-            p = new QCheckBox(forma->parentWidget());
-            p->setObjectName(QString::fromLatin1(nazwa));
-        } else {
-            p->parentWidget()->layout()->removeWidget(p);
-        }
+        auto* p = WForma<QCheckBox>(forma, nazwa);
         p->setText(ResStr(napis));
         forma->addRow(p);
-        p->setEnabled(true);
         p->setChecked(stan_->Wendax.*pole);
         connect(p, &QCheckBox::toggled, this, [this, pole](bool t) { stan_->Wendax.*pole = t; });
     }
