@@ -14,6 +14,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "platform/pump.h"
 #include "spreadsheet/dane_db_wendaxprez.h"
 #include "support/bazywendax.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -133,6 +134,22 @@ TEST_F(DaneDbWendaxPrez, ALinkThatWouldCloseALoopFailsTheStructureStage)
     EXPECT_FALSE(Import());
     EXPECT_TRUE(Komunikaty().last().startsWith(QStringLiteral("Błąd przy pobieraniu struktur procesów")));
     EXPECT_EQ(O_S->GUI, nullptr);
+}
+
+TEST_F(DaneDbWendaxPrez, StopEndsTheImportAsAFailedStageDoes)
+{
+    BazaPrezentacji(kBomWp);
+    const TPumpHook poprzedni = SetPumpHook([] {
+        if (O_S->CoJestTerazWykonywane.startsWith(QStringLiteral("Pobieranie marszrut")) && O_S->_poz == 2)
+            O_S->Stop = true;
+    });
+    const bool zbudowany = Import();
+    SetPumpHook(poprzedni);
+    EXPECT_FALSE(zbudowany);
+    EXPECT_EQ(ProgramProdukcji()->ListaProcesowT.size(), 1u) << "the model as built";
+    EXPECT_TRUE(ProgramProdukcji()->ListaZlecenP.empty());
+    EXPECT_EQ(O_S->GUI, nullptr);
+    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("wczytano stanowiska: 2")}) << "Stop is no failure to report";
 }
 
 TEST_F(DaneDbWendaxPrez, EveryRuleSchedulesTheImportedModelValidly)
