@@ -246,6 +246,7 @@ TEST_F(DaneDbWendaxProj2, EveryRuleSchedulesTheProjectWithItsWorkersValidly)
         ASSERT_FALSE(tl.empty());
         for (const auto& wh : tl) {
             EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
+            EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
             zorv::test::KazdePoleUstawione(*wh);
             zorv::test::NieWiecejNizPojemnosci(*wh);
         }
