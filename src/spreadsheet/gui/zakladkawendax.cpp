@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -104,10 +105,14 @@ private:
     void Import(const char* nazwa, bool (*import)(TStanForm_db&))
     {
         Przycisk(nazwa, [this, import] {
-            auto* Timer1 = okno_->findChild<QTimer*>(QStringLiteral("Timer1"));
+            // The window may close while the import pumps: its record and
+            // timer are held apart from it.
+            const std::shared_ptr<TStanForm_db> stan = stan_;
+            const QPointer<QTimer> Timer1 = okno_->findChild<QTimer*>(QStringLiteral("Timer1"));
             Timer1->start();
-            import(*stan_);
-            Timer1->stop();
+            import(*stan);
+            if (Timer1)
+                Timer1->stop();
         });
     }
 
