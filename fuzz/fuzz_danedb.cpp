@@ -2,7 +2,8 @@
 // mapped tables (Polish names, every column mapped) are made from the
 // input's lines as bazafuzz.h describes, then the mapping is checked and
 // the tables are read into the staging records and, when the check lets
-// it, built into a model in place of the open one.
+// it, built into a model in place of the open one. The same rows then go
+// into the client's tables for its three imports (wendaxfuzz.h).
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "programfuzz.h"
 #include "spreadsheet/dane_db.h"
 #include "spreadsheet/pobierzdane_db.h"
+#include "wendaxfuzz.h"
 
 namespace {
 
@@ -101,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const EBazaDanych&) {
     }
     GlobalnyDANE_DB().reset();
+    ImportyWendaxFuzz(FolderFuzz()->filePath(QStringLiteral("klient.sqlite")), data, size);
     return 0;
 }

@@ -191,6 +191,21 @@ void ZapiszDaneDb()
                       "5PZ1\tZ1\tP1\t1\t\n5PZ2\tZ1\tP2\t2\t\n"));
 }
 
+// Rows of the client's tables for its three imports (wendaxfuzz.h): a
+// workstation and a report, a routing under a bill of materials, an
+// assembly row with a crane move.
+void ZapiszDaneWendax()
+{
+    Zapisz(QStringLiteral("fuzz_danedb"), QStringLiteral("klient"),
+           QByteArray("011\tS1\tPi\xc5\x82" "a\t\tM\t2\n"
+                      "11\t11\t100\t200\t10\t2011-11-15 08:00:00\tCi\xc4\x99" "cie\tS1\t0.5\t1\t10\n"
+                      "2M1\tTokarka\t\t\tsuw\tSuwnica\t2\n2M2\t\t\t\tST1\tSt\xc3\xb3\xc5\x82\t1\n"
+                      "3R\tRama\tZ1\t10\tSpawanie\tM1\t0.5\n3A\tO\xc5\x9b\tZ1\t10\tToczenie\tM2\t0.25\n"
+                      "4R\t.0\n4A\t.1\n"
+                      "5110\t0.2\t1\t10\tSpawanie\t0.25\t0.5\t2\t1\tST1\t2\t1\t0\t1\n"
+                      "5przyg110 v1\t0\t1\t10\tCi\xc4\x99" "cie\t0\t0\t1\t0\tST1\t1\t0\t0\t0\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,5 +222,6 @@ int main(int argc, char** argv)
     ZapiszJQ();
     ZapiszKonfADO();
     ZapiszDaneDb();
+    ZapiszDaneWendax();
     return 0;
 }

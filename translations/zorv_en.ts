@@ -3427,5 +3427,97 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Import xls</source>
         <translation>Import xls</translation>
     </message>
+    <message>
+        <source>Grupy stanowisk</source>
+        <translation>Workstation groups</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Grupy wyrobów</source>
+        <translation>Product groups</translation>
+    </message>
+    <message>
+        <source>Beczki</source>
+        <translation>Barrels</translation>
+    </message>
+    <message>
+        <source>Cysterny</source>
+        <translation>Tanks</translation>
+    </message>
+    <message>
+        <source>bez tpz</source>
+        <translation>no set-up</translation>
+    </message>
+    <message>
+        <source>tpz proporcjonalnie</source>
+        <translation>proportional set-up</translation>
+    </message>
+    <message>
+        <source>pełny tpz na raport</source>
+        <translation>full set-up per report</translation>
+    </message>
+    <message>
+        <source>Odwz. zasobów wielokr.</source>
+        <translation>Multi-unit resources</translation>
+    </message>
+    <message>
+        <source>Liczba</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Zlecenie klienta</source>
+        <translation>Customer order</translation>
+    </message>
+    <message>
+        <source>Zlecenie prod</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>raportuj o błędach</source>
+        <translation>report errors</translation>
+    </message>
+    <message>
+        <source>110 przyg.</source>
+        <translation>110 prep.</translation>
+    </message>
+    <message>
+        <source>121 przyg.</source>
+        <translation>121 prep.</translation>
+    </message>
+    <message>
+        <source>Łączenie operacji</source>
+        <translation>Merge operations</translation>
+    </message>
+    <message>
+        <source>planowanie wstecz</source>
+        <translation>backward planning</translation>
+    </message>
+    <message>
+        <source>liczba zleceń</source>
+        <translation>number of orders</translation>
+    </message>
+    <message>
+        <source>110: uruchamianie co</source>
+        <translation>110: release every</translation>
+    </message>
+    <message>
+        <source>110: terminy co</source>
+        <translation>110: due every</translation>
+    </message>
+    <message>
+        <source>121: uruchamianie co</source>
+        <translation>121: release every</translation>
+    </message>
+    <message>
+        <source>121: terminy co</source>
+        <translation>121: due every</translation>
+    </message>
+    <message>
+        <source>termin</source>
+        <translation>due date</translation>
+    </message>
 </context>
 </TS>

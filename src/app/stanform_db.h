@@ -8,6 +8,7 @@
 #include "app/stanykontrolek.h"
 #include "app/stanyokien.h"
 #include "spreadsheet/arkuszeklienta.h"
+#include "spreadsheet/opcjewendax.h"
 #include "app/tabeledb.h"
 #include "spreadsheet/stanodczytuxls.h"
 
@@ -39,4 +40,6 @@ public:
     TStanArkuszyKlienta ArkuszeKlienta;
     // The tab "Tabele DB": the open database and the mapping grids.
     TTabeleDB TabeleDB;
+    // The choices of the tab "Wendax".
+    TOpcjeWendax Wendax;
 };

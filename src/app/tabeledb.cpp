@@ -22,18 +22,6 @@ void BladTabelDB(const EBazaDanych& e)
     MessageDlg(e.Message(), TMsgDlgType::mtError, mbOK);
 }
 
-// The session on O_S.NazwaPlikuBazy, opened again when it was let go.
-TSesjaBazy& SesjaTabelDB(TTabeleDB& t)
-{
-    if (t.Baza && t.Baza->Otwarta())
-        return *t.Baza;
-    t.Baza.reset();
-    if (O_S->NazwaPlikuBazy.isEmpty())
-        throw EBazaDanych(kNiePolaczonoTabeleDB);
-    t.Baza = OtworzSesjeBazy(O_S->NazwaPlikuBazy);
-    return *t.Baza;
-}
-
 void ListaTabelDB(const QStringList& tabele)
 {
     if (TDane_Wejsciowe* dane = Dane_Wejsciowe()) {
@@ -87,6 +75,17 @@ void OproznijDBGrid1(TStringGrid& g)
 }
 
 } // namespace
+
+TSesjaBazy& SesjaTabelDB(TTabeleDB& t)
+{
+    if (t.Baza && t.Baza->Otwarta())
+        return *t.Baza;
+    t.Baza.reset();
+    if (O_S->NazwaPlikuBazy.isEmpty())
+        throw EBazaDanych(kNiePolaczonoTabeleDB);
+    t.Baza = OtworzSesjeBazy(O_S->NazwaPlikuBazy);
+    return *t.Baza;
+}
 
 void OtworzPlikBazy(TStanForm_db& s)
 {

@@ -79,5 +79,8 @@ bool CzytajDaneADO(const QString& plik);
 // is not connected"; an Access file is refused as read-only before the
 // question.
 void ZapiszDaneDoBazyDB();
+// The session on O_S.NazwaPlikuBazy, opened again when it was let go;
+// throws EBazaDanych "Nie połączono z bazą danych!" when no file was opened.
+TSesjaBazy& SesjaTabelDB(TTabeleDB& t);
 // Lets go of the database (the window's RozlaczPolaczenie).
 void RozlaczBazeDB(TStanForm_db& s);

@@ -31,6 +31,7 @@
 #include "spreadsheet/gui/zakladkiarkuszy.h"
 #include "spreadsheet/gui/skoroszytyokna_db.h"
 #include "spreadsheet/gui/zakladkatabeledb.h"
+#include "spreadsheet/gui/zakladkawendax.h"
 #include "spreadsheet/siatkatabeli.h"
 #include "spreadsheet/uModelProdukcyjnyFD.h"
 #include "spreadsheet/unit2DM.h"
@@ -361,6 +362,7 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
         QStringLiteral("Access_mdb|*.mdb|Access_accdb|*.accdb|wszystkie pliki|*.*|Excel xls*|*.xls*");
     stan.OdczytXLS.OpenDialog1.FilterIndex = 2;
     ZakladkaTabeleDB(this, stan_);
+    ZakladkaWendax(this, stan_);
     PostepImportu().Status = [panel = QPointer<QLabel>(StatusBar1Panels[1])](const QString& tekst) {
         if (panel)
             panel->setText(tekst);
