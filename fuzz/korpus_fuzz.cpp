@@ -177,6 +177,14 @@ void ZapiszKonfADO()
                       "[Kryteria]\r\nKryteriumId=Nr kryterium\r\n"));
 }
 
+// Orders files as the exchange pass writes and reads them.
+void ZapiszZamowieniaCSV()
+{
+    Zapisz(QStringLiteral("fuzz_csvwymiany"), QStringLiteral("naglowek.csv"), "OrderID;Quantity;DueDate\r\n");
+    Zapisz(QStringLiteral("fuzz_csvwymiany"), QStringLiteral("zamowienia.csv"),
+           "DueDate;\"OrderID\";Quantity\n2026-03-31;7;120\n\"2026-04-01\";8;\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,5 +200,6 @@ int main(int argc, char** argv)
     ZapiszDaneTestow(QString::fromLocal8Bit(argv[2]));
     ZapiszJQ();
     ZapiszKonfADO();
+    ZapiszZamowieniaCSV();
     return 0;
 }
