@@ -6,16 +6,15 @@
 #include <QStringList>
 #include <cstdint>
 
-class TBC_Block;
-class TPracownik;
-class TStanowisko;
-class ZASOB;
+#include "model/tbc_block.h"
+#include "model/tpracownik.h"
+#include "model/tstanowisko.h"
 
 namespace zorv::test {
 
 struct TZasobyKsiegi {
-    TStanowisko* Stanowisko = nullptr;
-    TPracownik* Pracownik = nullptr;
+    TStanowisko* Stanowisko;
+    TPracownik* Pracownik;
 };
 TZasobyKsiegi DodajZasobyKsiegi(const QStringList& grupy);
 

@@ -23,45 +23,43 @@
 
 namespace {
 
-// A mouse press on a panel or a label runs its command.
-class TKlikBC : public QObject {
+// Runs a command on the events of a control that the test picks: a mouse
+// press on a panel or a label, Enter or Ctrl+S in an edit.
+class TZdarzenieBC : public QObject {
 public:
-    TKlikBC(QObject* rodzic, std::function<void()> klik) : QObject(rodzic), klik_(std::move(klik)) {}
+    TZdarzenieBC(QObject* rodzic, std::function<bool(const QEvent&)> test, std::function<void()> polecenie)
+        : QObject(rodzic), test_(std::move(test)), polecenie_(std::move(polecenie))
+    {
+        rodzic->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonPress)
-            RunIfIdle(klik_);
+        if (test_(*e))
+            RunIfIdle(polecenie_);
         return QObject::eventFilter(obiekt, e);
     }
 
 private:
-    std::function<void()> klik_;
+    std::function<bool(const QEvent&)> test_;
+    std::function<void()> polecenie_;
 };
 
-// Ctrl+S (without Alt) or Enter in the owner edit.
-class TKlawiszWlascicielaBC : public QObject {
-public:
-    TKlawiszWlascicielaBC(QObject* rodzic, std::function<void()> zapis) : QObject(rodzic), zapis_(std::move(zapis)) {}
+bool KlikBC(const QEvent& e)
+{
+    return e.type() == QEvent::MouseButtonPress;
+}
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-            const bool ctrlS = k->key() == Qt::Key_S && (k->modifiers() & Qt::ControlModifier)
-                               && !(k->modifiers() & Qt::AltModifier);
-            if (enter || ctrlS)
-                zapis_();
-        }
-        return QObject::eventFilter(obiekt, e);
-    }
-
-private:
-    std::function<void()> zapis_;
-};
+bool KlawiszZapisuBC(const QEvent& e)
+{
+    if (e.type() != QEvent::KeyPress)
+        return false;
+    const auto& k = static_cast<const QKeyEvent&>(e);
+    const bool ctrlS = k.key() == Qt::Key_S && (k.modifiers() & Qt::ControlModifier)
+                       && !(k.modifiers() & Qt::AltModifier);
+    return ctrlS || k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+}
 
 class TZakladkaBC {
 public:
@@ -175,7 +173,7 @@ private:
         }
         if (auto* panel = Znajdz<QWidget>("Panel37")) {
             panel->setEnabled(true);
-            panel->installEventFilter(new TKlikBC(panel, Polecenie(&Panel37Click)));
+            new TZdarzenieBC(panel, KlikBC, Polecenie(&Panel37Click));
         }
     }
 
@@ -247,10 +245,10 @@ private:
         Edycja(Znajdz<QLineEdit>("Edit_BC_T1"), &TStanForm_db::Edit_BC_T1, &Edit_BC_T1Change);
         Edycja(Znajdz<QLineEdit>("Edit_BC_T2"), &TStanForm_db::Edit_BC_T2, &Edit_BC_T2Change);
         if (auto* wlasciciel = Znajdz<QLineEdit>("Edit_BC_Owner"))
-            wlasciciel->installEventFilter(new TKlawiszWlascicielaBC(wlasciciel, [s = std::weak_ptr<TStanForm_db>(stan_)] {
+            new TZdarzenieBC(wlasciciel, KlawiszZapisuBC, [s = std::weak_ptr<TStanForm_db>(stan_)] {
                 if (const auto stan = s.lock())
                     Edit_BC_OwnerChange(*stan);
-            }));
+            });
     }
 
     void Etykiety()
@@ -263,7 +261,7 @@ private:
         };
         for (const auto& [nazwa, polecenie] : etykiety)
             if (auto* e = Znajdz<QLabel>(nazwa))
-                e->installEventFilter(new TKlikBC(e, Polecenie(polecenie)));
+                new TZdarzenieBC(e, KlikBC, Polecenie(polecenie));
     }
 
     // Every copy of "show operations list" runs the one command, which

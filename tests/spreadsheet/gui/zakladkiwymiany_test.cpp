@@ -34,12 +34,6 @@ void NaZnacznikuZW(QAbstractButton* przycisk)
     QTest::mouseClick(przycisk, Qt::LeftButton, {}, QPoint(6, przycisk->height() / 2));
 }
 
-QByteArray DaneTestuZW(const char* nazwa)
-{
-    QFile f(QStringLiteral(ZORV_TEST_DATA "/") + QString::fromLatin1(nazwa));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class ZakladkiWymiany : public OknoDanychTest {
 protected:
     void SetUp() override
@@ -54,6 +48,14 @@ protected:
     {
         QDir::setCurrent(stary_);
         OknoDanychTest::TearDown();
+    }
+    // A fixture of the test data; empty when it is missing.
+    static QByteArray DaneTestuZW(const char* nazwa)
+    {
+        QFile f(QDir(QStringLiteral(ZORV_TEST_DATA)).filePath(QString::fromLatin1(nazwa)));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
     }
     void Kliknij(const char* nazwa) const { QTest::mouseClick(W<QPushButton>(nazwa), Qt::LeftButton); }
     void WMemo(const QByteArray& tekst) const { W<QPlainTextEdit>("Memo1")->setPlainText(QString::fromUtf8(tekst)); }
