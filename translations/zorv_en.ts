@@ -3427,5 +3427,17 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>Import xls</source>
         <translation>Import xls</translation>
     </message>
+    <message>
+        <source>Uwaga! Tylko przy forward F*</source>
+        <translation>Note! Forward F* only</translation>
+    </message>
+    <message>
+        <source>Bufory ustalone </source>
+        <translation>Fixed buffers </translation>
+    </message>
+    <message>
+        <source>Bufory dowolne </source>
+        <translation>Any buffers </translation>
+    </message>
 </context>
 </TS>
