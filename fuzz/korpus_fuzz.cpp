@@ -206,6 +206,14 @@ void ZapiszDaneWendax()
                       "5przyg110 v1\t0\t1\t10\tCi\xc4\x99" "cie\t0\t0\t1\t0\tST1\t1\t0\t0\t0\n"));
 }
 
+// Orders files as the exchange pass writes and reads them.
+void ZapiszZamowieniaCSV()
+{
+    Zapisz(QStringLiteral("fuzz_csvwymiany"), QStringLiteral("naglowek.csv"), "OrderID;Quantity;DueDate\r\n");
+    Zapisz(QStringLiteral("fuzz_csvwymiany"), QStringLiteral("zamowienia.csv"),
+           "DueDate;\"OrderID\";Quantity\n2026-03-31;7;120\n\"2026-04-01\";8;\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,5 +231,6 @@ int main(int argc, char** argv)
     ZapiszKonfADO();
     ZapiszDaneDb();
     ZapiszDaneWendax();
+    ZapiszZamowieniaCSV();
     return 0;
 }

@@ -3519,5 +3519,17 @@ The tests work on the model open in the program - open a model from a file (.zor
         <source>termin</source>
         <translation>due date</translation>
     </message>
+    <message>
+        <source>Uwaga! Tylko przy forward F*</source>
+        <translation>Note! Forward F* only</translation>
+    </message>
+    <message>
+        <source>Bufory ustalone </source>
+        <translation>Fixed buffers </translation>
+    </message>
+    <message>
+        <source>Bufory dowolne </source>
+        <translation>Any buffers </translation>
+    </message>
 </context>
 </TS>

@@ -16,5 +16,9 @@ TStanForm_db::TStanForm_db() : TStanOkna(QString::fromLatin1(kKlasa))
     SG_BC.SetName(QStringLiteral("SG_BC"));
     SG_BC.SetRowCount(2);
     BC_SGOpisKolumn(SG_BC);
+    SG_BC_Reservations.SetName(QStringLiteral("SG_BC_Reservations"));
+    SG_BC_Rating.SetName(QStringLiteral("SG_BC_Rating"));
+    SG_BC_RatingSzczegoly.SetName(QStringLiteral("SG_BC_RatingSzczegoly"));
+    DodajSiatki({&SG_BC_Reservations, &SG_BC_Rating, &SG_BC_RatingSzczegoly});
     DodajSiatki({&SG_BC, &TabeleDB.StringGrid1, &TabeleDB.StringGrid2, &TabeleDB.DBGrid1});
 }

@@ -34,6 +34,18 @@ public:
     std::function<void()> RozlaczPolaczenie;
     // The ledger tab's grid, which the register import fills.
     TStringGrid SG_BC;
+    // The rest of the ledger tab: the resources listed, the chosen one's
+    // reservations and ratings, the operations panel and its check box,
+    // the caption of the block panel and the page shown.
+    TStringGrid SG_BC_Reservations;
+    TStringGrid SG_BC_Rating;
+    TStringGrid SG_BC_RatingSzczegoly;
+    TStanListy ListBox_Zasoby;
+    TStanListy ListBox_Operations;
+    TStanPolaWyboru CheckBox18;
+    TStanPolaWyboru Panel28Widoczny;
+    TStanTekstu Panel31;
+    TStanPozycji PageControl_BC;
     // The controls of the button "1. Wczytaj XLS".
     TStanOdczytuXLS OdczytXLS;
     // The client workbooks' grids and their progress.

@@ -17,6 +17,12 @@ QString& OverriddenDocumentsFolder()
     static QString path;
     return path;
 }
+
+QString& OverriddenUserDataFolder()
+{
+    static QString path;
+    return path;
+}
 } // namespace
 
 QString ProgramFilePath()
@@ -45,6 +51,20 @@ QString IniFilePath()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return QDir(config).filePath(QStringLiteral("ZoRV.ini"));
+}
+
+QString UserDataFolder()
+{
+    const QString folder = OverriddenUserDataFolder().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               : OverriddenUserDataFolder();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void SetUserDataFolder(const QString& path)
+{
+    OverriddenUserDataFolder() = path;
 }
 
 QString DocumentsFolder()

@@ -11,6 +11,10 @@ QString ProgramFolder();
 // "ZoRV.ini": in the program folder when it is there or the folder is
 // writable, otherwise in the user's configuration folder.
 QString IniFilePath();
+// The user's own data folder of the program (created when missing); tests
+// may point it elsewhere.
+QString UserDataFolder();
+void SetUserDataFolder(const QString& path);
 // The user's Documents folder; empty when the system knows none. Tests may
 // point it elsewhere.
 QString DocumentsFolder();

@@ -12,6 +12,11 @@ TPoleTabeli PoleCalkowite(const QString& nazwa)
     return {nazwa, TRodzajPolaTabeli::Calkowita, 0};
 }
 
+TPoleTabeli PoleDaty(const QString& nazwa)
+{
+    return {nazwa, TRodzajPolaTabeli::Data, 0};
+}
+
 TTabelaPamieci::TTabelaPamieci(std::vector<TPoleTabeli> pola) : FPola(std::move(pola))
 {
 }
@@ -73,6 +78,13 @@ void TTabelaPamieci::UstawLiczbe(int rekord, const QString& pole, int32_t liczba
     w.Liczba = liczba;
 }
 
+void TTabelaPamieci::UstawDate(int rekord, const QString& pole, const QDate& dzien)
+{
+    TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPolaTabeli::Data));
+    w.Null = false;
+    w.Dzien = dzien;
+}
+
 bool TTabelaPamieci::Null(int rekord, const QString& pole) const
 {
     const int i = IndeksPola(pole);
@@ -92,6 +104,12 @@ std::optional<int32_t> TTabelaPamieci::Liczba(int rekord, const QString& pole) c
     return w.Null ? std::nullopt : std::optional<int32_t>(w.Liczba);
 }
 
+std::optional<QDate> TTabelaPamieci::Data(int rekord, const QString& pole) const
+{
+    const TWartosc& w = Komorka(rekord, Pole(pole, TRodzajPolaTabeli::Data));
+    return w.Null ? std::nullopt : std::optional<QDate>(w.Dzien);
+}
+
 QString TTabelaPamieci::TekstWartosci(int rekord, int pole) const
 {
     if (pole < 0 || pole >= static_cast<int>(FPola.size()))
@@ -99,5 +117,13 @@ QString TTabelaPamieci::TekstWartosci(int rekord, int pole) const
     const TWartosc& w = Komorka(rekord, pole);
     if (w.Null)
         return {};
-    return FPola[static_cast<size_t>(pole)].Rodzaj == TRodzajPolaTabeli::Tekst ? w.Tekst : QString::number(w.Liczba);
+    switch (FPola[static_cast<size_t>(pole)].Rodzaj) {
+    case TRodzajPolaTabeli::Tekst:
+        return w.Tekst;
+    case TRodzajPolaTabeli::Calkowita:
+        return QString::number(w.Liczba);
+    case TRodzajPolaTabeli::Data:
+        return w.Dzien.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return {};
 }

@@ -1,18 +1,19 @@
 // A table held in memory: ordered typed fields and rows of values, what the
 // spreadsheet import stages its sheets in before a model is built from them.
 //
-// Fields are texts of a given size or integers; every value may be null (a
-// new record is all nulls). A text longer than its field is cut to the
+// Fields are texts of a given size, integers or dates; every value may be
+// null (a new record is all nulls). A text longer than its field is cut to the
 // field's size: the staged rows are only read back by the model builders,
 // and cutting keeps a long cell from failing a whole import.
 #pragma once
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-enum class TRodzajPolaTabeli { Tekst, Calkowita };
+enum class TRodzajPolaTabeli { Tekst, Calkowita, Data };
 
 struct TPoleTabeli {
     QString Nazwa;
@@ -21,9 +22,10 @@ struct TPoleTabeli {
     int Rozmiar = 0;
 };
 
-// A text field of that size, an integer field.
+// A text field of that size, an integer field, a date field.
 TPoleTabeli PoleTekstowe(const QString& nazwa, int rozmiar);
 TPoleTabeli PoleCalkowite(const QString& nazwa);
+TPoleTabeli PoleDaty(const QString& nazwa);
 
 class TTabelaPamieci {
 public:
@@ -31,6 +33,7 @@ public:
         bool Null = true;
         QString Tekst;
         int32_t Liczba = 0;
+        QDate Dzien;
     };
     using TRekord = std::vector<TWartosc>;
 
@@ -50,14 +53,16 @@ public:
     // does not exist, std::logic_error for a value of the other kind.
     void UstawTekst(int rekord, const QString& pole, const QString& tekst);
     void UstawLiczbe(int rekord, const QString& pole, int32_t liczba);
+    void UstawDate(int rekord, const QString& pole, const QDate& dzien);
 
     // Reading, with the same errors: a null text reads as empty, a null
     // integer as nullopt.
     bool Null(int rekord, const QString& pole) const;
     QString Tekst(int rekord, const QString& pole) const;
     std::optional<int32_t> Liczba(int rekord, const QString& pole) const;
+    std::optional<QDate> Data(int rekord, const QString& pole) const;
     // A value as shown in a grid: a text as stored, an integer's digits, a
-    // null as empty.
+    // date as "yyyy-MM-dd", a null as empty.
     QString TekstWartosci(int rekord, int pole) const;
 
     const std::vector<TRekord>& Rekordy() const { return FRekordy; }

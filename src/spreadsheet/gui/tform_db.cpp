@@ -28,6 +28,12 @@
 #include "platform/resourcestrings.h"
 #include "spreadsheet/UObslugaXLS.h"
 #include "spreadsheet/gui/zakladkatovmm.h"
+#include "spreadsheet/gui/zakladkabc.h"
+#include "spreadsheet/gui/zakladkafiredac.h"
+#include "spreadsheet/gui/zakladkadqf.h"
+#include "spreadsheet/gui/zakladkalekin.h"
+#include "spreadsheet/gui/zakladkawirtalon.h"
+#include "spreadsheet/gui/zakladkayv.h"
 #include "spreadsheet/gui/zakladkiarkuszy.h"
 #include "spreadsheet/gui/skoroszytyokna_db.h"
 #include "spreadsheet/gui/zakladkatabeledb.h"
@@ -363,6 +369,12 @@ TForm_db::TForm_db(QWidget* parent) : QWidget(parent, Qt::Window)
     stan.OdczytXLS.OpenDialog1.FilterIndex = 2;
     ZakladkaTabeleDB(this, stan_);
     ZakladkaWendax(this, stan_);
+    PodlaczZakladkeBC(*this, stan_);
+    PodlaczZakladkeFireDac(*this);
+    PodlaczZakladkeWirtaLon(*this, PageControl1);
+    PodlaczZakladkeYV(*this);
+    PodlaczZakladkeDQF(*this);
+    PodlaczZakladkeLekin(*this);
     PostepImportu().Status = [panel = QPointer<QLabel>(StatusBar1Panels[1])](const QString& tekst) {
         if (panel)
             panel->setText(tekst);
@@ -471,7 +483,7 @@ void TForm_db::PowiazTekst(const char* nazwa, TStanTekstu& tekst)
     const auto pokaz = [widok, &tekst] {
         if (auto* etykieta = qobject_cast<QLabel*>(widok.data()))
             etykieta->setText(tekst.Text());
-        else if (auto* edycja = qobject_cast<QLineEdit*>(widok.data()))
+        else if (auto* edycja = qobject_cast<QLineEdit*>(widok.data()); edycja && edycja->text() != tekst.Text())
             edycja->setText(tekst.Text());
     };
     pokaz();

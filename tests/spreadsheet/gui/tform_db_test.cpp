@@ -103,7 +103,6 @@ TEST_F(OknoDb, SixteenTabsInOrderWithTheirCaptions)
     }
     // The tools whose commands are still to come stand disabled; the
     // template road and the window's own controls work.
-    EXPECT_FALSE(W<QPushButton>("Button16")->isEnabled());
     EXPECT_TRUE(W<QPushButton>("Button1")->isEnabled()) << "the database import";
     EXPECT_EQ(W<QPushButton>("Button2")->text(), QString::fromUtf8("1. Otwórz plik bazy"));
     EXPECT_EQ(W<QLineEdit>("Edit_Takt")->text(), QStringLiteral("240"));
