@@ -142,21 +142,9 @@ TEST_F(LiniaSuwnic, EveryRuleSchedulesTheSixTablesValidly)
 {
     for (bool hr : {true, false}) {
         SCOPED_TRACE(hr);
-        O_S->UstawieniaINI.UseHRPlanning = hr;
-        ProgramProdukcji()->SprawdzanieZasobow();
-        ProgramProdukcji()->WyznMinimalnychWskaznikow();
-        BazaKalendarzy()->TworzenieListyPrzerw();
-        SystemProdukcyjny()->TworzenieListyPrzerw();
-        zorv::test::TylkoRegulyPriorytetowe();
-        zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
-            SCOPED_TRACE(regula.toStdString());
-            ASSERT_FALSE(tl.empty());
-            for (const auto& wh : tl) {
-                EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-                EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
-                zorv::test::KazdePoleUstawione(*wh);
-                zorv::test::NieWiecejNizPojemnosci(*wh);
-            }
+        zorv::test::KazdaRegulaPlanujePoprawnie(hr, [](const THarm_RS& wh) {
+            EXPECT_FALSE(wh.Komentarz.contains(QStringLiteral("ERR"))) << wh.Komentarz.toStdString();
+            zorv::test::NieWiecejNizPojemnosci(wh);
         });
     }
 }

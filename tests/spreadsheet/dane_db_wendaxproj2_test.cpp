@@ -235,21 +235,9 @@ TEST_F(DaneDbWendaxProj2, EveryRuleSchedulesTheProjectWithItsWorkersValidly)
 {
     BazaProjektu({ZSuwnicaWj(), ZSuwnicaWj()});
     ASSERT_TRUE(Import());
-    O_S->UstawieniaINI.UseHRPlanning = true;
-    ProgramProdukcji()->SprawdzanieZasobow();
-    ProgramProdukcji()->WyznMinimalnychWskaznikow();
-    BazaKalendarzy()->TworzenieListyPrzerw();
-    SystemProdukcyjny()->TworzenieListyPrzerw();
-    zorv::test::TylkoRegulyPriorytetowe();
-    zorv::test::ZKazdymAlgorytmem([](const QString& regula, const TListaHarmonogramow& tl) {
-        SCOPED_TRACE(regula.toStdString());
-        ASSERT_FALSE(tl.empty());
-        for (const auto& wh : tl) {
-            EXPECT_TRUE(wh->Poprawny) << wh->Komentarz.toStdString();
-            EXPECT_FALSE(wh->Komentarz.contains(QStringLiteral("ERR"))) << wh->Komentarz.toStdString();
-            zorv::test::KazdePoleUstawione(*wh);
-            zorv::test::NieWiecejNizPojemnosci(*wh);
-        }
+    zorv::test::KazdaRegulaPlanujePoprawnie(true, [](const THarm_RS& wh) {
+        EXPECT_FALSE(wh.Komentarz.contains(QStringLiteral("ERR"))) << wh.Komentarz.toStdString();
+        zorv::test::NieWiecejNizPojemnosci(wh);
     });
 }
 

@@ -119,7 +119,12 @@ std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TLi
 
 void KazdaRegulaPlanujePoprawnieBezPracownikow(const std::function<void(const THarm_RS&)>& dodatkowo)
 {
-    O_S->UstawieniaINI.UseHRPlanning = false;
+    KazdaRegulaPlanujePoprawnie(false, dodatkowo);
+}
+
+void KazdaRegulaPlanujePoprawnie(bool zPracownikami, const std::function<void(const THarm_RS&)>& dodatkowo)
+{
+    O_S->UstawieniaINI.UseHRPlanning = zPracownikami;
     ProgramProdukcji()->SprawdzanieZasobow();
     ProgramProdukcji()->WyznMinimalnychWskaznikow();
     BazaKalendarzy()->TworzenieListyPrzerw();

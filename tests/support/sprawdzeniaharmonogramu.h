@@ -37,6 +37,8 @@ std::size_t ZKazdymAlgorytmem(const std::function<void(const QString&, const TLi
 // algorithms): every schedule valid, every field placed, and whatever
 // dodatkowo checks of each.
 void KazdaRegulaPlanujePoprawnieBezPracownikow(const std::function<void(const THarm_RS&)>& dodatkowo = {});
+// The same with human-resource planning on or off.
+void KazdaRegulaPlanujePoprawnie(bool zPracownikami, const std::function<void(const THarm_RS&)>& dodatkowo = {});
 
 // The programme scheduled by the rule A_3 (the rescheduling driver
 // installed); the run's temporary list emptied.
