@@ -2,6 +2,9 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <deque>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -95,6 +98,83 @@ void RezerwacjeZasobuBC(TStanForm_db& s, const THZasob& whz, ZASOB* zasob)
         O_S->BC_RangeT2 = std::max(O_S->BC_RangeT2, b->wOkresu->KoniecInt());
     }
 }
+
+// One "Rate all" pass over a resource's ledger, kept linear on long
+// ledgers: the ratings by the block they rate and the free instance numbers
+// are kept up to date instead of searched for every block, and the ratings
+// taken out leave the list together at the end, in the order they stood.
+class TOcenyWszystkichBC {
+public:
+    explicit TOcenyWszystkichBC(ZASOB& zasob) : zasob_(zasob)
+    {
+        const auto& lista = zasob.ListaBC_Historia;
+        // The smallest free number never exceeds the list's largest size + 1.
+        granica_ = static_cast<int32_t>(2 * lista.size() + 2);
+        std::vector<bool> zajete(static_cast<std::size_t>(granica_) + 1, false);
+        for (const auto& b : lista) {
+            if (b->NrInstancji >= 1 && b->NrInstancji <= granica_)
+                zajete[static_cast<std::size_t>(b->NrInstancji)] = true;
+            if (b->Block_typeInt == TBC_Block::Ocena)
+                oceny_[b->ReferenceBlock_Id].push_back(b.get());
+        }
+        for (int32_t nr = 1; nr <= granica_; ++nr)
+            if (!zajete[static_cast<std::size_t>(nr)])
+                wolne_.insert(nr);
+    }
+
+    bool Usunieta(const TBC_Block* b) const { return usuniete_.count(b) > 0; }
+
+    void Ocen(const TBC_Block& rezerwacja)
+    {
+        const int32_t nr = *wolne_.begin();
+        wolne_.erase(wolne_.begin());
+        TBC_Block* ocena = DodajBC_Blok(&rezerwacja, zasob_.ListaBC_Historia, nr);
+        ocena->Block_typeInt = TBC_Block::Ocena;
+        ocena->Block_Id = ++O_S->BC_IndeksOstatniegoBloku;
+        ocena->Value = static_cast<float>(Random(70)) / 100.0f + 0.31f;
+        oceny_[ocena->ReferenceBlock_Id].push_back(ocena);
+    }
+
+    // The first rating of the cancelled reservation, as the ledger's search
+    // finds it, is taken out.
+    void UsunOcene(const TBC_Block& anulowanie)
+    {
+        TBC_Block* ocena = nullptr;
+        if (anulowanie.ReferenceBlock_Id < 0) {
+            // Without a reference the ledger's search takes the first block
+            // that starts at 0, of any type.
+            for (const auto& b : zasob_.ListaBC_Historia)
+                if (!Usunieta(b.get()) && b->wOkresu->PoczatekInt() == 0) {
+                    ocena = b.get();
+                    break;
+                }
+            if (ocena && ocena->Block_typeInt == TBC_Block::Ocena)
+                std::erase(oceny_[ocena->ReferenceBlock_Id], ocena);
+        } else if (auto it = oceny_.find(anulowanie.ReferenceBlock_Id); it != oceny_.end() && !it->second.empty()) {
+            ocena = it->second.front();
+            it->second.pop_front();
+        }
+        if (!ocena)
+            return;
+        usuniete_.insert(ocena);
+        if (ocena->NrInstancji >= 1 && ocena->NrInstancji <= granica_)
+            wolne_.insert(ocena->NrInstancji);
+    }
+
+    void Zakoncz()
+    {
+        auto& lista = zasob_.ListaBC_Historia;
+        lista.erase(std::remove_if(lista.begin(), lista.end(), [this](const auto& b) { return Usunieta(b.get()); }),
+                    lista.end());
+    }
+
+private:
+    ZASOB& zasob_;
+    int32_t granica_ = 0;
+    std::set<int32_t> wolne_;
+    std::unordered_map<int32_t, std::deque<TBC_Block*>> oceny_;
+    std::unordered_set<const TBC_Block*> usuniete_;
+};
 
 const QStringList& NaglowkiSzczegolowBC()
 {
@@ -209,24 +289,19 @@ void Button46Click(TStanForm_db& s)
     ZASOB* zasob = WybranyZasobBC(s);
     if (!zasob)
         return;
+    TOcenyWszystkichBC przebieg(*zasob);
     std::vector<TBC_Block*> bloki;
     for (const auto& b : zasob->ListaBC_Historia)
         bloki.push_back(b.get());
-    // A rating taken out earlier in this pass is not visited.
-    std::unordered_set<const TBC_Block*> usuniete;
     for (TBC_Block* b : bloki) {
-        if (usuniete.count(b))
+        if (przebieg.Usunieta(b))
             continue;
-        if (b->Block_typeInt == TBC_Block::Rezerwacja) {
-            TBC_Block* ocena = NowyBlokBC(*zasob, b, TBC_Block::Ocena);
-            ocena->Value = static_cast<float>(Random(70)) / 100.0f + 0.31f;
-        } else if (b->Block_typeInt == TBC_Block::Anulowanie) {
-            if (const TBC_Block* ocena = ZnajdzBC_Blok(*zasob, -1, b->ReferenceBlock_Id, TBC_Block::Ocena, 0, 0)) {
-                usuniete.insert(ocena);
-                UsunBlokBC(*zasob, ocena);
-            }
-        }
+        if (b->Block_typeInt == TBC_Block::Rezerwacja)
+            przebieg.Ocen(*b);
+        else if (b->Block_typeInt == TBC_Block::Anulowanie)
+            przebieg.UsunOcene(*b);
     }
+    przebieg.Zakoncz();
     PokazBlokiBC(s, *zasob);
 }
 

@@ -8,13 +8,18 @@
 
 TBC_Block* DodajBC_Blok(const TBC_Block* wbc0, TListaBC_Blokow& DoListy)
 {
+    return DodajBC_Blok(wbc0, DoListy, TBazowa::NadajNrInstancjiObiektowi(DoListy));
+}
+
+TBC_Block* DodajBC_Blok(const TBC_Block* wbc0, TListaBC_Blokow& DoListy, int32_t nrInstancji)
+{
     auto blok = std::make_unique<TBC_Block>();
     if (wbc0) {
         blok->wOkresu->KopiujZ(*wbc0->wOkresu);
         blok->ReferenceBlock_Id = wbc0->Block_Id;
         blok->Competence = wbc0->Competence;
     }
-    NadajIdentyfikator(*blok, QStringLiteral("bc"), TBazowa::NadajNrInstancjiObiektowi(DoListy));
+    NadajIdentyfikator(*blok, QStringLiteral("bc"), nrInstancji);
     DoListy.push_back(std::move(blok));
     return DoListy.back().get();
 }

@@ -14,6 +14,9 @@ class TSystemProdukcyjny;
 // copies the period and competence and refers to wbc0's Block_Id. Block_Id
 // and Block_typeInt are the caller's.
 TBC_Block* DodajBC_Blok(const TBC_Block* wbc0, TListaBC_Blokow& DoListy);
+// The same with the instance number already found by the caller (the
+// smallest one no block of the list has), for passes that add many blocks.
+TBC_Block* DodajBC_Blok(const TBC_Block* wbc0, TListaBC_Blokow& DoListy, int32_t nrInstancji);
 
 // The first block of the ledger that matches, by precedence: Block_id when
 // it is 0 or more; else, when BlockRef_id is 0 or more, the block of type

@@ -177,6 +177,36 @@ TEST_F(PoleceniaBC, RateAllRatesReservationsAndDropsRatingsOfCancelledOnes)
     EXPECT_EQ(Ostatni(*m1_).Block_typeInt, TBC_Block::Ocena);
 }
 
+// A cancellation takes out the first rating of its reservation, old or made
+// in the same pass, and a number it frees goes to the next new rating.
+TEST_F(PoleceniaBC, RateAllTakesOutTheFirstRatingAndReusesItsNumber)
+{
+    struct Wiersz {
+        int32_t typ;
+        int32_t odnosnik;
+        int32_t nr;
+        bool operator==(const Wiersz&) const = default;
+    };
+    const TBC_Block* a = Blok(*m1_, TBC_Block::Rezerwacja, 10, 20);
+    Blok(*m1_, TBC_Block::Ocena, 10, 20, QStringLiteral("Enterprise1"), a);
+    Blok(*m1_, TBC_Block::Anulowanie, 10, 20, QStringLiteral("Enterprise1"), a);
+    const TBC_Block* b = Blok(*m1_, TBC_Block::Rezerwacja, 30, 40);
+    Blok(*m1_, TBC_Block::Anulowanie, 30, 40, QStringLiteral("Enterprise1"), b);
+    Wybierz(0);
+    Button46Click(*s_);
+    std::vector<Wiersz> wynik;
+    for (const auto& blok : m1_->ListaBC_Historia)
+        wynik.push_back({blok->Block_typeInt, blok->ReferenceBlock_Id, blok->NrInstancji});
+    // a's old rating (2) goes; a's new rating took 6, b's took the freed 2
+    // and went again with b's cancellation.
+    const std::vector<Wiersz> oczekiwane = {{TBC_Block::Rezerwacja, -1, 1},
+                                            {TBC_Block::Anulowanie, a->Block_Id, 3},
+                                            {TBC_Block::Rezerwacja, -1, 4},
+                                            {TBC_Block::Anulowanie, b->Block_Id, 5},
+                                            {TBC_Block::Ocena, a->Block_Id, 6}};
+    EXPECT_TRUE(wynik == oczekiwane);
+}
+
 TEST_F(PoleceniaBC, ForeignReservationsBecomeBreaksWithTheirCount)
 {
     Blok(*m1_, TBC_Block::Rezerwacja, 10, 20, QStringLiteral("Obcy"));
