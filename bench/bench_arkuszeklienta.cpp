@@ -79,9 +79,7 @@ QString ProcesyKelu(const QTemporaryDir& folder, int wierszy)
 int main()
 {
     TRdzenPomiaru rdzen;
-    auto skrypt = std::make_unique<TScriptedDialogs>();
-    TScriptedDialogs& dialogi = *skrypt;
-    SetDialogService(std::move(skrypt));
+    TScriptedDialogs& dialogi = ZainstalujDialogiPomiaru();
     QTemporaryDir folder;
     TStanArkuszyKlienta stan;
     std::printf("%-10s %8s %10s %12s %10s\n", "sheet", "rows", "ms", "us/row", "processes");

@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TRdzenPomiaru rdzen;
-    SetDialogService(std::make_unique<TScriptedDialogs>());
+    ZainstalujDialogiPomiaru();
     DB_CONF() = MapowaniePomiaru();
     ZarejestrujKrokiZapisuDoADO();
     QTemporaryDir folder;

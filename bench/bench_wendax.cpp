@@ -72,7 +72,7 @@ QString BazaWx(const QTemporaryDir& folder, int wierszy)
 int main()
 {
     TRdzenPomiaru rdzen;
-    SetDialogService(std::make_unique<TScriptedDialogs>());
+    ZainstalujDialogiPomiaru();
     QTemporaryDir folder;
     TOpcjeWendax opcje;
     opcje.RadioGroup2 = 1; // the proportional set-up: every report reads every number

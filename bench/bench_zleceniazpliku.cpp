@@ -101,9 +101,7 @@ QString ListaZlecenZP(const QTemporaryDir& folder, int wierszy)
 int main()
 {
     TRdzenPomiaru rdzen;
-    auto skrypt = std::make_unique<TScriptedDialogs>();
-    TScriptedDialogs& dialogi = *skrypt;
-    SetDialogService(std::move(skrypt));
+    TScriptedDialogs& dialogi = ZainstalujDialogiPomiaru();
     QTemporaryDir folder;
     TStanArkuszyKlienta stan;
     stan.CheckBox_UsuwajWczesniejszeZlecenia_Kelu = true;

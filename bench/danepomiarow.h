@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
+#include "platform/dialogservice.h"
+#include "platform/scripteddialogs.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -43,6 +46,16 @@ public:
     TRdzenPomiaru(const TRdzenPomiaru&) = delete;
     TRdzenPomiaru& operator=(const TRdzenPomiaru&) = delete;
 };
+
+// Scripted dialogs in place of the windows' ones, so a measured command
+// never waits for an answer; returned for the answers a benchmark gives.
+inline TScriptedDialogs& ZainstalujDialogiPomiaru()
+{
+    auto skrypt = std::make_unique<TScriptedDialogs>();
+    TScriptedDialogs& dialogi = *skrypt;
+    SetDialogService(std::move(skrypt));
+    return dialogi;
+}
 
 // kStanowisk workstations in the system, each handed to ustaw (for its
 // breaks) as soon as it is added.
