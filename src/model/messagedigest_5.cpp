@@ -132,7 +132,9 @@ void TMD5::Transform(const uint8_t* Block)
     // One step of a round: f the round's function of b, c and d, k the word
     // of the block it takes. Each round is a loop of its own, so that the
     // compiler unrolls it with its constants (every schedule of a search is
-    // fingerprinted).
+    // fingerprinted). The first two rounds' choices are written as the
+    // equal three-operation forms: d ^ (b & (c ^ d)) picks c where b has a
+    // bit and d elsewhere, as (b & c) | (~b & d) does.
     const auto krok = [&](uint32_t step, uint32_t f, uint32_t k) {
         const uint32_t rotated = b + RotateLeft(a + f + x[k] + kSine[step], kShift[step]);
         a = d;
@@ -141,9 +143,9 @@ void TMD5::Transform(const uint8_t* Block)
         b = rotated;
     };
     for (uint32_t step = 0; step < 16; ++step)
-        krok(step, (b & c) | (~b & d), step);
+        krok(step, d ^ (b & (c ^ d)), step);
     for (uint32_t step = 16; step < 32; ++step)
-        krok(step, (b & d) | (c & ~d), (5 * step + 1) % 16);
+        krok(step, c ^ (d & (b ^ c)), (5 * step + 1) % 16);
     for (uint32_t step = 32; step < 48; ++step)
         krok(step, b ^ c ^ d, (3 * step + 5) % 16);
     for (uint32_t step = 48; step < 64; ++step)
