@@ -99,8 +99,17 @@ void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const 
 
 bool TOstatniaProba::Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const
 {
-    return mapa_ && wejscie == wejscie_ && wh.ListaWybranychWariantow == warianty_
+    return mapa_ && StartPasuje(wejscie) && wh.ListaWybranychWariantow == warianty_
            && std::all_of(listy_.begin(), listy_.end(), [](const auto& l) { return l.first->Wersja() == l.second; });
+}
+
+bool TOstatniaProba::StartPasuje(const TWejscieProby& wejscie) const
+{
+    if (wejscie.wstecz || wejscie.od < wejscie_.od || wejscie.od > stan_.od)
+        return wejscie == wejscie_;
+    TWejscieProby odStartuProby = wejscie;
+    odStartuProby.od = wejscie_.od;
+    return odStartuProby == wejscie_;
 }
 
 TMapaTerminow* TOstatniaProba::Przejmij(THarm_RS& wh, TStanProby& stan)

@@ -80,7 +80,8 @@ public:
     void Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan);
     // A call from wejscie would build the kept map: wh's chosen variants are
     // those the map was built from and every list the trial listed is still
-    // as it was.
+    // as it was. A forward call may start later than the trial, up to where
+    // the trial's window came to begin (StartPasuje).
     bool Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const;
     // The kept map goes into wh.MapaTerminow, stan takes its state, and
     // nothing is kept any more.
@@ -94,6 +95,15 @@ public:
     void UstawPrzebieg(bool przebieg) { przebieg_ = przebieg; }
 
 private:
+    // The inputs are the trial's, or those of a forward call that starts
+    // later but not after the trial's window begins: a forward call reads
+    // its start only through its candidates' free slots, each listed from
+    // the start on, and its window then begins at the first of them. None
+    // of the trial's began before its window, so a listing from any start
+    // up to there lists the same slots, and the call goes on as the trial
+    // did.
+    bool StartPasuje(const TWejscieProby& wejscie) const;
+
     // Each list with its content stamp when listed.
     using TListy = std::vector<std::pair<const TListaZajetosci*, uint64_t>>;
 

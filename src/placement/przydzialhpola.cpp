@@ -130,8 +130,7 @@ void TPrzydzialHPola::Porownaj(const TOstatniaProba& proba, const TStanProby& st
 
 TWejscieProby TPrzydzialHPola::Wejscie() const
 {
-    return {&wh_, &whpo_, whpo_.wWariantu, whpo_.wHStanowiska, whpo_.ListaUzupelnien.size(), whpo_.tjRed,
-            whpo_.tjRedR, od_, ddo_, wstecz_, ListowaniaBezLimitu(), wynik_};
+    return WejscieProby(wh_, whpo_, od_, ddo_, wstecz_, wynik_);
 }
 
 TStanProby TPrzydzialHPola::Stan() const
@@ -141,12 +140,29 @@ TStanProby TPrzydzialHPola::Stan() const
 
 bool TPrzydzialHPola::Przejmowalna() const
 {
-    return !(O_S && O_S->Log_Rejestracja) && BezGrupDodatkowych();
+    return ProbaPrzejmowalna(wh_);
 }
 
 bool TPrzydzialHPola::BezGrupDodatkowych() const
 {
-    return !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh_.ListaWybranychKompetencji.empty();
+    return ::BezGrupDodatkowych(wh_);
+}
+
+TWejscieProby WejscieProby(const THarm_RS& wh, const THPole& whpo, int32_t od, int32_t ddo, bool wstecz,
+                           const ResultOf_whpo_tTrwania& wynik)
+{
+    return {&wh, &whpo, whpo.wWariantu, whpo.wHStanowiska, whpo.ListaUzupelnien.size(), whpo.tjRed,
+            whpo.tjRedR, od, ddo, wstecz, ListowaniaBezLimitu(), wynik};
+}
+
+bool BezGrupDodatkowych(const THarm_RS& wh)
+{
+    return !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh.ListaWybranychKompetencji.empty();
+}
+
+bool ProbaPrzejmowalna(const THarm_RS& wh)
+{
+    return !(O_S && O_S->Log_Rejestracja) && BezGrupDodatkowych(wh);
 }
 
 void TPrzydzialHPola::Przygotuj()

@@ -66,6 +66,16 @@ void PrzydzielBezUcietychList(THPole& whpo, bool koryguj, ResultOf_whpo_tTrwania
     przydziel();
 }
 
+// What an assignment call of whpo from od to ddo starts from, wynik the
+// result record it is given.
+TWejscieProby WejscieProby(const THarm_RS& wh, const THPole& whpo, int32_t od, int32_t ddo, bool wstecz,
+                           const ResultOf_whpo_tTrwania& wynik);
+// No competence group joins the workstation group in an assignment.
+bool BezGrupDodatkowych(const THarm_RS& wh);
+// An assignment's map may pass from a trial to its commit: the workstation
+// group is the only group, and no run log expects the map's build.
+bool ProbaPrzejmowalna(const THarm_RS& wh);
+
 // The map of the call is freed on every way out.
 class TStrazMapy {
 public:
@@ -181,8 +191,7 @@ private:
     void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
     TWejscieProby Wejscie() const;
     TStanProby Stan() const;
-    // The map may pass from a trial to its commit: the workstation group is
-    // the only group, and no run log expects the map's build.
+    // ProbaPrzejmowalna of the call's schedule.
     bool Przejmowalna() const;
     bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served

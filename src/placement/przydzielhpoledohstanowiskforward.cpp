@@ -12,6 +12,7 @@
 #include "model/tstanowisko.h"
 #include "placement/fwdobliczaniekoncaoperacji.h"
 #include "placement/fwdobliczaniekoncatpz.h"
+#include "placement/ostatniaproba.h"
 #include "placement/przydzialhpola.h"
 #include "placement/wskaznikidosortowania.h"
 #include "schedule/opisyhpol.h"
@@ -185,4 +186,11 @@ void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bo
             wynik.OK = false;
         }
     });
+}
+
+bool ZatwierdzenieWPrzodPrzejmieProbe(const THarm_RS& wh, const THPole& whpo, int32_t od)
+{
+    // As TPrzydzialForward sets a commit's window: open, with nothing ahead.
+    return ProbaPrzejmowalna(wh)
+           && OstatniaProba().Pasuje(wh, WejscieProby(wh, whpo, od, kMaxInt, false, ResultOf_whpo_tTrwania{}));
 }

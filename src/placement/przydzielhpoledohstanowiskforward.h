@@ -32,3 +32,9 @@ struct ResultOf_whpo_tTrwania;
 // schedule's chosen lists.
 void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bool KorygujListeWybranychWariantow,
                                        int32_t od, const THPole_B* whpoB_ogr, ResultOf_whpo_tTrwania& wynik);
+
+// Whether a commit of whpo from od with no constraint ahead would take over
+// the trial kept on this thread (placement/ostatniaproba.h): a trial from
+// od would then only work out that trial's map again, and come to its
+// result.
+bool ZatwierdzenieWPrzodPrzejmieProbe(const THarm_RS& wh, const THPole& whpo, int32_t od);

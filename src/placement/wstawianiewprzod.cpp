@@ -98,6 +98,10 @@ private:
     // what the answer reads, taken at the pass's first gap.
     void ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
+    // The result of a trial from od with nothing ahead, when it is the
+    // correction trial's: no assignment call came after that one, and the
+    // commit from od would take over its map. False when the trial must run.
+    bool WynikKorekty(int32_t od);
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
     std::optional<TOgraniczenie> Szukaj(int32_t od) const;
@@ -144,6 +148,10 @@ private:
     // number of slots, the passes after it list every slot.
     std::optional<TBezLimituTerminow> bezLimitu_;
     QString powod_;
+    // This pass's correction trial: its result, when it listed every slot
+    // it looked at, and the count of assignment calls after it.
+    std::optional<ResultOf_whpo_tTrwania> korekta_;
+    uint64_t probyPoKorekcie_ = 0;
 };
 
 DWIE_LICZBY TWstawianieWPrzod::Wykonaj()
@@ -179,6 +187,7 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     wynik_.TEnd = 0;
     wynik_.CzasyOK = true;
     szukano_ = false;
+    korekta_.reset();
     const uint64_t uciete = ListowaniaUcieteLimitem();
     const int32_t minTRozp = minTRozp_;
     UstawBezSzukania();
@@ -288,7 +297,12 @@ void TWstawianieWPrzod::KorygujListyWybranych()
 {
     if (!KorektaListWybranych(*whpo_))
         return;
+    const uint64_t uciete = ListowaniaUcieteLimitem();
     Przydziel(*whpo_, true, true, wynik_.TBegin, Ogr());
+    if (ListowaniaUcieteLimitem() == uciete) {
+        korekta_ = r_;
+        probyPoKorekcie_ = LicznikiSilnika().Proby;
+    }
     // A trial books nothing, so the lists of the workstations, workers and
     // competence groups are still those just built (a group's list counts
     // all its workers, chosen or not): building them again would cost every
@@ -355,6 +369,23 @@ void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
 {
     r_ = ResultOf_whpo_tTrwania{};
     PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, OgraniczenieDoPrzydzialu(ogr), r_);
+}
+
+bool TWstawianieWPrzod::WynikKorekty(int32_t od)
+{
+    if (!korekta_ || !korekta_->OK || LicznikiSilnika().Proby != probyPoKorekcie_
+        || !ZatwierdzenieWPrzodPrzejmieProbe(wh_, *whpo_, od))
+        return false;
+    TSprawdzanieKorekty& sprawdzanie = SprawdzanieKorekty();
+    if (sprawdzanie.sprawdzaj) {
+        Probuj(od, nullptr);
+        ++sprawdzanie.porownane;
+        if (!(r_ == *korekta_))
+            ++sprawdzanie.bledne;
+        return true;
+    }
+    r_ = *korekta_;
+    return true;
 }
 
 void TWstawianieWPrzod::Faza1()
@@ -508,7 +539,10 @@ void TWstawianieWPrzod::Faza131()
     LogujWstawianie(u"WHPo_FWD faza 2");
     const int32_t tpz = Tpz();
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
-    Probuj(wynik_.TBegin, nullptr);
+    // Past every constraint a field mostly goes where the correction trial
+    // put it: that trial's map then serves the commit as it stands.
+    if (!WynikKorekty(wynik_.TBegin))
+        Probuj(wynik_.TBegin, nullptr);
     if (!r_.OK || int64_t{kMaxInt} - lokalneOd_ < r_.czasTrwania || r_.koniec <= r_.poczatekTj
         || r_.czasTrwania <= 0) {
         powod_ += QStringLiteral("Nie znaleziono dostępnego terminu do operacji niepodzielnej.");
@@ -580,6 +614,12 @@ void TWstawianieWPrzod::PoNieudanym()
 }
 
 } // namespace
+
+TSprawdzanieKorekty& SprawdzanieKorekty()
+{
+    static TSprawdzanieKorekty sprawdzanie;
+    return sprawdzanie;
+}
 
 DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, [[maybe_unused]] bool test, int32_t minTRozp,
                                            int32_t minTZak)

@@ -12,6 +12,11 @@
 //
 // Only this level pumps messages and polls the stop flag; the assignments
 // below it run to their end.
+//
+// Past every constraint a pass tries the field from the last constraint's
+// end; when the pass's correction trial (from its earliest start, with
+// nothing ahead) was the last assignment call and a commit from there would
+// take over its map, that trial's result stands for the trial.
 #pragma once
 #include <cstdint>
 
@@ -26,3 +31,13 @@ class THPole;
 // pass it (always False): everything found is committed.
 DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, bool test, int32_t minTRozp,
                                            int32_t minTZak);
+
+// For tests: while `sprawdzaj` is set, a trial past every constraint that
+// the correction trial's result would stand for runs all the same, and
+// goes on; the results compared and those that differ are counted.
+struct TSprawdzanieKorekty {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieKorekty& SprawdzanieKorekty();

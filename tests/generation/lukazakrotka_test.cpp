@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "coverage/najblizszeograniczenie.h"
@@ -13,9 +15,13 @@
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
+#include "model/tstanowisko.h"
+#include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
+#include "model/tzlecenieprod.h"
 #include "placement/lukazakrotka.h"
 #include "placement/ostatniaproba.h"
+#include "placement/wstawianiewprzod.h"
 #include "platform/random.h"
 #include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/pamieczakonczenzlecen.h"
@@ -47,6 +53,7 @@ protected:
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieProb() = {};
+        SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
     }
 
@@ -58,6 +65,7 @@ protected:
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieProb() = {};
+        SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
@@ -77,6 +85,37 @@ protected:
         O_S->WyborPakietu(QStringLiteral("RPX"));
         if (dwaStanowiska)
             DwaStanowiska();
+        zorv::test::TylkoRegulyPriorytetowe();
+    }
+
+    // A job shop of the classic shape, 8 orders on 5 workstations: each
+    // order one process of one operation per workstation in a drawn order,
+    // unit times 1 to 99, no calendars, set-ups or workers.
+    static void GniazdoKlasyczne(uint32_t ziarno)
+    {
+        ProgramProdukcji()->Czyszczenie();
+        SystemProdukcyjny()->Czyszczenie();
+        O_S->UstawieniaINI.UseCalendars = false;
+        O_S->UstawieniaINI.UseSetupTimes = false;
+        O_S->UstawieniaINI.UseHRPlanning = false;
+        O_S->RozmiarListyH = 100;
+        RandSeed = ziarno;
+        constexpr int32_t kStanowisk = 5;
+        std::vector<TStanowisko*> stanowiska;
+        for (int32_t m = 0; m < kStanowisk; ++m)
+            stanowiska.push_back(SystemProdukcyjny()->DodajStanowisko(nullptr, nullptr));
+        for (int32_t j = 0; j < 8; ++j) {
+            TProcesTech* proces = ProgramProdukcji()->DodajProcesT(nullptr, true, false, true, -1);
+            std::vector<TStanowisko*> kolejnosc = stanowiska;
+            for (std::size_t i = kolejnosc.size(); i > 1; --i)
+                std::swap(kolejnosc[i - 1], kolejnosc[static_cast<std::size_t>(Random(static_cast<int32_t>(i)))]);
+            for (TStanowisko* ws : kolejnosc)
+                proces->DodajOperacje(true)->DodajUsunWariant(ws, true)->t = 1 + Random(99);
+            TZlecenieProd* z = ProgramProdukcji()->DodajZlecenieP(proces, nullptr, true);
+            z->LiczbaSztuk_wZleceniu = 1;
+            z->LiczbaSztuk_wPartii = 1;
+        }
+        ProgramProdukcji()->WyznMinimalnychWskaznikow();
         zorv::test::TylkoRegulyPriorytetowe();
     }
 
@@ -211,6 +250,34 @@ TEST_F(LukiZaKrotkie, ACommitTakingItsTrialsMapWouldHaveBuiltTheSameMap)
     BezRoznicNaSklepach(SprawdzanieProb(),
                         {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "commits take their trial's map", {false});
+}
+
+// Past every constraint a field is tried from the last constraint's end;
+// where the pass's correction trial stands for that trial (a job shop of
+// one workstation per operation, whose fields mostly go past every busy
+// stretch of their workstation), the trial runs here all the same and must
+// come to the correction trial's result, and every rule's schedule must
+// come out as when the result stands.
+TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
+{
+    for (const uint32_t ziarno : {7u, 1234u}) {
+        SCOPED_TRACE(testing::Message() << ziarno);
+        GniazdoKlasyczne(ziarno);
+        const TSprawdzanieKorekty wynik = ZeSprawdzaniem(SprawdzanieKorekty());
+        EXPECT_GT(wynik.porownane, 0u) << "fields go past every constraint";
+        EXPECT_EQ(wynik.bledne, 0u);
+    }
+}
+
+// There the commit takes over the correction trial's map from a later
+// start than the trial's: built afresh from that start, the map must be
+// the trial's.
+TEST_F(LukiZaKrotkie, ACommitFromALaterStartTakingTheCorrectionTrialsMapWouldHaveBuiltTheSameMap)
+{
+    GniazdoKlasyczne(7u);
+    const TSprawdzanieProb wynik = ZeSprawdzaniem(SprawdzanieProb());
+    EXPECT_GT(wynik.porownane, 0u);
+    EXPECT_EQ(wynik.bledne, 0u);
 }
 
 } // namespace

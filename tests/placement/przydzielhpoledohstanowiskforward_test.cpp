@@ -263,6 +263,8 @@ struct PrzypadekPrzejecia {
     bool korekta;
     std::size_t wybranych;
     std::size_t zajetych;
+    // The workstations' occupancy before the trial (nullptr: free).
+    const char* zajetePrzed = nullptr;
 };
 
 void PrintTo(const PrzypadekPrzejecia& p, std::ostream* os)
@@ -286,6 +288,9 @@ protected:
         if (p.wPrzebiegu)
             przebieg.emplace();
         Pole(10);
+        if (p.zajetePrzed)
+            for (THStanowisko* ws : ws_)
+                ws->ListaZajetosci = Zajetosc(p.zajetePrzed);
         if (p.wybranych > 0)
             wh_.ListaWybranychWariantow.resize(p.wybranych);
         for (std::size_t i = ws_.size() - p.zajetych; i < ws_.size(); ++i)
@@ -301,8 +306,10 @@ protected:
 };
 
 // A commit takes over the map of the trial just before it only when it
-// starts from what the trial started from, within a pass; a booking in
-// between, another window, or no pass, and it builds its own. So it does
+// starts from what the trial started from, within a pass, or later but not
+// after where the trial's window came to begin (the first free slot it
+// listed); a booking in between, another window, or no pass, and it builds
+// its own. So it does
 // after a correction that narrowed the chosen variants, dropping the
 // workstations without free slots (the map was built from more than the
 // commit would list), or cut the candidates to the maximum. Either way it
@@ -340,7 +347,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekPrzejecia{"RezerwacjaPomiedzy", true, "0-50:1 50-*", 10, false, 60, false, 0, 0},
                       PrzypadekPrzejecia{"PoKorekcie", true, nullptr, 10, true, 20, true, 1, 0},
                       PrzypadekPrzejecia{"PoKorekcieZawezajacej", true, nullptr, 10, false, 20, true, 0, 2},
-                      PrzypadekPrzejecia{"PoKorekcieDoMaksimum", true, nullptr, 10, false, 20, true, 2, 0}),
+                      PrzypadekPrzejecia{"PoKorekcieDoMaksimum", true, nullptr, 10, false, 20, true, 2, 0},
+                      PrzypadekPrzejecia{"PozniejDoPoczatkuOkna", true, nullptr, 20, true, 40, false, 0, 0,
+                                         "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejOdPoczatkuOkna", true, nullptr, 30, true, 40, false, 0, 0,
+                                         "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejPoPoczatkuOkna", true, nullptr, 35, false, 45, false, 0, 0,
+                                         "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"Wczesniej", true, nullptr, 5, false, 40, false, 0, 0, "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejPoKorekcie", true, nullptr, 20, true, 40, true, 1, 0,
+                                         "0-30:1 30-*"}),
     [](const auto& info) { return info.param.nazwa; });
 
 } // namespace
