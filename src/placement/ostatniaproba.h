@@ -6,7 +6,9 @@
 // same field, window, chosen variants and occupancy lists, and come to the
 // map the trial built. So a trial keeps its map as it stood before the
 // booking, with what the call had worked out by then, and a commit whose
-// inputs are those of the trial takes that over instead of building it.
+// inputs are those of the trial (or, forward, those with a later start not
+// after where the trial's window began) takes that over instead of
+// building it.
 //
 // Only a map of the workstation group alone is kept: with competence groups
 // a trial orders the groups by their excess and a commit by the order the
