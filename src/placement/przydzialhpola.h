@@ -181,8 +181,8 @@ private:
     void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
     TWejscieProby Wejscie() const;
     TStanProby Stan() const;
-    // The map may pass from a trial to its commit: the workstation group is
-    // the only group, and no run log expects the map's build.
+    // The map may pass from a trial to its commit: no run log expects the
+    // map's build.
     bool Przejmowalna() const;
     bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served
@@ -228,4 +228,7 @@ private:
     bool zachowywana_ = false;
     // A correction cut candidates or their duplicates from the map.
     bool obcieta_ = false;
+    // A commit's order of the groups would not be this trial's: two groups
+    // keep their place where only one of them can.
+    bool innaKolejnosc_ = false;
 };
