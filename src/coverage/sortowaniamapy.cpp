@@ -1,6 +1,7 @@
 #include "coverage/sortowaniamapy.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 
@@ -84,4 +85,21 @@ void SortujPTGrupyWgNadwyzki(TMapaTerminow& mapa, THarm_RS& wh, bool test)
         g->indeksKolejnosciGrupy = IndeksZapamietany(*g, wh);
     if (grupy.size() > 1)
         SortowanieBabelkowePTGrup_WgIndeksuKolejnosci(mapa);
+}
+
+bool KolejnoscGrupPowtarzalna(const TMapaTerminow& mapa, THarm_RS& wh)
+{
+    const auto& grupy = mapa.ListaPTGrup;
+    for (std::size_t i = 0; i < grupy.size(); ++i)
+        if (IndeksZapamietany(*grupy[i], wh) != static_cast<int32_t>(i))
+            return false;
+    return true;
+}
+
+void KolejnoscGrupJakWZatwierdzeniu(TMapaTerminow& mapa, THarm_RS& wh)
+{
+    for (const auto& g : mapa.ListaPTGrup) {
+        g->indeksKolejnosciGrupy = IndeksZapamietany(*g, wh);
+        g->Nadwyzka = TStanPTGrupy{}.Nadwyzka;
+    }
 }

@@ -31,3 +31,11 @@ void SortowanieWgObciazenia(TMapaTerminow& mapa, bool btpz, bool btj);
 // group's in the schedule). Otherwise gives each group its stored index
 // and orders the groups by it, so the commit repeats the trial's order.
 void SortujPTGrupyWgNadwyzki(TMapaTerminow& mapa, THarm_RS& wh, bool test);
+// After a trial's order by excess: every group stored its own position (no
+// two share where it is stored), so a commit's order by the stored indices
+// is this one.
+bool KolejnoscGrupPowtarzalna(const TMapaTerminow& mapa, THarm_RS& wh);
+// A map kept from such a trial, as a commit's own would stand: each group
+// has its stored index and no excess (a commit does not work it out); the
+// order is left as it is.
+void KolejnoscGrupJakWZatwierdzeniu(TMapaTerminow& mapa, THarm_RS& wh);

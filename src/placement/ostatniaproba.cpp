@@ -6,6 +6,7 @@
 
 #include "coverage/tmapaterminow.h"
 #include "model/ttermin.h"
+#include "schedule/thgrupakompetencji.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/tlistazajetosci.h"
 
@@ -81,10 +82,34 @@ void TOstatniaProba::Wybrane(const std::vector<TWariantOperacji*>& warianty)
     wybrane_.assign(warianty.begin(), warianty.end());
 }
 
+void TOstatniaProba::Kompetencje(const std::vector<TKompetencja*>& kompetencje)
+{
+    wyborCzytany_.kompetencje.assign(kompetencje.begin(), kompetencje.end());
+}
+
+void TOstatniaProba::Wybrani(const THGrupaKompetencji& grupa)
+{
+    wyborCzytany_.pracownicy.emplace_back(&grupa, grupa.ListaWybranychHPracownikow);
+}
+
+bool TOstatniaProba::TWybor::Aktualny(const THarm_RS& wh) const
+{
+    return wh.ListaWybranychKompetencji == kompetencje
+           && std::all_of(pracownicy.begin(), pracownicy.end(),
+                          [](const auto& p) { return p.first->ListaWybranychHPracownikow == p.second; });
+}
+
+void TOstatniaProba::TWybor::Wyczysc()
+{
+    kompetencje.clear();
+    pracownicy.clear();
+}
+
 void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan)
 {
     mapa_.reset();
     listy_.clear();
+    wybor_.Wyczysc();
     if (przebieg_) {
         mapa_.reset(wh.MapaTerminow);
         wh.MapaTerminow = nullptr;
@@ -92,20 +117,24 @@ void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const 
         stan_ = stan;
         warianty_.swap(wybrane_);
         listy_.swap(czytane_);
+        std::swap(wybor_, wyborCzytany_);
     }
     czytane_.clear();
     wybrane_.clear();
+    wyborCzytany_.Wyczysc();
 }
 
 bool TOstatniaProba::Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const
 {
-    return mapa_ && StartPasuje(wejscie) && wh.ListaWybranychWariantow == warianty_
+    return mapa_ && StartPasuje(wejscie) && wh.ListaWybranychWariantow == warianty_ && wybor_.Aktualny(wh)
            && std::all_of(listy_.begin(), listy_.end(), [](const auto& l) { return l.first->Wersja() == l.second; });
 }
 
 bool TOstatniaProba::StartPasuje(const TWejscieProby& wejscie) const
 {
-    if (wejscie.wstecz || wejscie.od < wejscie_.od || wejscie.od > stan_.od)
+    // Workers' lists are read past their first free slots (a group's order
+    // weighs its whole merged list), so with them the start must be the same.
+    if (wejscie.wstecz || !wybor_.pracownicy.empty() || wejscie.od < wejscie_.od || wejscie.od > stan_.od)
         return wejscie == wejscie_;
     TWejscieProby odStartuProby = wejscie;
     odStartuProby.od = wejscie_.od;
@@ -130,8 +159,10 @@ void TOstatniaProba::Porzuc()
 {
     mapa_.reset();
     listy_.clear();
+    wybor_.Wyczysc();
     czytane_.clear();
     wybrane_.clear();
+    wyborCzytany_.Wyczysc();
 }
 
 TOstatniaProba& OstatniaProba()

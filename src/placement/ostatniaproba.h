@@ -10,9 +10,13 @@
 // after where the trial's window began) takes that over instead of
 // building it.
 //
-// Only a map of the workstation group alone is kept: with competence groups
-// a trial orders the groups by their excess and a commit by the order the
-// trial left, which the map does not hold. A correction trial is kept too:
+// With competence groups a trial orders the groups by their excess and
+// stores each group's place, and a commit orders them by the stored places:
+// a trial is kept only where every group stored a place of its own, so the
+// commit's order is the trial's; it also records the chosen competences and
+// each group's chosen workers, and lists the workers' occupancy lists as it
+// reads them. A correction trial is kept too when the workstation group is
+// its only group:
 // it differs from a commit in its window (which the inputs compare), in the
 // chosen variants it narrows after its map was built (the variants kept
 // are those the map was built from, and a commit must find them all still
@@ -34,7 +38,10 @@
 
 class THarm_RS;
 class THPole;
+class THGrupaKompetencji;
+class THPracownik;
 class THStanowisko;
+class TKompetencja;
 class TListaZajetosci;
 class TMapaTerminow;
 class TWariantOperacji;
@@ -75,15 +82,19 @@ class TOstatniaProba {
 public:
     // A trial being worked out lists the free slots of this list,
     void Czytana(const TListaZajetosci& lista);
-    // and builds its map from these chosen variants.
+    // and builds its map from these chosen variants,
     void Wybrane(const std::vector<TWariantOperacji*>& warianty);
+    // these chosen competences
+    void Kompetencje(const std::vector<TKompetencja*>& kompetencje);
+    // and the workers chosen in this group.
+    void Wybrani(const THGrupaKompetencji& grupa);
     // The trial just worked out is kept with wh's map, which leaves wh;
     // without a pass nothing is kept.
     void Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan);
     // A call from wejscie would build the kept map: wh's chosen variants are
     // those the map was built from and every list the trial listed is still
-    // as it was. A forward call may start later than the trial, up to where
-    // the trial's window came to begin (StartPasuje).
+    // as it was. A forward call that reads no workers may start later than
+    // the trial, up to where the trial's window came to begin (StartPasuje).
     bool Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const;
     // The kept map goes into wh.MapaTerminow, stan takes its state, and
     // nothing is kept any more.
@@ -108,6 +119,15 @@ private:
 
     // Each list with its content stamp when listed.
     using TListy = std::vector<std::pair<const TListaZajetosci*, uint64_t>>;
+    // What a trial chose beside its variants: the competences, and each
+    // group's workers.
+    struct TWybor {
+        std::vector<TKompetencja*> kompetencje;
+        std::vector<std::pair<const THGrupaKompetencji*, std::vector<THPracownik*>>> pracownicy;
+
+        bool Aktualny(const THarm_RS& wh) const;
+        void Wyczysc();
+    };
 
     bool przebieg_ = false;
     TWpisMapy<TMapaTerminow> mapa_;
@@ -115,9 +135,11 @@ private:
     TStanProby stan_;
     std::vector<TWariantOperacji*> warianty_;
     TListy listy_;
-    // Listed by the trial being worked out, and its chosen variants.
+    TWybor wybor_;
+    // Listed by the trial being worked out, and what it chose.
     TListy czytane_;
     std::vector<TWariantOperacji*> wybrane_;
+    TWybor wyborCzytany_;
 };
 
 // The kept trial of this thread.

@@ -78,8 +78,12 @@ void TPrzydzialHPola::Przydziel()
     // As the call began (a correction may empty the competence groups): a
     // trial that failed is followed by no commit of its map, and one that
     // cut candidates holds fewer than a commit would list.
-    if (zachowywana_ && wynik_.OK && !obcieta_)
+    if (zachowywana_ && wynik_.OK && !obcieta_ && !innaKolejnosc_) {
+        // Kept as the commit would build it, its order of the groups
+        // included.
+        KolejnoscGrupJakWZatwierdzeniu(*mapa_, wh_);
         OstatniaProba().Zachowaj(wh_, wejscie, stan);
+    }
 }
 
 TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
@@ -94,7 +98,11 @@ TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
     }
     if (!pasuje)
         proba.Porzuc();
-    zachowywana_ = test_ && przejmowalna;
+    // A correction with competence groups narrows their chosen workers as
+    // it drops them, after its map was built from them all.
+    zachowywana_ = test_ && przejmowalna && (!koryguj_ || BezGrupDodatkowych());
+    if (zachowywana_)
+        OstatniaProba().Kompetencje(wh_.ListaWybranychKompetencji);
     Przygotuj();
     const TStanProby stan = Stan();
     if (pasuje) {
@@ -104,8 +112,7 @@ TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
     return stan;
 }
 
-// The trial's map and what it had worked out, the commit's order of the
-// groups set as it sets it.
+// The trial's map and what it had worked out.
 void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
 {
     ++LicznikiSilnika().ZatwierdzeniaZProby;
@@ -117,7 +124,6 @@ void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
     wynik_ = stan.wynik;
     whpo_.wWariantu = stan.wariant;
     PrzywrocStanKierunku(stan.kierunku);
-    SortujPTGrupyWgNadwyzki(*mapa_, wh_, false);
 }
 
 void TPrzydzialHPola::Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const
@@ -140,7 +146,7 @@ TStanProby TPrzydzialHPola::Stan() const
 
 bool TPrzydzialHPola::Przejmowalna() const
 {
-    return ProbaPrzejmowalna(wh_);
+    return ProbaPrzejmowalna();
 }
 
 bool TPrzydzialHPola::BezGrupDodatkowych() const
@@ -160,9 +166,9 @@ bool BezGrupDodatkowych(const THarm_RS& wh)
     return !O_S || !O_S->UstawieniaINI.UseHRPlanning || wh.ListaWybranychKompetencji.empty();
 }
 
-bool ProbaPrzejmowalna(const THarm_RS& wh)
+bool ProbaPrzejmowalna()
 {
-    return !(O_S && O_S->Log_Rejestracja) && BezGrupDodatkowych(wh);
+    return !(O_S && O_S->Log_Rejestracja);
 }
 
 void TPrzydzialHPola::Przygotuj()
@@ -323,6 +329,8 @@ void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
         G.maxTR = std::max(0.0, static_cast<double>(praca) - G.tj_ZuzytyR);
     }
     const std::vector<THPracownik*>& wybrani = G.wHGrupyK->ListaWybranychHPracownikow;
+    if (zachowywana_)
+        OstatniaProba().Wybrani(*G.wHGrupyK);
     for (std::size_t j = 0; j < wybrani.size(); ++j)
         KandydatPracownik(G, wybrani[j], static_cast<int32_t>(j));
     // The group's merged list is first read by the common window, which
@@ -342,6 +350,8 @@ void TPrzydzialHPola::KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32
     THPracownik* whp = wp ? HPracownikByIDPracownika(wh_, wp->Id) : nullptr;
     if (!whp)
         return;
+    if (zachowywana_)
+        OstatniaProba().Czytana(whp->ListaZajetosci);
     const TKompetencja* kp = wp->KompetencjaByWGrupyKompetencji(G.wHGrupyK->wGrupyKompetencji);
     TPTZasobu& z = *G.DodajPTZasobu(nullptr, whp);
     z.pojemnosc = wp->Pojemnosc;
@@ -446,6 +456,7 @@ void TPrzydzialHPola::Konsolidacja()
         for (const auto& g : grupy)
             WyznaczNadwyzkePonadWymaganaPojemnosc(*g);
     SortujPTGrupyWgNadwyzki(*mapa_, wh_, test_);
+    innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
     GrupaWiodacaNaPoczatek();
     if (pusta) {
         wynik_.tjZuzyty = 0;

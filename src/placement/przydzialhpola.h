@@ -72,9 +72,9 @@ TWejscieProby WejscieProby(const THarm_RS& wh, const THPole& whpo, int32_t od, i
                            const ResultOf_whpo_tTrwania& wynik);
 // No competence group joins the workstation group in an assignment.
 bool BezGrupDodatkowych(const THarm_RS& wh);
-// An assignment's map may pass from a trial to its commit: the workstation
-// group is the only group, and no run log expects the map's build.
-bool ProbaPrzejmowalna(const THarm_RS& wh);
+// An assignment's map may pass from a trial to its commit: no run log
+// expects the map's build.
+bool ProbaPrzejmowalna();
 
 // The map of the call is freed on every way out.
 class TStrazMapy {
@@ -191,7 +191,7 @@ private:
     void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
     TWejscieProby Wejscie() const;
     TStanProby Stan() const;
-    // ProbaPrzejmowalna of the call's schedule.
+    // ProbaPrzejmowalna.
     bool Przejmowalna() const;
     bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served
@@ -237,4 +237,7 @@ private:
     bool zachowywana_ = false;
     // A correction cut candidates or their duplicates from the map.
     bool obcieta_ = false;
+    // A commit's order of the groups would not be this trial's: two groups
+    // keep their place where only one of them can.
+    bool innaKolejnosc_ = false;
 };

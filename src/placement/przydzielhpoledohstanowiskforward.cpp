@@ -191,6 +191,7 @@ void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bo
 bool ZatwierdzenieWPrzodPrzejmieProbe(const THarm_RS& wh, const THPole& whpo, int32_t od)
 {
     // As TPrzydzialForward sets a commit's window: open, with nothing ahead.
-    return ProbaPrzejmowalna(wh)
+    // A correction trial with competence groups is never kept.
+    return BezGrupDodatkowych(wh) && ProbaPrzejmowalna()
            && OstatniaProba().Pasuje(wh, WejscieProby(wh, whpo, od, kMaxInt, false, ResultOf_whpo_tTrwania{}));
 }

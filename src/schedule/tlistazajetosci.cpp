@@ -434,6 +434,7 @@ void TListaZajetosci::ZsumujTabele(const TBlok& b) const
     for (const TMiara& m : b.miary)
         Uwzglednij(b, m);
     b.epoka = epoka_;
+    b.zsumowany = true;
 }
 
 const TListaZajetosci::TBlok& TListaZajetosci::Podsumuj(std::size_t blok) const
@@ -511,7 +512,7 @@ void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
     Zmieniono(m.blok + 1);
     if (blok.w.size() <= kNajwiekszyBlok) {
         if (podsumowany)
-            ZsumujTabele(blok);
+            TabelaAktualna(blok);
         return;
     }
     TBlok druga = WezBlok();
@@ -524,8 +525,8 @@ void TListaZajetosci::Wstaw(TMiejsce m, Wpis wpis)
     if (podsumowany) {
         druga.miary.assign(blok.miary.begin() + od, blok.miary.end());
         blok.miary.resize(polowa);
-        ZsumujTabele(blok);
-        ZsumujTabele(druga);
+        TabelaAktualna(blok);
+        TabelaAktualna(druga);
     }
     pierwsze_.insert(pierwsze_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), druga.t.front());
     bloki_.insert(bloki_.begin() + static_cast<std::ptrdiff_t>(m.blok + 1), std::move(druga));

@@ -306,6 +306,10 @@ private:
         // lies elsewhere in memory.
         mutable std::vector<TMiara> miary;
         mutable uint64_t epoka = 0;
+        // The figures below are those of the table; an edit that keeps the
+        // table in step leaves them to the walk that next reads them, so a
+        // block edited again and again is summed once.
+        mutable bool zsumowany = false;
         mutable int64_t najmniejZajetych = 0;
         mutable int64_t najwiecejZajetych = 0;
         mutable int64_t najdluzszy = 0;
@@ -336,7 +340,11 @@ private:
     const TBlok& Podsumowany(std::size_t blok) const
     {
         const TBlok& b = bloki_[blok];
-        return b.epoka == epoka_ ? b : Podsumuj(blok);
+        if (b.epoka != epoka_)
+            return Podsumuj(blok);
+        if (!b.zsumowany)
+            ZsumujTabele(b);
+        return b;
     }
     const TBlok& Podsumuj(std::size_t blok) const;
     // Marks b stale for an edit, so that a failure halfway leaves nothing
@@ -356,6 +364,13 @@ private:
     // The block's figures from its table, which is right: an edit that
     // keeps the table in step spares the read of every interval.
     void ZsumujTabele(const TBlok& b) const;
+    // The edit kept b's table in step: the table is right, and the figures
+    // are summed from it when a walk reads them.
+    void TabelaAktualna(const TBlok& b) const
+    {
+        b.epoka = epoka_;
+        b.zsumowany = false;
+    }
     // A change of the intervals holding a moment of [od, do_] only.
     void ZmienianaW(int32_t od, int32_t do_)
     {
@@ -446,7 +461,7 @@ void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
                 blok.miary[m.w] = TMiara::Z(wpis);
         }
         if (podsumowany)
-            ZsumujTabele(blok);
+            TabelaAktualna(blok);
         if (!dalej)
             return;
     }

@@ -180,11 +180,9 @@ void Wypelnij(TListaZajetosci& lista, int32_t podstawa)
         ZajmijOdcinek(lista, a, a + 3, 1, false);
 }
 
-// The list holds what Wypelnij(lista, 1) writes, and its searches find
-// what a walk over every interval finds.
-void SprawdzWypelniona(const TListaZajetosci& lista, const QString& oczekiwany)
+// The list's searches find what a walk over every interval finds.
+void SprawdzSzukania(const TListaZajetosci& lista)
 {
-    ASSERT_EQ(Tekst(lista), oczekiwany);
     const auto zajete = [&lista](std::size_t i) {
         return int64_t{lista[i]->LiczbaZajPrzezOp} + lista[i]->LiczbaZajPrzezKal;
     };
@@ -209,6 +207,30 @@ void SprawdzWypelniona(const TListaZajetosci& lista, const QString& oczekiwany)
         EXPECT_TRUE(lista[i]->tRozp <= chwila && chwila < lista[i]->tZak) << chwila;
         EXPECT_EQ(lista.KonczacySiePo(chwila).Pozycja(), i) << chwila;
     }
+}
+
+// The list holds what Wypelnij(lista, 1) writes, and its searches find
+// what a walk finds.
+void SprawdzWypelniona(const TListaZajetosci& lista, const QString& oczekiwany)
+{
+    ASSERT_EQ(Tekst(lista), oczekiwany);
+    SprawdzSzukania(lista);
+}
+
+// Searches pass over whole blocks by their figures: after bookings in
+// blocks a search has read (cut intervals, more units taken, a long free
+// interval shortened, a block split), they find what a walk finds.
+TEST(ListaZajetosci, SearchesAfterBookingsInBlocksAlreadySearchedFindWhatAWalkFinds)
+{
+    TListaZajetosci lista;
+    Wypelnij(lista, 1);
+    SprawdzSzukania(lista);
+    for (const int32_t a : {20, 21, 1503, 2990})
+        ZajmijOdcinek(lista, a, a + 1, 3, false);
+    SprawdzSzukania(lista);
+    for (int32_t a = 601; a < 700; a += 10)
+        ZajmijOdcinek(lista, a, a + 2, 1, false);
+    SprawdzSzukania(lista);
 }
 
 // A new list takes the storage that a dropped one, or one moved over, left

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
@@ -263,6 +265,14 @@ struct PrzypadekPrzejecia {
     bool korekta;
     std::size_t wybranych;
     std::size_t zajetych;
+    // The field needs a worker of a group of two this many times (twice:
+    // both requirements store their order in the one group),
+    int wymaganGrupy = 0;
+    // the workers' occupancy booked between the trial and the commit
+    // (nullptr: none),
+    const char* pracownicyPomiedzy = nullptr;
+    // and the group's chosen workers taken in the other order in between.
+    bool innyWybor = false;
     // The workstations' occupancy before the trial (nullptr: free).
     const char* zajetePrzed = nullptr;
 };
@@ -287,7 +297,12 @@ protected:
         std::optional<TPrzebiegZProbami> przebieg;
         if (p.wPrzebiegu)
             przebieg.emplace();
-        Pole(10);
+        THGrupaKompetencji* gr = nullptr;
+        if (p.wymaganGrupy > 0) {
+            O_S->UstawieniaINI.UseHRPlanning = true;
+            gr = Grupa(2);
+        }
+        Pole(10, 1, std::vector<TWymaganieWarsztatu>(static_cast<std::size_t>(p.wymaganGrupy), {gr, 1, 1}));
         if (p.zajetePrzed)
             for (THStanowisko* ws : ws_)
                 ws->ListaZajetosci = Zajetosc(p.zajetePrzed);
@@ -299,6 +314,11 @@ protected:
         if (p.zajetePomiedzy)
             for (THStanowisko* ws : ws_)
                 ws->ListaZajetosci = Zajetosc(p.zajetePomiedzy);
+        if (gr && p.pracownicyPomiedzy)
+            for (THPracownik* hp : gr->ListaHPracownikow)
+                hp->ListaZajetosci = Zajetosc(p.pracownicyPomiedzy);
+        if (gr && p.innyWybor)
+            std::reverse(gr->ListaWybranychHPracownikow.begin(), gr->ListaWybranychHPracownikow.end());
         const uint64_t przed = LicznikiSilnika().ZatwierdzeniaZProby;
         wynik = Przydziel(p.odZatwierdzenia, false);
         return LicznikiSilnika().ZatwierdzeniaZProby != przed;
@@ -312,8 +332,11 @@ protected:
 // its own. So it does
 // after a correction that narrowed the chosen variants, dropping the
 // workstations without free slots (the map was built from more than the
-// commit would list), or cut the candidates to the maximum. Either way it
-// books where its own map puts it.
+// commit would list), or cut the candidates to the maximum. With a
+// competence group it takes the map over too, unless the workers' lists or
+// choice changed in between, the trial was a correction, or two groups
+// store their order in one place (the commit would order them otherwise).
+// Either way it books where its own map puts it.
 TEST_P(PrzejecieProby, ACommitTakesItsTrialsMapOnlyFromTheTrialsInputs)
 {
     const PrzypadekPrzejecia& p = GetParam();
@@ -348,15 +371,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekPrzejecia{"PoKorekcie", true, nullptr, 10, true, 20, true, 1, 0},
                       PrzypadekPrzejecia{"PoKorekcieZawezajacej", true, nullptr, 10, false, 20, true, 0, 2},
                       PrzypadekPrzejecia{"PoKorekcieDoMaksimum", true, nullptr, 10, false, 20, true, 2, 0},
-                      PrzypadekPrzejecia{"PozniejDoPoczatkuOkna", true, nullptr, 20, true, 40, false, 0, 0,
+                      PrzypadekPrzejecia{"ZGrupa", true, nullptr, 10, true, 20, false, 0, 0, 1},
+                      PrzypadekPrzejecia{"ZGrupaRezerwacjaPracownikowPomiedzy", true, nullptr, 10, false, 60, false, 0,
+                                         0, 1, "0-50:1 50-*"},
+                      PrzypadekPrzejecia{"ZGrupaInnyWyborPracownikow", true, nullptr, 10, false, 20, false, 0, 0, 1,
+                                         nullptr, true},
+                      PrzypadekPrzejecia{"ZGrupaDwaWymagania", true, nullptr, 10, false, 20, false, 0, 0, 2},
+                      PrzypadekPrzejecia{"ZGrupaPoKorekcie", true, nullptr, 10, false, 20, true, 0, 0, 1},
+                      PrzypadekPrzejecia{"PozniejDoPoczatkuOkna", true, nullptr, 20, true, 40, false, 0, 0, 0, nullptr,
+                                         false, "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejOdPoczatkuOkna", true, nullptr, 30, true, 40, false, 0, 0, 0, nullptr,
+                                         false, "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejPoPoczatkuOkna", true, nullptr, 35, false, 45, false, 0, 0, 0, nullptr,
+                                         false, "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"Wczesniej", true, nullptr, 5, false, 40, false, 0, 0, 0, nullptr, false,
                                          "0-30:1 30-*"},
-                      PrzypadekPrzejecia{"PozniejOdPoczatkuOkna", true, nullptr, 30, true, 40, false, 0, 0,
-                                         "0-30:1 30-*"},
-                      PrzypadekPrzejecia{"PozniejPoPoczatkuOkna", true, nullptr, 35, false, 45, false, 0, 0,
-                                         "0-30:1 30-*"},
-                      PrzypadekPrzejecia{"Wczesniej", true, nullptr, 5, false, 40, false, 0, 0, "0-30:1 30-*"},
-                      PrzypadekPrzejecia{"PozniejPoKorekcie", true, nullptr, 20, true, 40, true, 1, 0,
-                                         "0-30:1 30-*"}),
+                      PrzypadekPrzejecia{"ZGrupaPozniej", true, nullptr, 20, false, 40, false, 0, 0, 1, nullptr,
+                                         false, "0-30:1 30-*"},
+                      PrzypadekPrzejecia{"PozniejPoKorekcie", true, nullptr, 20, true, 40, true, 1, 0, 0, nullptr,
+                                         false, "0-30:1 30-*"}),
     [](const auto& info) { return info.param.nazwa; });
 
 } // namespace
