@@ -661,8 +661,10 @@ void ZwolnijListeZasobu(THZasob& whz)
 template <class Lista>
 void ZwolnijListyZasobow(const Lista& zasoby)
 {
-    for (const auto& z : zasoby)
+    for (const auto& z : zasoby) {
         ZwolnijListeZasobu(*z);
+        z->ListaUzupelnienHPol.ZwolnijIndeksy();
+    }
 }
 
 template <class Lista>
@@ -677,6 +679,12 @@ void OdtworzListyZasobow(const Lista& zasoby)
 
 void OdchudzHarmonogram(THarm_RS& wh)
 {
+    wh.ZapisUkladaniaHarmonogramu.Spakuj();
+    // A field was given room for complements as it was placed.
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& whpo : hp->ListaHPol)
+                whpo->ListaUzupelnien.shrink_to_fit();
     ZwolnijListyZasobow(wh.ListaHStanowisk);
     ZwolnijListyZasobow(wh.ListaHPracownikow);
     ZwolnijListyZasobow(wh.ListaHGrupKompetencji);

@@ -220,6 +220,9 @@ TEST_P(HarmonogramyWybrane, AKeptScheduleIsShownReportedSavedAndRescheduledAsThe
     ASSERT_EQ(zachowany->MD5str, bezposredni->MD5str) << "one rule from one seed builds one schedule";
     OdchudzHarmonogram(*zachowany);
     EXPECT_TRUE(zachowany->ListaHStanowisk.front()->ListaZajetosci.empty()) << "a kept schedule lets its lists go";
+    EXPECT_TRUE(zachowany->ZapisUkladaniaHarmonogramu.Spakowany()) << "and packs its build record";
+
+    EXPECT_EQ(zachowany->ZapisUkladaniaHarmonogramu.Teksty(), bezposredni->ZapisUkladaniaHarmonogramu.Teksty());
 
     EXPECT_EQ(Raporty(*zachowany), Raporty(*bezposredni));
     EXPECT_EQ(WykresyObciazenia(*zachowany), WykresyObciazenia(*bezposredni));
@@ -283,6 +286,7 @@ TEST_P(HarmonogramyWybrane, EverySearchKeepsItsSchedulesWithoutListsThatReportsR
             if (puste[static_cast<std::size_t>(i)])
                 EXPECT_EQ(odtworzone[i], przebudowane[i]) << i;
         EXPECT_EQ(PusteListyWybranego(*zachowany), std::vector<bool>(puste.size(), false));
+        EXPECT_TRUE(zachowany->ZapisUkladaniaHarmonogramu.Spakowany());
     }
     EXPECT_GE(zwolnionych * 5, stanowisk * 4) << zwolnionych << " of " << stanowisk << " workstation lists went";
 }
