@@ -25,8 +25,10 @@ struct TFaktyPola {
 } // namespace
 
 // Writes and reads the facts of a record as one run of bytes, small
-// before it is compressed: whole numbers as variable-length integers (the
-// sign folded into the lowest bit), reals as they lie in memory, and each
+// before it is compressed: whole numbers as the difference from the same
+// number of the item before (consecutive fields differ little), written as
+// variable-length integers with the sign folded into the lowest bit; reals
+// as they lie in memory; and each
 // distinct text once, later ones as its number (the fields of one order
 // name the same order, process and workstation again and again). Every
 // record struct is walked field by field by one function for both
@@ -37,6 +39,21 @@ struct TPakowanieZapisu {
     static constexpr uint64_t kTekstPusty = 0;
     static constexpr uint64_t kTekstNowy = 1;
     static constexpr uint64_t kTekstZnany = 2;
+
+    // The last whole number of each place of the items of one vector.
+    class TKolumny {
+    public:
+        void clear() { wartosci_.clear(); }
+        int64_t& operator[](std::size_t k)
+        {
+            if (k >= wartosci_.size())
+                wartosci_.resize(k + 1, 0);
+            return wartosci_[k];
+        }
+
+    private:
+        std::vector<int64_t> wartosci_;
+    };
 
     class TPisarz {
     public:
@@ -51,9 +68,12 @@ struct TPakowanieZapisu {
         template <class T>
         void Wektor(const std::vector<T>& v)
         {
-            Pisz(v.size());
-            for (const T& e : v)
+            Liczba(v.size());
+            poprzednie_.clear();
+            for (const T& e : v) {
+                kolumna_ = 0;
                 Przejdz(e, *this);
+            }
         }
 
     private:
@@ -69,13 +89,11 @@ struct TPakowanieZapisu {
             requires std::is_integral_v<T> || std::is_enum_v<T>
         void Pisz(T v)
         {
-            if constexpr (std::is_enum_v<T>)
-                Liczba(static_cast<uint64_t>(v));
-            else if constexpr (std::is_signed_v<T>) {
-                const auto x = static_cast<int64_t>(v);
-                Liczba((static_cast<uint64_t>(x) << 1) ^ static_cast<uint64_t>(x >> 63));
-            } else
-                Liczba(static_cast<uint64_t>(v));
+            const auto x = static_cast<int64_t>(v);
+            int64_t& poprzednia = poprzednie_[kolumna_++];
+            const uint64_t roznica = static_cast<uint64_t>(x) - static_cast<uint64_t>(poprzednia);
+            poprzednia = x;
+            Liczba((roznica << 1) ^ static_cast<uint64_t>(static_cast<int64_t>(roznica) >> 63));
         }
         void Pisz(double v) { bajty.append(reinterpret_cast<const char*>(&v), sizeof v); }
         void Pisz(const QString& s)
@@ -91,6 +109,8 @@ struct TPakowanieZapisu {
         }
 
         std::unordered_map<QString, uint64_t> znane_;
+        TKolumny poprzednie_;
+        std::size_t kolumna_ = 0;
     };
 
     class TCzytelnik {
@@ -109,11 +129,12 @@ struct TPakowanieZapisu {
         template <class T>
         void Wektor(std::vector<T>& v)
         {
-            std::size_t n = 0;
-            Czytaj(n);
-            v.resize(n);
-            for (T& e : v)
+            v.resize(static_cast<std::size_t>(Liczba()));
+            poprzednie_.clear();
+            for (T& e : v) {
+                kolumna_ = 0;
                 Przejdz(e, *this);
+            }
         }
 
     private:
@@ -131,11 +152,11 @@ struct TPakowanieZapisu {
             requires std::is_integral_v<T> || std::is_enum_v<T>
         void Czytaj(T& v)
         {
-            const uint64_t x = Liczba();
-            if constexpr (std::is_enum_v<T> || !std::is_signed_v<T>)
-                v = static_cast<T>(x);
-            else
-                v = static_cast<T>(static_cast<int64_t>(x >> 1) ^ -static_cast<int64_t>(x & 1));
+            const uint64_t z = Liczba();
+            const uint64_t roznica = (z >> 1) ^ (0 - (z & 1));
+            int64_t& poprzednia = poprzednie_[kolumna_++];
+            poprzednia = static_cast<int64_t>(static_cast<uint64_t>(poprzednia) + roznica);
+            v = static_cast<T>(poprzednia);
         }
         void Czytaj(double& v)
         {
@@ -164,6 +185,8 @@ struct TPakowanieZapisu {
 
         const char* p_;
         std::vector<QString> znane_;
+        TKolumny poprzednie_;
+        std::size_t kolumna_ = 0;
     };
 
     template <class T, class F>
