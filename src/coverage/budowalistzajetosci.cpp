@@ -664,6 +664,8 @@ void ZwolnijListyZasobow(const Lista& zasoby)
     for (const auto& z : zasoby) {
         ZwolnijListeZasobu(*z);
         z->ListaUzupelnienHPol.ZwolnijIndeksy();
+        // Only the room goes: no field moves, and the stamp stays.
+        z->ListaHPol.Przestaw([](std::vector<THPole*>& pola) { pola.shrink_to_fit(); });
     }
 }
 
@@ -680,6 +682,8 @@ void OdtworzListyZasobow(const Lista& zasoby)
 void OdchudzHarmonogram(THarm_RS& wh)
 {
     wh.ZapisUkladaniaHarmonogramu.Spakuj();
+    wh.ListaHPolwgKolejnosciWstawiania.shrink_to_fit();
+    wh.ListaHProcesowWgKolejnosciWstawiania.shrink_to_fit();
     // A field was given room for complements as it was placed.
     for (const auto& hz : wh.ListaHZlecen)
         for (const auto& hp : hz->ListaHProcesow)
