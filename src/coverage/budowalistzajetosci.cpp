@@ -679,9 +679,15 @@ void OdtworzListyZasobow(const Lista& zasoby)
 
 } // namespace
 
+// The lines from which a kept schedule's build record is packed.
+constexpr qsizetype kWpisowDoSpakowania = 2048;
+
 void OdchudzHarmonogram(THarm_RS& wh)
 {
-    wh.ZapisUkladaniaHarmonogramu.Spakuj();
+    // Packing a record costs about half of what placing its fields took in
+    // a small job shop, and saves little there: only a long one is packed.
+    if (wh.ZapisUkladaniaHarmonogramu.size() >= kWpisowDoSpakowania)
+        wh.ZapisUkladaniaHarmonogramu.Spakuj();
     wh.ListaHPolwgKolejnosciWstawiania.shrink_to_fit();
     wh.ListaHProcesowWgKolejnosciWstawiania.shrink_to_fit();
     // A field was given room for complements as it was placed.

@@ -104,7 +104,7 @@ void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);
 // that a rebuild would give as they are; a window of the workstation group
 // summed from a list is written first, as before any change of the list.
 // The indexes of the resources' complement lists go until a look-up asks,
-// the build record is packed until it is read, and lists keep no room
+// a long build record is packed until it is read, and lists keep no room
 // beyond what they hold. The rest stays as it is.
 void OdchudzHarmonogram(THarm_RS& wh);
 // The occupancy lists that OdchudzHarmonogram freed are built again, as

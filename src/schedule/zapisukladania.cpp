@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -57,7 +58,8 @@ struct TPakowanieZapisu {
 
     class TPisarz {
     public:
-        QByteArray bajty;
+        // Appended to a byte at a time: a standard string does it inline.
+        std::string bajty;
 
         template <class... T>
         void operator()(const T&... v)
@@ -80,10 +82,10 @@ struct TPakowanieZapisu {
         void Liczba(uint64_t v)
         {
             while (v >= 0x80) {
-                bajty.append(static_cast<char>(v | 0x80));
+                bajty.push_back(static_cast<char>(v | 0x80));
                 v >>= 7;
             }
-            bajty.append(static_cast<char>(v));
+            bajty.push_back(static_cast<char>(v));
         }
         template <class T>
             requires std::is_integral_v<T> || std::is_enum_v<T>
@@ -105,7 +107,8 @@ struct TPakowanieZapisu {
                 return Liczba(kTekstZnany + it->second);
             Liczba(kTekstNowy);
             Liczba(static_cast<uint64_t>(s.size()));
-            bajty.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype{sizeof(QChar)});
+            bajty.append(reinterpret_cast<const char*>(s.constData()),
+                         static_cast<std::size_t>(s.size()) * sizeof(QChar));
         }
 
         std::unordered_map<QString, uint64_t> znane_;
@@ -262,9 +265,11 @@ void TZapisUkladania::Spakuj()
     if (Spakowany() || f_.wpisy.empty())
         return;
     TPakowanieZapisu::TPisarz pisarz;
+    pisarz.bajty.reserve(32 * (f_.wpisy.size() + f_.uzupelnienia.size() + f_.terminy.size()));
     TPakowanieZapisu::Wektory(pisarz, std::as_const(f_));
     // The fastest level: the facts repeat themselves from field to field.
-    spakowane_ = qCompress(pisarz.bajty, 1);
+    spakowane_ = qCompress(reinterpret_cast<const uchar*>(pisarz.bajty.data()),
+                           static_cast<qsizetype>(pisarz.bajty.size()), 1);
     // Compressing leaves the room the bytes took before.
     spakowane_.squeeze();
     wpisowSpakowanych_ = static_cast<qsizetype>(f_.wpisy.size());
