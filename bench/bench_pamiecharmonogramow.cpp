@@ -46,9 +46,162 @@
 
 namespace {
 
+// What one kind of object of the kept schedules holds: the objects, the
+// heap blocks they own alone (the objects themselves, their vectors and
+// unshared texts), and the texts they hold that are not empty.
+struct TKlasa {
+    const char* nazwa = "";
+    int64_t obiektow = 0;
+    int64_t bajtow = 0;
+    int64_t blokow = 0;
+    int64_t tekstow = 0;
+    int64_t tekstowWlasnych = 0;
+};
+
+void DoliczBlok(TKlasa& k, const void* p)
+{
+    if (!p)
+        return;
+    k.bajtow += static_cast<int64_t>(malloc_usable_size(const_cast<void*>(p)));
+    ++k.blokow;
+}
+
+template <class V>
+void DoliczWektor(TKlasa& k, const V& v)
+{
+    if (v.capacity() > 0)
+        DoliczBlok(k, v.data());
+}
+
+// A text shared with others is counted as a text, its block with nobody.
+void DoliczTekst(TKlasa& k, const QString& s)
+{
+    if (s.isEmpty())
+        return;
+    ++k.tekstow;
+    const auto* d = const_cast<QString&>(s).data_ptr().d_ptr();
+    if (d && !d->isShared()) {
+        ++k.tekstowWlasnych;
+        DoliczBlok(k, d);
+    }
+}
+
+void DoliczBazowa(TKlasa& k, const TBazowa& b)
+{
+    DoliczTekst(k, b.Id);
+    DoliczTekst(k, b.Nazwa);
+    DoliczTekst(k, b.Symbol);
+    DoliczTekst(k, b.Komentarz);
+}
+
+void DoliczPole(TKlasa& pola, const THPole& whpo)
+{
+    ++pola.obiektow;
+    DoliczBlok(pola, &whpo);
+    DoliczWektor(pola, whpo.ListaUzupelnien);
+    DoliczBazowa(pola, whpo);
+    DoliczTekst(pola, whpo.RUW);
+    DoliczTekst(pola, whpo.PozOdniesienia);
+}
+
+void DoliczUzupelnienie(TKlasa& uzup, TKlasa& terminy, const TUzupelnienieHPola& wuz)
+{
+    ++uzup.obiektow;
+    DoliczBlok(uzup, &wuz);
+    DoliczBazowa(uzup, wuz);
+    for (const TTermin* t : wuz.ListaZajmowanychTerminow) {
+        ++terminy.obiektow;
+        DoliczBlok(terminy, t);
+    }
+}
+
+template <class Lista>
+void DoliczZasoby(TKlasa& zasoby, TKlasa& przerwy, TKlasa& uzup, TKlasa& terminy, const Lista& lista)
+{
+    for (const auto& z : lista) {
+        ++zasoby.obiektow;
+        DoliczBlok(zasoby, z.get());
+        DoliczBazowa(zasoby, *z);
+        for (const auto& wuz : z->ListaUzupelnienHPol)
+            DoliczUzupelnienie(uzup, terminy, *wuz);
+        for (const auto& pp : z->PolaPrzerw())
+            DoliczPole(przerwy, *pp);
+    }
+}
+
+template <class T>
+void DoliczPule(TKlasa& k)
+{
+    const auto wolnych = static_cast<int64_t>(TPulaBlokow<T>::Wolnych());
+    k.obiektow += wolnych;
+    k.blokow += wolnych;
+    if (void* p = std::malloc(sizeof(T))) {
+        k.bajtow += wolnych * static_cast<int64_t>(malloc_usable_size(p));
+        std::free(p);
+    }
+}
+
+// Prints, per kept schedule and field, what each kind of object holds, and
+// the freed blocks the pools keep for the next search (counted with the
+// kept schedules, as they are held from the heap as well).
+void RozlozKlasy(const TListaHarmonogramow& tl, double naPole)
+{
+    TKlasa harm{"schedule"}, zlec{"orders"}, proc{"processes"}, pola{"fields"}, przerwy{"break fields"},
+        uzup{"complements"}, terminy{"slots"}, zasoby{"resources"}, problemy{"problems"}, pule{"pools"};
+    DoliczPule<THPole>(pule);
+    DoliczPule<THPole_B>(pule);
+    DoliczPule<THProces>(pule);
+    DoliczPule<THStanowisko>(pule);
+    DoliczPule<THZlecenie>(pule);
+    DoliczPule<THarm_RS>(pule);
+    DoliczPule<TTermin>(pule);
+    DoliczPule<TUzupelnienieHPola>(pule);
+    for (const auto& wh : tl) {
+        ++harm.obiektow;
+        DoliczBlok(harm, wh.get());
+        DoliczWektor(harm, wh->ListaHPolwgKolejnosciWstawiania);
+        DoliczWektor(harm, wh->ListaHProcesowWgKolejnosciWstawiania);
+        DoliczWektor(harm, wh->SekwencjaOperacji);
+        for (const QString* t : {&wh->NazwaAlgorytmu, &wh->Uwagi, &wh->UwagiHarmPoprawnego, &wh->Komentarz,
+                                 &wh->KomentarzKrotki, &wh->MD5str})
+            DoliczTekst(harm, *t);
+        DoliczWektor(problemy, wh->ListaProblemow);
+        for (const auto& pr : wh->ListaProblemow) {
+            ++problemy.obiektow;
+            DoliczBlok(problemy, pr.get());
+            for (const QString* t : {&pr->Kod, &pr->IdZlecenia, &pr->IdOperacji, &pr->KodOperacji, &pr->NazwaOperacji,
+                                     &pr->IdStanowiska, &pr->Opis, &pr->Przyczyna, &pr->Podpowiedz})
+                DoliczTekst(problemy, *t);
+        }
+        for (const auto& hz : wh->ListaHZlecen) {
+            ++zlec.obiektow;
+            DoliczBlok(zlec, hz.get());
+            DoliczWektor(zlec, hz->ListaHProcesow);
+            for (const auto& hp : hz->ListaHProcesow) {
+                ++proc.obiektow;
+                DoliczBlok(proc, hp.get());
+                DoliczWektor(proc, hp->ListaHPol);
+                DoliczWektor(proc, hp->ListaPoprzednikowHProcesu);
+                DoliczWektor(proc, hp->ListaNastepnikowHProcesu);
+                for (const auto& whpo : hp->ListaHPol)
+                    DoliczPole(pola, *whpo);
+            }
+        }
+        DoliczZasoby(zasoby, przerwy, uzup, terminy, wh->ListaHStanowisk);
+        DoliczZasoby(zasoby, przerwy, uzup, terminy, wh->ListaHPracownikow);
+        DoliczZasoby(zasoby, przerwy, uzup, terminy, wh->ListaHGrupKompetencji);
+    }
+    std::printf("  %-14s %12s %12s %12s %12s %12s\n", "kind", "objects/f", "bytes/f", "blocks/f", "texts/f",
+                "own texts/f");
+    for (const TKlasa* k : {&harm, &zlec, &proc, &pola, &przerwy, &uzup, &terminy, &zasoby, &problemy, &pule})
+        std::printf("  %-14s %12.3f %12.1f %12.3f %12.3f %12.3f\n", k->nazwa, k->obiektow / naPole,
+                    k->bajtow / naPole, k->blokow / naPole, k->tekstow / naPole, k->tekstowWlasnych / naPole);
+}
+
 constexpr int32_t kZlecenia[] = {250, 500, 1000};
 constexpr int32_t kHarmonogramow = 100;
 constexpr double kMiB = 1024.0 * 1024.0;
+bool g_klasy = false;
 
 double CzasProcesoraMs()
 {
@@ -106,6 +259,40 @@ void ZwolnijListyZajetosci(Lista& zasoby)
 {
     for (auto& z : zasoby)
         z->ListaZajetosci = TListaZajetosci();
+}
+
+template <class T>
+void DoliczPule(TKlasa& k);
+
+// Frees the kept schedules' resources and prints what they held per field:
+// their complements and slots, and the lists and indexes that hold these
+// (the rest of the kept schedule is its orders, processes and fields).
+void ZwolnijZasoby(TListaHarmonogramow& tl, double naPole)
+{
+    // Freed objects that go to their pools stay on the heap: counted as
+    // freed.
+    TKlasa pule;
+    const auto wPulach = [&pule] {
+        pule = TKlasa{};
+        DoliczPule<THPole>(pule);
+        DoliczPule<THPole_B>(pule);
+        DoliczPule<THStanowisko>(pule);
+        DoliczPule<TTermin>(pule);
+        DoliczPule<TUzupelnienieHPola>(pule);
+        return pule;
+    };
+    const TKlasa przed = wPulach();
+    const int64_t bajtow = g_zyweBajty;
+    const int64_t blokow = g_zyweBloki;
+    for (auto& wh : tl) {
+        wh->ListaHStanowisk.clear();
+        wh->ListaHPracownikow.clear();
+        wh->ListaHGrupKompetencji.clear();
+    }
+    const TKlasa po = wPulach();
+    std::printf("  %-14s %12s %12.1f %12.3f   (with their complements and slots)\n", "resources all", "",
+                static_cast<double>(bajtow - g_zyweBajty + po.bajtow - przed.bajtow) / naPole,
+                static_cast<double>(blokow - g_zyweBloki + po.blokow - przed.blokow) / naPole);
 }
 
 // The bytes per field of the kept schedules' build records and occupancy
@@ -177,7 +364,11 @@ TPomiarPamieci Szukaj(int32_t harmonogramow)
     wh.reset();
     historia.ListaHarmonogramowTymczasowa2.clear();
     Zmierz(p, tl, bajtowPrzed, blokowPrzed);
+    if (g_klasy)
+        RozlozKlasy(tl, std::max(1.0, static_cast<double>(p.zachowanych) * p.pol));
     Rozloz(p, tl);
+    if (g_klasy)
+        ZwolnijZasoby(tl, std::max(1.0, static_cast<double>(p.zachowanych) * p.pol));
     return p;
 }
 
@@ -193,7 +384,9 @@ TArgumentyPamieci ArgumentyPamieci(int argc, char** argv)
     bool liczbaZlecen = true;
     for (int i = 1; i < argc; ++i) {
         const QLatin1String arg(argv[i]);
-        if (arg == QLatin1String("on") || arg == QLatin1String("off"))
+        if (arg == QLatin1String("klasy"))
+            g_klasy = true;
+        else if (arg == QLatin1String("on") || arg == QLatin1String("off"))
             a.pracownicy = arg == QLatin1String("on");
         else if (std::atoi(argv[i]) > 0) {
             (liczbaZlecen ? a.zlecen : a.harmonogramow) = std::atoi(argv[i]);

@@ -661,8 +661,12 @@ void ZwolnijListeZasobu(THZasob& whz)
 template <class Lista>
 void ZwolnijListyZasobow(const Lista& zasoby)
 {
-    for (const auto& z : zasoby)
+    for (const auto& z : zasoby) {
         ZwolnijListeZasobu(*z);
+        z->ListaUzupelnienHPol.ZwolnijIndeksy();
+        // Only the room goes: no field moves, and the stamp stays.
+        z->ListaHPol.Przestaw([](std::vector<THPole*>& pola) { pola.shrink_to_fit(); });
+    }
 }
 
 template <class Lista>
@@ -675,8 +679,22 @@ void OdtworzListyZasobow(const Lista& zasoby)
 
 } // namespace
 
+// The lines from which a kept schedule's build record is packed.
+constexpr qsizetype kWpisowDoSpakowania = 2048;
+
 void OdchudzHarmonogram(THarm_RS& wh)
 {
+    // Packing a record costs about half of what placing its fields took in
+    // a small job shop, and saves little there: only a long one is packed.
+    if (wh.ZapisUkladaniaHarmonogramu.size() >= kWpisowDoSpakowania)
+        wh.ZapisUkladaniaHarmonogramu.Spakuj();
+    wh.ListaHPolwgKolejnosciWstawiania.shrink_to_fit();
+    wh.ListaHProcesowWgKolejnosciWstawiania.shrink_to_fit();
+    // A field was given room for complements as it was placed.
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& whpo : hp->ListaHPol)
+                whpo->ListaUzupelnien.shrink_to_fit();
     ZwolnijListyZasobow(wh.ListaHStanowisk);
     ZwolnijListyZasobow(wh.ListaHPracownikow);
     ZwolnijListyZasobow(wh.ListaHGrupKompetencji);

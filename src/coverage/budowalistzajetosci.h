@@ -103,7 +103,9 @@ void BudujListyZajetosciZasobow_i_Grup(THarm_RS& wh);
 // Frees the occupancy lists of the resources and competence groups of wh
 // that a rebuild would give as they are; a window of the workstation group
 // summed from a list is written first, as before any change of the list.
-// The rest stays as it is.
+// The indexes of the resources' complement lists go until a look-up asks,
+// a long build record is packed until it is read, and lists keep no room
+// beyond what they hold. The rest stays as it is.
 void OdchudzHarmonogram(THarm_RS& wh);
 // The occupancy lists that OdchudzHarmonogram freed are built again, as
 // they were; nothing changes for a schedule that has all of them. The lists

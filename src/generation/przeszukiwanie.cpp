@@ -14,6 +14,7 @@
 #include "schedule/nieustawianiehpol.h"
 #include "schedule/odciskharmonogramu.h"
 #include "schedule/pamiecstanowiskwariantow.h"
+#include "schedule/problemyharmonogramu.h"
 #include "schedule/thpole.h"
 
 namespace {
@@ -30,14 +31,18 @@ bool Kompletny(const THarm_RS& wh)
     return !Zatrzymane() && !wh.CzesciowoUlozony;
 }
 
-// A kept schedule is read, not placed in again: its occupancy lists go
-// until a reader asks for them, and its build record keeps only the room
-// its lines take (it was given room for a line of every field, then grew).
-void ZachowanyWLiscie(THarm_RS& wh)
+
+// A kept schedule is read, not placed in again: it lets go of what a
+// reader can have built again, and its problems' texts share those of
+// another kept schedule where they read the same.
+void Zachowany(const TListaHarmonogramow& L, THarm_RS& wh)
 {
     OdchudzHarmonogram(wh);
-    TZapisUkladania zwarty(wh.ZapisUkladaniaHarmonogramu);
-    wh.ZapisUkladaniaHarmonogramu = std::move(zwarty);
+    for (const auto& inny : L)
+        if (inny.get() != &wh) {
+            WspoldzielTekstyProblemow(wh, *inny);
+            return;
+        }
 }
 
 void UstawReferencje(const TListaHarmonogramow& L)
@@ -103,7 +108,7 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
             SetMD5(*kopia);
         THarm_RS& ulozony = *kopia;
         if (WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), rozmiar))
-            ZachowanyWLiscie(ulozony);
+            Zachowany(L, ulozony);
     }
     UstawReferencje(L);
     ProcessMessages();

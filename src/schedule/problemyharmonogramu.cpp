@@ -1,5 +1,6 @@
 #include "schedule/problemyharmonogramu.h"
 
+#include <QSet>
 #include <algorithm>
 #include <exception>
 
@@ -136,6 +137,37 @@ void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0)
     CzyscProblemy(wh);
     for (const auto& problem : wh0.ListaProblemow)
         wh.ListaProblemow.push_back(std::make_unique<TProblemHarm>(*problem));
+}
+
+namespace {
+
+// f(text) for every text of the problem.
+template <class Problem, class F>
+void DlaTekstowProblemu(Problem& p, F&& f)
+{
+    for (auto* t : {&p.Kod, &p.IdZlecenia, &p.IdOperacji, &p.KodOperacji, &p.NazwaOperacji, &p.IdStanowiska, &p.Opis,
+                    &p.Przyczyna, &p.Podpowiedz})
+        f(*t);
+}
+
+} // namespace
+
+void WspoldzielTekstyProblemow(THarm_RS& wh, const THarm_RS& wzor)
+{
+    if (&wh == &wzor || wh.ListaProblemow.empty())
+        return;
+    QSet<QString> teksty;
+    for (const auto& p : wzor.ListaProblemow)
+        DlaTekstowProblemu(*p, [&teksty](const QString& t) {
+            if (!t.isEmpty())
+                teksty.insert(t);
+        });
+    for (const auto& p : wh.ListaProblemow)
+        DlaTekstowProblemu(*p, [&teksty](QString& t) {
+            const auto it = teksty.constFind(t);
+            if (it != teksty.cend() && !it->isSharedWith(t))
+                t = *it;
+        });
 }
 
 int32_t LiczbaProblemow(const THarm_RS& wh, int32_t Waga)

@@ -53,6 +53,11 @@ void CzyscProblemy(THarm_RS& wh);
 // operation).
 void KopiujProblemy(THarm_RS& wh, const THarm_RS& wh0);
 
+// Each text of wh's problems that equals a text of wzor's problems takes
+// wzor's storage: schedules of one search, kept side by side, mostly find
+// the same problems with the same texts. Nothing a reader sees changes.
+void WspoldzielTekstyProblemow(THarm_RS& wh, const THarm_RS& wzor);
+
 // The number of problems of that weight; of all problems for 0.
 int32_t LiczbaProblemow(const THarm_RS& wh, int32_t Waga);
 

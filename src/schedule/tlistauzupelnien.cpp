@@ -140,6 +140,14 @@ void TKubelkiUzupelnien::Wyczysc()
     zajetych_ = 0;
 }
 
+void TKubelkiUzupelnien::Zwolnij()
+{
+    Wyczysc();
+    std::vector<TKomorka>().swap(tablica_);
+    bity_ = 0;
+    zajetych_ = 0;
+}
+
 TListaUzupelnien::~TListaUzupelnien()
 {
     if (lista_.capacity() == 0)
@@ -181,6 +189,20 @@ void TListaUzupelnien::ZapiszWszystkie()
     }
 }
 
+void TListaUzupelnien::ZwolnijIndeksy()
+{
+    poPolu_.Zwolnij();
+    poProcesie_.Zwolnij();
+    lista_.shrink_to_fit();
+}
+
+void TListaUzupelnien::Odtworz()
+{
+    poPolu_.Rezerwuj(lista_.size());
+    poProcesie_.Rezerwuj(lista_.size());
+    ZapiszWszystkie();
+}
+
 void TListaUzupelnien::Rezerwuj(std::size_t n)
 {
     WezPamiec(lista_, poPolu_, poProcesie_);
@@ -191,6 +213,7 @@ void TListaUzupelnien::Rezerwuj(std::size_t n)
 
 void TListaUzupelnien::push_back(value_type wuz)
 {
+    OdtworzIndeksy();
     // Room first: once filed, the complement must make it into the list.
     if (lista_.size() == lista_.capacity()) {
         WezPamiec(lista_, poPolu_, poProcesie_);
@@ -232,8 +255,10 @@ void TListaUzupelnien::Zwolnij()
 void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)
 {
     TListaUzupelnien* lista = wuz.listaZasobu_;
-    if (lista)
+    if (lista) {
+        lista->OdtworzIndeksy();
         lista->Wypisz(wuz);
+    }
     wuz.whPole = pole;
     if (lista) {
         lista->Zapisz(wuz);

@@ -46,6 +46,9 @@ public:
     const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
     const TUzupelnienieHPola* Nastepny(const TUzupelnienieHPola& wuz) const { return wuz.*nastepny_; }
     void Wyczysc();
+    // Empties the table and gives its memory back.
+    void Zwolnij();
+    bool Zwolniona() const { return tablica_.empty(); }
     // Room for kluczy keys in all, so that filing them takes no memory.
     void Rezerwuj(std::size_t kluczy);
 
@@ -121,12 +124,27 @@ public:
     // slots; 0 before the first.
     uint64_t Stempel() const { return stempel_; }
 
+    // Lets the indexes go (they take more memory than the list itself) and
+    // the room beyond the complements listed: for a list that is kept but
+    // seldom read, as in a schedule of a search's ranked list. The next
+    // look-up or change files every complement again, as it was filed;
+    // the list and its change stamp stay as they are.
+    void ZwolnijIndeksy();
+
 private:
     friend class TUzupelnienieHPola;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
 
     void Oznacz() { stempel_ = NowyStempelZmian(); }
 
+    // Files every complement again when ZwolnijIndeksy let the indexes go:
+    // a look-up may ask, and filing changes no complement's data.
+    void OdtworzIndeksy() const
+    {
+        if (poPolu_.Zwolniona() && !lista_.empty())
+            const_cast<TListaUzupelnien*>(this)->Odtworz();
+    }
+    void Odtworz();
     void Zapisz(TUzupelnienieHPola& wuz);
     void Wypisz(TUzupelnienieHPola& wuz);
     void ZapiszWszystkie();
@@ -179,6 +197,7 @@ void TListaUzupelnien::Przestaw(F&& f)
 template <class F>
 void TListaUzupelnien::DlaPola(const THPole* pole, F&& f) const
 {
+    OdtworzIndeksy();
     for (const TUzupelnienieHPola* wuz = poPolu_.Pierwszy(pole); wuz; wuz = poPolu_.Nastepny(*wuz))
         if (wuz->whPole == pole)
             f(*wuz);
@@ -187,6 +206,7 @@ void TListaUzupelnien::DlaPola(const THPole* pole, F&& f) const
 template <class F>
 void TListaUzupelnien::DlaProcesu(const THProces* proces, F&& f) const
 {
+    OdtworzIndeksy();
     for (const TUzupelnienieHPola* wuz = poProcesie_.Pierwszy(proces); wuz; wuz = poProcesie_.Nastepny(*wuz))
         f(*wuz);
 }

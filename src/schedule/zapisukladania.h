@@ -5,7 +5,13 @@
 // process's Opis, as it stood when the line was written) and is formatted
 // when the record is read. Reading gives the same lines a record of ready
 // texts gave.
+//
+// A record that is kept but seldom read (that of a schedule in a search's
+// ranked list) can be packed: its facts are then held compressed in one
+// block, and unpacked as they were when the record is next read or
+// written.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -37,13 +43,17 @@ public:
     // The line poczatek + Opis(whp), with whp as it is now.
     void DopiszHProces(const QString& poczatek, const THProces& whp);
     void clear();
+    // Holds the facts compressed until the next read or write; a record
+    // that has already formatted its lines lets them go.
+    void Spakuj();
+    bool Spakowany() const { return !spakowane_.isEmpty(); }
 
     // The lines, formatted on the first read after a change.
     const QStringList& Teksty() const;
     operator const QStringList&() const { return Teksty(); }
 
-    qsizetype size() const { return static_cast<qsizetype>(wpisy_.size()); }
-    bool isEmpty() const { return wpisy_.empty(); }
+    qsizetype size() const { return Spakowany() ? wpisowSpakowanych_ : static_cast<qsizetype>(f_.wpisy.size()); }
+    bool isEmpty() const { return size() == 0; }
     QStringList::const_iterator begin() const { return Teksty().cbegin(); }
     QStringList::const_iterator end() const { return Teksty().cend(); }
     const QString& first() const { return Teksty().first(); }
@@ -57,6 +67,8 @@ public:
     friend bool operator==(const TZapisUkladania& a, const QStringList& b) { return a.Teksty() == b; }
 
 private:
+    friend struct TPakowanieZapisu;
+
     enum class TRodzaj : uint8_t { Tekst, Pole, Zlecenie, Proces };
     // A ready text, or the start of a line whose facts are the fakty-th of
     // their kind.
@@ -79,17 +91,33 @@ private:
         std::size_t doTerminu = 0;
     };
 
+    struct TFakty {
+        std::vector<TWpis> wpisy;
+        // What the lines of fields, orders and processes are made of.
+        std::vector<TPole> pola;
+        std::vector<TUzupelnienie> uzupelnienia;
+        std::vector<TTermin> terminy;
+        std::vector<TFaktyOpisuHZlecenia> zlecenia;
+        std::vector<TFaktyOpisuHProcesu> procesy;
+    };
+
     // Room for a line of every field, order and process of wh.
     void Rezerwuj(const THarm_RS& wh);
     QString Tekst(const TWpis& wpis) const;
     QString OpisUzupelnien(const TPole& pole) const;
+    // The facts as they were packed, the packed block let go.
+    void Rozpakuj() const;
+    // The facts, unpacked first when packed.
+    TFakty& Fakty()
+    {
+        Rozpakuj();
+        return f_;
+    }
 
-    std::vector<TWpis> wpisy_;
-    std::vector<TPole> pola_;
-    std::vector<TUzupelnienie> uzupelnienia_;
-    std::vector<TTermin> terminy_;
-    std::vector<TFaktyOpisuHZlecenia> zlecenia_;
-    std::vector<TFaktyOpisuHProcesu> procesy_;
+    // Unpacked by readers, hence mutable.
+    mutable TFakty f_;
+    mutable QByteArray spakowane_;
+    qsizetype wpisowSpakowanych_ = 0;
     mutable QStringList teksty_;
     mutable bool aktualne_ = true;
 };

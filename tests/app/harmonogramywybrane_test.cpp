@@ -220,6 +220,10 @@ TEST_P(HarmonogramyWybrane, AKeptScheduleIsShownReportedSavedAndRescheduledAsThe
     ASSERT_EQ(zachowany->MD5str, bezposredni->MD5str) << "one rule from one seed builds one schedule";
     OdchudzHarmonogram(*zachowany);
     EXPECT_TRUE(zachowany->ListaHStanowisk.front()->ListaZajetosci.empty()) << "a kept schedule lets its lists go";
+    // The schedule is small: its record is packed by hand, as a long one is.
+    zachowany->ZapisUkladaniaHarmonogramu.Spakuj();
+
+    EXPECT_EQ(zachowany->ZapisUkladaniaHarmonogramu.Teksty(), bezposredni->ZapisUkladaniaHarmonogramu.Teksty());
 
     EXPECT_EQ(Raporty(*zachowany), Raporty(*bezposredni));
     EXPECT_EQ(WykresyObciazenia(*zachowany), WykresyObciazenia(*bezposredni));

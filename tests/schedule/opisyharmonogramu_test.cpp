@@ -272,6 +272,48 @@ TEST_F(OpisyZlecenIProcesow, TheBuildRecordShowsOrdersAndProcessesAsTheyStoodWhe
     EXPECT_TRUE(zapis.isEmpty());
 }
 
+// A packed record (as a schedule kept in a ranked list holds it) reads as
+// it did before it was packed, whatever became of the schedule since, and
+// grows and empties as an unpacked one.
+TEST_F(OpisyZlecenIProcesow, APackedBuildRecordReadsAndGrowsAsItDidUnpacked)
+{
+    TZapisUkladania zapis;
+    zapis.Spakuj();
+    EXPECT_FALSE(zapis.Spakowany()) << "an empty record has nothing to pack";
+    zapis.DopiszHZlecenie(QStringLiteral("Zlecenie"), *hz_);
+    zapis.DopiszHProces(QStringLiteral("P "), *hp_);
+    zapis << QString() << QStringLiteral("tekst \u0105");
+    for (const auto& whpo : hp_->ListaHPol)
+        zapis.DopiszHPole(QStringLiteral("Pole"), *whpo);
+    const QStringList oczekiwane = zapis.Teksty();
+    ASSERT_EQ(oczekiwane.size(), 6);
+    ASSERT_TRUE(oczekiwane[5].contains(QStringLiteral("terminy: [20-30"))) << oczekiwane[5].toStdString();
+
+    zapis.Spakuj();
+    EXPECT_TRUE(zapis.Spakowany());
+    EXPECT_EQ(zapis.size(), 6);
+    EXPECT_FALSE(zapis.isEmpty());
+    hp_->ListaHPol.back()->tZak = 40;
+    hp_->ListaHPol.back()->Ustawione = false;
+    hz_->NrPartiiTr = 3;
+    UstawCzas(25);
+    EXPECT_EQ(zapis, oczekiwane);
+    EXPECT_FALSE(zapis.Spakowany()) << "a read record stays unpacked";
+
+    zapis.Spakuj();
+    zapis << QStringLiteral("dalej");
+    zapis.DopiszHPole(QStringLiteral("Pole"), *hp_->ListaHPol.back());
+    ASSERT_EQ(zapis.size(), 8);
+    EXPECT_EQ(zapis.mid(0, 7), oczekiwane + QStringList{QStringLiteral("dalej")});
+    EXPECT_NE(zapis.last(), oczekiwane[5]) << "a line written after the pack shows the field as it is now";
+
+    zapis.Spakuj();
+    zapis.clear();
+    EXPECT_TRUE(zapis.isEmpty());
+    EXPECT_FALSE(zapis.Spakowany());
+    EXPECT_EQ(zapis, QStringList{});
+}
+
 // The look-ups name the order in their messages through the central object.
 TEST_F(OpisyZlecenIProcesow, MessagesAboutAnOrderCarryItsDescription)
 {

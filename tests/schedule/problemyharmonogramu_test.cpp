@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
 #include "model/toperacjazlec.h"
@@ -170,6 +172,55 @@ TEST_F(ListaProblemow, CountsByWeightClearsAndCopies)
     CzyscProblemy(wh_);
     EXPECT_EQ(LiczbaProblemow(wh_, 0), 0);
     EXPECT_EQ(kopia.ListaProblemow.size(), 4u);
+}
+
+// A schedule kept beside another takes the other's storage for each text
+// of its problems that reads the same, wherever it stands there; every
+// text still reads as it did.
+TEST_F(ListaProblemow, TextsEqualToAnotherSchedulesShareItsStorageAndReadTheSame)
+{
+    THarm_RS wzor;
+    DodajProblem(wzor, 2, QStringLiteral("TERMIN"), nullptr, nullptr, inne_->Id, QStringLiteral("spozniony"),
+                 QStringLiteral("za pozno"), QStringLiteral("wczesniej"));
+    DodajProblem(wzor, 1, QStringLiteral("CZAS"), nullptr, nullptr, z_->Id, QStringLiteral("Tytul N"), QString(),
+                 QStringLiteral("inna rada"));
+    Niepodz(Pole(partia1_, 0));
+    DodajProblem(wh_, 2, QStringLiteral("TERMIN"), nullptr, nullptr, inne_->Id, QStringLiteral("spozniony"),
+                 QStringLiteral("za wczesnie"), QString());
+    // Built apart, so that nothing is shared before.
+    for (const auto& p : wh_.ListaProblemow)
+        for (QString* t : {&p->Kod, &p->Opis, &p->Przyczyna, &p->Podpowiedz, &p->IdZlecenia})
+            *t = QString(t->constData(), t->size());
+    std::vector<TProblemHarm> przed;
+    for (const auto& p : wh_.ListaProblemow)
+        przed.push_back(*p);
+
+    WspoldzielTekstyProblemow(wh_, wzor);
+    WspoldzielTekstyProblemow(wzor, wzor);
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), przed.size());
+    const TProblemHarm& n = *wh_.ListaProblemow[0];
+    const TProblemHarm& t = *wh_.ListaProblemow[1];
+    for (std::size_t i = 0; i < przed.size(); ++i) {
+        const TProblemHarm& p = *wh_.ListaProblemow[i];
+        for (auto pole : {&TProblemHarm::Kod, &TProblemHarm::IdZlecenia, &TProblemHarm::IdOperacji,
+                          &TProblemHarm::KodOperacji, &TProblemHarm::NazwaOperacji, &TProblemHarm::IdStanowiska,
+                          &TProblemHarm::Opis, &TProblemHarm::Przyczyna, &TProblemHarm::Podpowiedz})
+            EXPECT_EQ(p.*pole, przed[i].*pole) << i;
+        EXPECT_EQ(p.Waga, przed[i].Waga);
+        EXPECT_EQ(p.wOperacjiZ, przed[i].wOperacjiZ);
+    }
+    const TProblemHarm& w0 = *wzor.ListaProblemow[0];
+    const TProblemHarm& w1 = *wzor.ListaProblemow[1];
+    // One storage: the same characters at the same address.
+    const auto wspolne = [](const QString& a, const QString& b) { return a.constData() == b.constData(); };
+    EXPECT_TRUE(wspolne(n.Opis, w1.Opis)) << "found in another problem of the other schedule";
+    EXPECT_TRUE(wspolne(n.IdZlecenia, w1.IdZlecenia));
+    EXPECT_FALSE(wspolne(n.Podpowiedz, w1.Podpowiedz));
+    EXPECT_TRUE(wspolne(t.Kod, w0.Kod));
+    EXPECT_TRUE(wspolne(t.Opis, w0.Opis));
+    EXPECT_FALSE(wspolne(t.Przyczyna, w0.Przyczyna));
+    EXPECT_TRUE(t.Podpowiedz.isEmpty());
 }
 
 class TekstDaty : public zorv::test::CentralObjectTest {

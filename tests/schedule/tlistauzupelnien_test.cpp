@@ -78,16 +78,10 @@ protected:
                 << "step " << krok;
     }
 
-    THarm_RS wh_;
-    std::vector<THProces*> procesy_;
-    std::vector<std::unique_ptr<THPole>> pola_;
-    TListaUzupelnien lista_;
-};
-
-TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
-{
-    RandSeed = 11;
-    for (int krok = 0; krok < 3000; ++krok) {
+    // One change drawn at random: additions, removals, reorderings,
+    // hand-overs and room made ahead.
+    void LosowaZmiana()
+    {
         switch (Random(11)) {
         case 0:
             lista_.erase_if([](const auto&) { return Random(4) == 0; });
@@ -125,7 +119,40 @@ TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
             break;
         }
         }
+    }
+
+    THarm_RS wh_;
+    std::vector<THProces*> procesy_;
+    std::vector<std::unique_ptr<THPole>> pola_;
+    TListaUzupelnien lista_;
+};
+
+TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
+{
+    RandSeed = 11;
+    for (int krok = 0; krok < 3000; ++krok) {
+        LosowaZmiana();
         SprawdzIndeks(krok);
+    }
+}
+
+// A list kept but seldom read lets its indexes go; whatever is asked or
+// changed next finds them filed again as they were, and the list's stamp
+// says nothing changed.
+TEST_F(ListaUzupelnien, IndexesLetGoAreFiledAgainByTheNextLookUpOrChange)
+{
+    RandSeed = 13;
+    for (int krok = 0; krok < 1500; ++krok) {
+        LosowaZmiana();
+        const uint64_t stempel = lista_.Stempel();
+        lista_.ZwolnijIndeksy();
+        lista_.ZwolnijIndeksy();
+        EXPECT_EQ(lista_.Stempel(), stempel);
+        // Every other step the next change meets the indexes let go.
+        if (krok % 2 == 0) {
+            SprawdzIndeks(krok);
+            EXPECT_EQ(lista_.Stempel(), stempel) << "filing again is no change";
+        }
     }
 }
 
