@@ -31,7 +31,6 @@ bool Kompletny(const THarm_RS& wh)
     return !Zatrzymane() && !wh.CzesciowoUlozony;
 }
 
-
 // A kept schedule is read, not placed in again: it lets go of what a
 // reader can have built again, and its problems' texts share those of
 // another kept schedule where they read the same.
