@@ -325,6 +325,17 @@ void TPTGrupy::UtworzKopieKoncowaWGrupie()
         wptz->ListaPokryciaTerminow_KopiaKoncowa = wptz->ListaPokryciaTerminow;
 }
 
+bool TPTGrupy::KopiaKoncowaZgodna() const
+{
+    TPTGrupy zapisana;
+    static_cast<TStanPTGrupy&>(zapisana) = *this;
+    PrzepiszLiczniki(zapisana, true, true);
+    if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
+        return false;
+    return KopiaKoncowaRowna() && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+                                              [](const TWpisMapy<TPTZasobu>& z) { return z->KopiaKoncowaRowna(); });
+}
+
 void TPTGrupy::PrzywrocKopieKoncowaWGrupie()
 {
     // The exchange changes the working lists.

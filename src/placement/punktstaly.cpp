@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/kopiaodlozona.h"
 #include "coverage/licznikisilnika.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -240,9 +241,23 @@ void TPrzebiegi::Przebiegi()
     Ltdu2().clear();
     mapa_.UtrwalOdlozoneKopie();
     // With nothing computed the map stays as it is: its final copies were
-    // never saved from it.
-    if (bylyObliczenia_)
+    // never saved from it. A map still as its final copies hold it would
+    // only trade its lists for equal ones.
+    if (bylyObliczenia_ && !KopiaKoncowaJestMapa())
         mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+}
+
+bool TPrzebiegi::KopiaKoncowaJestMapa() const
+{
+    if (!kopiaKoncowaBiezaca_)
+        return false;
+    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiKoncowej();
+    if (!sprawdzanie.sprawdzaj)
+        return true;
+    ++sprawdzanie.porownane;
+    if (!mapa_.KopiaKoncowaZgodna())
+        ++sprawdzanie.bledne;
+    return false;
 }
 
 void TPrzebiegi::Przygotuj()
@@ -280,9 +295,11 @@ void TPrzebiegi::OtworzGrupePrzebiegu()
         H.OK = false;
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
+        kopiaKoncowaBiezaca_ = false;
     } else if (H.Zalezna && !H.OK) {
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
+        kopiaKoncowaBiezaca_ = false;
     }
 }
 
@@ -294,6 +311,7 @@ bool TPrzebiegi::Przebieg()
         return false;
     }
     bylyObliczenia_ = true;
+    kopiaKoncowaBiezaca_ = false;
     powtorzenia_ = 0;
     do {
         ++LicznikiSilnika().Powtorzenia;
@@ -309,6 +327,7 @@ bool TPrzebiegi::Przebieg()
         if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
             SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
         mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+        kopiaKoncowaBiezaca_ = true;
     }
     return PassOK;
 }

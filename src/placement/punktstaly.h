@@ -198,6 +198,9 @@ protected:
     // The copies were just saved by the preparation and nothing has
     // changed since.
     bool kopieZPrzygotowania_ = false;
+    // The final copies were saved by the last pass that settled every group
+    // and nothing has changed since: the map is what they hold.
+    bool kopiaKoncowaBiezaca_ = false;
     // A dependent group settles with the others once no independent group
     // is open.
     bool zalezneGdyBrakOtwartych_ = false;
@@ -213,6 +216,9 @@ private:
     void OtworzGrupePrzebiegu();
     // One pass; true when it settled every group.
     bool Przebieg();
+    // The map is as the last final copies saved it (checked against them
+    // while SprawdzanieKopiiKoncowej is on, and then taken as not).
+    bool KopiaKoncowaJestMapa() const;
     // The groups at the common bound (all of them when the leading group is
     // there) are settled and stop limiting beyond it; the others that lie
     // beyond it give back what they reserved.
