@@ -243,8 +243,24 @@ void TPrzebiegi::Przebiegi()
     // With nothing computed the map stays as it is: its final copies were
     // never saved from it. A map still as its final copies hold it would
     // only trade its lists for equal ones.
+    if (KopiaKoncowaCzytanaPozniej())
+        ZapiszOdlozonaKopieKoncowa();
     if (bylyObliczenia_ && !KopiaKoncowaJestMapa())
         mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+}
+
+void TPrzebiegi::PrzedZmianaMapy()
+{
+    ZapiszOdlozonaKopieKoncowa();
+    kopiaKoncowaBiezaca_ = false;
+}
+
+void TPrzebiegi::ZapiszOdlozonaKopieKoncowa()
+{
+    if (!kopiaKoncowaOdlozona_)
+        return;
+    mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+    kopiaKoncowaOdlozona_ = false;
 }
 
 bool TPrzebiegi::KopiaKoncowaJestMapa() const
@@ -292,14 +308,14 @@ void TPrzebiegi::OtworzGrupePrzebiegu()
     H_ = &H;
     const TLiczbyZasobowGrupy l = LiczbyZasobowGrupy(H, wo_);
     if (l.Lmin < l.Lmax && !H.Zalezna && MozeOtworzyc(H)) {
+        PrzedZmianaMapy();
         H.OK = false;
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
-        kopiaKoncowaBiezaca_ = false;
     } else if (H.Zalezna && !H.OK) {
+        PrzedZmianaMapy();
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
-        kopiaKoncowaBiezaca_ = false;
     }
 }
 
@@ -310,8 +326,8 @@ bool TPrzebiegi::Przebieg()
         P_ = false;
         return false;
     }
+    PrzedZmianaMapy();
     bylyObliczenia_ = true;
-    kopiaKoncowaBiezaca_ = false;
     powtorzenia_ = 0;
     do {
         ++LicznikiSilnika().Powtorzenia;
@@ -326,7 +342,11 @@ bool TPrzebiegi::Przebieg()
         granicaUdana_ = granicaWspolna_;
         if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
             SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
-        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+        // While checked, they are saved at once, so that the end compares
+        // them with the map.
+        kopiaKoncowaOdlozona_ = true;
+        if (SprawdzanieKopiiKoncowej().sprawdzaj)
+            ZapiszOdlozonaKopieKoncowa();
         kopiaKoncowaBiezaca_ = true;
     }
     return PassOK;
