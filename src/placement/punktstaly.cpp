@@ -259,21 +259,25 @@ void TPrzebiegi::ZapiszOdlozonaKopieKoncowa()
 {
     if (!kopiaKoncowaOdlozona_)
         return;
-    mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
     kopiaKoncowaOdlozona_ = false;
+    if (!SprawdzonaKopiaKoncowa())
+        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
 }
 
 bool TPrzebiegi::KopiaKoncowaJestMapa() const
 {
-    if (!kopiaKoncowaBiezaca_)
-        return false;
+    return kopiaKoncowaBiezaca_ && !SprawdzonaKopiaKoncowa();
+}
+
+bool TPrzebiegi::SprawdzonaKopiaKoncowa() const
+{
     TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiKoncowej();
     if (!sprawdzanie.sprawdzaj)
-        return true;
+        return false;
     ++sprawdzanie.porownane;
     if (!mapa_.KopiaKoncowaZgodna())
         ++sprawdzanie.bledne;
-    return false;
+    return true;
 }
 
 void TPrzebiegi::Przygotuj()
@@ -342,11 +346,11 @@ bool TPrzebiegi::Przebieg()
         granicaUdana_ = granicaWspolna_;
         if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
             SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
-        // While checked, they are saved at once, so that the end compares
-        // them with the map.
+        // While checked, they are saved at once, and where they would be
+        // saved or kept the map is compared with them.
         kopiaKoncowaOdlozona_ = true;
         if (SprawdzanieKopiiKoncowej().sprawdzaj)
-            ZapiszOdlozonaKopieKoncowa();
+            mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
         kopiaKoncowaBiezaca_ = true;
     }
     return PassOK;

@@ -225,6 +225,9 @@ private:
     // The map is as the last final copies saved it (checked against them
     // while SprawdzanieKopiiKoncowej is on, and then taken as not).
     bool KopiaKoncowaJestMapa() const;
+    // While SprawdzanieKopiiKoncowej is on: the map compared with the final
+    // copies, saved already, that it must still match; false when off.
+    bool SprawdzonaKopiaKoncowa() const;
     // The final copies are saved when the last pass that settled every
     // group left them to be, before the map changes; from then on the map
     // is no longer what they hold.
