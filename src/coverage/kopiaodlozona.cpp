@@ -63,3 +63,9 @@ TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy()
     static TSprawdzanieKopiiMapy sprawdzanie;
     return sprawdzanie;
 }
+
+TSprawdzanieKopiiMapy& SprawdzanieKopiiKoncowej()
+{
+    static TSprawdzanieKopiiMapy sprawdzanie;
+    return sprawdzanie;
+}

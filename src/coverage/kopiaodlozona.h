@@ -56,3 +56,7 @@ struct TSprawdzanieKopiiMapy {
     uint64_t bledne = 0;
 };
 TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy();
+// The same for the final copies: passes that leave the map as their last
+// final copy saved it do not take it back from them, and while `sprawdzaj`
+// is set each such map is compared with its final copies first.
+TSprawdzanieKopiiMapy& SprawdzanieKopiiKoncowej();

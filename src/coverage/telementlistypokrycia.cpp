@@ -270,6 +270,13 @@ void TElementListyPokrycia::Przywroc_ListePokryciaTerminow_ZKopii(TListaTerminow
     ListaPokryciaTerminow.swap(ListaZKopia);
 }
 
+bool TElementListyPokrycia::KopiaKoncowaRowna() const
+{
+    return std::equal(ListaPokryciaTerminow.begin(), ListaPokryciaTerminow.end(),
+                      ListaPokryciaTerminow_KopiaKoncowa.begin(), ListaPokryciaTerminow_KopiaKoncowa.end(),
+                      RowneTerminy);
+}
+
 void TElementListyPokrycia::WyczyscElement() noexcept
 {
     Id_Zewnetrzny = -1;

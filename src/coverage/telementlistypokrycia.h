@@ -29,6 +29,8 @@ public:
     // Saved after the last successful pass.
     TListaTerminow ListaPokryciaTerminow_KopiaKoncowa;
 
+    // The working list holds the final copy's slots.
+    bool KopiaKoncowaRowna() const;
     // A copy of wt0; a default slot (Flaga set, all else 0) without one.
     static TTermin UtworzTermin(const TTermin* wt0);
     static void CzyszczenieListyUsuwanieTerminow(TListaTerminow& lista);

@@ -253,6 +253,12 @@ void TMapaTerminow::Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStruktur
         wptg->PrzywrocKopieKoncowaWGrupie();
 }
 
+bool TMapaTerminow::KopiaKoncowaZgodna() const
+{
+    return KopiaKoncowaRowna() && std::all_of(ListaPTGrup.begin(), ListaPTGrup.end(),
+                          [](const auto& g) { return g->KopiaKoncowaZgodna(); });
+}
+
 void TMapaTerminow::CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(TPTGrupy* wptg)
 {
     CofnijRezerwacje(wptg, true);

@@ -77,6 +77,9 @@ public:
     bool TworzenieKopiiKoncowejListPokryciaTerminow();
     // Returns the whole map to the final copies (once per save).
     void Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+    // The final copies hold what TworzenieKopiiKoncowejListPokryciaTerminow
+    // would save now.
+    bool KopiaKoncowaZgodna() const;
 
     // Gives back what wptg reserved, on its candidates and on their
     // duplicates in the other groups, then the same for the dependent groups

@@ -98,6 +98,15 @@ void PrzepiszLiczniki(TPTGrupy& g, bool koncowa, bool zapis)
     Przepisz(g, kLicznikiR, koncowa, zapis);
 }
 
+// The counters' copies (or final copies) hold what saving them would now.
+bool LicznikiZapisaneGrupy(const TPTGrupy& g, bool koncowa)
+{
+    TPTGrupy zapisana;
+    static_cast<TStanPTGrupy&>(zapisana) = g;
+    PrzepiszLiczniki(zapisana, koncowa, true);
+    return static_cast<const TStanPTGrupy&>(zapisana) == g;
+}
+
 } // namespace
 
 TPTZasobu* TPTGrupy::DodajPTZasobu(THStanowisko* whs, THPracownik* whp)
@@ -290,12 +299,7 @@ void TPTGrupy::UtrwalKopieWGrupie()
 
 bool TPTGrupy::KopiaZgodna() const
 {
-    TPTGrupy zapisana;
-    static_cast<TStanPTGrupy&>(zapisana) = *this;
-    PrzepiszLiczniki(zapisana, false, true);
-    if (!(static_cast<const TStanPTGrupy&>(zapisana) == *this))
-        return false;
-    return KopiaRowna(*this) && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+    return LicznikiZapisaneGrupy(*this, false) && KopiaRowna(*this) && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
                                             [](const TWpisMapy<TPTZasobu>& z) { return KopiaRowna(*z); });
 }
 
@@ -323,6 +327,12 @@ void TPTGrupy::UtworzKopieKoncowaWGrupie()
     PrzepiszLiczniki(*this, true, true);
     for (const auto& wptz : ListaPTZasobow)
         wptz->ListaPokryciaTerminow_KopiaKoncowa = wptz->ListaPokryciaTerminow;
+}
+
+bool TPTGrupy::KopiaKoncowaZgodna() const
+{
+    return LicznikiZapisaneGrupy(*this, true) && KopiaKoncowaRowna() && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+                                              [](const TWpisMapy<TPTZasobu>& z) { return z->KopiaKoncowaRowna(); });
 }
 
 void TPTGrupy::PrzywrocKopieKoncowaWGrupie()

@@ -131,6 +131,8 @@ public:
     // The same with the final copies, ends and starts included.
     void UtworzKopieKoncowaWGrupie();
     void PrzywrocKopieKoncowaWGrupie();
+    // The final copies hold what UtworzKopieKoncowaWGrupie would save now.
+    bool KopiaKoncowaZgodna() const;
 
     // For the pool: back to the state at creation, the candidates and
     // reservations kept reset for the group's next use; the lists keep

@@ -33,6 +33,8 @@ public:
 
 private:
     void PrzygotujGrupe(TPTGrupy& g) override;
+    // The work forward is the last computation on its map.
+    bool KopiaKoncowaCzytanaPozniej() const override { return false; }
     TZakresSumy ZakresSumy(const TPTGrupy&) const override { return {odGrup_, granicaPass0_, od_, granicaPass0_}; }
     void TerminySumy(TPTGrupy& G) override;
     void KrokTerminuSumy(TPTGrupy& G, TTermin& T, TStanGrupyKonca& s);

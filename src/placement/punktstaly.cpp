@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/kopiaodlozona.h"
 #include "coverage/licznikisilnika.h"
 #include "coverage/miarymapy.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -240,9 +241,43 @@ void TPrzebiegi::Przebiegi()
     Ltdu2().clear();
     mapa_.UtrwalOdlozoneKopie();
     // With nothing computed the map stays as it is: its final copies were
-    // never saved from it.
-    if (bylyObliczenia_)
+    // never saved from it. A map still as its final copies hold it would
+    // only trade its lists for equal ones.
+    if (KopiaKoncowaCzytanaPozniej())
+        ZapiszOdlozonaKopieKoncowa();
+    if (bylyObliczenia_ && !KopiaKoncowaJestMapa())
         mapa_.Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStrukturze();
+}
+
+void TPrzebiegi::PrzedZmianaMapy()
+{
+    ZapiszOdlozonaKopieKoncowa();
+    kopiaKoncowaBiezaca_ = false;
+}
+
+void TPrzebiegi::ZapiszOdlozonaKopieKoncowa()
+{
+    if (!kopiaKoncowaOdlozona_)
+        return;
+    kopiaKoncowaOdlozona_ = false;
+    if (!SprawdzonaKopiaKoncowa())
+        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+}
+
+bool TPrzebiegi::KopiaKoncowaJestMapa() const
+{
+    return kopiaKoncowaBiezaca_ && !SprawdzonaKopiaKoncowa();
+}
+
+bool TPrzebiegi::SprawdzonaKopiaKoncowa() const
+{
+    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiKoncowej();
+    if (!sprawdzanie.sprawdzaj)
+        return false;
+    ++sprawdzanie.porownane;
+    if (!mapa_.KopiaKoncowaZgodna())
+        ++sprawdzanie.bledne;
+    return true;
 }
 
 void TPrzebiegi::Przygotuj()
@@ -277,10 +312,12 @@ void TPrzebiegi::OtworzGrupePrzebiegu()
     H_ = &H;
     const TLiczbyZasobowGrupy l = LiczbyZasobowGrupy(H, wo_);
     if (l.Lmin < l.Lmax && !H.Zalezna && MozeOtworzyc(H)) {
+        PrzedZmianaMapy();
         H.OK = false;
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
     } else if (H.Zalezna && !H.OK) {
+        PrzedZmianaMapy();
         mapa_.CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(&H);
         i2_ = 1;
     }
@@ -293,6 +330,7 @@ bool TPrzebiegi::Przebieg()
         P_ = false;
         return false;
     }
+    PrzedZmianaMapy();
     bylyObliczenia_ = true;
     powtorzenia_ = 0;
     do {
@@ -308,7 +346,12 @@ bool TPrzebiegi::Przebieg()
         granicaUdana_ = granicaWspolna_;
         if (p_ == 0 && WystepujaGrupyZalezne(mapa_))
             SortowanieWgObciazenia(mapa_, Tpz(), !Tpz());
-        mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+        // While checked, they are saved at once, and where they would be
+        // saved or kept the map is compared with them.
+        kopiaKoncowaOdlozona_ = true;
+        if (SprawdzanieKopiiKoncowej().sprawdzaj)
+            mapa_.TworzenieKopiiKoncowejListPokryciaTerminow();
+        kopiaKoncowaBiezaca_ = true;
     }
     return PassOK;
 }

@@ -115,6 +115,9 @@ protected:
     virtual bool Powtarzaj(int32_t powtorzenia) = 0;
     // No further pass runs.
     virtual bool PrzebiegiPrzerwane() const { return false; }
+    // A later computation on the map may take it back to the final copies
+    // saved here; a map's last one leaves them unread.
+    virtual bool KopiaKoncowaCzytanaPozniej() const { return true; }
     // Clears what G used in the last repetition before it is computed again.
     virtual void PrzygotujKrokGrupy(TPTGrupy& G) = 0;
     virtual void TerminySumy(TPTGrupy& G) = 0;
@@ -198,6 +201,12 @@ protected:
     // The copies were just saved by the preparation and nothing has
     // changed since.
     bool kopieZPrzygotowania_ = false;
+    // The final copies were saved by the last pass that settled every group
+    // and nothing has changed since: the map is what they hold.
+    bool kopiaKoncowaBiezaca_ = false;
+    // Those final copies are still to be saved from the map: only a change
+    // or a later computation needs them.
+    bool kopiaKoncowaOdlozona_ = false;
     // A dependent group settles with the others once no independent group
     // is open.
     bool zalezneGdyBrakOtwartych_ = false;
@@ -213,6 +222,17 @@ private:
     void OtworzGrupePrzebiegu();
     // One pass; true when it settled every group.
     bool Przebieg();
+    // The map is as the last final copies saved it (checked against them
+    // while SprawdzanieKopiiKoncowej is on, and then taken as not).
+    bool KopiaKoncowaJestMapa() const;
+    // While SprawdzanieKopiiKoncowej is on: the map compared with the final
+    // copies, saved already, that it must still match; false when off.
+    bool SprawdzonaKopiaKoncowa() const;
+    // The final copies are saved when the last pass that settled every
+    // group left them to be, before the map changes; from then on the map
+    // is no longer what they hold.
+    void PrzedZmianaMapy();
+    void ZapiszOdlozonaKopieKoncowa();
     // The groups at the common bound (all of them when the leading group is
     // there) are settled and stop limiting beyond it; the others that lie
     // beyond it give back what they reserved.

@@ -52,6 +52,7 @@ protected:
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
+        SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
@@ -64,6 +65,7 @@ protected:
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
+        SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
@@ -220,6 +222,15 @@ TEST_F(LukiZaKrotkie, TheCopiesAPassKeepsFromItsPreparationAreThoseItWouldSave)
 {
     BezRoznicNaSklepach(SprawdzanieKopiiMapy(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
                         "repetitions keep the prepared copies");
+}
+
+// Passes that leave the map as their last final copy saved it keep the map
+// as it stands; each such map is compared with its final copies here, and
+// the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, AMapLeftAsItsFinalCopiesSavedItHoldsWhatTheyHold)
+{
+    BezRoznicNaSklepach(SprawdzanieKopiiKoncowej(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
+                        "passes end on the map their final copies saved");
 }
 
 // Every workstation a placement resolves from what it remembered is looked
