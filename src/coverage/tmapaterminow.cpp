@@ -255,8 +255,8 @@ void TMapaTerminow::Przywroc_ListyPokryciaTerminow_ZKopiiKoncowej_WCalejStruktur
 
 bool TMapaTerminow::KopiaKoncowaZgodna() const
 {
-    return KopiaKoncowaRowna() && std::all_of(ListaPTGrup.begin(), ListaPTGrup.end(),
-                          [](const auto& g) { return g->KopiaKoncowaZgodna(); });
+    return KopiaKoncowaRowna()
+           && std::all_of(ListaPTGrup.begin(), ListaPTGrup.end(), [](const auto& g) { return g->KopiaKoncowaZgodna(); });
 }
 
 void TMapaTerminow::CofnijPrzydzieloneTerminyWGrupieIWZasobachSkojarzonych(TPTGrupy* wptg)

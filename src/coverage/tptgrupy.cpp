@@ -299,8 +299,9 @@ void TPTGrupy::UtrwalKopieWGrupie()
 
 bool TPTGrupy::KopiaZgodna() const
 {
-    return LicznikiZapisaneGrupy(*this, false) && KopiaRowna(*this) && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
-                                            [](const TWpisMapy<TPTZasobu>& z) { return KopiaRowna(*z); });
+    return LicznikiZapisaneGrupy(*this, false) && KopiaRowna(*this)
+           && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+                          [](const TWpisMapy<TPTZasobu>& z) { return KopiaRowna(*z); });
 }
 
 void TPTGrupy::Przywroc_ListePokryciaTerminow_ZKopii_WCalejStrukturze()
@@ -331,8 +332,9 @@ void TPTGrupy::UtworzKopieKoncowaWGrupie()
 
 bool TPTGrupy::KopiaKoncowaZgodna() const
 {
-    return LicznikiZapisaneGrupy(*this, true) && KopiaKoncowaRowna() && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
-                                              [](const TWpisMapy<TPTZasobu>& z) { return z->KopiaKoncowaRowna(); });
+    return LicznikiZapisaneGrupy(*this, true) && KopiaKoncowaRowna()
+           && std::all_of(ListaPTZasobow.begin(), ListaPTZasobow.end(),
+                          [](const TWpisMapy<TPTZasobu>& z) { return z->KopiaKoncowaRowna(); });
 }
 
 void TPTGrupy::PrzywrocKopieKoncowaWGrupie()

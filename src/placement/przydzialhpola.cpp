@@ -89,7 +89,7 @@ void TPrzydzialHPola::Przydziel()
 TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
 {
     TOstatniaProba& proba = OstatniaProba();
-    const bool przejmowalna = Przejmowalna();
+    const bool przejmowalna = ProbaPrzejmowalna();
     // A commit that corrects would narrow the chosen lists as it drops.
     const bool pasuje = !test_ && !koryguj_ && przejmowalna && proba.Pasuje(wh_, wejscie);
     if (pasuje && !SprawdzanieProb().sprawdzaj) {
@@ -142,11 +142,6 @@ TWejscieProby TPrzydzialHPola::Wejscie() const
 TStanProby TPrzydzialHPola::Stan() const
 {
     return {od_, ddo_, wynik_, whpo_.wWariantu, StanKierunku()};
-}
-
-bool TPrzydzialHPola::Przejmowalna() const
-{
-    return ProbaPrzejmowalna();
 }
 
 bool TPrzydzialHPola::BezGrupDodatkowych() const

@@ -191,8 +191,6 @@ private:
     void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
     TWejscieProby Wejscie() const;
     TStanProby Stan() const;
-    // ProbaPrzejmowalna.
-    bool Przejmowalna() const;
     bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served
     // related fields first; not while pinned operations are placed.

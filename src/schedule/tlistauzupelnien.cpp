@@ -145,7 +145,6 @@ void TKubelkiUzupelnien::Zwolnij()
     Wyczysc();
     std::vector<TKomorka>().swap(tablica_);
     bity_ = 0;
-    zajetych_ = 0;
 }
 
 TListaUzupelnien::~TListaUzupelnien()
