@@ -208,9 +208,12 @@ private:
     // The waiting run joins the accepted slots when it is long enough for
     // the whole field, else it goes.
     void Rozstrzygnij(int32_t CzasDoliczany);
-    // The runs of touching slots too short for the work go.
+    // The runs of touching slots too short for the work go; the touching
+    // slots of the runs kept are joined as PolaczStykajace joins them.
     void Redukuj();
     void PolaczStykajace();
+    // Slot i joins the slots kept before it from poczatek_ up to zapis.
+    void Dolacz(std::size_t i, std::size_t& zapis);
     // The forward walk itself, from k; false when it stopped at the set
     // number of slots, short of the list's end, and dalej is then the
     // position the walk would go on from.
@@ -336,6 +339,8 @@ void TListowanie::Rozstrzygnij(int32_t CzasDoliczany)
 
 void TListowanie::Redukuj()
 {
+    // The slots kept go through the joining as they are found: a long
+    // listing is read once and its slots are not moved twice.
     std::size_t zapis = poczatek_;
     std::size_t i = poczatek_;
     while (i < koniecPrzyjetych_) {
@@ -345,12 +350,9 @@ void TListowanie::Redukuj()
             dlugosc += int64_t{wynik_[j].Tzak} - wynik_[j].Trozp;
             ++j;
         }
-        // A run kept where it stands is not copied onto itself.
-        if (dlugosc >= tj_ && zapis == i)
-            zapis = j;
-        else if (dlugosc >= tj_)
+        if (dlugosc >= tj_)
             for (std::size_t k = i; k < j; ++k)
-                wynik_[zapis++] = wynik_[k];
+                Dolacz(k, zapis);
         i = j;
     }
     wynik_.resize(zapis);
@@ -359,22 +361,26 @@ void TListowanie::Redukuj()
 
 void TListowanie::PolaczStykajace()
 {
-    if (wynik_.size() <= poczatek_)
+    std::size_t zapis = poczatek_;
+    for (std::size_t i = poczatek_; i < wynik_.size(); ++i)
+        Dolacz(i, zapis);
+    wynik_.resize(zapis);
+}
+
+void TListowanie::Dolacz(std::size_t i, std::size_t& zapis)
+{
+    const TTermin& t = wynik_[i];
+    if (zapis > poczatek_ && wynik_[zapis - 1].Tzak == t.Trozp) {
+        TTermin& w = wynik_[zapis - 1];
+        w.Tzak = t.Tzak;
+        w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
+        // The joined slot offers only what is free all along it.
+        w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
         return;
-    std::size_t ostatni = poczatek_;
-    for (std::size_t i = poczatek_ + 1; i < wynik_.size(); ++i) {
-        TTermin& w = wynik_[ostatni];
-        const TTermin& t = wynik_[i];
-        if (w.Tzak == t.Trozp) {
-            w.Tzak = t.Tzak;
-            w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
-            // The joined slot offers only what is free all along it.
-            w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
-        } else if (++ostatni != i) {
-            wynik_[ostatni] = t;
-        }
     }
-    wynik_.resize(ostatni + 1);
+    if (zapis != i)
+        wynik_[zapis] = t;
+    ++zapis;
 }
 
 bool TListowanie::ZPamieci()
@@ -543,9 +549,11 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
             Zapamietaj(cala, dalej);
     }
     if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
-        // A run left waiting is dropped with the reduction.
+        // A run left waiting is dropped with the reduction, which joins the
+        // touching slots it keeps.
         wynik_.resize(koniecPrzyjetych_);
         Redukuj();
+        return;
     }
     if (Oczekuja())
         Rozstrzygnij(CzasDoliczany);

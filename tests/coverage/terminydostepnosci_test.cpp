@@ -129,6 +129,8 @@ TEST_F(TerminyDostepnosciTest, ListsTheFreeWindowsOfTheOccupancyList)
          "0-4 4-6:2 6-10:1 10-16 16-*:2", 0, 100, 10, 0, "6-16:1/1/0", 0, false, 0, 0, 2},
         {"not interruptible: a run one unit shorter goes", true, "0-4 4-6:2 6-10:1 10-16 16-*:2", 0, 100, 11, 0, "",
          0, false, 0, 0, 2},
+        {"not interruptible: a short run between two kept ones goes, and each kept run is joined", true,
+         "0-8 8-10:2 10-12 12-13:2 13-16:1 16-20 20-*:2", 0, 100, 6, 0, "0-8:2/2/0 13-20:1/1/0", 0, false, 0, 0, 2},
         // Capacity.
         {"a free capacity equal to the units needed qualifies", true, "0-10:1 10-20:1/1 20-*", 0, 30, 5, 0,
          "0-10:1/1/0 20-30:2/2/0", 0, true, 0, 0, 2},
