@@ -232,17 +232,50 @@ std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wp
     return poczatek;
 }
 
-void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
+namespace {
+
+// The list operation's join of the one slot t, clipped to the time axis.
+void DolaczLuz(const TTermin& t, TListaTerminow& lista)
 {
     // One slot joined on every call: its list keeps its storage.
     thread_local TListaTerminow luz;
+    luz.assign(1, t);
+    L::DolaczListeTerminow_do_Listy_V2(luz, lista, 0, kMaxInt);
+}
+
+} // namespace
+
+void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
+{
     TTermin t = L::UtworzTermin(nullptr);
     t.Trozp = a;
     t.Tzak = b;
     t.Pojemnosc = kMaxInt;
     t.Poj_Wolna = kMaxInt;
-    luz.assign(1, t);
-    L::DolaczListeTerminow_do_Listy_V2(luz, wptg.ListaPokryciaTerminow, 0, kMaxInt);
+    TListaTerminow& lista = wptg.ListaPokryciaTerminow;
+    // A slot on the time axis joined into disjoint slots is what the list
+    // operation would sweep in: the sweep of it alone runs in place.
+    if (!(0 <= a && a < b && RozlaczneDodatnie(lista))) {
+        DolaczLuz(t, lista);
+        return;
+    }
+    TSprawdzanieLuzowania& sprawdzanie = SprawdzanieLuzowania();
+    if (!sprawdzanie.sprawdzaj) {
+        DolaczJedenPrzebiegiem(t, lista);
+        return;
+    }
+    TListaTerminow ogolnie = lista;
+    DolaczLuz(t, ogolnie);
+    DolaczJedenPrzebiegiem(t, lista);
+    ++sprawdzanie.porownane;
+    if (!std::equal(lista.begin(), lista.end(), ogolnie.begin(), ogolnie.end(), RowneTerminy))
+        ++sprawdzanie.bledne;
+}
+
+TSprawdzanieLuzowania& SprawdzanieLuzowania()
+{
+    static TSprawdzanieLuzowania sprawdzanie;
+    return sprawdzanie;
 }
 
 void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa)

@@ -20,6 +20,15 @@ void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int
 std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo);
 // The group no longer limits anything in [a, b): capacity 2147483647, type 0.
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b);
+// For tests: while `sprawdzaj` is set, a loosening joined into the list in
+// place is joined by the general list operation too, and the two lists are
+// compared; the comparisons are counted, and those that differ.
+struct TSprawdzanieLuzowania {
+    bool sprawdzaj = false;
+    uint64_t porownane = 0;
+    uint64_t bledne = 0;
+};
+TSprawdzanieLuzowania& SprawdzanieLuzowania();
 // Every group's merged coverage over the whole time axis.
 void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa);
 

@@ -267,6 +267,38 @@ void DolaczPrzebiegiem(const TListaTerminow& L, const TListaTerminow& baza, TLis
         DodajKawalek(wynik, L[j], ls, L[j].Tzak);
 }
 
+void DolaczJedenPrzebiegiem(const TTermin& t, TListaTerminow& baza)
+{
+    // The slots t overlaps are one run of baza.
+    const auto pierwszy =
+        std::partition_point(baza.begin(), baza.end(), [&t](const TTermin& b) { return b.Tzak <= t.Trozp; });
+    const auto koniec = std::partition_point(pierwszy, baza.end(), [&t](const TTermin& b) { return b.Trozp < t.Tzak; });
+    // Built aside and traded for baza's storage, which it keeps for the next
+    // call: the lists settle at the sizes they need and no call allocates.
+    thread_local TListaTerminow wynik;
+    wynik.assign(baza.begin(), pierwszy);
+    // Where the rest of t begins. Only the first slot overlapped may start
+    // before it, and only the last end after t.
+    int32_t s = t.Trozp;
+    for (auto it = pierwszy; it != koniec; ++it) {
+        const TTermin& b = *it;
+        if (b.Trozp < s)
+            DodajKawalek(wynik, b, b.Trozp, s);
+        else if (s < b.Trozp)
+            DodajKawalek(wynik, t, s, b.Trozp);
+        const int32_t e = std::min(b.Tzak, t.Tzak);
+        DodajKawalek(wynik, b, std::max(b.Trozp, s), e);
+        Scal(wynik.back(), t);
+        if (e < b.Tzak)
+            DodajKawalek(wynik, b, e, b.Tzak);
+        s = e;
+    }
+    if (s < t.Tzak)
+        DodajKawalek(wynik, t, s, t.Tzak);
+    wynik.insert(wynik.end(), koniec, baza.end());
+    baza.swap(wynik);
+}
+
 namespace {
 
 // Where the sweep of all lists stands in one list: the slot it is in (or

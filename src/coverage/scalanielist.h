@@ -42,6 +42,10 @@ void DolaczParami(TListaTerminow& L, TListaTerminow& baza);
 // The joined list of L and baza into wynik, for lists that are both
 // disjoint with slots longer than 0.
 void DolaczPrzebiegiem(const TListaTerminow& L, const TListaTerminow& baza, TListaTerminow& wynik);
+// What DolaczPrzebiegiem makes of the one slot t and baza, left in baza,
+// for t longer than 0 and baza disjoint with slots longer than 0, in one
+// look at the slots t overlaps.
+void DolaczJedenPrzebiegiem(const TTermin& t, TListaTerminow& baza);
 // The join of all lists at once, into wynik, for lists that are each
 // disjoint with slots longer than 0: the same slots as joining them one by
 // one in their order into an empty list with DolaczPrzebiegiem, at the cost

@@ -223,6 +223,14 @@ void TElementListyPokrycia::AktualizacjaListy(TListaTerminow& listaPT, const TTe
 bool TElementListyPokrycia::DolaczListeTerminow_do_Listy_V2(const TListaTerminow& NowaLista,
                                                             TListaTerminow& ListaBazowa, int32_t od, int32_t ddo)
 {
+    // Joined into nothing, disjoint slots in order are their clipped copy,
+    // made where it goes.
+    if (ListaBazowa.empty() && &NowaLista != &ListaBazowa) {
+        KopiowanieListy_Od_Do(NowaLista, od, ddo, ListaBazowa);
+        if (PoczatkiRosnace(ListaBazowa) && RozlaczneDodatnie(ListaBazowa))
+            return true;
+        ListaBazowa.clear();
+    }
     TListaTerminow& L = Brudnopis(bNowe);
     KopiowanieListy_Od_Do(NowaLista, od, ddo, L);
     // Disjoint slots join the same way in any order (a backward computation

@@ -498,5 +498,93 @@ TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
     RandSeed = ziarno;
 }
 
+// One slot joined in place is what the sweep of the list of it alone
+// makes: wherever it lies against the slots (before, after, over a bound,
+// inside one, on one exactly, touching, across gaps), whatever the slots
+// carry, and in an empty list.
+void JedenJakPrzebiegiem(const TListaTerminow& baza, const TTermin& t, const char* co)
+{
+    TListaTerminow przebiegiem;
+    DolaczPrzebiegiem(TListaTerminow{t}, baza, przebiegiem);
+    TListaTerminow wMiejscu = baza;
+    DolaczJedenPrzebiegiem(t, wMiejscu);
+    ASSERT_EQ(Dokladnie(wMiejscu), Dokladnie(przebiegiem)) << co;
+}
+
+TEST(AlgebraTerminow, OneSlotJoinedInPlaceIsTheSweepOfItAlone)
+{
+    const TListaTerminow baza{Slot(10, 20, 4, 1), Slot(20, 25, 2, 2), Slot(30, 40, 6, 1)};
+    const std::pair<const char*, std::pair<int32_t, int32_t>> przypadki[] = {
+        {"before every slot", {0, 5}},
+        {"ending where the first begins", {0, 10}},
+        {"over the first start", {5, 15}},
+        {"inside one slot", {12, 18}},
+        {"on one slot exactly", {10, 20}},
+        {"from a slot's end across a gap", {25, 30}},
+        {"across slots and gaps to the end of time", {15, 2147483647}},
+        {"over every slot", {0, 50}},
+        {"over the last end", {35, 45}},
+        {"after every slot", {40, 2147483647}},
+    };
+    for (const auto& [co, granice] : przypadki) {
+        TTermin t = Slot(granice.first, granice.second);
+        t.Pojemnosc = 2147483647;
+        t.Poj_Wolna = 2147483647;
+        ASSERT_NO_FATAL_FAILURE(JedenJakPrzebiegiem(baza, t, co));
+        ASSERT_NO_FATAL_FAILURE(JedenJakPrzebiegiem({}, t, co));
+    }
+    // Spelled out once: the slot over the first start adds its capacity to
+    // the part it covers, takes kind 0 there and fills the gap after it.
+    TListaTerminow lista = baza;
+    TTermin t = Slot(15, 28);
+    t.Pojemnosc = 3;
+    t.Poj_Wolna = 2;
+    DolaczJedenPrzebiegiem(t, lista);
+    EXPECT_EQ(Pelny(lista), "[10-15,5/4/R4,tj,Id0q0w0z0][15-20,5/4/R4,Nn,Id0q3w2z0][20-25,5/2/R2,Nn,Id0q3w2z0]"
+                            "[25-28,3/0/R0,Nn,Id0q3w2z0][30-40,10/6/R6,tj,Id0q0w0z0]");
+
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261217;
+    for (int proba = 0; proba < 2000; ++proba) {
+        const TListaTerminow losowa = Losowa(false);
+        const int32_t od = Random(40);
+        TTermin jeden = Slot(od, proba % 4 == 0 ? 2147483647 : od + 1 + Random(20), Random(9),
+                             static_cast<uint16_t>(Random(3)));
+        jeden.Pojemnosc = Random(3) == 0 ? 2147483647 : 1 + Random(3);
+        jeden.Poj_Wolna = Random(jeden.Pojemnosc == 2147483647 ? 5 : jeden.Pojemnosc + 1);
+        jeden.Poj_Zajeta = Random(3);
+        ASSERT_NO_FATAL_FAILURE(JedenJakPrzebiegiem(losowa, jeden, "random"));
+    }
+    RandSeed = ziarno;
+}
+
+// Joined into an empty list, a list is its copy clipped to the interval,
+// put in start order where its slots are disjoint, and joined pairwise
+// where they overlap: slot for slot what the pairwise join of the clipped
+// copy makes, whatever the order and overlaps of the slots.
+TEST(AlgebraTerminow, AListJoinedIntoNothingIsWhatThePairwiseJoinOfItsClippedCopyMakes)
+{
+    TListaTerminow wynik;
+    E::DolaczListeTerminow_do_Listy_V2(TListaTerminow{Slot(0, 10, 10), Slot(12, 14), Slot(20, 30)}, wynik, 5, 13);
+    EXPECT_EQ(Pelny(wynik), "[5-10,5/10/R10,Nn,Id0q0w0z0][12-13,1/0/R0,Nn,Id0q0w0z0]");
+
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261218;
+    for (int proba = 0; proba < 1500; ++proba) {
+        const TListaTerminow wPorzadku = Losowa(proba % 3 == 2);
+        const TListaTerminow nowe = proba % 3 == 1 ? Zamienione(wPorzadku) : wPorzadku;
+        const int32_t od = Random(3) == 0 ? 0 : Random(20);
+        const int32_t ddo = Random(3) == 0 ? 2147483647 : od + Random(40);
+        TListaTerminow parami;
+        TListaTerminow przyciete;
+        E::KopiowanieListy_Od_Do(nowe, od, ddo, przyciete);
+        DolaczParami(przyciete, parami);
+        TListaTerminow operacja;
+        E::DolaczListeTerminow_do_Listy_V2(nowe, operacja, od, ddo);
+        ASSERT_EQ(Dokladnie(operacja), Dokladnie(parami)) << "try " << proba;
+    }
+    RandSeed = ziarno;
+}
+
 } // namespace
 } // namespace zorv::test

@@ -9,6 +9,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/najblizszeograniczenie.h"
+#include "coverage/pokryciezbiorcze.h"
 #include "coverage/tmapaterminow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
@@ -56,6 +57,7 @@ protected:
         SprawdzanieProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
+        SprawdzanieLuzowania() = {};
     }
 
     void TearDown() override
@@ -69,6 +71,7 @@ protected:
         SprawdzanieProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
+        SprawdzanieLuzowania() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -287,6 +290,21 @@ TEST_F(LukiZaKrotkie, ACommitFromALaterStartTakingTheCorrectionTrialsMapWouldHav
 {
     GniazdoKlasyczne(7u);
     const TSprawdzanieProb wynik = ZeSprawdzaniem(SprawdzanieProb());
+    EXPECT_GT(wynik.porownane, 0u);
+    EXPECT_EQ(wynik.bledne, 0u);
+}
+
+// A group settled at the common bound stops limiting the others past it,
+// its list joined in place with one slot of unlimited capacity; each such
+// join is made by the general list operation too and must give the same
+// list, on random shops and on a classic job shop, and the schedules come
+// out as without the check.
+TEST_F(LukiZaKrotkie, AGroupLoosenedInPlaceHoldsWhatTheGeneralJoinGives)
+{
+    BezRoznicNaSklepach(SprawdzanieLuzowania(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "settled groups are loosened past their bound");
+    GniazdoKlasyczne(1234u);
+    const TSprawdzanieLuzowania wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
 }
