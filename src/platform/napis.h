@@ -35,7 +35,8 @@ public:
     }
     TNapis& operator=(TNapis&& inny) noexcept
     {
-        std::swap(d_, inny.d_);
+        TNapis przeniesiony(std::move(inny));
+        std::swap(d_, przeniesiony.d_);
         return *this;
     }
     TNapis& operator=(const QString& tekst)

@@ -79,9 +79,11 @@ TEST(TNapis, MovingLeavesTheSourceNullAndSelfAssignmentKeepsTheText)
 {
     TNapis a(QStringLiteral("abc"));
     TNapis b(std::move(a));
+    EXPECT_TRUE(a.isNull());
     EXPECT_EQ(b, QStringLiteral("abc"));
-    TNapis c;
+    TNapis c(QStringLiteral("old"));
     c = std::move(b);
+    EXPECT_TRUE(b.isNull());
     EXPECT_EQ(c, QStringLiteral("abc"));
     TNapis& sam = c;
     c = sam;
