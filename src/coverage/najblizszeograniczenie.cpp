@@ -184,7 +184,7 @@ int64_t PoliczPojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPr
     // are no workstation: the workstations' index, checked once, answers
     // them all.
     const auto stanowiska = TIndeksId<TStanowisko>::Sprawdzony(sp->ListaStanowisk, [](const TStanowisko& s) {
-        return &s.Id;
+        return &s.Id.Tekst();
     });
     return PojemnoscGrupy(whgk, wPrzod, [&](const QString& id) -> const TStanowisko* { return stanowiska.Znajdz(id); });
 }

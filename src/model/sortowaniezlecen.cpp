@@ -35,7 +35,7 @@ int32_t Porownaj(T a, T b)
 
 QStringView IdProcesuGlownego(const Z& z)
 {
-    return z.wProcesuZ && z.wProcesuZ->wProcesuT ? QStringView(z.wProcesuZ->wProcesuT->Id) : QStringView();
+    return z.wProcesuZ && z.wProcesuZ->wProcesuT ? QStringView(z.wProcesuZ->wProcesuT->Id.Tekst()) : QStringView();
 }
 
 struct TKlucz {
@@ -74,8 +74,8 @@ TKlucz Klucz(Wyciag klucz)
 const TKlucz* KluczWgKryterium(const QString& kryterium)
 {
     static const std::vector<std::pair<QString, TKlucz>> klucze = {
-        {QStringLiteral("Id"), Klucz([](const Z& z) { return QStringView(z.Id); })},
-        {QStringLiteral("Nazwa"), Klucz([](const Z& z) { return QStringView(z.Nazwa); })},
+        {QStringLiteral("Id"), Klucz([](const Z& z) { return QStringView(z.Id.Tekst()); })},
+        {QStringLiteral("Nazwa"), Klucz([](const Z& z) { return QStringView(z.Nazwa.Tekst()); })},
         {QStringLiteral("ProcesGl"), Klucz(IdProcesuGlownego)},
         {QStringLiteral("Rozp"), Klucz([](const Z& z) { return z.ReleaseDate(); })},
         {QStringLiteral("Termin"), Klucz([](const Z& z) { return z.DueDate(); })},

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/napis.h"
 #include "platform/opisklas.h"
 #include "platform/random.h"
 
@@ -31,10 +32,10 @@ private:
 
 class TBazowa {
 public:
-    QString Id;
-    QString Nazwa;
-    QString Symbol;
-    QString Komentarz;
+    TNapis Id;
+    TNapis Nazwa;
+    TNapis Symbol;
+    TNapis Komentarz;
     int32_t idw = 0;
     int32_t NrInstancji = 0;
 

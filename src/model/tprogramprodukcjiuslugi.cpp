@@ -23,7 +23,7 @@ bool NaLiscie(const Lista& lista, int32_t poz)
 
 // The first process whose field equals the text; the message only when
 // there are processes to search.
-TProcesTech* ProcesWgPola(const TListaProcesowT& lista, QString TProcesTech::*pole, const QString& wartosc,
+TProcesTech* ProcesWgPola(const TListaProcesowT& lista, TNapis TBazowa::*pole, const QString& wartosc,
                           bool infoONil, const QString& komunikat)
 {
     for (const auto& p : lista)

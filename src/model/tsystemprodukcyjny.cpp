@@ -204,7 +204,7 @@ TStanowisko* TSystemProdukcyjny::StanowiskoById(const QString& IDentyfikator, bo
 {
     // Placement asks this several times per field.
     if (TStanowisko* ws = TIndeksId<TStanowisko>::Znajdz(ListaStanowisk, IDentyfikator,
-                                                         [](const TStanowisko& s) { return &s.Id; }))
+                                                         [](const TStanowisko& s) { return &s.Id.Tekst(); }))
         return ws;
     if (InfoOBraku)
         ShowMessage(QStringLiteral("TSystemProdukcyjny.StanowiskoById - Resource ID: ") + IDentyfikator
@@ -215,7 +215,7 @@ TStanowisko* TSystemProdukcyjny::StanowiskoById(const QString& IDentyfikator, bo
 TPracownik* TSystemProdukcyjny::PracownikById(const QString& IDentyfikator, bool InfoOBraku) const
 {
     if (TPracownik* wp = TIndeksId<TPracownik>::Znajdz(ListaPracownikow, IDentyfikator,
-                                                       [](const TPracownik& p) { return &p.Id; }))
+                                                       [](const TPracownik& p) { return &p.Id.Tekst(); }))
         return wp;
     if (InfoOBraku)
         ShowMessage(QStringLiteral("TSystemProdukcyjny.PracownikById -  ID: ") + IDentyfikator
@@ -238,7 +238,7 @@ std::vector<TStanowisko*> TSystemProdukcyjny::StanowiskaByKod(const QString& IDe
 TGrupaKompetencji* TSystemProdukcyjny::GrupaKompetencjiByNameOrId(const QString& nazwa, const QString& Id,
                                                                   const QString& Symbol, bool InfoOBraku) const
 {
-    const auto szukaj = [this](QString TBazowa::*pole, const QString& klucz) -> TGrupaKompetencji* {
+    const auto szukaj = [this](TNapis TBazowa::*pole, const QString& klucz) -> TGrupaKompetencji* {
         for (const auto& g : ListaGrupKompetencji)
             if ((*g).*pole == klucz)
                 return g.get();

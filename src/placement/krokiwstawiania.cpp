@@ -74,7 +74,8 @@ void PokazPostepWstawiania(const TOperacjaTech& op, const TZlecenieProd* zleceni
 {
     if (!O_S)
         return;
-    const QStringView czesci[] = {u"Operacja Id:", op.Id, u", ", zlecenie ? QStringView(zlecenie->Id) : QStringView()};
+    const QStringView czesci[] = {u"Operacja Id:", op.Id.Tekst(), u", ",
+                                  zlecenie ? QStringView(zlecenie->Id.Tekst()) : QStringView()};
     qsizetype dlugosc = 0;
     for (const QStringView c : czesci)
         dlugosc += c.size();

@@ -47,7 +47,8 @@ constexpr TFieldKind KindOf()
     else if constexpr (std::is_same_v<M, long double>) return TFieldKind::Extended;
     else if constexpr (std::is_same_v<M, Currency>) return TFieldKind::Currency;
     else if constexpr (std::is_same_v<M, TDateTime>) return TFieldKind::DateTime;
-    else if constexpr (std::is_same_v<M, QString> || IsShortString<M>::value) return TFieldKind::Text;
+    else if constexpr (std::is_same_v<M, QString> || std::is_same_v<M, TNapis> || IsShortString<M>::value)
+        return TFieldKind::Text;
     else if constexpr (std::is_same_v<M, QChar>) return TFieldKind::Char;
     else static_assert(sizeof(M) == 0, "field type without a descriptor kind");
 }

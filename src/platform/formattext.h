@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/napis.h"
 #include "platform/regionalsettings.h"
 
 class TVarRec {
@@ -35,6 +36,7 @@ public:
     {
     }
     TVarRec(const QString& text) : m_kind(Kind::Text), m_text(text) {}
+    TVarRec(const TNapis& text) : TVarRec(text.Tekst()) {}
     TVarRec(const char* utf8) : m_kind(Kind::Text), m_text(QString::fromUtf8(utf8)) {}
     // Booleans have no format of their own; write "Tak"/"True" explicitly.
     TVarRec(bool) = delete;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/currency.h"
+#include "platform/napis.h"
 #include "platform/shortstring.h"
 #include "platform/tdatetime.h"
 
@@ -154,7 +155,7 @@ TFieldValue ToValue(const M& v)
     else if constexpr (std::is_integral_v<M>) return static_cast<int64_t>(v);
     else if constexpr (std::is_floating_point_v<M>) return static_cast<long double>(v);
     else if constexpr (std::is_same_v<M, QChar>) return QString(v);
-    else if constexpr (IsShortString<M>::value) return v.Tekst();
+    else if constexpr (IsShortString<M>::value || std::is_same_v<M, TNapis>) return v.Tekst();
     else return v;
 }
 
@@ -176,7 +177,7 @@ void FromValue(M& field, const TFieldValue& v)
         else if (const int64_t* i = std::get_if<int64_t>(&v)) field = static_cast<M>(*i);
     } else if constexpr (std::is_same_v<M, QChar>) {
         if (const QString* s = std::get_if<QString>(&v)) field = s->isEmpty() ? QChar() : s->at(0);
-    } else if constexpr (IsShortString<M>::value) {
+    } else if constexpr (IsShortString<M>::value || std::is_same_v<M, TNapis>) {
         if (const QString* s = std::get_if<QString>(&v)) field = *s;
     } else {
         if (const M* same = std::get_if<M>(&v)) field = *same;
@@ -366,7 +367,8 @@ TOpisTypu ZbudujProsty()
     } else if constexpr (std::is_same_v<M, QChar>) {
         t.Nazwa = QStringLiteral("Char");
         t.Rodzaj = TRodzajTypu::ZnakSzeroki;
-    } else if constexpr (std::is_same_v<M, QString>) t = Napis("string", TRodzajTypu::NapisUnicode);
+    } else if constexpr (std::is_same_v<M, QString> || std::is_same_v<M, TNapis>)
+        t = Napis("string", TRodzajTypu::NapisUnicode);
     else if constexpr (IsShortString<M>::value) {
         t = Napis("ShortString", TRodzajTypu::KrotkiNapis);
         t.Nazwa = QStringLiteral("String[%1]").arg(M::Dlugosc);

@@ -318,15 +318,15 @@ void DopiszCzescStala(Cel& cel, const THPole& whpo, const TPowiazaniaHPola& p, i
 {
     if (czesc == 0) {
         cel.append(u" Operacja: ");
-        cel.append(p.zp->Id);
+        cel.append(p.zp->Id.Tekst());
         Dopisz(cel, u"/", p.hz->NrPartiiTr);
         cel.append(u',');
-        cel.append(p.pt->Id);
+        cel.append(p.pt->Id.Tekst());
         cel.append(u',');
-        cel.append(p.ot->Id);
+        cel.append(p.ot->Id.Tekst());
         Dopisz(cel, u",nr", p.ot->NrOperacji);
         cel.append(u", ");
-        cel.append(p.ws->Id);
+        cel.append(p.ws->Id.Tekst());
         cel.append(u'(');
         // An unset letter is the character 0 and stays in the text as such.
         cel.append(p.hz->MetodaHarm);
@@ -391,10 +391,10 @@ void DopiszDanaWzorca(QString& cel, QChar znak, const THPole& whpo, const TPowia
             DopiszLiczbe(cel, p.hz->NrPartiiTr);
         break;
     case u'3': DopiszLiczbe(cel, p.ot->NrOperacji); break;
-    case u'4': cel.append(p.ot->Id); break;
+    case u'4': cel.append(p.ot->Id.Tekst()); break;
     case u'5': cel.append(p.pt ? p.pt->Nazwa : QString()); break;
     case u'6': cel.append(p.ot->Kod); break;
-    case u'7': cel.append(p.ot->Nazwa); break;
+    case u'7': cel.append(p.ot->Nazwa.Tekst()); break;
     case u'8': cel.append(whpo.MetodaHarm); break;
     case u'9': cel.append(p.zp ? p.zp->Nazwa : QString()); break;
     default: cel.append(znak); break;

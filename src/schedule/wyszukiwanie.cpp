@@ -165,14 +165,14 @@ THProces* HProcesByIdProcesuIZlecenia(const THarm_RS& wh, const QString& IdZlece
 THStanowisko* HStanowiskoByIDStanowiska(const THarm_RS& wh, const QString& IdStanowiska)
 {
     return TIndeksId<THStanowisko>::Znajdz(wh.ListaHStanowisk, IdStanowiska, [](const THStanowisko& s) {
-        return s.wStanowiska ? &s.wStanowiska->Id : nullptr;
+        return s.wStanowiska ? &s.wStanowiska->Id.Tekst() : nullptr;
     });
 }
 
 THPracownik* HPracownikByIDPracownika(const THarm_RS& wh, const QString& IdPracownika)
 {
     return TIndeksId<THPracownik>::Znajdz(wh.ListaHPracownikow, IdPracownika, [](const THPracownik& p) {
-        return p.wPracownika ? &p.wPracownika->Id : nullptr;
+        return p.wPracownika ? &p.wPracownika->Id.Tekst() : nullptr;
     });
 }
 

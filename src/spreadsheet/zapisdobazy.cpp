@@ -45,25 +45,25 @@ void OproznijADO(QSqlDatabase& db, const QStringList& tabele)
 
 void StanowiskoDoADO(const TStanowisko& ws, QSqlDatabase& db, const QString& stanowisko, const QString& przerwa)
 {
-    WykonajSql(db, stanowisko, {ws.Id, ws.Nazwa, ws.Kod, ws.Workcenter});
+    WykonajSql(db, stanowisko, {ws.Id.Tekst(), ws.Nazwa.Tekst(), ws.Kod, ws.Workcenter});
     for (const auto& p : ws.ListaPrzerw) {
         if (!p->wHPola)
             continue; // not placed
         WykonajSql(db, przerwa,
-                   {ws.Id, p->wHPola->tRozp(), p->t, p->Okres, p->Opis, ColorToString(p->KolorNaGancie)});
+                   {ws.Id.Tekst(), p->wHPola->tRozp(), p->t, p->Okres, p->Opis, ColorToString(p->KolorNaGancie)});
     }
 }
 
 void ProcesDoADO(const TProcesTech& p, QSqlDatabase& db, const QStringList& sql)
 {
-    WykonajSql(db, sql[0], {p.Nazwa, p.Id, ColorToString(p.KolorNaGancie)});
+    WykonajSql(db, sql[0], {p.Nazwa.Tekst(), p.Id.Tekst(), ColorToString(p.KolorNaGancie)});
     for (const TProcesTech* poprzednik : p.ListaPoprzednikowProcesu)
-        WykonajSql(db, sql[1], {poprzednik->Id, p.Id});
+        WykonajSql(db, sql[1], {poprzednik->Id.Tekst(), p.Id.Tekst()});
     for (const auto& o : p.ListaOperacjiTechnol)
         for (const auto& w : o->ListaWariantow)
             WykonajSql(db, sql[2],
-                       {o->Id, o->Nazwa, o->Kod, w->wStanowiska ? w->wStanowiska->Id : QString(), p.Id,
-                        o->NrOperacji, w->t, w->tpz, w->Koszt, w->NastepnaPoProcentach});
+                       {o->Id.Tekst(), o->Nazwa.Tekst(), o->Kod, w->wStanowiska ? w->wStanowiska->Id : QString(),
+                        p.Id.Tekst(), o->NrOperacji, w->t, w->tpz, w->Koszt, w->NastepnaPoProcentach});
 }
 
 QString IdProcesuGlownego(const TZlecenieProd& z)
@@ -116,7 +116,7 @@ bool ZleceniaDoADO(const TProgramProdukcji& pp, QSqlDatabase& db, const TDB_CONF
                              m.ZlecenieProcesGlowny, m.ZlecenieStratHarm, m.ZlecenieKolor});
         for (const auto& z : pp.ListaZlecenP)
             WykonajSql(db, sql,
-                       {z->Id, z->Nazwa, z->Priorytet, z->LiczbaSztuk_wZleceniu, z->ReleaseDate(),
+                       {z->Id.Tekst(), z->Nazwa.Tekst(), z->Priorytet, z->LiczbaSztuk_wZleceniu, z->ReleaseDate(),
                         DateTimeToStr(z->ReleaseDateDT()), z->DueDate(), DateTimeToStr(z->DueDateDT()), z->Kara,
                         IdProcesuGlownego(*z), z->StrategiaHarm, ColorToString(z->KolorNaGancie)});
     });
@@ -131,8 +131,8 @@ bool ProcesyZDoADO(const TProgramProdukcji& pp, QSqlDatabase& db, const TDB_CONF
         for (const auto& z : pp.ListaZlecenP)
             for (const auto& pz : z->ListaProcesowZ)
                 WykonajSql(db, sql,
-                           {z->Id, pz->Id, pz->ReleaseDate(), DateTimeToStr(pz->ReleaseDateDT()),
-                            pz->wProcesuT ? pz->wProcesuT->Id : QString()});
+                           {z->Id.Tekst(), pz->Id.Tekst(), pz->ReleaseDate(), DateTimeToStr(pz->ReleaseDateDT()),
+                            pz->wProcesuT ? pz->wProcesuT->Id.Tekst() : QString()});
     });
 }
 

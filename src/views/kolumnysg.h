@@ -19,6 +19,7 @@
 #include "app/stringgridroutines.h"
 #include "views/bledykomorek.h"
 #include "model/procedury.h"
+#include "platform/napis.h"
 #include "platform/textparsing.h"
 #include "platform/tstringgrid.h"
 
@@ -132,10 +133,21 @@ private:
 };
 
 // A text field shown and read as it stands.
+template <class T, class Tekst>
+TKolumnaSG<T> KolumnaPolaTekstu(const QString& naglowek, Tekst T::*pole)
+{
+    return {naglowek, [pole](const T& o) -> QString { return o.*pole; },
+            [pole](T& o, const QString& t) { o.*pole = t; }};
+}
 template <class T>
 TKolumnaSG<T> KolumnaTekstu(const QString& naglowek, QString T::*pole)
 {
-    return {naglowek, [pole](const T& o) { return o.*pole; }, [pole](T& o, const QString& t) { o.*pole = t; }};
+    return KolumnaPolaTekstu<T, QString>(naglowek, pole);
+}
+template <class T>
+TKolumnaSG<T> KolumnaTekstu(const QString& naglowek, TNapis T::*pole)
+{
+    return KolumnaPolaTekstu<T, TNapis>(naglowek, pole);
 }
 
 // An integer field; a cell that is not a whole number gives the default.

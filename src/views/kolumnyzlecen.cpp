@@ -154,7 +154,7 @@ void CzytajPrzeplyw(uint16_t& rodzaj, const QString& tekst)
         rodzaj = static_cast<uint16_t>(pozycja);
 }
 
-void CzytajNazwe(QString& nazwa, const QString& tekst)
+void CzytajNazwe(TNapis& nazwa, const QString& tekst)
 {
     if (!tekst.isEmpty() && tekst != QStringLiteral(" "))
         nazwa = tekst;

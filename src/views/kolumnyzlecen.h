@@ -52,7 +52,7 @@ QString FlowKindName(uint16_t rodzaj);
 void CzytajPrzeplyw(uint16_t& rodzaj, const QString& tekst);
 
 // An emptied name cell (or a single blank) keeps the name.
-void CzytajNazwe(QString& nazwa, const QString& tekst);
+void CzytajNazwe(TNapis& nazwa, const QString& tekst);
 
 // The technological process of the order's main instance, or nullptr.
 const TProcesTech* ProcesGlowny(const TZlecenieProd& z);

@@ -41,13 +41,13 @@ const TProcesTech* ProcesGlowny(const Z& whz)
     return z && z->wProcesuZ ? z->wProcesuZ->wProcesuT : nullptr;
 }
 
-QString ZProcesuGlownego(const Z& whz, QString TProcesTech::*pole)
+QString ZProcesuGlownego(const Z& whz, TNapis TBazowa::*pole)
 {
     const TProcesTech* p = ProcesGlowny(whz);
     return p ? p->*pole : QString();
 }
 
-QString ZZlecenia(const Z& whz, QString TZlecenieProd::*pole)
+QString ZZlecenia(const Z& whz, TNapis TBazowa::*pole)
 {
     return whz.wZleceniaP ? whz.wZleceniaP->*pole : QString();
 }

@@ -69,7 +69,7 @@ TKolumnySG<ZH> KolumnyPartii()
     return TKolumnySG<ZH>(std::move(k));
 }
 
-TKolumnaSG<PH> TekstProcesu(const char* naglowek, QString TBazowa::*pole)
+TKolumnaSG<PH> TekstProcesu(const char* naglowek, TNapis TBazowa::*pole)
 {
     return {QString::fromUtf8(naglowek), [pole](const PH& w) { return (*w.obiekt).*pole; },
             [pole](PH& w, const QString& t) { (*w.obiekt).*pole = t; }};

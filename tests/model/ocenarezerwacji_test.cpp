@@ -99,7 +99,7 @@ TEST_F(OcenaRezerwacji, AWorkstationCountsEveryRatingBlockAndOtherResourcesNone)
     Oceny(*stanowisko_);
     int32_t lo = 0;
     // S = 0.51 + 1.14 + 0.65 = 2.3, whatever competence is asked for.
-    for (const QString& K : {QString(), grupa2_->Id}) {
+    for (const QString& K : {QString(), grupa2_->Id.Tekst()}) {
         EXPECT_NEAR(BC_Rating_SumaWagKompetencji(*stanowisko_, K, 0, 10000, lo), 2.3f, kTol);
         EXPECT_NEAR(BC_Rating_Kompetencja(*stanowisko_, K, 0, 10000, lo), 0.4944783f + 0.6096522f + 0.1738043f, kTol);
         EXPECT_EQ(lo, 3);

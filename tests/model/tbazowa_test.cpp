@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QString>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "model/tbazowa.h"
@@ -198,6 +200,39 @@ TEST(TBazowa, PositionInArray)
     EXPECT_EQ(TBazowa::PozycjaWArray({}, QStringLiteral("a")), -1);
     const QStringList powtorzone = {QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("b")};
     EXPECT_EQ(TBazowa::PozycjaWArray(powtorzone, QStringLiteral("b")), 2);
+}
+
+// The class description gives the four texts as string fields in their
+// order, and reads and writes them at the object like any other field,
+// null and empty kept apart.
+TEST(TBazowa, DescriptionReadsAndWritesTheTextsAsStrings)
+{
+    const TOpisKlasy opis = TBazowa::OpisKlasy();
+    const char* nazwy[] = {"Id", "Nazwa", "Symbol", "Komentarz", "idw", "NrInstancji"};
+    ASSERT_EQ(opis.Pola.size(), std::size(nazwy));
+    for (std::size_t i = 0; i < opis.Pola.size(); ++i)
+        EXPECT_EQ(opis.Pola[i].Nazwa, QString::fromLatin1(nazwy[i]));
+    TWezel w;
+    TNapis* teksty[] = {&w.Id, &w.Nazwa, &w.Symbol, &w.Komentarz};
+    const QString wartosci[] = {QStringLiteral("W1"), QString::fromLatin1(""), QString(), QStringLiteral("uwaga")};
+    for (std::size_t i = 0; i < std::size(teksty); ++i) {
+        const TOpisPola& pole = opis.Pola[i];
+        ASSERT_NE(pole.Typ, nullptr);
+        EXPECT_EQ(pole.Typ->Rodzaj, TRodzajTypu::NapisUnicode) << nazwy[i];
+        EXPECT_EQ(pole.Typ->Nazwa, QStringLiteral("string")) << nazwy[i];
+        EXPECT_EQ(pole.Rozmiar, sizeof(TNapis)) << nazwy[i];
+        void* adres = pole.Adres(&w);
+        EXPECT_EQ(adres, static_cast<void*>(teksty[i])) << nazwy[i];
+        pole.Typ->Zapisz(adres, wartosci[i]);
+    }
+    for (std::size_t i = 0; i < std::size(teksty); ++i) {
+        EXPECT_EQ(teksty[i]->Tekst(), wartosci[i]) << nazwy[i];
+        EXPECT_EQ(teksty[i]->isNull(), wartosci[i].isNull()) << nazwy[i];
+        const TFieldValue v = opis.Pola[i].Typ->Czytaj(opis.Pola[i].Adres(&w));
+        ASSERT_TRUE(std::holds_alternative<QString>(v)) << nazwy[i];
+        EXPECT_EQ(std::get<QString>(v).isNull(), wartosci[i].isNull()) << nazwy[i];
+        EXPECT_EQ(std::get<QString>(v), wartosci[i]) << nazwy[i];
+    }
 }
 
 } // namespace

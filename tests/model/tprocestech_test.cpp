@@ -299,7 +299,7 @@ TEST_F(ProcesTech, DeepCopyCopiesThePredecessorTreeAndEveryPathAgain)
     ASSERT_EQ(kopia->ListaPoprzednikowProcesu.size(), 2u);
     const TProcesTech* b = kopia->ListaPoprzednikowProcesu[0];
     const TProcesTech* c = kopia->ListaPoprzednikowProcesu[1];
-    EXPECT_EQ(std::make_pair(b->Id, c->Id), std::make_pair(QStringLiteral("P6"), QStringLiteral("P8")));
+    EXPECT_EQ(std::make_pair(b->Id.Tekst(), c->Id.Tekst()), std::make_pair(QStringLiteral("P6"), QStringLiteral("P8")));
     EXPECT_EQ(b->Nazwa, d.srodek[0]->Nazwa);
     EXPECT_EQ(b->ListaNastepnikowProcesu, std::vector<TProcesTech*>{kopia.get()});
     ASSERT_EQ(b->ListaPoprzednikowProcesu.size(), 1u);

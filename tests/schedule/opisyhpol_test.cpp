@@ -307,7 +307,7 @@ TEST_F(OpisyPola, TheShortDescriptionsBytesAreItsEncodedText)
 
 // The fingerprint's writer keeps, from walk to walk, what the model and the
 // field's times give a line. Between two walks of the same fields anything
-// may change: an Id renamed in place, replaced, set to an equal text of
+// may change: an Id renamed, replaced, set to an equal text of
 // other data, or over raw data changed underneath; a number of the batch,
 // operation, variant or field; the field's flags or state. Two batches of one order share what is kept
 // while their numbers agree, and many batch numbers fill the table until
@@ -324,22 +324,24 @@ TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
     std::array<char16_t, 3> surowe{u'R', u'ą', u'w'};
     std::mt19937 los(20261216);
     const auto liczba = [&] { return static_cast<int32_t>(los() % 3) - 1 + (los() % 2 ? 0 : 100000); };
-    const auto id = [&]() -> QString& {
-        QString* ids[] = {&zp_->Id, &pt->Id, &ww->wOpTech->Id, &ws_->Id};
+    const auto id = [&]() -> TNapis& {
+        TNapis* ids[] = {&zp_->Id, &pt->Id, &ww->wOpTech->Id, &ws_->Id};
         return *ids[los() % std::size(ids)];
     };
     const std::function<void()> zmiany[] = {
         [] {},
         [&] {
-            QString& t = id();
-            if (!t.isEmpty())
-                t[los() % t.size()] = u'ż';
+            TNapis& t = id();
+            QString zmieniony = t;
+            if (!zmieniony.isEmpty())
+                zmieniony[los() % zmieniony.size()] = u'ż';
+            t = zmieniony;
         },
-        [&] { id().append(u'x'); },
+        [&] { id().append(QChar(u'x')); },
         [&] { id() = QString::number(los() % 3); },
         [&] {
-            QString& t = id();
-            t = QString(t.constData(), t.size());
+            TNapis& t = id();
+            t = QString(t.Tekst().constData(), t.size());
         },
         [&] { id() = QStringLiteral("Stały"); },
         [&] { id() = QString::fromRawData(reinterpret_cast<const QChar*>(surowe.data()), 3); },
