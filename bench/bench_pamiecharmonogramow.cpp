@@ -111,8 +111,7 @@ void DoliczUzupelnienie(TKlasa& uzup, TKlasa& terminy, const TUzupelnienieHPola&
     DoliczBazowa(uzup, wuz);
     // The slots are held in one block per complement.
     terminy.obiektow += static_cast<int64_t>(wuz.ListaZajmowanychTerminow.size());
-    if (wuz.ListaZajmowanychTerminow.capacity() > 0)
-        DoliczBlok(terminy, wuz.ListaZajmowanychTerminow.data());
+    DoliczBlok(terminy, wuz.ListaZajmowanychTerminow.Blok());
 }
 
 template <class Lista>

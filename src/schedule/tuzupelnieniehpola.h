@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/tbazowa.h"
+#include "model/tblokterminow.h"
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
 #include "platform/pulablokow.h"
@@ -40,7 +41,7 @@ struct TFaktyOpisuUzupelnienia {
 // across such a change (a Gantt mark) follows the move.
 class TTerminyUzupelnienia {
 public:
-    using Wektor = std::vector<TTermin>;
+    using Wektor = TBlokTerminow;
 
     class const_iterator {
     public:
@@ -100,9 +101,9 @@ public:
     const TTermin* front() const { return &terminy_.front(); }
     const TTermin* back() const { return &terminy_.back(); }
     const TTermin* operator[](std::size_t i) const { return &terminy_[i]; }
-    // The block the slots are held in (nullptr when it has no room) and
-    // the slots it has room for.
-    const TTermin* data() const { return terminy_.data(); }
+    // The heap block the slots are held in (nullptr when it has no room)
+    // and the slots it has room for.
+    const void* Blok() const { return terminy_.Blok(); }
     std::size_t capacity() const { return terminy_.capacity(); }
 
 private:
