@@ -109,10 +109,9 @@ void DoliczUzupelnienie(TKlasa& uzup, TKlasa& terminy, const TUzupelnienieHPola&
     ++uzup.obiektow;
     DoliczBlok(uzup, &wuz);
     DoliczBazowa(uzup, wuz);
-    for (const TTermin* t : wuz.ListaZajmowanychTerminow) {
-        ++terminy.obiektow;
-        DoliczBlok(terminy, t);
-    }
+    // The slots are held in one block per complement.
+    terminy.obiektow += static_cast<int64_t>(wuz.ListaZajmowanychTerminow.size());
+    DoliczBlok(terminy, wuz.ListaZajmowanychTerminow.Blok());
 }
 
 template <class Lista>

@@ -147,7 +147,7 @@ void Rozmiesc(THarm_RS& wh)
                     wuz.DodajTermin(start + tpz, koniec);
                     wuz.ZmienTerminy([tpz](TTerminyUzupelnienia::Wektor& t) {
                         for (std::size_t i = 0; i < t.size(); ++i)
-                            t[i]->Typ = tpz > 0 && i == 0 ? 2 : 1;
+                            t[i].Typ = tpz > 0 && i == 0 ? 2 : 1;
                     });
                 };
                 zajmij(whs, nullptr);

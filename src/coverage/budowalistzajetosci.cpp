@@ -664,6 +664,8 @@ void ZwolnijListyZasobow(const Lista& zasoby)
     for (const auto& z : zasoby) {
         ZwolnijListeZasobu(*z);
         z->ListaUzupelnienHPol.ZwolnijIndeksy();
+        for (const auto& wuz : z->ListaUzupelnienHPol)
+            wuz->ZwolnijZapasTerminow();
         // Only the room goes: no field moves, and the stamp stays.
         z->ListaHPol.Przestaw([](std::vector<THPole*>& pola) { pola.shrink_to_fit(); });
     }

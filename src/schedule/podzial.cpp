@@ -62,15 +62,13 @@ int32_t LiczbaSztuk(const THPole& H)
     return zlecenie ? zlecenie->LiczbaSztuk : 0;
 }
 
-// The Gantt marks of H's schedule that name the slot or the complement go
-// before it does.
-void UsunZnaczniki(const THPole& H, const TUzupelnienieHPola* wuz, const TTermin* termin)
+// The Gantt marks of H's schedule that name the complement go before it
+// does.
+void UsunZnaczniki(const THPole& H, const TUzupelnienieHPola* wuz)
 {
     if (!H.wh)
         return;
-    std::erase_if(H.wh->ListaZaznaczonychNaGancie_Whut, [wuz, termin](const auto& m) {
-        return termin ? m->wt == termin : m->wuz == wuz;
-    });
+    std::erase_if(H.wh->ListaZaznaczonychNaGancie_Whut, [wuz](const auto& m) { return m->wuz == wuz; });
 }
 
 // A slot across the moment ends there; its used work shrinks with it.
@@ -82,20 +80,14 @@ void SkrocTermin(TTermin& t, int32_t chwila)
     t.Tzak = chwila;
 }
 
-// True when the complement has a slot left before the moment.
-bool PrzytnijUzupelnienie(const THPole& H, TUzupelnienieHPola& wuz, int32_t chwila)
+// True when the complement has a slot left before the moment. The marks of
+// the slots cut off go with them.
+bool PrzytnijUzupelnienie(TUzupelnienieHPola& wuz, int32_t chwila)
 {
-    wuz.ZmienTerminy([&H, &wuz, chwila](TTerminyUzupelnienia::Wektor& terminy) {
-        std::erase_if(terminy, [&H, &wuz, chwila](const std::unique_ptr<TTermin>& t) {
-            if (t->Trozp < chwila)
-                return false;
-            UsunZnaczniki(H, &wuz, t.get());
-            return true;
-        });
-        for (const auto& t : terminy)
-            if (t->Tzak > chwila)
-                SkrocTermin(*t, chwila);
-    });
+    wuz.UsunTerminyGdy([chwila](const TTermin& t) { return t.Trozp >= chwila; });
+    for (std::size_t i = 0; i < wuz.ListaZajmowanychTerminow.size(); ++i)
+        if (wuz.ListaZajmowanychTerminow[i]->Tzak > chwila)
+            wuz.ZmienTermin(i, [chwila](TTermin& t) { SkrocTermin(t, chwila); });
     return !wuz.ListaZajmowanychTerminow.empty();
 }
 
@@ -106,7 +98,7 @@ void ZwolnijUzupelnienie(THPole& H, TUzupelnienieHPola* wuz)
     THZasob* zasob = wuz->wHZasob;
     if (!zasob)
         return;
-    UsunZnaczniki(H, wuz, nullptr);
+    UsunZnaczniki(H, wuz);
     zasob->ListaUzupelnienHPol.erase_if([wuz](const auto& u) { return u.get() == wuz; });
     const bool jeszczeTam = std::any_of(H.ListaUzupelnien.begin(), H.ListaUzupelnien.end(),
                                         [zasob](const TUzupelnienieHPola* u) { return u->wHZasob == zasob; });
@@ -118,7 +110,7 @@ void PrzytnijRezerwacje(THPole& H, int32_t chwila)
 {
     const std::vector<TUzupelnienieHPola*> uzupelnienia = H.ListaUzupelnien;
     for (TUzupelnienieHPola* wuz : uzupelnienia)
-        if (!PrzytnijUzupelnienie(H, *wuz, chwila))
+        if (!PrzytnijUzupelnienie(*wuz, chwila))
             ZwolnijUzupelnienie(H, wuz);
     H.tZak = std::min(H.tZak, chwila);
 }

@@ -201,10 +201,14 @@ std::optional<int32_t> StartUzupelnienia(const TUzupelnienieHPola& u)
 // ends, and is of its kind, is taken into that one and freed.
 void ZlaczTerminy(TTerminyUzupelnienia::Wektor& terminy)
 {
-    SortujListe(terminy, CompareSlotsByStart);
+    std::stable_sort(terminy.begin(), terminy.end(),
+                     [](const TTermin& a, const TTermin& b) { return CompareSlotsByStart(&a, &b) < 0; });
+    // Joined from the last slot back, so a run of slots sums its work from
+    // its end.
+    std::vector<bool> wchloniety(terminy.size());
     for (std::size_t k = terminy.size() - 1; k >= 1; --k) {
-        TTermin& poprzedni = *terminy[k - 1];
-        const TTermin& t = *terminy[k];
+        TTermin& poprzedni = terminy[k - 1];
+        const TTermin& t = terminy[k];
         if (t.Trozp != poprzedni.Tzak || t.Typ != poprzedni.Typ)
             continue;
         poprzedni.Tzak = t.Tzak;
@@ -212,9 +216,13 @@ void ZlaczTerminy(TTerminyUzupelnienia::Wektor& terminy)
         // The real twin goes with it, or the joined slot would carry less
         // work than its fields did.
         poprzedni.tjZuzytyR += t.tjZuzytyR;
-        terminy[k].reset();
+        wchloniety[k] = true;
     }
-    std::erase(terminy, nullptr);
+    std::size_t zostaje = 0;
+    for (std::size_t k = 0; k < terminy.size(); ++k)
+        if (!wchloniety[k])
+            terminy[zostaje++] = terminy[k];
+    terminy.resize(zostaje);
 }
 
 } // namespace

@@ -9,12 +9,23 @@
 #include "model/tprocestech.h"
 #include "model/tprocesszlec.h"
 #include "model/twariantoperacji.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thgrupakompetencji.h"
 #include "schedule/thpole.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
 #include "schedule/tlistauzupelnien.h"
+
+namespace {
+
+// Slot i of a list that only moved to another block is slot i there.
+std::ptrdiff_t TamSamo(std::size_t i)
+{
+    return static_cast<std::ptrdiff_t>(i);
+}
+
+} // namespace
 
 TUzupelnienieHPola::TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk)
     : whPole(whpo)
@@ -30,6 +41,26 @@ TUzupelnienieHPola::~TUzupelnienieHPola()
         std::erase(pole->ListaUzupelnien, this);
 }
 
+template <class Gdzie>
+void TUzupelnienieHPola::PrzepnijZnaczniki(const TTermin* stare, std::size_t ile, Gdzie gdzie)
+{
+    if (ile == 0 || !whPole || !whPole->wh || whPole->wh->ListaZaznaczonychNaGancie_Whut.empty())
+        return;
+    const TTermin* nowe = ListaZajmowanychTerminow.terminy_.data();
+    std::erase_if(whPole->wh->ListaZaznaczonychNaGancie_Whut, [stare, ile, nowe, &gdzie](const auto& m) {
+        // Compared as addresses: the old block may be gone.
+        const auto a = reinterpret_cast<std::uintptr_t>(m->wt);
+        const auto od = reinterpret_cast<std::uintptr_t>(stare);
+        if (a < od || a >= od + ile * sizeof(TTermin))
+            return false;
+        const std::ptrdiff_t k = gdzie((a - od) / sizeof(TTermin));
+        if (k < 0)
+            return true;
+        m->wt = nowe + k;
+        return false;
+    });
+}
+
 const TTermin* TUzupelnienieHPola::DodajTermin(int32_t tr, int32_t tz)
 {
     TTermin termin;
@@ -40,9 +71,12 @@ const TTermin* TUzupelnienieHPola::DodajTermin(int32_t tr, int32_t tz)
 
 const TTermin* TUzupelnienieHPola::DodajKopieTerminu(const TTermin& wzor)
 {
-    auto termin = std::make_unique<TTermin>();
-    termin->KopiujZ(wzor);
-    ListaZajmowanychTerminow.terminy_.push_back(std::move(termin));
+    auto& terminy = ListaZajmowanychTerminow.terminy_;
+    const TTermin* stare = terminy.data();
+    const std::size_t ile = terminy.size();
+    terminy.push_back(wzor);
+    if (terminy.data() != stare)
+        PrzepnijZnaczniki(stare, ile, TamSamo);
     Oznacz();
     return ListaZajmowanychTerminow.back();
 }
@@ -52,6 +86,10 @@ bool TUzupelnienieHPola::UsunTermin(int32_t indeks)
     auto& terminy = ListaZajmowanychTerminow.terminy_;
     if (indeks < 0 || indeks >= static_cast<int32_t>(terminy.size()))
         return false;
+    PrzepnijZnaczniki(terminy.data(), terminy.size(), [indeks](std::size_t i) {
+        const auto k = static_cast<std::ptrdiff_t>(i);
+        return k < indeks ? k : k == indeks ? -1 : k - 1;
+    });
     terminy.erase(terminy.begin() + indeks);
     Oznacz();
     return true;
@@ -59,7 +97,34 @@ bool TUzupelnienieHPola::UsunTermin(int32_t indeks)
 
 void TUzupelnienieHPola::UsunTerminy()
 {
-    ListaZajmowanychTerminow.terminy_.clear();
+    auto& terminy = ListaZajmowanychTerminow.terminy_;
+    PrzepnijZnaczniki(terminy.data(), terminy.size(), [](std::size_t) { return std::ptrdiff_t{-1}; });
+    terminy.clear();
+    Oznacz();
+}
+
+void TUzupelnienieHPola::ZwolnijZapasTerminow()
+{
+    auto& terminy = ListaZajmowanychTerminow.terminy_;
+    if (terminy.capacity() == terminy.size())
+        return;
+    const TTermin* stare = terminy.data();
+    terminy.shrink_to_fit();
+    PrzepnijZnaczniki(stare, terminy.size(), TamSamo);
+}
+
+void TUzupelnienieHPola::UsunTerminyGdy(const std::function<bool(const TTermin&)>& usun)
+{
+    auto& terminy = ListaZajmowanychTerminow.terminy_;
+    std::vector<std::ptrdiff_t> gdzie(terminy.size());
+    std::ptrdiff_t zostaje = 0;
+    for (std::size_t i = 0; i < terminy.size(); ++i)
+        gdzie[i] = usun(terminy[i]) ? -1 : zostaje++;
+    PrzepnijZnaczniki(terminy.data(), terminy.size(), [&gdzie](std::size_t i) { return gdzie[i]; });
+    for (std::size_t i = 0; i < terminy.size(); ++i)
+        if (gdzie[i] >= 0)
+            terminy[static_cast<std::size_t>(gdzie[i])] = terminy[i];
+    terminy.resize(static_cast<std::size_t>(zostaje));
     Oznacz();
 }
 

@@ -5,11 +5,13 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "model/tbazowa.h"
+#include "model/tblokterminow.h"
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
 #include "platform/pulablokow.h"
@@ -20,8 +22,6 @@ class THGrupaKompetencji;
 class TKubelkiUzupelnien;
 class TListaUzupelnien;
 
-// The slots of a complement, for reading: each is changed through the
-// complement, which tells its resource (see TListaUzupelnien::Stempel).
 // What TUzupelnienieHPola::Opis reads besides the slots, taken at one
 // moment; an empty Id stands for a missing link.
 struct TFaktyOpisuUzupelnienia {
@@ -34,9 +34,14 @@ struct TFaktyOpisuUzupelnienia {
     QString grupa;
 };
 
+// The slots of a complement, for reading: each is changed through the
+// complement, which tells its resource (see TListaUzupelnien::Stempel).
+// They are held by value, one block for them all: a slot's address holds
+// until the list grows or a slot before it goes, and code that keeps one
+// across such a change (a Gantt mark) follows the move.
 class TTerminyUzupelnienia {
 public:
-    using Wektor = std::vector<std::unique_ptr<TTermin>>;
+    using Wektor = TBlokTerminow;
 
     class const_iterator {
     public:
@@ -47,55 +52,59 @@ public:
         using pointer = void;
 
         const_iterator() = default;
-        explicit const_iterator(Wektor::const_iterator it)
-            : it_(it)
+        explicit const_iterator(const TTermin* p)
+            : p_(p)
         {
         }
-        const TTermin* operator*() const { return it_->get(); }
-        const TTermin* operator[](difference_type n) const { return it_[n].get(); }
+        const TTermin* operator*() const { return p_; }
+        const TTermin* operator[](difference_type n) const { return p_ + n; }
         const_iterator& operator++()
         {
-            ++it_;
+            ++p_;
             return *this;
         }
-        const_iterator operator++(int) { return const_iterator(it_++); }
+        const_iterator operator++(int) { return const_iterator(p_++); }
         const_iterator& operator--()
         {
-            --it_;
+            --p_;
             return *this;
         }
-        const_iterator operator--(int) { return const_iterator(it_--); }
+        const_iterator operator--(int) { return const_iterator(p_--); }
         const_iterator& operator+=(difference_type n)
         {
-            it_ += n;
+            p_ += n;
             return *this;
         }
         const_iterator& operator-=(difference_type n)
         {
-            it_ -= n;
+            p_ -= n;
             return *this;
         }
         friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
         friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
         friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.it_ - b.it_; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.p_ - b.p_; }
         friend bool operator==(const const_iterator& a, const const_iterator& b) = default;
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.it_ <=> b.it_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) = default;
 
     private:
-        Wektor::const_iterator it_;
+        const TTermin* p_ = nullptr;
     };
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
-    const_iterator begin() const { return const_iterator(terminy_.begin()); }
-    const_iterator end() const { return const_iterator(terminy_.end()); }
+    const_iterator begin() const { return const_iterator(terminy_.data()); }
+    const_iterator end() const { return const_iterator(terminy_.data() + terminy_.size()); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
     std::size_t size() const { return terminy_.size(); }
     bool empty() const { return terminy_.empty(); }
-    const TTermin* front() const { return terminy_.front().get(); }
-    const TTermin* back() const { return terminy_.back().get(); }
-    const TTermin* operator[](std::size_t i) const { return terminy_[i].get(); }
+    const TTermin* front() const { return &terminy_.front(); }
+    const TTermin* back() const { return &terminy_.back(); }
+    const TTermin* operator[](std::size_t i) const { return &terminy_[i]; }
+    // The heap block the slots are held in (nullptr when it has no room)
+    // and the slots it has room for.
+    const void* Blok() const { return terminy_.Blok(); }
+    std::size_t capacity() const { return terminy_.capacity(); }
 
 private:
     friend class TUzupelnienieHPola;
@@ -123,20 +132,25 @@ public:
     // lists a freed complement.
     ~TUzupelnienieHPola() override;
 
-    // A new slot tr-tz of unknown kind at the end.
+    // A new slot tr-tz of unknown kind at the end, there till the next change.
     const TTermin* DodajTermin(int32_t tr, int32_t tz);
-    // A copy of wzor at the end.
+    // A copy of wzor at the end, the same.
     const TTermin* DodajKopieTerminu(const TTermin& wzor);
     // Removes and frees the slot at the position (nothing outside the list).
     bool UsunTermin(int32_t indeks);
     void UsunTerminy();
+    // Removes the slots usun holds for; the rest keep their order.
+    void UsunTerminyGdy(const std::function<bool(const TTermin&)>& usun);
     // Room for n slots in all.
     void RezerwujTerminy(std::size_t n) { ListaZajmowanychTerminow.terminy_.reserve(n); }
+    // Gives back the room of slots not held; no slot changes.
+    void ZwolnijZapasTerminow();
     // f(TTermin&) on the slot at the position (which must be in the list).
     template <class F>
     void ZmienTermin(std::size_t indeks, F&& f);
     // f(TTerminyUzupelnienia::Wektor&) on the slots: to reorder, join or
-    // cut them.
+    // cut them. The slots may move: a Gantt mark of one is the caller's to
+    // follow.
     template <class F>
     void ZmienTerminy(F&& f);
     int32_t TjSum() const;
@@ -159,6 +173,11 @@ private:
 
     // Tells the resource's list that a slot changed.
     void Oznacz();
+    // The Gantt marks of the field's schedule follow the slots from the
+    // block at stare: slot i to slot gdzie(i) of the list, a negative one
+    // is gone and its mark with it.
+    template <class Gdzie>
+    void PrzepnijZnaczniki(const TTermin* stare, std::size_t ile, Gdzie gdzie);
 
     // The resource's list that holds the complement, its place in that
     // list's order (larger is later) and the keys it filed it under (the
@@ -179,7 +198,7 @@ void TUzupelnienieHPola::ZmienTermin(std::size_t indeks, F&& f)
 {
     // Marked before and after: a change that throws halfway is still seen.
     Oznacz();
-    f(*ListaZajmowanychTerminow.terminy_[indeks]);
+    f(ListaZajmowanychTerminow.terminy_[indeks]);
     Oznacz();
 }
 

@@ -104,13 +104,13 @@ protected:
         case 2: // A split: the last slot cut in two.
             if (wuz && !wuz->ListaZajmowanychTerminow.empty())
                 wuz->ZmienTerminy([](TTerminyUzupelnienia::Wektor& terminy) {
-                    TTermin& t = *terminy.back();
+                    TTermin& t = terminy.back();
                     if (t.Tzak - t.Trozp < 2 || t.Tzak == kKoniec)
                         return;
-                    auto reszta = std::make_unique<TTermin>(t);
+                    TTermin reszta = t;
                     t.Tzak = t.Trozp + (t.Tzak - t.Trozp) / 2;
-                    reszta->Trozp = t.Tzak;
-                    terminy.push_back(std::move(reszta));
+                    reszta.Trozp = t.Tzak;
+                    terminy.push_back(reszta);
                 });
             break;
         case 3: // A slot dropped, or every one.

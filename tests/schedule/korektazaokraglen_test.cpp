@@ -37,9 +37,12 @@ TEST_F(KorektaZaokraglen, TheRoundedUpRealSumWinsOnTheLastProcessingSlotOfTheFir
     TUzupelnienieHPola* a = Uzupelnienie(*whs_, *pole_);
     Termin(*a, 0, 2, 2, 1, 1.4);
     TUzupelnienieHPola* b = Uzupelnienie(*whs_, *czesc2);
-    const TTermin* b1 = Termin(*b, 2, 3, 1, 0, 0.7);
-    const TTermin* b2 = Termin(*b, 3, 4, 1, 1, 0.7);
+    Termin(*b, 2, 3, 1, 0, 0.7);
+    Termin(*b, 3, 4, 1, 1, 0.7);
     const TTermin* b3 = Termin(*b, 4, 5, 2, 0, 0.0);
+    // Read once the list is complete: a later slot may move the earlier ones.
+    const TTermin* b1 = b->ListaZajmowanychTerminow[0];
+    const TTermin* b2 = b->ListaZajmowanychTerminow[1];
     TUzupelnienieHPola* c = Uzupelnienie(*whs_, *czesc3);
     const TTermin* c1 = Termin(*c, 5, 7, 1, 2, 1.4);
 

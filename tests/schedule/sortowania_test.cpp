@@ -566,6 +566,9 @@ TEST_F(Sortowania, TouchingSlotsOfOneKindJoinWithBothConsumedTimes)
          {{0, 10, 1, std::numeric_limits<int32_t>::max(), 0}},
          "the consumed time saturates"},
         {{{3, 7, 2, 4, 4}}, {{3, 7, 2, 4, 4}}, "one slot"},
+        {{{0, 5, 1, 1, 0.1}, {5, 10, 1, 1, 0.2}, {10, 15, 1, 1, 0.3}},
+         {{0, 15, 1, 3, 0.1 + (0.2 + 0.3)}},
+         "a chain sums its reals from its end"},
     };
     THPole& pole = *Zlecenie().wHProcesuGlownego->ListaHPol.front();
     for (const auto& p : przypadki) {

@@ -162,8 +162,9 @@ TEST_F(WyszukiwanieWHarmonogramie, AGanttBarIsFoundByItsNumberAndTheSlotKindOfIt
         ustawianie.IdNaGancie = 4;
         ustawianie.Typ = 2;
     });
-    const TTermin* ustawianie = wuz->ListaZajmowanychTerminow.front();
     wuz->DodajTermin(12, 25);
+    // Read once both are there: the second slot may move the first.
+    const TTermin* ustawianie = wuz->ListaZajmowanychTerminow.front();
     wuz->ZmienTermin(1, [](TTermin& praca) {
         praca.IdNaGancie = 4;
         praca.Typ = 1;

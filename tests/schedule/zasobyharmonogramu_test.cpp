@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "model/toperacjatech.h"
@@ -94,6 +97,66 @@ TEST_F(ZasobyHarmonogramu, ComplementsNumberTheirSlotsAndDescribeThemselves)
 
     TUzupelnienieHPola bezPola(nullptr, nullptr);
     EXPECT_EQ(bezPola.Opis().section(u',', 1), "wWariantu=nil, wHProcesu=nil, wgk=nil, terminy: brak");
+}
+
+// A Gantt mark names a slot by its address: whatever moves the slots, each
+// mark still names the slot it named, and a mark of a slot that went goes.
+TEST_F(ZasobyHarmonogramu, GanttMarksFollowTheSlotsTheyName)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<void(TUzupelnienieHPola&)> zmiana;
+        std::vector<int32_t> oznaczone;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"the list grows past its room",
+         [](TUzupelnienieHPola& u) {
+             for (int32_t t = 20; t < 40; t += 2)
+                 u.DodajTermin(t, t + 1);
+         },
+         {0, 6, 8}},
+        {"an earlier slot goes", [](TUzupelnienieHPola& u) { u.UsunTermin(0); }, {6, 8}},
+        {"a later slot goes", [](TUzupelnienieHPola& u) { u.UsunTermin(2); }, {0, 6}},
+        {"the slots from a moment on go",
+         [](TUzupelnienieHPola& u) { u.UsunTerminyGdy([](const TTermin& t) { return t.Trozp >= 6; }); }, {0}},
+        {"slots on both sides of one that stays go",
+         [](TUzupelnienieHPola& u) { u.UsunTerminyGdy([](const TTermin& t) { return t.Trozp != 6; }); }, {6}},
+        {"every slot goes", [](TUzupelnienieHPola& u) { u.UsunTerminy(); }, {}},
+        {"the spare room is given back", [](TUzupelnienieHPola& u) { u.ZwolnijZapasTerminow(); }, {0, 6, 8}},
+    };
+    for (const Przypadek& p : przypadki) {
+        THarm_RS wh;
+        wh.ListaHStanowisk.push_back(std::make_unique<THStanowisko>(ws_));
+        THStanowisko& whs = *wh.ListaHStanowisk.back();
+        THPole& pole = *DodajHZlecenie(wh, ZlecenieP({5}, ws_), 1)->ListaHProcesow.front()->ListaHPol.front();
+        TUzupelnienieHPola& wuz = *DodajUzupelnienie(whs, pole, {{0, 4}, {6, 7}, {8, 9}});
+        TUzupelnienieHPola& inny = *DodajUzupelnienie(whs, pole, {{50, 60}});
+        ASSERT_GT(wuz.ListaZajmowanychTerminow.capacity(), wuz.ListaZajmowanychTerminow.size());
+        for (TUzupelnienieHPola* u : {&wuz, &inny})
+            for (const TTermin* t : u->ListaZajmowanychTerminow) {
+                auto znak = std::make_unique<TWhpoWuzTermin>();
+                znak->whpo = &pole;
+                znak->wuz = u;
+                znak->wt = t;
+                wh.ListaZaznaczonychNaGancie_Whut.push_back(std::move(znak));
+            }
+        const TTermin* wInnym = inny.ListaZajmowanychTerminow.front();
+
+        p.zmiana(wuz);
+
+        std::vector<int32_t> oznaczone;
+        for (const auto& m : wh.ListaZaznaczonychNaGancie_Whut) {
+            if (m->wuz != &wuz) {
+                EXPECT_EQ(m->wt, wInnym) << p.opis << ": another complement's mark is left alone";
+                continue;
+            }
+            const auto& lista = wuz.ListaZajmowanychTerminow;
+            ASSERT_NE(std::find(lista.begin(), lista.end(), m->wt), lista.end()) << p.opis;
+            oznaczone.push_back(m->wt->Trozp);
+        }
+        EXPECT_EQ(oznaczone, p.oznaczone) << p.opis;
+        EXPECT_EQ(wh.ListaZaznaczonychNaGancie_Whut.size(), p.oznaczone.size() + 1) << p.opis;
+    }
 }
 
 TEST_F(ZasobyHarmonogramu, ScheduledResourcesMirrorTheirModelResources)
