@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -59,13 +60,16 @@ void PodlaczZakladkeLekin(QWidget& okno)
     if (!strona)
         return;
     QWidget* o = &okno;
-    PodlaczPolecenie(&okno, NaStronieLK<QPushButton>(strona, "Button16"), [o, strona] {
+    // The main window's readers may close this window before the page is
+    // shown again: then there is no page to show.
+    const QPointer<QWidget> zywa(strona);
+    PodlaczPolecenie(&okno, NaStronieLK<QPushButton>(strona, "Button16"), [o, zywa] {
         AkcjaGlownegoLK(*o, "Action_LekinOdczytMch");
-        PokazLekinLK(strona);
+        PokazLekinLK(zywa);
     });
-    PodlaczPolecenie(&okno, NaStronieLK<QPushButton>(strona, "Button17"), [o, strona] {
+    PodlaczPolecenie(&okno, NaStronieLK<QPushButton>(strona, "Button17"), [o, zywa] {
         AkcjaGlownegoLK(*o, "Action_LekinOdczytJob");
-        PokazLekinLK(strona);
+        PokazLekinLK(zywa);
     });
     PodlaczPolecenie(&okno, NaStronieLK<QPushButton>(strona, "Button18"), [strona] {
         if (TDane_Wejsciowe* dane = Dane_Wejsciowe())

@@ -4,6 +4,7 @@
 // picture and every control's state.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -187,6 +189,22 @@ TEST_F(ZakladkiWymiany, LekinListingAndDalejBuildTheModel)
     EXPECT_TRUE(O_S->UstawieniaINI.Algorithm_List);
     EXPECT_TRUE(O_S->UstawieniaINI.Algorithm_Random);
     EXPECT_EQ(SystemProdukcyjny()->ListaStanowisk.size(), maszyny) << "the package built its model";
+}
+
+// A reader of the main window may close this window before its Lekin page
+// is shown again: the click then ends without touching the page.
+TEST_F(ZakladkiWymiany, ALekinReaderThatClosesTheWindowLeavesNoPageToShow)
+{
+    Pokaz("TabSheet_Lekin");
+    QAction* akcja = Akcja("Action_LekinOdczytMch");
+    ASSERT_NE(akcja, nullptr);
+    QPointer<QWidget> okno(db);
+    const QMetaObject::Connection zamkniecie =
+        QObject::connect(akcja, &QAction::triggered, [&okno] { delete okno.data(); });
+    QTest::mouseClick(W<QPushButton>("Button16"), Qt::LeftButton);
+    QObject::disconnect(zamkniecie);
+    EXPECT_TRUE(okno.isNull());
+    db = nullptr;
 }
 
 // Every tab as the planner sees it, written into the test's output folder.
