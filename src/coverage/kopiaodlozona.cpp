@@ -49,7 +49,7 @@ void TElementZKopiaOdlozona::WyczyscElement() noexcept
 
 void TElementZKopiaOdlozona::SprawdzOdlozona() const
 {
-    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
+    TSprawdzanie& sprawdzanie = SprawdzanieKopiiMapy();
     if (!sprawdzanie.sprawdzaj || !kopiaWLiscie_)
         return;
     ++sprawdzanie.porownane;
@@ -58,14 +58,14 @@ void TElementZKopiaOdlozona::SprawdzOdlozona() const
         ++sprawdzanie.bledne;
 }
 
-TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy()
+TSprawdzanie& SprawdzanieKopiiMapy()
 {
-    static TSprawdzanieKopiiMapy sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
 
-TSprawdzanieKopiiMapy& SprawdzanieKopiiKoncowej()
+TSprawdzanie& SprawdzanieKopiiKoncowej()
 {
-    static TSprawdzanieKopiiMapy sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }

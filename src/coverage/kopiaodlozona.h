@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "coverage/telementlistypokrycia.h"
+#include "platform/sprawdzanie.h"
 
 class TElementZKopiaOdlozona : public TElementListyPokrycia {
 public:
@@ -50,13 +51,8 @@ private:
 // the preparation just saved compares them with the working state, and so
 // does every use of a lazy copy (taken at once as well); the comparisons
 // and those that differ are counted.
-struct TSprawdzanieKopiiMapy {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieKopiiMapy& SprawdzanieKopiiMapy();
+TSprawdzanie& SprawdzanieKopiiMapy();
 // The same for the final copies: passes that leave the map as their last
 // final copy saved it do not take it back from them, and while `sprawdzaj`
 // is set each such map is compared with its final copies first.
-TSprawdzanieKopiiMapy& SprawdzanieKopiiKoncowej();
+TSprawdzanie& SprawdzanieKopiiKoncowej();

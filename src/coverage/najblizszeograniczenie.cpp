@@ -314,7 +314,7 @@ TWynik SzukajWGrupieStanowisk(THarm_RS& wh, int64_t od, int64_t do_, int64_t poj
         return wynik;
     if (wynik)
         wynik->PojemnoscCalkowita = 1;
-    TSprawdzanieGrupyStanowisk& sprawdzanie = SprawdzanieGrupyStanowisk();
+    TSprawdzanie& sprawdzanie = SprawdzanieGrupyStanowisk();
     if (sprawdzanie.sprawdzaj) {
         ZapewnijListeZajetosci_GrupyStanowisk(wh, od, do_);
         ++sprawdzanie.porownane;
@@ -481,15 +481,15 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
     return wynik;
 }
 
-TSprawdzanieGrupyStanowisk& SprawdzanieGrupyStanowisk()
+TSprawdzanie& SprawdzanieGrupyStanowisk()
 {
-    static TSprawdzanieGrupyStanowisk sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
 
-TSprawdzanieSzukania& SprawdzanieSzukania()
+TSprawdzanie& SprawdzanieSzukania()
 {
-    static TSprawdzanieSzukania sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sprawdzanie.h"
 #include "schedule/tlistazajetosci.h"
 
 class THarm_RS;
@@ -149,23 +150,13 @@ private:
 // For tests: while `sprawdzaj` is set, a caller that searches through a
 // TSzukanieNaprzod also asks WyznaczNajblizszeOgraniczenieDlaHPolaForward
 // and counts the answers compared and those that differ.
-struct TSprawdzanieSzukania {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieSzukania& SprawdzanieSzukania();
+TSprawdzanie& SprawdzanieSzukania();
 
 // For tests: while `sprawdzaj` is set, a workstation-group search that
 // read a chosen workstation's own list in place of the group's sum also
 // searches the sum, written over its window, and counts the answers
 // compared and those that differ.
-struct TSprawdzanieGrupyStanowisk {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieGrupyStanowisk& SprawdzanieGrupyStanowisk();
+TSprawdzanie& SprawdzanieGrupyStanowisk();
 
 // The generation asks for an occupancy map of the field before placing
 // it; nothing reads such a map and the searches above do not need it, so

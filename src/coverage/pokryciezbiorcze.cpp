@@ -259,7 +259,7 @@ void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
         DolaczLuz(t, lista);
         return;
     }
-    TSprawdzanieLuzowania& sprawdzanie = SprawdzanieLuzowania();
+    TSprawdzanie& sprawdzanie = SprawdzanieLuzowania();
     if (!sprawdzanie.sprawdzaj) {
         DolaczJedenPrzebiegiem(t, lista);
         return;
@@ -272,9 +272,9 @@ void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
         ++sprawdzanie.bledne;
 }
 
-TSprawdzanieLuzowania& SprawdzanieLuzowania()
+TSprawdzanie& SprawdzanieLuzowania()
 {
-    static TSprawdzanieLuzowania sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/sprawdzanie.h"
+
 class TMapaTerminow;
 class TPTGrupy;
 
@@ -23,12 +25,7 @@ void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b)
 // For tests: while `sprawdzaj` is set, a loosening joined into the list in
 // place is joined by the general list operation too, and the two lists are
 // compared; the comparisons are counted, and those that differ.
-struct TSprawdzanieLuzowania {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieLuzowania& SprawdzanieLuzowania();
+TSprawdzanie& SprawdzanieLuzowania();
 // Every group's merged coverage over the whole time axis.
 void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa);
 

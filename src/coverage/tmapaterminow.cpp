@@ -227,7 +227,7 @@ void TMapaTerminow::UtrwalOdlozoneKopie()
 
 void TMapaTerminow::SprawdzKopieListPokryciaTerminow(bool TylkoGrupNOK) const
 {
-    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiMapy();
+    TSprawdzanie& sprawdzanie = SprawdzanieKopiiMapy();
     if (!sprawdzanie.sprawdzaj)
         return;
     ++sprawdzanie.porownane;

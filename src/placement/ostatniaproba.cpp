@@ -183,8 +183,8 @@ TPrzebiegZProbami::~TPrzebiegZProbami()
     OstatniaProba().UstawPrzebieg(poprzedni_);
 }
 
-TSprawdzanieProb& SprawdzanieProb()
+TSprawdzanie& SprawdzanieProb()
 {
-    static TSprawdzanieProb sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }

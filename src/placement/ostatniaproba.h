@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "coverage/pulamapyterminow.h"
+#include "platform/sprawdzanie.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 
 class THarm_RS;
@@ -161,9 +162,4 @@ private:
 // For tests: while `sprawdzaj` is set, a commit that could take its
 // trial's map builds its own all the same and goes on with that; the
 // comparisons are counted, and those that differ.
-struct TSprawdzanieProb {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieProb& SprawdzanieProb();
+TSprawdzanie& SprawdzanieProb();

@@ -128,7 +128,7 @@ void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
 
 void TPrzydzialHPola::Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const
 {
-    TSprawdzanieProb& sprawdzanie = SprawdzanieProb();
+    TSprawdzanie& sprawdzanie = SprawdzanieProb();
     ++sprawdzanie.porownane;
     if (!proba.Zgodna(*mapa_, stan))
         ++sprawdzanie.bledne;

@@ -271,7 +271,7 @@ bool TPrzebiegi::KopiaKoncowaJestMapa() const
 
 bool TPrzebiegi::SprawdzonaKopiaKoncowa() const
 {
-    TSprawdzanieKopiiMapy& sprawdzanie = SprawdzanieKopiiKoncowej();
+    TSprawdzanie& sprawdzanie = SprawdzanieKopiiKoncowej();
     if (!sprawdzanie.sprawdzaj)
         return false;
     ++sprawdzanie.porownane;

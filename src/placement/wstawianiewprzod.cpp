@@ -356,7 +356,7 @@ std::optional<TOgraniczenie> TWstawianieWPrzod::SzukajWMarszu(int32_t od)
     }
     ++LicznikiSilnika().Ograniczenia;
     std::optional<TOgraniczenie> wynik = marsz_ ? marsz_->Najblizsze(od) : std::nullopt;
-    TSprawdzanieSzukania& sprawdzanie = SprawdzanieSzukania();
+    TSprawdzanie& sprawdzanie = SprawdzanieSzukania();
     if (sprawdzanie.sprawdzaj) {
         ++sprawdzanie.porownane;
         if (Szukaj(od) != wynik)
@@ -376,7 +376,7 @@ bool TWstawianieWPrzod::WynikKorekty(int32_t od)
     if (!korekta_ || !korekta_->OK || LicznikiSilnika().Proby != probyPoKorekcie_
         || !ZatwierdzenieWPrzodPrzejmieProbe(wh_, *whpo_, od))
         return false;
-    TSprawdzanieKorekty& sprawdzanie = SprawdzanieKorekty();
+    TSprawdzanie& sprawdzanie = SprawdzanieKorekty();
     if (sprawdzanie.sprawdzaj) {
         Probuj(od, nullptr);
         ++sprawdzanie.porownane;
@@ -615,9 +615,9 @@ void TWstawianieWPrzod::PoNieudanym()
 
 } // namespace
 
-TSprawdzanieKorekty& SprawdzanieKorekty()
+TSprawdzanie& SprawdzanieKorekty()
 {
-    static TSprawdzanieKorekty sprawdzanie;
+    static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
 

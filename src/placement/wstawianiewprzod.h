@@ -20,6 +20,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/sprawdzanie.h"
 #include "schedule/dwie_liczby.h"
 
 class THarm_RS;
@@ -35,9 +36,4 @@ DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, bool tes
 // For tests: while `sprawdzaj` is set, a trial past every constraint that
 // the correction trial's result would stand for runs all the same, and
 // goes on; the results compared and those that differ are counted.
-struct TSprawdzanieKorekty {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieKorekty& SprawdzanieKorekty();
+TSprawdzanie& SprawdzanieKorekty();

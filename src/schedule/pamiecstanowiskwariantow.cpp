@@ -44,7 +44,7 @@ struct TPamiec {
 
 constinit thread_local TPamiec pamiec_{};
 
-TSprawdzanieStanowiskWariantow sprawdzanie_;
+TSprawdzanie sprawdzanie_;
 
 constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
 
@@ -152,7 +152,7 @@ THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws)
     return Zapamietane(pamiec, wh, ws);
 }
 
-TSprawdzanieStanowiskWariantow& SprawdzanieStanowiskWariantow()
+TSprawdzanie& SprawdzanieStanowiskWariantow()
 {
     return sprawdzanie_;
 }

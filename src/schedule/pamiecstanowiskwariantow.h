@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/sprawdzanie.h"
+
 class THarm_RS;
 class THStanowisko;
 class TStanowisko;
@@ -28,9 +30,4 @@ THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws);
 // For tests: while `sprawdzaj` is set, every remembered answer is also
 // looked up plainly; the answers compared and those that differ are
 // counted.
-struct TSprawdzanieStanowiskWariantow {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieStanowiskWariantow& SprawdzanieStanowiskWariantow();
+TSprawdzanie& SprawdzanieStanowiskWariantow();

@@ -27,7 +27,7 @@ struct TPamiec {
 
 constinit thread_local TPamiec pamiec_{};
 
-TSprawdzanieZakonczenZlecen sprawdzanie_;
+TSprawdzanie sprawdzanie_;
 
 TWpis& Miejsce(const THZlecenie& whz)
 {
@@ -63,7 +63,7 @@ void ZapamietajZakonczenie(const THZlecenie& whz, int32_t cj)
         Miejsce(whz) = {pamiec_.zakres, &whz, cj};
 }
 
-TSprawdzanieZakonczenZlecen& SprawdzanieZakonczenZlecen()
+TSprawdzanie& SprawdzanieZakonczenZlecen()
 {
     return sprawdzanie_;
 }

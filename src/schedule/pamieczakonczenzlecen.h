@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/sprawdzanie.h"
+
 class THZlecenie;
 
 class TPamiecZakonczenZlecen {
@@ -28,9 +30,4 @@ void ZapamietajZakonczenie(const THZlecenie& whz, int32_t cj);
 // For tests: while `sprawdzaj` is set, every remembered completion is also
 // worked out afresh; the answers compared and those that differ are
 // counted.
-struct TSprawdzanieZakonczenZlecen {
-    bool sprawdzaj = false;
-    uint64_t porownane = 0;
-    uint64_t bledne = 0;
-};
-TSprawdzanieZakonczenZlecen& SprawdzanieZakonczenZlecen();
+TSprawdzanie& SprawdzanieZakonczenZlecen();

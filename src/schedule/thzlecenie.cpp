@@ -132,7 +132,7 @@ int32_t THZlecenie::Cj() const
     }
     if (const int32_t* zapamietane = ZapamietaneZakonczenie(*this)) {
         const int32_t cj = *zapamietane;
-        if (TSprawdzanieZakonczenZlecen& sprawdzanie = SprawdzanieZakonczenZlecen(); sprawdzanie.sprawdzaj) {
+        if (TSprawdzanie& sprawdzanie = SprawdzanieZakonczenZlecen(); sprawdzanie.sprawdzaj) {
             ++sprawdzanie.porownane;
             if (cj != ZakonczenieProcesow(*this))
                 ++sprawdzanie.bledne;

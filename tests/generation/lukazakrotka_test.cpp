@@ -150,12 +150,12 @@ protected:
 
     // What the check counted over every rule's schedule; without the check
     // the schedules must come out the same.
-    template <class TSprawdzanie>
-    static TSprawdzanie ZeSprawdzaniem(TSprawdzanie& sprawdzanie)
+    template <class TLiczniki>
+    static TLiczniki ZeSprawdzaniem(TLiczniki& sprawdzanie)
     {
         sprawdzanie.sprawdzaj = true;
         const QStringList sprawdzone = Odciski();
-        const TSprawdzanie wynik = sprawdzanie;
+        const TLiczniki wynik = sprawdzanie;
         sprawdzanie = {};
         EXPECT_EQ(Odciski(), sprawdzone);
         return wynik;
@@ -164,7 +164,6 @@ protected:
     // The check over every rule's schedule of each shop, with and without
     // worker groups (or as `zPracownikami` says): it must have compared
     // something (`co` says what) and found nothing differing.
-    template <class TSprawdzanie>
     static void BezRoznicNaSklepach(TSprawdzanie& sprawdzanie, std::initializer_list<TSklep> sklepy, const char* co,
                                     std::initializer_list<bool> zPracownikami = {true, false})
     {
@@ -277,7 +276,7 @@ TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
     for (const uint32_t ziarno : {7u, 1234u}) {
         SCOPED_TRACE(testing::Message() << ziarno);
         GniazdoKlasyczne(ziarno);
-        const TSprawdzanieKorekty wynik = ZeSprawdzaniem(SprawdzanieKorekty());
+        const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieKorekty());
         EXPECT_GT(wynik.porownane, 0u) << "fields go past every constraint";
         EXPECT_EQ(wynik.bledne, 0u);
     }
@@ -289,7 +288,7 @@ TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
 TEST_F(LukiZaKrotkie, ACommitFromALaterStartTakingTheCorrectionTrialsMapWouldHaveBuiltTheSameMap)
 {
     GniazdoKlasyczne(7u);
-    const TSprawdzanieProb wynik = ZeSprawdzaniem(SprawdzanieProb());
+    const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieProb());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
 }
@@ -304,7 +303,7 @@ TEST_F(LukiZaKrotkie, AGroupLoosenedInPlaceHoldsWhatTheGeneralJoinGives)
     BezRoznicNaSklepach(SprawdzanieLuzowania(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "settled groups are loosened past their bound");
     GniazdoKlasyczne(1234u);
-    const TSprawdzanieLuzowania wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
+    const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
 }

@@ -62,7 +62,7 @@ TEST_F(PamiecZakonczenZlecen, EveryRatingReadsTheCompletionsAsTheyStandWhenItBeg
 // nothing is remembered, so nothing is compared.
 TEST_F(PamiecZakonczenZlecen, TheCheckComparesEveryRememberedCompletionAndCatchesAMovedField)
 {
-    TSprawdzanieZakonczenZlecen& sprawdzanie = SprawdzanieZakonczenZlecen();
+    TSprawdzanie& sprawdzanie = SprawdzanieZakonczenZlecen();
     sprawdzanie.sprawdzaj = true;
     EXPECT_EQ(hzA_->Cj(), 30);
     EXPECT_EQ(hzA_->Cj(), 30);
