@@ -9,33 +9,37 @@
 
 namespace {
 
+constexpr uint32_t kBrak = TWezelUzupelnienia::kBrak;
+
 const void* KluczProcesu(const THPole* pole)
 {
     return pole ? pole->wHProcesu : nullptr;
 }
 
-// What a dropped list leaves behind: its table and its indexes, empty.
-struct TPamiecListy {
-    std::vector<TListaUzupelnien::value_type> lista;
+} // namespace
+
+// What a dropped list leaves behind: its tables and its indexes, empty.
+struct TListaUzupelnien::TPamiec {
+    std::vector<value_type> lista;
+    TKubelkiUzupelnien::TWezly wezly;
     TKubelkiUzupelnien poPolu;
     TKubelkiUzupelnien poProcesie;
 };
 
-// A list that never held a complement takes the storage a dropped one left.
-void WezPamiec(std::vector<TListaUzupelnien::value_type>& lista, TKubelkiUzupelnien& poPolu,
-               TKubelkiUzupelnien& poProcesie)
+void TListaUzupelnien::WezPamiec()
 {
-    if (lista.capacity() != 0)
+    if (lista_.capacity() != 0)
         return;
-    TPamiecListy pamiec{{}, poPolu, poProcesie};
-    if (!TZapasPamieci<TPamiecListy>::Wez(pamiec))
+    TPamiec pamiec{{}, {}, poPolu_, poProcesie_};
+    if (!TZapasPamieci<TPamiec>::Wez(pamiec))
         return;
-    lista = std::move(pamiec.lista);
-    poPolu = std::move(pamiec.poPolu);
-    poProcesie = std::move(pamiec.poProcesie);
+    // An empty list's nodes are all free: none is lost.
+    lista_ = std::move(pamiec.lista);
+    wezly_ = std::move(pamiec.wezly);
+    wolny_ = kBrak;
+    poPolu_ = std::move(pamiec.poPolu);
+    poProcesie_ = std::move(pamiec.poProcesie);
 }
-
-} // namespace
 
 std::size_t TKubelkiUzupelnien::Komorka(const void* klucz) const
 {
@@ -59,7 +63,7 @@ void TKubelkiUzupelnien::Powieksz(std::size_t kluczy)
 {
     std::size_t zywych = 0;
     for (const TKomorka& c : tablica_)
-        zywych += c.pierwszy ? 1 : 0;
+        zywych += c.pierwszy != kBrak ? 1 : 0;
     // At most half full once the next key is in, so that a probe ends soon.
     unsigned bity = 3;
     while ((std::size_t{1} << bity) < 2 * (std::max(zywych, kluczy) + 1))
@@ -69,17 +73,19 @@ void TKubelkiUzupelnien::Powieksz(std::size_t kluczy)
     bity_ = bity;
     zajetych_ = 0;
     for (const TKomorka& c : nowa) {
-        if (!c.pierwszy)
+        if (c.pierwszy == kBrak)
             continue;
         tablica_[Komorka(c.klucz)] = c;
         ++zajetych_;
     }
 }
 
-void TKubelkiUzupelnien::Dodaj(const void* klucz, TUzupelnienieHPola* wuz)
+void TKubelkiUzupelnien::Dodaj(uint32_t nr, TWezly& wezly)
 {
     if (tablica_.empty() || 2 * (zajetych_ + 1) > tablica_.size())
         Powieksz();
+    TWezelUzupelnienia& w = wezly[nr];
+    const void* klucz = w.klucz[indeks_];
     TKomorka& c = tablica_[Komorka(klucz)];
     if (!c.zajeta) {
         c.klucz = klucz;
@@ -88,40 +94,41 @@ void TKubelkiUzupelnien::Dodaj(const void* klucz, TUzupelnienieHPola* wuz)
     }
     // Appended complements come last; a complement handed over from another
     // field may have to go before some of the key's.
-    TUzupelnienieHPola* przed = c.ostatni;
-    TUzupelnienieHPola* po = nullptr;
-    if (przed && przed->porzadek_ > wuz->porzadek_) {
-        przed = nullptr;
+    uint32_t przed = c.ostatni;
+    uint32_t po = kBrak;
+    if (przed != kBrak && wezly[przed].porzadek > w.porzadek) {
+        przed = kBrak;
         po = c.pierwszy;
-        while (po && po->porzadek_ < wuz->porzadek_) {
+        while (po != kBrak && wezly[po].porzadek < w.porzadek) {
             przed = po;
-            po = po->*nastepny_;
+            po = wezly[po].nastepny[indeks_];
         }
     }
-    wuz->*poprzedni_ = przed;
-    wuz->*nastepny_ = po;
-    (przed ? przed->*nastepny_ : c.pierwszy) = wuz;
-    (po ? po->*poprzedni_ : c.ostatni) = wuz;
+    w.poprzedni[indeks_] = przed;
+    w.nastepny[indeks_] = po;
+    (przed != kBrak ? wezly[przed].nastepny[indeks_] : c.pierwszy) = nr;
+    (po != kBrak ? wezly[po].poprzedni[indeks_] : c.ostatni) = nr;
 }
 
-void TKubelkiUzupelnien::Usun(const void* klucz, TUzupelnienieHPola* wuz)
+void TKubelkiUzupelnien::Usun(uint32_t nr, TWezly& wezly)
 {
     if (tablica_.empty())
         return;
     // The cell keeps its key, so that the probes of other keys still pass
     // it; the table drops it when it next grows.
-    TKomorka& c = tablica_[Komorka(klucz)];
-    TUzupelnienieHPola* przed = wuz->*poprzedni_;
-    TUzupelnienieHPola* po = wuz->*nastepny_;
-    (przed ? przed->*nastepny_ : c.pierwszy) = po;
-    (po ? po->*poprzedni_ : c.ostatni) = przed;
-    wuz->*nastepny_ = nullptr;
-    wuz->*poprzedni_ = nullptr;
+    TWezelUzupelnienia& w = wezly[nr];
+    TKomorka& c = tablica_[Komorka(w.klucz[indeks_])];
+    const uint32_t przed = w.poprzedni[indeks_];
+    const uint32_t po = w.nastepny[indeks_];
+    (przed != kBrak ? wezly[przed].nastepny[indeks_] : c.pierwszy) = po;
+    (po != kBrak ? wezly[po].poprzedni[indeks_] : c.ostatni) = przed;
+    w.nastepny[indeks_] = kBrak;
+    w.poprzedni[indeks_] = kBrak;
 }
 
-const TUzupelnienieHPola* TKubelkiUzupelnien::Pierwszy(const void* klucz) const
+uint32_t TKubelkiUzupelnien::Pierwszy(const void* klucz) const
 {
-    return tablica_.empty() ? nullptr : tablica_[Komorka(klucz)].pierwszy;
+    return tablica_.empty() ? kBrak : tablica_[Komorka(klucz)].pierwszy;
 }
 
 void TKubelkiUzupelnien::Wyczysc()
@@ -130,13 +137,7 @@ void TKubelkiUzupelnien::Wyczysc()
     // with none counted every cell is empty already.
     if (zajetych_ == 0)
         return;
-    for (TKomorka& c : tablica_) {
-        for (TUzupelnienieHPola* w = c.pierwszy; w;) {
-            w->*poprzedni_ = nullptr;
-            w = std::exchange(w->*nastepny_, nullptr);
-        }
-        c = TKomorka{};
-    }
+    std::fill(tablica_.begin(), tablica_.end(), TKomorka{});
     zajetych_ = 0;
 }
 
@@ -152,28 +153,63 @@ TListaUzupelnien::~TListaUzupelnien()
     if (lista_.capacity() == 0)
         return;
     Zwolnij();
-    TPamiecListy pamiec{std::move(lista_), std::move(poPolu_), std::move(poProcesie_)};
-    TZapasPamieci<TPamiecListy>::Oddaj(pamiec);
+    TPamiec pamiec{std::move(lista_), std::move(wezly_), std::move(poPolu_), std::move(poProcesie_)};
+    TZapasPamieci<TPamiec>::Oddaj(pamiec);
 }
 
-void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz)
+uint32_t TListaUzupelnien::NowyWezel(TUzupelnienieHPola& wuz)
 {
-    wuz.kluczPola_ = wuz.whPole;
-    wuz.kluczProcesu_ = KluczProcesu(wuz.whPole);
-    poPolu_.Dodaj(wuz.kluczPola_, &wuz);
+    // A free node is written over whole by the filing that takes it.
+    uint32_t nr = wolny_;
+    if (nr != kBrak) {
+        wolny_ = wezly_[nr].nastepny[TWezelUzupelnienia::kPole];
+    } else {
+        nr = static_cast<uint32_t>(wezly_.size());
+        wezly_.emplace_back();
+    }
+    wezly_[nr].wuz = &wuz;
+    return nr;
+}
+
+void TListaUzupelnien::OddajWezel(uint32_t nr)
+{
+    wezly_[nr].wuz = nullptr;
+    wezly_[nr].nastepny[TWezelUzupelnienia::kPole] = wolny_;
+    wolny_ = nr;
+}
+
+void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek)
+{
+    const uint32_t nr = NowyWezel(wuz);
+    TWezelUzupelnienia& w = wezly_[nr];
+    w.porzadek = porzadek;
+    w.klucz[TWezelUzupelnienia::kPole] = wuz.whPole;
+    w.klucz[TWezelUzupelnienia::kProces] = KluczProcesu(wuz.whPole);
     try {
-        poProcesie_.Dodaj(wuz.kluczProcesu_, &wuz);
+        poPolu_.Dodaj(nr, wezly_);
+        try {
+            poProcesie_.Dodaj(nr, wezly_);
+        } catch (...) {
+            poPolu_.Usun(nr, wezly_);
+            throw;
+        }
     } catch (...) {
-        poPolu_.Usun(wuz.kluczPola_, &wuz);
+        OddajWezel(nr);
         throw;
     }
+    wuz.wezel_ = nr;
     wuz.listaZasobu_ = this;
 }
 
 void TListaUzupelnien::Wypisz(TUzupelnienieHPola& wuz)
 {
-    poPolu_.Usun(wuz.kluczPola_, &wuz);
-    poProcesie_.Usun(wuz.kluczProcesu_, &wuz);
+    // With the indexes let go the complement has no node.
+    if (!poPolu_.Zwolniona()) {
+        poPolu_.Usun(wuz.wezel_, wezly_);
+        poProcesie_.Usun(wuz.wezel_, wezly_);
+        OddajWezel(wuz.wezel_);
+    }
+    wuz.wezel_ = kBrak;
     wuz.listaZasobu_ = nullptr;
 }
 
@@ -181,22 +217,25 @@ void TListaUzupelnien::ZapiszWszystkie()
 {
     poPolu_.Wyczysc();
     poProcesie_.Wyczysc();
+    wezly_.clear();
+    wolny_ = kBrak;
     ostatni_ = 0;
-    for (const auto& wuz : lista_) {
-        wuz->porzadek_ = ++ostatni_;
-        Zapisz(*wuz);
-    }
+    for (const auto& wuz : lista_)
+        Zapisz(*wuz, ++ostatni_);
 }
 
 void TListaUzupelnien::ZwolnijIndeksy()
 {
     poPolu_.Zwolnij();
     poProcesie_.Zwolnij();
+    TKubelkiUzupelnien::TWezly().swap(wezly_);
+    wolny_ = kBrak;
     lista_.shrink_to_fit();
 }
 
 void TListaUzupelnien::Odtworz()
 {
+    wezly_.reserve(lista_.size());
     poPolu_.Rezerwuj(lista_.size());
     poProcesie_.Rezerwuj(lista_.size());
     ZapiszWszystkie();
@@ -204,8 +243,9 @@ void TListaUzupelnien::Odtworz()
 
 void TListaUzupelnien::Rezerwuj(std::size_t n)
 {
-    WezPamiec(lista_, poPolu_, poProcesie_);
+    WezPamiec();
     lista_.reserve(n);
+    wezly_.reserve(n);
     poPolu_.Rezerwuj(n);
     poProcesie_.Rezerwuj(n);
 }
@@ -215,11 +255,10 @@ void TListaUzupelnien::push_back(value_type wuz)
     OdtworzIndeksy();
     // Room first: once filed, the complement must make it into the list.
     if (lista_.size() == lista_.capacity()) {
-        WezPamiec(lista_, poPolu_, poProcesie_);
+        WezPamiec();
         lista_.reserve(std::max<std::size_t>(8, 2 * lista_.size()));
     }
-    wuz->porzadek_ = ++ostatni_;
-    Zapisz(*wuz);
+    Zapisz(*wuz, ++ostatni_);
     lista_.push_back(std::move(wuz));
     Oznacz();
 }
@@ -245,8 +284,12 @@ void TListaUzupelnien::Zwolnij()
     // (a schedule freed after a search drops every resource's list).
     poPolu_.Wyczysc();
     poProcesie_.Wyczysc();
-    for (const auto& wuz : lista_)
+    wezly_.clear();
+    wolny_ = kBrak;
+    for (const auto& wuz : lista_) {
+        wuz->wezel_ = kBrak;
         wuz->listaZasobu_ = nullptr;
+    }
     while (!lista_.empty())
         lista_.pop_back();
 }
@@ -254,13 +297,15 @@ void TListaUzupelnien::Zwolnij()
 void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)
 {
     TListaUzupelnien* lista = wuz.listaZasobu_;
-    if (lista) {
-        lista->OdtworzIndeksy();
-        lista->Wypisz(wuz);
+    if (!lista) {
+        wuz.whPole = pole;
+        return;
     }
+    lista->OdtworzIndeksy();
+    // Filed again at its place in the list's order.
+    const uint64_t porzadek = lista->wezly_[wuz.wezel_].porzadek;
+    lista->Wypisz(wuz);
     wuz.whPole = pole;
-    if (lista) {
-        lista->Zapisz(wuz);
-        lista->Oznacz();
-    }
+    lista->Zapisz(wuz, porzadek);
+    lista->Oznacz();
 }

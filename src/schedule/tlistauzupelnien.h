@@ -22,29 +22,47 @@
 class THPole;
 class THProces;
 
+// Where a listed complement is filed: the keys it was filed under (its
+// field and that field's process then), its place in the list's order
+// (larger is later), and the next and previous complement of the same key
+// in each index, as node numbers. The nodes live in the list, not in the
+// complement, so that a list that lets its indexes go lets them go too.
+struct TWezelUzupelnienia {
+    static constexpr uint32_t kBrak = UINT32_MAX;
+    // The index by field and the index by process.
+    static constexpr int kPole = 0;
+    static constexpr int kProces = 1;
+
+    TUzupelnienieHPola* wuz = nullptr;
+    uint64_t porzadek = 0;
+    const void* klucz[2] = {nullptr, nullptr};
+    uint32_t nastepny[2] = {kBrak, kBrak};
+    uint32_t poprzedni[2] = {kBrak, kBrak};
+};
+
 // Complements of the list grouped by a key: an open-addressing table from
-// the key to the first and last of its complements, which are chained both
-// ways through the complements themselves (the members `nastepny` and
-// `poprzedni`) in the order of the list, so that filing a complement takes
-// no memory, and appending or taking one off costs the same however many
-// the key has (a long process holds thousands on one resource).
+// the key to the first and last of its complements' nodes, which are
+// chained both ways in the order of the list, so that appending or taking
+// one off costs the same however many the key has (a long process holds
+// thousands on one resource). The nodes are the list's; the table reads and
+// links those of its own index (TWezelUzupelnienia::kPole or kProces).
 class TKubelkiUzupelnien {
 public:
-    using TWskaznikNastepnego = TUzupelnienieHPola* TUzupelnienieHPola::*;
+    using TWezly = std::vector<TWezelUzupelnienia>;
 
-    TKubelkiUzupelnien(TWskaznikNastepnego nastepny, TWskaznikNastepnego poprzedni)
-        : nastepny_(nastepny)
-        , poprzedni_(poprzedni)
+    explicit TKubelkiUzupelnien(int indeks)
+        : indeks_(indeks)
     {
     }
 
-    // Files wuz at its place in the list's order.
-    void Dodaj(const void* klucz, TUzupelnienieHPola* wuz);
-    // Takes off wuz, which must be filed under the key.
-    void Usun(const void* klucz, TUzupelnienieHPola* wuz);
-    // The first complement of the key; nullptr when it has none.
-    const TUzupelnienieHPola* Pierwszy(const void* klucz) const;
-    const TUzupelnienieHPola* Nastepny(const TUzupelnienieHPola& wuz) const { return wuz.*nastepny_; }
+    // Files node nr under its key, at its place in the list's order.
+    void Dodaj(uint32_t nr, TWezly& wezly);
+    // Takes off node nr, which must be filed.
+    void Usun(uint32_t nr, TWezly& wezly);
+    // The first node of the key; kBrak when it has none.
+    uint32_t Pierwszy(const void* klucz) const;
+    uint32_t Nastepny(const TWezelUzupelnienia& w) const { return w.nastepny[indeks_]; }
+    // Forgets every key; the nodes are the list's to drop.
     void Wyczysc();
     // Empties the table and gives its memory back.
     void Zwolnij();
@@ -55,9 +73,9 @@ public:
 private:
     struct TKomorka {
         const void* klucz = nullptr;
+        uint32_t pierwszy = TWezelUzupelnienia::kBrak;
+        uint32_t ostatni = TWezelUzupelnienia::kBrak;
         bool zajeta = false;
-        TUzupelnienieHPola* pierwszy = nullptr;
-        TUzupelnienieHPola* ostatni = nullptr;
     };
 
     // The cell of the key, or the free cell where it would go.
@@ -67,8 +85,7 @@ private:
     // keys.
     void Powieksz(std::size_t kluczy = 0);
 
-    TWskaznikNastepnego nastepny_;
-    TWskaznikNastepnego poprzedni_;
+    int indeks_;
     std::vector<TKomorka> tablica_;
     unsigned bity_ = 0;
     std::size_t zajetych_ = 0;
@@ -135,7 +152,12 @@ private:
     friend class TUzupelnienieHPola;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
 
+    struct TPamiec;
+
     void Oznacz() { stempel_ = NowyStempelZmian(); }
+    // A list that never held a complement takes the storage a dropped one
+    // left.
+    void WezPamiec();
 
     // Files every complement again when ZwolnijIndeksy let the indexes go:
     // a look-up may ask, and filing changes no complement's data.
@@ -145,8 +167,11 @@ private:
             const_cast<TListaUzupelnien*>(this)->Odtworz();
     }
     void Odtworz();
-    void Zapisz(TUzupelnienieHPola& wuz);
+    void Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek);
     void Wypisz(TUzupelnienieHPola& wuz);
+    // A node for wuz, taken from the free ones or added.
+    uint32_t NowyWezel(TUzupelnienieHPola& wuz);
+    void OddajWezel(uint32_t nr);
     void ZapiszWszystkie();
     // Unfiles and frees every complement, from the last, with the indexes
     // left empty.
@@ -155,9 +180,12 @@ private:
     std::vector<value_type> lista_;
     // The order number of the last complement appended.
     uint64_t ostatni_ = 0;
-    TKubelkiUzupelnien poPolu_{&TUzupelnienieHPola::nastepnyPoPolu_, &TUzupelnienieHPola::poprzedniPoPolu_};
-    TKubelkiUzupelnien poProcesie_{&TUzupelnienieHPola::nastepnyPoProcesie_,
-                                   &TUzupelnienieHPola::poprzedniPoProcesie_};
+    // The complements' nodes, with the free ones chained through
+    // nastepny[kPole] from wolny_.
+    TKubelkiUzupelnien::TWezly wezly_;
+    uint32_t wolny_ = TWezelUzupelnienia::kBrak;
+    TKubelkiUzupelnien poPolu_{TWezelUzupelnienia::kPole};
+    TKubelkiUzupelnien poProcesie_{TWezelUzupelnienia::kProces};
     uint64_t stempel_ = 0;
 };
 
@@ -198,15 +226,18 @@ template <class F>
 void TListaUzupelnien::DlaPola(const THPole* pole, F&& f) const
 {
     OdtworzIndeksy();
-    for (const TUzupelnienieHPola* wuz = poPolu_.Pierwszy(pole); wuz; wuz = poPolu_.Nastepny(*wuz))
+    for (uint32_t nr = poPolu_.Pierwszy(pole); nr != TWezelUzupelnienia::kBrak; nr = poPolu_.Nastepny(wezly_[nr])) {
+        const TUzupelnienieHPola* wuz = wezly_[nr].wuz;
         if (wuz->whPole == pole)
             f(*wuz);
+    }
 }
 
 template <class F>
 void TListaUzupelnien::DlaProcesu(const THProces* proces, F&& f) const
 {
     OdtworzIndeksy();
-    for (const TUzupelnienieHPola* wuz = poProcesie_.Pierwszy(proces); wuz; wuz = poProcesie_.Nastepny(*wuz))
-        f(*wuz);
+    for (uint32_t nr = poProcesie_.Pierwszy(proces); nr != TWezelUzupelnienia::kBrak;
+         nr = poProcesie_.Nastepny(wezly_[nr]))
+        f(*wezly_[nr].wuz);
 }

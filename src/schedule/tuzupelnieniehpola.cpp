@@ -17,6 +17,10 @@
 #include "schedule/thstanowisko.h"
 #include "schedule/tlistauzupelnien.h"
 
+// Kept schedules hold complements by the hundred thousand: what only the
+// resource's look-up indexes need lives in the list's nodes, not here.
+static_assert(sizeof(void*) != 8 || sizeof(TUzupelnienieHPola) <= 96);
+
 namespace {
 
 // Slot i of a list that only moved to another block is slot i there.

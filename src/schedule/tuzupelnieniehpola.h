@@ -19,7 +19,6 @@
 class THPole;
 class THZasob;
 class THGrupaKompetencji;
-class TKubelkiUzupelnien;
 class TListaUzupelnien;
 
 // What TUzupelnienieHPola::Opis reads besides the slots, taken at one
@@ -167,7 +166,6 @@ public:
     static const TFieldTable<TUzupelnienieHPola>& Pola();
 
 private:
-    friend class TKubelkiUzupelnien;
     friend class TListaUzupelnien;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
 
@@ -179,18 +177,12 @@ private:
     template <class Gdzie>
     void PrzepnijZnaczniki(const TTermin* stare, std::size_t ile, Gdzie gdzie);
 
-    // The resource's list that holds the complement, its place in that
-    // list's order (larger is later) and the keys it filed it under (the
-    // field and its process then).
+    // Its node in the indexes of the list that holds it (see
+    // TListaUzupelnien), next to the group number so that it takes no room
+    // of its own.
+    uint32_t wezel_ = UINT32_MAX;
+    // The resource's list that holds the complement.
     TListaUzupelnien* listaZasobu_ = nullptr;
-    uint64_t porzadek_ = 0;
-    const void* kluczPola_ = nullptr;
-    const void* kluczProcesu_ = nullptr;
-    // The next and the previous complement of the same key in each index.
-    TUzupelnienieHPola* nastepnyPoPolu_ = nullptr;
-    TUzupelnienieHPola* nastepnyPoProcesie_ = nullptr;
-    TUzupelnienieHPola* poprzedniPoPolu_ = nullptr;
-    TUzupelnienieHPola* poprzedniPoProcesie_ = nullptr;
 };
 
 template <class F>

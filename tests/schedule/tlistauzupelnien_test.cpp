@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "model/tstanowisko.h"
+#include "model/ttermin.h"
 #include "platform/random.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
@@ -153,6 +155,36 @@ TEST_F(ListaUzupelnien, IndexesLetGoAreFiledAgainByTheNextLookUpOrChange)
             SprawdzIndeks(krok);
             EXPECT_EQ(lista_.Stempel(), stempel) << "filing again is no change";
         }
+    }
+}
+
+// The stamp follows every change of a listed complement, whether the list
+// keeps its indexes or has let them go, and a hand-over leaves the
+// complement at its place among its new field's.
+TEST_F(ListaUzupelnien, AListedComplementsChangesMoveTheStampWithTheIndexesKeptOrLetGo)
+{
+    for (const bool puszczone : {false, true}) {
+        SCOPED_TRACE(puszczone);
+        lista_.clear();
+        for (std::size_t i = 0; i < 6; ++i)
+            lista_.push_back(std::make_unique<TUzupelnienieHPola>(pola_[i % 2].get(), nullptr));
+        TUzupelnienieHPola& srodkowy = *lista_[2];
+        const auto zmiany = std::vector<std::function<void()>>{
+            [&] { srodkowy.DodajTermin(1, 5); },
+            [&] { srodkowy.ZmienTermin(0, [](TTermin& t) { t.Tzak = 7; }); },
+            [&] { srodkowy.UsunTermin(0); },
+            [&] { UstawPoleUzupelnienia(srodkowy, pola_[1].get()); },
+        };
+        for (std::size_t k = 0; k < zmiany.size(); ++k) {
+            if (puszczone)
+                lista_.ZwolnijIndeksy();
+            const uint64_t przed = lista_.Stempel();
+            zmiany[k]();
+            EXPECT_GT(lista_.Stempel(), przed) << "change " << k;
+        }
+        EXPECT_EQ(PoPolu(pola_[1].get()),
+                  (Uzupelnienia{lista_[1].get(), &srodkowy, lista_[3].get(), lista_[5].get()}));
+        SprawdzIndeks(0);
     }
 }
 
