@@ -15,7 +15,9 @@
 // alone). Then it takes the kept schedules apart to show where those bytes
 // go: their build records, then the occupancy lists of their resources and
 // competence groups (the rest is their fields, complements and slots, and
-// whatever else they keep).
+// whatever else they keep). With `klasy` it lists the bytes per kind of
+// object, and, the kept schedules freed, what the search itself still
+// holds (its stores and memories for the next search).
 //
 // `bench_pamiecharmonogramow 1000` runs the 1,000 orders only, `off` among
 // the arguments with human-resource planning off, a second number sets the
@@ -140,13 +142,11 @@ void DoliczPule(TKlasa& k)
     }
 }
 
-// Prints, per kept schedule and field, what each kind of object holds, and
-// the freed blocks the pools keep for the next search (counted with the
-// kept schedules, as they are held from the heap as well).
-void RozlozKlasy(const TListaHarmonogramow& tl, double naPole)
+// The freed blocks the pools of the schedules' objects keep for the next
+// search.
+TKlasa Pule()
 {
-    TKlasa harm{"schedule"}, zlec{"orders"}, proc{"processes"}, pola{"fields"}, przerwy{"break fields"},
-        uzup{"complements"}, terminy{"slots"}, zasoby{"resources"}, problemy{"problems"}, pule{"pools"};
+    TKlasa pule{"pools"};
     DoliczPule<THPole>(pule);
     DoliczPule<THPole_B>(pule);
     DoliczPule<THProces>(pule);
@@ -155,6 +155,17 @@ void RozlozKlasy(const TListaHarmonogramow& tl, double naPole)
     DoliczPule<THarm_RS>(pule);
     DoliczPule<TTermin>(pule);
     DoliczPule<TUzupelnienieHPola>(pule);
+    return pule;
+}
+
+// Prints, per kept schedule and field, what each kind of object holds, and
+// the freed blocks the pools keep for the next search (counted with the
+// kept schedules, as they are held from the heap as well).
+void RozlozKlasy(const TListaHarmonogramow& tl, double naPole)
+{
+    TKlasa harm{"schedule"}, zlec{"orders"}, proc{"processes"}, pola{"fields"}, przerwy{"break fields"},
+        uzup{"complements"}, terminy{"slots"}, zasoby{"resources"}, problemy{"problems"};
+    TKlasa pule = Pule();
     for (const auto& wh : tl) {
         ++harm.obiektow;
         DoliczBlok(harm, wh.get());
@@ -260,8 +271,7 @@ void ZwolnijListyZajetosci(Lista& zasoby)
         z->ListaZajetosci = TListaZajetosci();
 }
 
-template <class T>
-void DoliczPule(TKlasa& k);
+TKlasa Pule();
 
 // Frees the kept schedules' resources and prints what they held per field:
 // their complements and slots, and the lists and indexes that hold these
@@ -270,17 +280,7 @@ void ZwolnijZasoby(TListaHarmonogramow& tl, double naPole)
 {
     // Freed objects that go to their pools stay on the heap: counted as
     // freed.
-    TKlasa pule;
-    const auto wPulach = [&pule] {
-        pule = TKlasa{};
-        DoliczPule<THPole>(pule);
-        DoliczPule<THPole_B>(pule);
-        DoliczPule<THStanowisko>(pule);
-        DoliczPule<TTermin>(pule);
-        DoliczPule<TUzupelnienieHPola>(pule);
-        return pule;
-    };
-    const TKlasa przed = wPulach();
+    const TKlasa przed = Pule();
     const int64_t bajtow = g_zyweBajty;
     const int64_t blokow = g_zyweBloki;
     for (auto& wh : tl) {
@@ -288,10 +288,23 @@ void ZwolnijZasoby(TListaHarmonogramow& tl, double naPole)
         wh->ListaHPracownikow.clear();
         wh->ListaHGrupKompetencji.clear();
     }
-    const TKlasa po = wPulach();
+    const TKlasa po = Pule();
     std::printf("  %-14s %12s %12.1f %12.3f   (with their complements and slots)\n", "resources all", "",
                 static_cast<double>(bajtow - g_zyweBajty + po.bajtow - przed.bajtow) / naPole,
                 static_cast<double>(blokow - g_zyweBloki + po.blokow - przed.blokow) / naPole);
+}
+
+// Frees the kept schedules and prints what the search still holds on the
+// heap per kept schedule and field: the stores and memories it keeps for
+// the next search and the fingerprints (the freed blocks of the pools not
+// counted: they are the pools row above). bajtowPrzed and pulPrzed as the
+// search began.
+void ZwolnijHarmonogramy(TListaHarmonogramow& tl, double naPole, int64_t bajtowPrzed, const TKlasa& pulPrzed)
+{
+    tl.clear();
+    TKlasa pule = Pule();
+    std::printf("  %-14s %12s %12.1f   (held by the search, not by the kept schedules)\n", "search stores", "",
+                static_cast<double>(g_zyweBajty - pule.bajtow - bajtowPrzed + pulPrzed.bajtow) / naPole);
 }
 
 // The bytes per field of the kept schedules' build records and occupancy
@@ -352,6 +365,7 @@ TPomiarPamieci Szukaj(int32_t harmonogramow)
     TListaHarmonogramow tl;
     const int64_t bajtowPrzed = g_zyweBajty;
     const int64_t blokowPrzed = g_zyweBloki;
+    const TKlasa pulPrzed = Pule();
     ZacznijSzczyt();
     ZacznijSzczytRezydentny();
     const double start = CzasProcesoraMs();
@@ -366,8 +380,11 @@ TPomiarPamieci Szukaj(int32_t harmonogramow)
     if (g_klasy)
         RozlozKlasy(tl, std::max(1.0, static_cast<double>(p.zachowanych) * p.pol));
     Rozloz(p, tl);
-    if (g_klasy)
-        ZwolnijZasoby(tl, std::max(1.0, static_cast<double>(p.zachowanych) * p.pol));
+    if (g_klasy) {
+        const double naPole = std::max(1.0, static_cast<double>(p.zachowanych) * p.pol);
+        ZwolnijZasoby(tl, naPole);
+        ZwolnijHarmonogramy(tl, naPole, bajtowPrzed, pulPrzed);
+    }
     return p;
 }
 

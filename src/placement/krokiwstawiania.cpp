@@ -172,7 +172,7 @@ void WybierzKompetencje(THarm_RS& wh, THPole* whpo, const TOperacjaTech& op)
     }
 }
 
-void UstawZWyniku(THPole& pole, const ResultOf_whpo_tTrwania& r, int32_t PozWstaw, const QString& PozOdniesienia)
+void UstawZWyniku(THPole& pole, const ResultOf_whpo_tTrwania& r, int32_t PozWstaw, const TNapis& PozOdniesienia)
 {
     pole.SettRozp(r.PoczatekTpz);
     pole.tZak = r.koniec;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/obslugaT.h"
+#include "platform/napis.h"
 
 class THarm_RS;
 class THPole;
@@ -75,7 +76,7 @@ void WybierzWszystkieWarianty(THarm_RS& wh, const TOperacjaTech& op);
 void WybierzKompetencje(THarm_RS& wh, THPole* whpo, const TOperacjaTech& op);
 
 // The field placed by the assignment's result r, with its mark.
-void UstawZWyniku(THPole& pole, const ResultOf_whpo_tTrwania& r, int32_t PozWstaw, const QString& PozOdniesienia);
+void UstawZWyniku(THPole& pole, const ResultOf_whpo_tTrwania& r, int32_t PozWstaw, const TNapis& PozOdniesienia);
 
 // The pieces of the field's operation join into one field (the last when
 // byloForward, else the first), which whpo then names.

@@ -736,7 +736,10 @@ void TPrzydzialHPola::SprawdzenieIPole()
         whpo_.tjZuzytyR = wynik_.tjZuzytyR;
         whpo_.tpzZuzyty = wynik_.tpzZuzyty;
         whpo_.PozWstaw = wstecz_ ? 288 : 188;
-        whpo_.PozOdniesienia = wstecz_ ? QStringLiteral("rozdział na zasoby BWD") : QStringLiteral("rozdział na zasoby FWD");
+        // Held once, so the field only shares them.
+        static const TNapis kWstecz(QStringLiteral("rozdział na zasoby BWD"));
+        static const TNapis kWPrzod(QStringLiteral("rozdział na zasoby FWD"));
+        whpo_.PozOdniesienia = wstecz_ ? kWstecz : kWPrzod;
         whpo_.Ustawione = true;
     }
     Log(u"PHPdHS_F - przydział i końcówka ok", u"PHPdHS_B - przydział i końcówka ok");

@@ -113,7 +113,7 @@ private:
     const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
     void Zwolnij() { ogr_.reset(); }
     // The placed field's times, used amounts and mark from r.
-    void UstawZWyniku(THPole& pole, int32_t PozWstaw, const QString& PozOdniesienia)
+    void UstawZWyniku(THPole& pole, int32_t PozWstaw, const TNapis& PozOdniesienia)
     {
         ::UstawZWyniku(pole, r_, PozWstaw, PozOdniesienia);
     }
@@ -410,7 +410,7 @@ void TWstawianieWPrzod::Faza1()
 // An indivisible field in the first gap before a constraint that holds it.
 void TWstawianieWPrzod::Faza12()
 {
-    static const QString k12 = QStringLiteral("1.2. przed ograniczeniem, niepodzielna");
+    static const TNapis k12(QStringLiteral("1.2. przed ograniczeniem, niepodzielna"));
     std::optional<TMiaraLuk> miara;
     marsz_.reset();
     do {
@@ -496,7 +496,7 @@ void TWstawianieWPrzod::Fazy15i16()
 // before the field; the field keeps the rest.
 void TWstawianieWPrzod::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
 {
-    static const QString k15 = QStringLiteral("1.5. przed ograniczeniem, podzielna, przycięta");
+    static const TNapis k15(QStringLiteral("1.5. przed ograniczeniem, podzielna, przycięta"));
     c_ = c1;
     wynik_.opis = QStringLiteral(" 1.5. przed ograniczeniem, podzielna, przycięta");
     THPole* kawalek = PodzielHPole2(whpo_, 0, c1, ct, ctpz, r_.tpzZuzyty, r_.tjZuzyty, true, nullptr);
@@ -511,7 +511,7 @@ void TWstawianieWPrzod::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
 // Phase 1.6: the whole rest fits before the constraint.
 void TWstawianieWPrzod::Faza16()
 {
-    static const QString k16 = QStringLiteral("1.6. przed ograniczeniem, w całości lub końcówka");
+    static const TNapis k16(QStringLiteral("1.6. przed ograniczeniem, w całości lub końcówka"));
     const TOgraniczenie& ogr = *Ogr();
     r_ = ResultOf_whpo_tTrwania{};
     CzasTrwaniaWydajnosc_wGrupie(*whpo_, false, true, lokalneOd_, ogr.tRozp, 0, c_, r_);
@@ -535,7 +535,7 @@ void TWstawianieWPrzod::NastepnyPunkt()
 // Phase 1.3.1: an indivisible field after the last constraint.
 void TWstawianieWPrzod::Faza131()
 {
-    static const QString k131 = QStringLiteral("1.3.1 na koniec, niepodzielna");
+    static const TNapis k131(QStringLiteral("1.3.1 na koniec, niepodzielna"));
     LogujWstawianie(u"WHPo_FWD faza 2");
     const int32_t tpz = Tpz();
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;

@@ -302,7 +302,7 @@ void TWstawianieWstecz::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
 // leaves it room, else the search goes on below that constraint.
 void TWstawianieWstecz::Faza22()
 {
-    static const QString k22 = QStringLiteral("2.2. po whpoB_ogr <> nil");
+    static const TNapis k22(QStringLiteral("2.2. po whpoB_ogr <> nil"));
     do {
         const TOgraniczenie& ogr = *Ogr();
         Probuj(lokalneDo_, &ogr);
@@ -380,7 +380,7 @@ void TWstawianieWstecz::Fazy25i26()
 // after the field; the field keeps the rest.
 void TWstawianieWstecz::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
 {
-    static const QString k25 = QStringLiteral("2.5.b  za ost., podzielna, przycięta, backward");
+    static const TNapis k25(QStringLiteral("2.5.b  za ost., podzielna, przycięta, backward"));
     c_ = c1;
     Poczatek(r_.PoczatekTpz);
     THPole* kawalek = PodzielHPole2(whpo_, 0, c1, ct, ctpz, r_.tpzZuzyty, r_.tjZuzyty, false, nullptr);
@@ -395,7 +395,7 @@ void TWstawianieWstecz::Kawalek(int32_t c1, int32_t ct, int32_t ctpz)
 // Phase 2.6: the whole rest fits after the constraint.
 void TWstawianieWstecz::Faza26()
 {
-    static const QString k26 = QStringLiteral("2.3.b przed ograniczeniem, w całości lub końcówka, backward");
+    static const TNapis k26(QStringLiteral("2.3.b przed ograniczeniem, w całości lub końcówka, backward"));
     Poczatek(r_.PoczatekTpz);
     wynik_.opis = QStringLiteral("2.6. przed ograniczeniem, w całości lub końcówka");
     Zatwierdz(*whpo_, lokalneDo_, Ogr());
@@ -415,7 +415,7 @@ void TWstawianieWstecz::NastepnyPunkt()
 // Phase 2.4: what is left, below the last constraint or with none.
 void TWstawianieWstecz::Faza24()
 {
-    static const QString k24 = QStringLiteral("2.4. pierwsze. whpoB_ogr = nil");
+    static const TNapis k24(QStringLiteral("2.4. pierwsze. whpoB_ogr = nil"));
     Probuj(lokalneDo_, Ogr());
     if (!r_.OK) {
         znaleziono_ = false;

@@ -1,5 +1,13 @@
 #include "platform/napis.h"
 
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
+
 TNapis::TDane* TNapis::PustyNieNull() noexcept
 {
     // Never freed: texts in objects alive at exit still point at it.
@@ -7,12 +15,41 @@ TNapis::TDane* TNapis::PustyNieNull() noexcept
     return pusty;
 }
 
+// A literal (a QString over static characters: no block of its own) gets
+// one holder that every text given it shares, never freed as the empty
+// one, so texts set from literals again and again take no heap. Its holder
+// is found by the address and length of the characters: first in a small
+// table each entry of which holds the last holder met there (holders never
+// change nor go, so any thread may read it without a lock), else in the
+// table of all of them. (A QString made by fromRawData over characters
+// that go away is never given here.)
 void TNapis::Ustaw(const QString& tekst)
 {
-    if (tekst.isNull())
+    if (tekst.isNull()) {
         d_ = nullptr;
-    else if (tekst.isEmpty())
+        return;
+    }
+    if (tekst.isEmpty()) {
         d_ = PustyNieNull();
-    else
+        return;
+    }
+    if (const_cast<QString&>(tekst).data_ptr().d_ptr()) {
         d_ = new TDane{1, tekst};
+        return;
+    }
+    static std::array<std::atomic<TDane*>, 64> ostatnie{};
+    const QChar* znaki = tekst.constData();
+    std::atomic<TDane*>& ostatni = ostatnie[(std::hash<const void*>{}(znaki) >> 3) % ostatnie.size()];
+    TDane* dane = ostatni.load(std::memory_order_acquire);
+    if (!dane || dane->tekst.constData() != znaki || dane->tekst.size() != tekst.size()) {
+        static std::mutex blokada;
+        static auto* wszystkie = new std::map<std::pair<const QChar*, qsizetype>, TDane*>;
+        const std::lock_guard lock(blokada);
+        TDane*& znany = (*wszystkie)[{znaki, tekst.size()}];
+        if (!znany)
+            znany = new TDane{-1, tekst};
+        dane = znany;
+        ostatni.store(dane, std::memory_order_release);
+    }
+    d_ = dane;
 }

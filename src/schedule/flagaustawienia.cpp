@@ -17,9 +17,10 @@ uint64_t TFlagaUstawienia::StempelOstatniegoZdjecia()
 
 void TFlagaUstawienia::Zmien(bool ustawione)
 {
-    ustawione_ = ustawione;
     if (ustawione)
-        stempelUstawienia_ = NowyStempelZmian();
-    else
+        slowo_ = NowyStempelZmian() << 1 | 1;
+    else {
+        slowo_ &= ~uint64_t{1};
         ostatnieZdjecie.store(NowyStempelZmian(), std::memory_order_relaxed);
+    }
 }

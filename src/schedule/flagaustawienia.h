@@ -18,16 +18,16 @@ public:
     TFlagaUstawienia& operator=(const TFlagaUstawienia& inna) { return *this = static_cast<bool>(inna); }
     TFlagaUstawienia& operator=(bool ustawione)
     {
-        if (ustawione != ustawione_)
+        if (ustawione != static_cast<bool>(*this))
             Zmien(ustawione);
         return *this;
     }
 
-    operator bool() const { return ustawione_; }
+    operator bool() const { return (slowo_ & 1) != 0; }
 
     // The stamp taken when the field was last placed after being unplaced;
     // 0: never.
-    uint64_t StempelUstawienia() const { return stempelUstawienia_; }
+    uint64_t StempelUstawienia() const { return slowo_ >> 1; }
     // The stamp taken when a field of the run was last taken off its place;
     // 0: never.
     static uint64_t StempelOstatniegoZdjecia();
@@ -35,6 +35,7 @@ public:
 private:
     void Zmien(bool ustawione);
 
-    bool ustawione_ = false;
-    uint64_t stempelUstawienia_ = 0;
+    // The stamp above the lowest bit, the flag in it: a field holds one of
+    // these, and stamps never come near 2^63.
+    uint64_t slowo_ = 0;
 };

@@ -63,7 +63,6 @@ public:
     int32_t tjZuzyty = 0;
     int32_t tpzZuzyty = 0;
     int32_t tZak = 0;
-    QChar MetodaHarm;
     int32_t indeksGlobalny = 0;
     int32_t PozWstaw = 0;
     int32_t NajwczesniejszeRozpoczecieHPolNastepnych_przyBWD = 0;
@@ -74,15 +73,18 @@ public:
     double tjZuzytyR = 0.0;
     double Wskaznik_1 = 0.0;
     double Wskaznik_WyboruOP = 0.0;
+    // The small members together, so the object carries no padding (a
+    // kept schedule holds one per field).
+    QChar MetodaHarm;
     bool MozliwaZmianaWariantu = false;
     bool Zakonczone = false;
     bool Wstrzymane = false;
-    TFlagaUstawienia Ustawione;
     bool Zablokowane = false;
     bool pierwszaCzescOperacji = false;
-    QString RUW;
+    TFlagaUstawienia Ustawione;
+    TNapis RUW;
     // A short text of at most 255 characters.
-    QString PozOdniesienia;
+    TNapis PozOdniesienia;
 
     // A new unplaced operation field of variant ww with its instance wwz:
     // the next run-wide field number as idw, counted in the history.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -73,6 +74,35 @@ TEST(TNapis, CopiesShareTheTextAndStayApartAfterAChange)
             }
         }
     }
+}
+
+// Texts given literals, more of them than a thread remembers at once, one
+// the start of another, the same ones again and on another thread: each
+// reads its own literal.
+TEST(TNapis, LiteralsReadBackWhicheverWereGivenBefore)
+{
+    const QString literaly[] = {
+        QStringLiteral("a"),  QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("b"),
+        QStringLiteral("c"),  QStringLiteral("d"),  QStringLiteral("e"),   QStringLiteral("f"),
+        QStringLiteral("g"),  QStringLiteral("h"),  QStringLiteral("i"),   QStringLiteral("j"),
+        QStringLiteral("k"),  QStringLiteral("l"),  QStringLiteral("m"),   QStringLiteral("n"),
+        QStringLiteral("o"),  QStringLiteral("p"),  QStringLiteral("ą"),   QStringLiteral("a"),
+    };
+    const auto sprawdz = [&literaly] {
+        for (int obieg = 0; obieg < 2; ++obieg)
+            for (const QString& l : literaly) {
+                TNapis n(l);
+                EXPECT_EQ(n.Tekst(), l) << l.toStdString();
+                TNapis przypisany(QStringLiteral("x"));
+                przypisany = l;
+                EXPECT_EQ(przypisany.Tekst(), l) << l.toStdString();
+                EXPECT_EQ(przypisany.Tekst().constData(), n.Tekst().constData()) << l.toStdString();
+            }
+    };
+    sprawdz();
+    std::thread(sprawdz).join();
+    const QString czesc = literaly[2].left(2);
+    EXPECT_EQ(TNapis(czesc), QStringLiteral("ab"));
 }
 
 TEST(TNapis, MovingLeavesTheSourceNullAndSelfAssignmentKeepsTheText)
