@@ -5,7 +5,7 @@
 
 #include "coverage/jednostkizamiennemapy.h"
 #include "coverage/miarymapy.h"
-#include "coverage/pokryciezbiorcze.h"
+#include "coverage/scalanielist.h"
 #include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
 #include "model/toperacjatech.h"
@@ -82,9 +82,13 @@ bool TPracaJednegoStanowiska::Mozliwa()
     s_.l = LiczbyZasobowGrupy(g, wo_);
     if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto || WspZamiennejPT(whpo_, &c) != 1.0)
         return false;
-    // The first slot, as the sum slot and as the candidate's slot.
-    const TTermin& S = c.ListaPokryciaTerminow.front();
-    if (S.Trozp != od_ || S.Tzak > ddo_ || S.Trozp >= S.Tzak || S.Pojemnosc <= 0)
+    // The first slot, as the sum slot and as the candidate's slot. The
+    // candidate's slots lie apart in the window: the group's list, the map's
+    // and the sum are copies of them, and cutting the candidate's slots to
+    // the map leaves them as they are.
+    const TListaTerminow& lista = c.ListaPokryciaTerminow;
+    const TTermin& S = lista.front();
+    if (S.Trozp != od_ || lista.back().Tzak > ddo_ || !RozlaczneDodatnie(lista) || S.Pojemnosc <= 0)
         return false;
     s_.doPrzydzielenia = {g.maxT, g.maxTR};
     z_.doPrzydzielenia = PracaDlaZasobu(c, S, s_, 1.0, true);
@@ -99,15 +103,14 @@ bool TPracaJednegoStanowiska::Mozliwa()
     z.zuzytyNaHZasobie.tj = Podloga(w);
     TPraca wPrzedziale;
     DodajPraceZasobu(wPrzedziale, z, false, 1.0);
-    return w > 0 && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w && s_.doPrzydzielenia.tjR - wPrzedziale.tjR <= 0;
+    return w > 0 && S.Trozp < czas_.koniec && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w
+           && s_.doPrzydzielenia.tjR - wPrzedziale.tjR <= 0;
 }
 
 void TPracaJednegoStanowiska::Poloz()
 {
     Przygotuj();
-    const TTermin T = ListaSumyTerminow().front();
-    ListaSumyTerminow().clear();
-    PolozWPierwszym(T);
+    PolozWPierwszym(Kandydat().ListaPokryciaTerminow.front());
     mapa_.UtrwalOdlozoneKopie();
     DodajBiezacaPrace();
     PracaWynikuBezWiodacej();
@@ -117,28 +120,26 @@ void TPracaJednegoStanowiska::Poloz()
 void TPracaJednegoStanowiska::Przygotuj()
 {
     TPTGrupy& g = Grupa();
-    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
+    L::KopiowanieListy(Kandydat().ListaPokryciaTerminow, g.ListaPokryciaTerminow);
     mapa_.ListaPokryciaTerminow.clear();
     SortujPTGrupyWgNadwyzki(mapa_, whs_, test_);
     Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
     PrzygotujGrupe(g);
     PrzygotujGrupyNOK();
-    WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(mapa_);
     g.UtrwalKopieZasobow();
     PrzygotujKrokGrupy(g);
-    ZbudujSumeTerminow(mapa_, g, ZakresSumy(g), true);
     g.KoniecOp = od_;
     g.AktywujWszystkiePTZasoby();
     g.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
 }
 
-void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& T)
+void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
 {
     TPTGrupy& g = Grupa();
     TPTZasobu& c = Kandydat();
     WariantKandydata(whpo_, wo_, c);
     TListaTerminow& lista = c.ListaPokryciaTerminow;
-    L::PodzielTerminyWgAB(lista, T.Trozp, T.Tzak);
+    const TTermin T = pierwszy;
     const int32_t e = czas_.koniec;
     if (e < lista.front().Tzak) {
         TTermin reszta = lista.front();
@@ -146,7 +147,10 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& T)
         reszta.tjZuzyty = 0;
         reszta.tjZuzytyR = 0.0;
         lista.front().Tzak = e;
-        lista.insert(lista.begin() + 1, reszta);
+        // The rest of the slot after the work, where it takes nothing, goes
+        // with the other slots not reserved.
+        if (reszta.Poj_Zajeta != 0)
+            lista.insert(lista.begin() + 1, reszta);
     }
     ZapiszPrace(g, c, lista.front(), czas_.tjZuzytyR, z_);
     g.KoniecOp = std::max(g.KoniecOp, std::min(lista.front().Tzak, e));
@@ -167,9 +171,10 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& T)
 void TPracaJednegoStanowiska::TylkoZarezerwowany()
 {
     TPTGrupy& g = Grupa();
-    std::erase_if(Kandydat().ListaPokryciaTerminow, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
-    WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
-    WyznaczZbiorczaMapePokryciaTerminow(mapa_);
+    TListaTerminow& lista = Kandydat().ListaPokryciaTerminow;
+    std::erase_if(lista, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
+    L::KopiowanieListy(lista, g.ListaPokryciaTerminow);
+    L::KopiowanieListy(lista, mapa_.ListaPokryciaTerminow);
 }
 
 } // namespace
