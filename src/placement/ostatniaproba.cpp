@@ -63,14 +63,14 @@ bool RowneGrupy(const TMapaTerminow& ma, const TPTGrupy& a, const TMapaTerminow&
                          [&](const TPTZasobu& x, const TPTZasobu& y) { return RowneZasoby(ma, x, mb, y); });
 }
 
+} // namespace
+
 bool RowneMapy(const TMapaTerminow& a, const TMapaTerminow& b)
 {
     return static_cast<const TStanMapyTerminow&>(a) == b && RowneElementy(a, b)
            && RowneWpisy(a.ListaPTGrup, b.ListaPTGrup,
                          [&](const TPTGrupy& x, const TPTGrupy& y) { return RowneGrupy(a, x, b, y); });
 }
-
-} // namespace
 
 void TOstatniaProba::Czytana(const TListaZajetosci& lista)
 {

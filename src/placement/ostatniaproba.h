@@ -143,6 +143,11 @@ private:
     TWybor wyborCzytany_;
 };
 
+// Two maps hold the same: their counters, lists, copies and final copies,
+// group by group and candidate by candidate in order, each referring to its
+// own map's groups at the same places.
+bool RowneMapy(const TMapaTerminow& a, const TMapaTerminow& b);
+
 // The kept trial of this thread.
 TOstatniaProba& OstatniaProba();
 

@@ -25,6 +25,7 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "placement/calkowite.h"
+#include "placement/fwdpracajednegostanowiska.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/ostatniaproba.h"
 #include "placement/punktstaly.h"
@@ -168,8 +169,44 @@ bool ProbaPrzejmowalna()
 
 void TPrzydzialHPola::Przygotuj()
 {
+    const TStanProby poczatek = Stan();
     Start();
     GrupaStanowisk();
+    // No competence group may join the workstation group in a map laid in
+    // one step.
+    if (!ProbaPrzejmowalna() || !BezGrupDodatkowych() || !PrzygotujWprost()) {
+        PrzygotujDalej();
+        return;
+    }
+    innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
+    if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
+        PorownajZPelnym(poczatek);
+}
+
+void TPrzydzialHPola::PorownajZPelnym(const TStanProby& poczatek)
+{
+    const TWpisMapy<TMapaTerminow> wprost(mapa_);
+    wh_.MapaTerminow = nullptr;
+    const TStanProby stan = Stan();
+    const bool inna = innaKolejnosc_;
+    const int32_t tRozp = whpo_.tRozp();
+    const int32_t tZak = whpo_.tZak;
+    od_ = poczatek.od;
+    ddo_ = poczatek.ddo;
+    wynik_ = poczatek.wynik;
+    whpo_.wWariantu = poczatek.wariant;
+    Start();
+    GrupaStanowisk();
+    PrzygotujDalej();
+    TSprawdzanie& sprawdzanie = SprawdzaniePracyJednegoStanowiska();
+    ++sprawdzanie.porownane;
+    if (!RowneMapy(*wprost, *mapa_) || !(stan == Stan()) || inna != innaKolejnosc_ || tRozp != whpo_.tRozp()
+        || tZak != whpo_.tZak)
+        ++sprawdzanie.bledne;
+}
+
+void TPrzydzialHPola::PrzygotujDalej()
+{
     GrupyDodatkowe();
     GrupyZaleznaIZakonczone();
     ZalezneWedlugNadrzednych();

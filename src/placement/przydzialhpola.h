@@ -149,6 +149,10 @@ protected:
     // result, for a commit that takes over its trial's map: nothing here.
     virtual int32_t StanKierunku() const { return 0; }
     virtual void PrzywrocStanKierunku(int32_t) {}
+    // Completes the map just after the workstation group was listed, where
+    // the direction lays such a map in one step; false (the map untouched)
+    // where it does not.
+    virtual bool PrzygotujWprost() { return false; }
 
     // "od: .., ddo: .., whpoB_ogr: , KorygujListeWybranychWariantow: tak|nie"
     // for the first run-log line.
@@ -185,6 +189,12 @@ private:
     // the trial started from.
     TStanProby PrzygotujLubPrzejmij(const TWejscieProby& wejscie);
     void Przygotuj();
+    // What follows the workstation group in the preparation.
+    void PrzygotujDalej();
+    // A map laid in one step, with the check on: the map is prepared anew
+    // from the call's start (poczatek) the long way, which goes on, and the
+    // two must agree.
+    void PorownajZPelnym(const TStanProby& poczatek);
     void Przejmij(TOstatniaProba& proba);
     // A commit that could take its trial's map, with the check on: the map
     // it built must be the trial's.

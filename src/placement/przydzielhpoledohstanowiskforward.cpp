@@ -12,6 +12,7 @@
 #include "model/tstanowisko.h"
 #include "placement/fwdobliczaniekoncaoperacji.h"
 #include "placement/fwdobliczaniekoncatpz.h"
+#include "placement/fwdpracajednegostanowiska.h"
 #include "placement/ostatniaproba.h"
 #include "placement/przydzialhpola.h"
 #include "placement/wskaznikidosortowania.h"
@@ -50,6 +51,10 @@ private:
     void TerminyKandydata(const TPTGrupy& g, const TPTZasobu& c, TRezerwacjaGrupy& r, int32_t& S,
                           TUzupelnienieHPola* sup) override;
     void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) override;
+    bool PrzygotujWprost() override
+    {
+        return FWD_PracaJednegoStanowiska(wh_, whpo_, wo_, od_, ddo_, test_, wynik_);
+    }
 
     // Where the workstation group's merged list begins, taken before its
     // candidates are reordered; nothing when it is empty.

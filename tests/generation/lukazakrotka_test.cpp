@@ -20,6 +20,7 @@
 #include "model/tsystemprodukcyjny.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
+#include "placement/fwdpracajednegostanowiska.h"
 #include "placement/lukazakrotka.h"
 #include "placement/ostatniaproba.h"
 #include "placement/wstawianiewprzod.h"
@@ -58,6 +59,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzaniePracyJednegoStanowiska() = {};
     }
 
     void TearDown() override
@@ -72,6 +74,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzaniePracyJednegoStanowiska() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -96,7 +99,9 @@ protected:
     // A job shop of the classic shape, 8 orders on 5 workstations: each
     // order one process of one operation per workstation in a drawn order,
     // unit times 1 to 99, no calendars, set-ups or workers.
-    static void GniazdoKlasyczne(uint32_t ziarno)
+    // podzielne: every operation may be interrupted, so that a field is
+    // also offered gaps shorter than its work.
+    static void GniazdoKlasyczne(uint32_t ziarno, bool podzielne = false)
     {
         ProgramProdukcji()->Czyszczenie();
         SystemProdukcyjny()->Czyszczenie();
@@ -114,8 +119,11 @@ protected:
             std::vector<TStanowisko*> kolejnosc = stanowiska;
             for (std::size_t i = kolejnosc.size(); i > 1; --i)
                 std::swap(kolejnosc[i - 1], kolejnosc[static_cast<std::size_t>(Random(static_cast<int32_t>(i)))]);
-            for (TStanowisko* ws : kolejnosc)
-                proces->DodajOperacje(true)->DodajUsunWariant(ws, true)->t = 1 + Random(99);
+            for (TStanowisko* ws : kolejnosc) {
+                TOperacjaTech* op = proces->DodajOperacje(true);
+                op->Preemption = podzielne;
+                op->DodajUsunWariant(ws, true)->t = 1 + Random(99);
+            }
             TZlecenieProd* z = ProgramProdukcji()->DodajZlecenieP(proces, nullptr, true);
             z->LiczbaSztuk_wZleceniu = 1;
             z->LiczbaSztuk_wPartii = 1;
@@ -296,16 +304,36 @@ TEST_F(LukiZaKrotkie, ACommitFromALaterStartTakingTheCorrectionTrialsMapWouldHav
 // A group settled at the common bound stops limiting the others past it,
 // its list joined in place with one slot of unlimited capacity; each such
 // join is made by the general list operation too and must give the same
-// list, on random shops and on a classic job shop, and the schedules come
+// list, on random shops and on a classic job shop (of divisible operations,
+// whose fields meet gaps shorter than their work), and the schedules come
 // out as without the check.
 TEST_F(LukiZaKrotkie, AGroupLoosenedInPlaceHoldsWhatTheGeneralJoinGives)
 {
     BezRoznicNaSklepach(SprawdzanieLuzowania(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "settled groups are loosened past their bound");
-    GniazdoKlasyczne(1234u);
+    GniazdoKlasyczne(1234u, true);
     const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
+}
+
+// A field that one workstation serves alone, without set-up, whose first
+// free slot takes its work whole, has its map laid straight from the slot;
+// each such map is prepared the long way too and must be the same, with
+// what the call worked out, on classic job shops and on random shops
+// without workers, and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, AMapLaidStraightFromTheFirstSlotIsTheOneThePreparationBuilds)
+{
+    for (const auto& [ziarno, podzielne] : {std::pair{7u, false}, std::pair{1234u, false}, std::pair{7u, true}}) {
+        SCOPED_TRACE(testing::Message() << "classic " << ziarno << (podzielne ? " divisible" : ""));
+        GniazdoKlasyczne(ziarno, podzielne);
+        const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzaniePracyJednegoStanowiska());
+        EXPECT_GT(wynik.porownane, 0u);
+        EXPECT_EQ(wynik.bledne, 0u);
+    }
+    BezRoznicNaSklepach(SprawdzaniePracyJednegoStanowiska(),
+                        {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
+                        "fields go whole into their workstation's first slot", {false});
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "placement/fwdpracajednegostanowiska.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "coverage/jednostkizamiennemapy.h"
+#include "coverage/miarymapy.h"
+#include "coverage/scalanielist.h"
+#include "coverage/sortowaniamapy.h"
+#include "coverage/tmapaterminow.h"
+#include "model/toperacjatech.h"
+#include "placement/calkowite.h"
+#include "placement/przebiegipracy.h"
+#include "placement/rezerwujpojemnoscterminu.h"
+#include "schedule/resultof_whpo_ttrwania.h"
+#include "schedule/tharm_rs.h"
+
+namespace {
+
+using L = TElementListyPokrycia;
+
+class TPracaJednegoStanowiska : public TPrzebiegiPracy {
+public:
+    TPracaJednegoStanowiska(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, const TOperacjaTech* wo,
+                            int32_t od, int32_t ddo, bool test)
+        : TPrzebiegiPracy(wh, whpo, wynik, wo, &TPTGrupy::KoniecOp, false, od, od, ddo), whs_(wh), test_(test)
+    {
+    }
+
+    // Whether the map is of the kind laid straight; works out the work and
+    // where it ends in the first slot.
+    bool Mozliwa();
+    void Poloz();
+
+private:
+    // As the forward work computation: pass 0 reads the whole window.
+    TZakresSumy ZakresSumy(const TPTGrupy&) const override { return {odGrup_, ddo_, od_, ddo_}; }
+    // The group has work to lay: it is not settled.
+    void PrzygotujGrupe(TPTGrupy& g) override
+    {
+        g.tj_BiezacyZuzyty = 0;
+        g.OK = false;
+    }
+    // Not run: the one sum slot is laid by Poloz.
+    void TerminySumy(TPTGrupy&) override {}
+
+    TPTGrupy& Grupa() const { return *mapa_.ListaPTGrup.front(); }
+    TPTZasobu& Kandydat() const { return *Grupa().ListaPTZasobow.front(); }
+    bool JednaGrupaJedenKandydat() const;
+    // The consolidation and the start of the computation, up to the sum list.
+    void Przygotuj();
+    // The work on the first slot, reserved, and the group settled.
+    void PolozWPierwszym(const TTermin& T);
+    // Only the reserved slot stays; the group and the map are rebuilt.
+    void TylkoZarezerwowany();
+
+    THarm_RS& whs_;
+    const bool test_;
+    TStanGrupyPracy s_;
+    TStanZasobuPracy z_;
+    ResultOf_whpo_tTrwania czas_;
+};
+
+bool TPracaJednegoStanowiska::JednaGrupaJedenKandydat() const
+{
+    if (mapa_.ListaPTGrup.size() != 1)
+        return false;
+    const TPTGrupy& g = Grupa();
+    if (g.wHGrupyK || g.Zalezna || g.ListaPTZasobow.size() != 1 || g.maxT <= 0 || g.maxTpz != 0)
+        return false;
+    const TPTZasobu& c = Kandydat();
+    return c.wHStanowiska && c.ListaDuplikatow.empty() && c.tpz_doZrobienia == 0 && c.tj_ZuzytyTemp == 0
+           && c.tj_ZuzytyTempR == 0.0 && !c.ListaPokryciaTerminow.empty();
+}
+
+bool TPracaJednegoStanowiska::Mozliwa()
+{
+    if (!wynik_.OK || !wo_ || wo_->WirtaLonId_GrupaWiodaca > 0 || zamienna_ || !JednaGrupaJedenKandydat())
+        return false;
+    const TPTGrupy& g = Grupa();
+    const TPTZasobu& c = Kandydat();
+    s_.l = LiczbyZasobowGrupy(g, wo_);
+    if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto || WspZamiennejPT(whpo_, &c) != 1.0)
+        return false;
+    // The first slot, as the sum slot and as the candidate's slot. The
+    // candidate's slots lie apart in the window: the group's list, the map's
+    // and the sum are copies of them, and cutting the candidate's slots to
+    // the map leaves them as they are.
+    const TListaTerminow& lista = c.ListaPokryciaTerminow;
+    const TTermin& S = lista.front();
+    if (S.Trozp != od_ || lista.back().Tzak > ddo_ || !RozlaczneDodatnie(lista) || S.Pojemnosc <= 0)
+        return false;
+    s_.doPrzydzielenia = {g.maxT, g.maxTR};
+    z_.doPrzydzielenia = PracaDlaZasobu(c, S, s_, 1.0, true);
+    if (!(z_.doPrzydzielenia.tjR > 0) || int64_t{S.Tzak} - S.Trozp < z_.doPrzydzielenia.tj)
+        return false;
+    CzasNaZasobie(g, c, z_, true, S.Trozp, S.Tzak, czas_);
+    // The slot takes the whole: nothing is left to the group or the
+    // candidate.
+    const double w = czas_.tjZuzytyR;
+    TStanZasobuPracy z = z_;
+    z.zuzytyNaHZasobie.tjR = w;
+    z.zuzytyNaHZasobie.tj = Podloga(w);
+    TPraca wPrzedziale;
+    DodajPraceZasobu(wPrzedziale, z, false, 1.0);
+    return w > 0 && S.Trozp < czas_.koniec && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w
+           && s_.doPrzydzielenia.tjR - wPrzedziale.tjR <= 0;
+}
+
+void TPracaJednegoStanowiska::Poloz()
+{
+    Przygotuj();
+    PolozWPierwszym(Kandydat().ListaPokryciaTerminow.front());
+    mapa_.UtrwalOdlozoneKopie();
+    DodajBiezacaPrace();
+    PracaWynikuBezWiodacej();
+    TylkoZarezerwowany();
+}
+
+void TPracaJednegoStanowiska::Przygotuj()
+{
+    TPTGrupy& g = Grupa();
+    L::KopiowanieListy(Kandydat().ListaPokryciaTerminow, g.ListaPokryciaTerminow);
+    mapa_.ListaPokryciaTerminow.clear();
+    SortujPTGrupyWgNadwyzki(mapa_, whs_, test_);
+    Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
+    PrzygotujGrupe(g);
+    PrzygotujGrupyNOK();
+    g.UtrwalKopieZasobow();
+    PrzygotujKrokGrupy(g);
+    g.KoniecOp = od_;
+    g.AktywujWszystkiePTZasoby();
+    g.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+}
+
+void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
+{
+    TPTGrupy& g = Grupa();
+    TPTZasobu& c = Kandydat();
+    WariantKandydata(whpo_, wo_, c);
+    TListaTerminow& lista = c.ListaPokryciaTerminow;
+    const TTermin T = pierwszy;
+    const int32_t e = czas_.koniec;
+    if (e < lista.front().Tzak) {
+        TTermin reszta = lista.front();
+        reszta.Trozp = e;
+        reszta.tjZuzyty = 0;
+        reszta.tjZuzytyR = 0.0;
+        lista.front().Tzak = e;
+        // The rest of the slot after the work, where it takes nothing, goes
+        // with the other slots not reserved.
+        if (reszta.Poj_Zajeta != 0)
+            lista.insert(lista.begin() + 1, reszta);
+    }
+    ZapiszPrace(g, c, lista.front(), czas_.tjZuzytyR, z_);
+    g.KoniecOp = std::max(g.KoniecOp, std::min(lista.front().Tzak, e));
+    TTermin suma = T;
+    int32_t pojMin = 0;
+    int32_t pojZarezerwowana = 0;
+    RezerwujPojemnoscTerminu(wh_, c, lista.front(), suma, s_.l.Lmin, pojMin, pojZarezerwowana);
+    c.ZnacznikTestowy = 1;
+    g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
+    TPraca wPrzedziale;
+    DodajPraceZasobu(wPrzedziale, z_, false, 1.0);
+    OdejmijWPrzedziale(g, s_, wPrzedziale);
+    // The group's list is built anew below; its copy is the list it had.
+    g.UtrwalKopiePrzedPrzebudowa();
+    g.OK = true;
+}
+
+void TPracaJednegoStanowiska::TylkoZarezerwowany()
+{
+    TPTGrupy& g = Grupa();
+    TListaTerminow& lista = Kandydat().ListaPokryciaTerminow;
+    std::erase_if(lista, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
+    L::KopiowanieListy(lista, g.ListaPokryciaTerminow);
+    L::KopiowanieListy(lista, mapa_.ListaPokryciaTerminow);
+}
+
+} // namespace
+
+bool FWD_PracaJednegoStanowiska(THarm_RS& wh, THPole& whpo, const TOperacjaTech* wo, int32_t od, int32_t ddo,
+                                bool test, ResultOf_whpo_tTrwania& wynik)
+{
+    if (!wh.MapaTerminow)
+        return false;
+    TPracaJednegoStanowiska praca(wh, whpo, wynik, wo, od, ddo, test);
+    if (!praca.Mozliwa())
+        return false;
+    praca.Poloz();
+    return true;
+}
+
+TSprawdzanie& SprawdzaniePracyJednegoStanowiska()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
