@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "coverage/licznikisilnika.h"
+#include "coverage/terminydostepnosci.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
 #include "schedule/tuzupelnieniehpola.h"
@@ -56,12 +58,24 @@ bool DodajDoListyZajetosci(const THPole& whpo, const TUzupelnienieHPola* wUzupHP
                            int32_t IleZajac)
 {
     const bool przerwa = whpo.JestPrzerwa();
+    // A walk kept of the list follows the booking: it changes only the
+    // intervals that hold a moment of its stretches, cut at their ends.
+    const uint64_t przed = WersjaZapamietanegoListowania(ListaHPolB);
+    int32_t od = std::numeric_limits<int32_t>::max();
+    int32_t do_ = std::numeric_limits<int32_t>::min();
+    const auto zajmij = [&](int32_t a, int32_t b) {
+        ZajmijOdcinek(ListaHPolB, a, b, IleZajac, przerwa);
+        od = std::min({od, a, b});
+        do_ = std::max({do_, a, b});
+    };
     if (!wUzupHPola) {
-        ZajmijOdcinek(ListaHPolB, whpo.tRozp(), whpo.tZak, IleZajac, przerwa);
-        return true;
+        zajmij(whpo.tRozp(), whpo.tZak);
+    } else {
+        for (const auto& t : wUzupHPola->ListaZajmowanychTerminow)
+            zajmij(t->Trozp, t->Tzak);
     }
-    for (const auto& t : wUzupHPola->ListaZajmowanychTerminow)
-        ZajmijOdcinek(ListaHPolB, t->Trozp, t->Tzak, IleZajac, przerwa);
+    if (od <= do_)
+        ListaZajetosciZmienionaW(ListaHPolB, przed, std::max(od, std::numeric_limits<int32_t>::min() + 1) - 1, do_);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
@@ -12,6 +13,7 @@
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
+#include "model/ttermin.h"
 #include "model/twariantoperacji.h"
 #include "platform/rounding.h"
 #include "platform/rzutowanie.h"
@@ -70,6 +72,10 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
 // content from an earlier start walks up to the kept slots and puts what it
 // found in front of them.
 struct TPamiecListowania {
+    // The list whose walk the place holds, and when it was last read or
+    // written (a count of uses).
+    const TListaZajetosci* lista = nullptr;
+    uint64_t uzycie = 0;
     uint64_t wersja = 0;
     int32_t od = 0;
     int32_t pojemnosc = 0;
@@ -77,19 +83,145 @@ struct TPamiecListowania {
     // The walk reached the end of the list or an interval without end.
     bool cala = false;
     std::size_t dalej = 0;
+    // The length of the list the walk read.
+    std::size_t rozmiar = 0;
     TListaTerminow terminy;
 };
 
-// One place per list, found by its address: a list's next content takes
-// the place of its last, not that of another list. Two lists that share a
-// place only walk again; with a schedule's hundred or so lists read by
-// turns, a thousand places keep that rare. A place keeps the storage of
-// the last walk it held, so their number also bounds what they keep.
-TPamiecListowania& PamiecListowania(const TListaZajetosci& lista)
+// A list's walk is kept in one of the four places of the set its address
+// picks: in the place that held its last walk, else in the one used least
+// lately. A list's next content thus takes the place of its last, and
+// lists that share a set keep their walks side by side; with a schedule's
+// hundred or so lists read by turns, a set that more than four of them
+// read in turn is rare. A place keeps the storage of the last walk it held,
+// so their number also bounds what they keep.
+constexpr std::size_t kDrogiPamieci = 4;
+
+std::span<TPamiecListowania, kDrogiPamieci> ZbiorPamieci(const TListaZajetosci& lista)
 {
     static std::array<TPamiecListowania, 1024> pamieci;
     const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&lista));
-    return pamieci[(adres * 0x9E3779B97F4A7C15ull) >> 54];
+    const std::size_t zbior = (adres * 0x9E3779B97F4A7C15ull) >> 56;
+    return std::span<TPamiecListowania, kDrogiPamieci>(pamieci.data() + zbior * kDrogiPamieci, kDrogiPamieci);
+}
+
+uint64_t NoweUzycie()
+{
+    static uint64_t uzycia = 0;
+    return ++uzycia;
+}
+
+// The walk kept of the list's present content, or nullptr.
+TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
+{
+    const uint64_t wersja = lista.Wersja();
+    for (TPamiecListowania& p : ZbiorPamieci(lista))
+        if (p.lista == &lista && p.wersja == wersja) {
+            p.uzycie = NoweUzycie();
+            return &p;
+        }
+    return nullptr;
+}
+
+// The place for a new walk of the list.
+TPamiecListowania& MiejsceListowania(const TListaZajetosci& lista)
+{
+    const std::span<TPamiecListowania, kDrogiPamieci> zbior = ZbiorPamieci(lista);
+    auto miejsce = std::find_if(zbior.begin(), zbior.end(),
+                                [&](const TPamiecListowania& p) { return p.lista == &lista; });
+    if (miejsce == zbior.end())
+        miejsce = std::min_element(zbior.begin(), zbior.end(), [](const TPamiecListowania& a,
+                                                                  const TPamiecListowania& b) {
+            return a.uzycie < b.uzycie;
+        });
+    miejsce->lista = &lista;
+    miejsce->uzycie = NoweUzycie();
+    return *miejsce;
+}
+
+// Inside the window [od, ddo), with room for doZajecia of pojemnosc units.
+bool Miesci(const TMiara& e, int32_t od, int32_t ddo, int32_t pojemnosc, int32_t doZajecia)
+{
+    return e.tZak > od && e.tRozp < ddo && e.Zajete() + doZajecia <= pojemnosc;
+}
+
+// The slot of interval `wpis`, which holds e, cut to [od, ddo).
+void UstawTermin(TTermin& t, const TMiara& e, THPole_B& wpis, int32_t od, int32_t ddo, int32_t pojemnosc)
+{
+    t.Trozp = std::max(e.tRozp, od);
+    t.Tzak = std::min(e.tZak, ddo);
+    const int32_t wolne = ClampToInt32(int64_t{pojemnosc} - e.Zajete());
+    t.Pojemnosc = wolne;
+    t.Poj_Wolna = wolne;
+    t.IdNaGancie = wolne;
+    t.HPoleB_ZListyZaj = &wpis;
+}
+
+// The slots that the walk kept in p takes from the intervals at positions
+// [i, j) of the list, appended to wynik: those with room, up to one
+// without end.
+void KwalifikujaceWPamieci(const TListaZajetosci& lista, std::size_t i, std::size_t j,
+                           const TPamiecListowania& p, TListaTerminow& wynik)
+{
+    for (TListaZajetosci::Kursor k(lista, i); !k.Koniec() && k.Pozycja() < j; k.Dalej()) {
+        const TMiara& e = k.Miara();
+        if (!Miesci(e, p.od, kMaxInt, p.pojemnosc, p.doZajecia))
+            continue;
+        UstawTermin(wynik.emplace_back(), e, *k, p.od, kMaxInt, p.pojemnosc);
+        if (e.tZak == kMaxInt)
+            return;
+    }
+}
+
+// The walk kept in p, of the list before it changed only in the intervals
+// that hold a moment of [od, do_], follows the change: its slots of those
+// intervals give way to the slots of the intervals there now. The
+// intervals outside stay as they were, those after them moved on by the
+// intervals the change added. False where the change may reach the walk's
+// first interval, which may begin before the walk, or where the walk was
+// cut short among the changed intervals.
+bool NaprawPamiec(TPamiecListowania& p, const TListaZajetosci& lista, int32_t od, int32_t do_)
+{
+    if (do_ < p.od || lista.size() < p.rozmiar)
+        return false;
+    const std::size_t i = lista.KonczacySiePo(od).Pozycja();
+    TListaZajetosci::Kursor k(lista, i);
+    while (!k.Koniec() && k.Miara().tRozp <= do_)
+        k.Dalej();
+    const std::size_t j = k.Pozycja();
+    const std::size_t dodane = lista.size() - p.rozmiar;
+    if (!p.cala && p.dalej > i) {
+        if (j - dodane > p.dalej)
+            return false;
+        p.dalej += dodane;
+    }
+    if (p.cala || p.dalej > i) {
+        thread_local TListaTerminow nowe;
+        nowe.clear();
+        KwalifikujaceWPamieci(lista, i, j, p, nowe);
+        const auto przed = std::partition_point(p.terminy.begin(), p.terminy.end(),
+                                                [od](const TTermin& t) { return t.Tzak <= od; });
+        const auto za = std::partition_point(przed, p.terminy.end(),
+                                             [do_](const TTermin& t) { return t.Trozp <= do_; });
+        const auto wstaw = p.terminy.erase(przed, za);
+        p.terminy.insert(wstaw, nowe.begin(), nowe.end());
+    }
+    p.rozmiar = lista.size();
+    return true;
+}
+
+// With the check on: the walk brought up to date holds what a walk of the
+// list as it is now keeps.
+void SprawdzNaprawe(const TPamiecListowania& p, const TListaZajetosci& lista)
+{
+    TSprawdzanie& sprawdzanie = SprawdzanieNaprawyListowan();
+    if (!sprawdzanie.sprawdzaj)
+        return;
+    ++sprawdzanie.porownane;
+    TListaTerminow swieze;
+    KwalifikujaceWPamieci(lista, lista.KonczacySiePo(p.od).Pozycja(), p.cala ? lista.size() : p.dalej, p, swieze);
+    if (!std::equal(swieze.begin(), swieze.end(), p.terminy.begin(), p.terminy.end(), RowneTerminy))
+        ++sprawdzanie.bledne;
 }
 
 // Steps that need no look at the occupancy list. True when the listing
@@ -151,10 +283,7 @@ public:
 
 private:
     // Inside the window, with room for the field.
-    bool Miesci(const TMiara& e) const
-    {
-        return e.tZak > od_ && e.tRozp < ddo_ && e.Zajete() + doZajecia_ <= pojemnosc_;
-    }
+    bool Miesci(const TMiara& e) const { return ::Miesci(e, od_, ddo_, pojemnosc_, doZajecia_); }
     // Forward: long enough for the work still to do and the added time.
     bool DoscDlugi(const TMiara& e, int32_t CzasDoliczany) const
     {
@@ -273,13 +402,7 @@ private:
 TTermin& TListowanie::Dodaj(const TMiara& e, THPole_B& wpis)
 {
     TTermin& t = wynik_.emplace_back();
-    t.Trozp = std::max(e.tRozp, od_);
-    t.Tzak = std::min(e.tZak, ddo_);
-    const int32_t wolne = ClampToInt32(int64_t{pojemnosc_} - e.Zajete());
-    t.Pojemnosc = wolne;
-    t.Poj_Wolna = wolne;
-    t.IdNaGancie = wolne;
-    t.HPoleB_ZListyZaj = &wpis;
+    UstawTermin(t, e, wpis, od_, ddo_, pojemnosc_);
     return t;
 }
 
@@ -389,9 +512,10 @@ bool TListowanie::ZPamieci()
     // interval of the list only.
     if (Dosc())
         return false;
-    TPamiecListowania& p = PamiecListowania(zajetosci_);
-    if (p.wersja != zajetosci_.Wersja() || p.pojemnosc != pojemnosc_ || p.doZajecia != doZajecia_)
+    TPamiecListowania* const zapamietana = PamiecListowania(zajetosci_);
+    if (!zapamietana || zapamietana->pojemnosc != pojemnosc_ || zapamietana->doZajecia != doZajecia_)
         return false;
+    TPamiecListowania& p = *zapamietana;
     if (p.od > od_) {
         PrzedPamiecia(p);
         return true;
@@ -483,7 +607,7 @@ void TListowanie::Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::s
 
 void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
 {
-    TPamiecListowania& p = PamiecListowania(zajetosci_);
+    TPamiecListowania& p = MiejsceListowania(zajetosci_);
     // Unusable until the copy is whole.
     p.wersja = 0;
     p.terminy.assign(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
@@ -492,6 +616,7 @@ void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
     p.doZajecia = doZajecia_;
     p.cala = cala;
     p.dalej = dalej;
+    p.rozmiar = zajetosci_.size();
     p.wersja = zajetosci_.Wersja();
 }
 
@@ -619,6 +744,38 @@ void Listuj(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, int
 }
 
 } // namespace
+
+uint64_t WersjaZapamietanegoListowania(const TListaZajetosci& lista)
+{
+    const std::span<TPamiecListowania, kDrogiPamieci> zbior = ZbiorPamieci(lista);
+    if (std::none_of(zbior.begin(), zbior.end(), [&](const TPamiecListowania& p) { return p.lista == &lista; }))
+        return 0;
+    const TPamiecListowania* p = PamiecListowania(lista);
+    return p ? p->wersja : 0;
+}
+
+void ListaZajetosciZmienionaW(const TListaZajetosci& lista, uint64_t przed, int32_t od, int32_t do_)
+{
+    if (przed == 0)
+        return;
+    for (TPamiecListowania& p : ZbiorPamieci(lista)) {
+        if (p.lista != &lista || p.wersja != przed)
+            continue;
+        // Unusable unless brought up to date whole.
+        p.wersja = 0;
+        if (NaprawPamiec(p, lista, od, do_)) {
+            p.wersja = lista.Wersja();
+            SprawdzNaprawe(p, lista);
+        }
+        return;
+    }
+}
+
+TSprawdzanie& SprawdzanieNaprawyListowan()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
 
 uint64_t& ListowaniaUcieteLimitem()
 {

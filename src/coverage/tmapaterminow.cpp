@@ -1,6 +1,7 @@
 #include "coverage/tmapaterminow.h"
 
 #include <QDir>
+#include <QHashFunctions>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -29,18 +30,34 @@ const TStanowisko* ZasobNadrzedny(const TPTGrupy* wptg)
     return wptg->wHGrupyK->wGrupyKompetencji->ZasobNadrzedny;
 }
 
+// A candidate of the map with its place and the hash of its resource's Id.
+struct TWpisZasobu {
+    std::size_t skrot = 0;
+    int32_t pozycja = 0;
+    TPTZasobu* zasob = nullptr;
+};
+
 // Every candidate of the map in map order, with its place: the entries of one
-// resource end up side by side, the last in map order first.
-void ZasobyWedlugIdOdKonca(const TMapaTerminow& mapa, std::vector<std::pair<int32_t, TPTZasobu*>>& zbior)
+// resource end up side by side, the last in map order first. Only which
+// entries share an Id matters, not how the Ids follow each other: they are
+// ordered by the hash first, which spares comparing most of them.
+void ZasobyWedlugIdOdKonca(const TMapaTerminow& mapa, std::vector<TWpisZasobu>& zbior)
 {
     zbior.clear();
     for (const auto& wptg : mapa.ListaPTGrup)
         for (const auto& wptz : wptg->ListaPTZasobow)
-            zbior.emplace_back(static_cast<int32_t>(zbior.size()), wptz.get());
-    std::sort(zbior.begin(), zbior.end(), [](const auto& a, const auto& b) {
-        const int porownanie = a.second->IdZasobu.compare(b.second->IdZasobu);
-        return porownanie != 0 ? porownanie < 0 : a.first > b.first;
+            zbior.push_back({qHash(wptz->IdZasobu), static_cast<int32_t>(zbior.size()), wptz.get()});
+    std::sort(zbior.begin(), zbior.end(), [](const TWpisZasobu& a, const TWpisZasobu& b) {
+        if (a.skrot != b.skrot)
+            return a.skrot < b.skrot;
+        const int porownanie = a.zasob->IdZasobu.compare(b.zasob->IdZasobu);
+        return porownanie != 0 ? porownanie < 0 : a.pozycja > b.pozycja;
     });
+}
+
+bool TenSamZasob(const TWpisZasobu& a, const TWpisZasobu& b)
+{
+    return a.skrot == b.skrot && a.zasob->IdZasobu == b.zasob->IdZasobu;
 }
 
 void PowiazDuplikaty(const TMapaTerminow& mapa)
@@ -51,16 +68,16 @@ void PowiazDuplikaty(const TMapaTerminow& mapa)
         kandydatow += wptg->ListaPTZasobow.size();
     if (kandydatow < 2)
         return;
-    static std::vector<std::pair<int32_t, TPTZasobu*>> zbior;
+    static std::vector<TWpisZasobu> zbior;
     ZasobyWedlugIdOdKonca(mapa, zbior);
     for (std::size_t od = 0; od < zbior.size();) {
         std::size_t ddo = od + 1;
-        while (ddo < zbior.size() && zbior[ddo].second->IdZasobu == zbior[od].second->IdZasobu)
+        while (ddo < zbior.size() && TenSamZasob(zbior[ddo], zbior[od]))
             ++ddo;
         for (std::size_t i = od; i < ddo; ++i)
             for (std::size_t j = od; j < ddo; ++j)
                 if (j != i)
-                    zbior[i].second->ListaDuplikatow.push_back(zbior[j].second);
+                    zbior[i].zasob->ListaDuplikatow.push_back(zbior[j].zasob);
         od = ddo;
     }
     zbior.clear();

@@ -10,6 +10,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
+#include "coverage/listyzajetosci.h"
 #include "model/toperacjatech.h"
 #include "model/twariantoperacji.h"
 
@@ -338,11 +339,13 @@ TEST_F(TerminyDostepnosciTest, AListReusedFromCallToCallKeepsItsStorage)
 }
 
 // Forward listings of one list from later and later starts, while the list
-// sometimes changes in place, against listings of a copy made anew for
-// each call: every slot, the interval it points at and the listings cut
-// short must be the same.
+// sometimes changes in place or takes a booking, against listings of a copy
+// made anew for each call: every slot, the interval it points at and the
+// listings cut short must be the same. A walk kept of the list follows each
+// booking, and must hold what a walk of the booked list keeps.
 TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
 {
+    SprawdzanieNaprawyListowan() = {.sprawdzaj = true};
     std::mt19937 los(20261215u);
     auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
     const int32_t wydajnosci[] = {100, 50};
@@ -368,6 +371,7 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
         opis += losowa(0, 1) ? QStringLiteral("%1-*").arg(t) : QStringLiteral("%1-*:%2").arg(t).arg(pojemnosc);
         z->ListaZajetosci = Zajetosc(opis);
         THPole* pole = Pole(z);
+        THPole* zajmujace = Pole(z);
         Operacja(*pole).Preemption = losowa(0, 1) == 1;
         O_S->UstawieniaINI.NiezgodnoscPokryciaTerminowWGrupachZasobow = losowa(0, 4);
         const int32_t tjRundy = losowa(0, 60);
@@ -385,10 +389,17 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
             const int32_t doliczany = losowa(0, 7) == 0 ? losowa(1, 5) : 0;
             Operacja(*pole).Relacja_z_Nastepna = losowa(0, 7) == 0 ? 2 : 0;
             if (losowa(0, 5) == 0) {
-                // A booking in place through the list.
+                // A change in place through the list.
                 auto& e = *z->ListaZajetosci[static_cast<std::size_t>(losowa(0, static_cast<int32_t>(
                                                                                     z->ListaZajetosci.size() - 1)))];
                 e.LiczbaZajPrzezOp = (e.LiczbaZajPrzezOp + 1) % (pojemnosc + 1);
+            } else if (losowa(0, 2) == 0) {
+                // A booking of another field's span, around the start or
+                // further on, at times of nothing but a cut.
+                const int32_t a = std::max(0, od + losowa(-30, 150));
+                zajmujace->SettRozp(a);
+                zajmujace->tZak = a + (losowa(0, 6) == 0 ? 0 : losowa(1, 40));
+                DodajDoListyZajetosci(*zajmujace, nullptr, z->ListaZajetosci, 1);
             }
             kopia->ListaZajetosci.clear();
             kopia->ListaZajetosci.ZastapWpisy(0, 0, z->ListaZajetosci, 0, z->ListaZajetosci.size());
@@ -417,6 +428,9 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
             od = std::max(0, od + (krokOd == 0 ? -losowa(0, 20) : krokOd == 1 ? -losowa(0, 120) : losowa(0, 40)));
         }
     }
+    EXPECT_GT(SprawdzanieNaprawyListowan().porownane, 0u);
+    EXPECT_EQ(SprawdzanieNaprawyListowan().bledne, 0u);
+    SprawdzanieNaprawyListowan() = {};
 }
 
 // Forward, a field that may not be interrupted and has no set-up takes the

@@ -10,6 +10,7 @@
 #include "app/obslugaT.h"
 #include "coverage/najblizszeograniczenie.h"
 #include "coverage/pokryciezbiorcze.h"
+#include "coverage/terminydostepnosci.h"
 #include "coverage/tmapaterminow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
@@ -60,6 +61,7 @@ protected:
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
+        SprawdzanieNaprawyListowan() = {};
     }
 
     void TearDown() override
@@ -75,6 +77,7 @@ protected:
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
+        SprawdzanieNaprawyListowan() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -214,6 +217,16 @@ TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomSh
 {
     BezRoznicNaSklepach(SprawdzanieSzukania(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "fields walk past constraints");
+}
+
+// A walk a listing kept of a workstation's or worker's list follows each
+// booking into the list; every walk brought up to date is compared with
+// what a walk of the booked list keeps, and the schedules come out as
+// without the check.
+TEST_F(LukiZaKrotkie, AKeptListingFollowsEachBookingAsAFreshWalkWouldKeepIt)
+{
+    BezRoznicNaSklepach(SprawdzanieNaprawyListowan(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "kept listings follow bookings");
 }
 
 // A workstation group whose sum is one workstation's own list is searched
