@@ -7,6 +7,7 @@
 // a map that follows from that slot alone. This lays it so, step by step as
 // the preparation would, leaving out what does nothing to such a map: the
 // sorts of one candidate, the duplicates, the dependent and leading groups,
+// the joins and cuts of lists that would only copy the candidate's slots,
 // the reservations given back, and the passes after the first.
 #pragma once
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "model/toperacjatech.h"
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
+#include "placement/fwdpracajednegostanowiska.h"
 #include "placement/ostatniaproba.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/thpole_b.h"
@@ -105,6 +106,66 @@ TEST_F(PrzydzialForward, ATrialChangesNoResourceComplementOrList)
     EXPECT_TRUE(pole_->ListaUzupelnien.empty());
     EXPECT_FALSE(pole_->Ustawione);
 }
+
+struct PrzypadekWprost {
+    const char* nazwa;
+    // Every workstation's occupancy list.
+    const char* zajetosc;
+    // The chosen variants kept (0: all three).
+    std::size_t wybranych;
+    bool podzielna;
+    int32_t tpz;
+    int32_t wymaganGrupy;
+    bool zatwierdzenie;
+    // The map is laid straight from the first slot.
+    bool wprost;
+    int32_t koniec;
+};
+
+class PracaWprost : public PrzydzialForward, public ::testing::WithParamInterface<PrzypadekWprost> {
+protected:
+    void TearDown() override
+    {
+        SprawdzaniePracyJednegoStanowiska() = {};
+        PrzydzialForward::TearDown();
+    }
+};
+
+// Work of 10 placed from 10: its map is laid straight from the first free
+// slot only where one workstation serves the field alone, without set-up,
+// and that slot takes the whole work. With the check on, each map laid so
+// is also prepared the long way, and the two must agree.
+TEST_P(PracaWprost, OnlyAWholeFirstSlotOfALoneWorkstationIsLaidStraight)
+{
+    const PrzypadekWprost& p = GetParam();
+    SprawdzaniePracyJednegoStanowiska().sprawdzaj = true;
+    O_S->UstawieniaINI.UseSetupTimes = p.tpz > 0;
+    THGrupaKompetencji* gr = p.wymaganGrupy > 0 ? Pracownicy("0-*") : nullptr;
+    TOperacjaTech& op =
+        Pole(10, 1, std::vector<TWymaganieWarsztatu>(static_cast<std::size_t>(p.wymaganGrupy), {gr, 1, 1}), p.tpz);
+    op.Preemption = p.podzielna;
+    for (THStanowisko* ws : ws_)
+        ws->ListaZajetosci = Zajetosc(p.zajetosc);
+    if (p.wybranych > 0)
+        wh_.ListaWybranychWariantow.resize(p.wybranych);
+    const ResultOf_whpo_tTrwania wynik = Przydziel(10, !p.zatwierdzenie);
+    EXPECT_EQ(SprawdzaniePracyJednegoStanowiska().porownane, p.wprost ? 1u : 0u);
+    EXPECT_EQ(SprawdzaniePracyJednegoStanowiska().bledne, 0u);
+    EXPECT_TRUE(wynik.OK);
+    EXPECT_EQ(wynik.koniec, p.koniec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PracaWprost,
+    ::testing::Values(PrzypadekWprost{"WolneOdStartu", "0-*", 1, false, 0, 0, false, true, 20},
+                      PrzypadekWprost{"ZatwierdzenieOdStartu", "0-*", 1, false, 0, 0, true, true, 20},
+                      PrzypadekWprost{"PoZajetym", "0-30:1 30-*", 1, false, 0, 0, false, true, 40},
+                      PrzypadekWprost{"DoLukiPrzedZajetym", "0-20 20-30:1 30-*", 1, false, 0, 0, false, true, 20},
+                      PrzypadekWprost{"PodzielnaWLukeZaKrotka", "0-12 12-20:1 20-*", 1, true, 0, 0, false, false, 28},
+                      PrzypadekWprost{"TrzyStanowiska", "0-*", 0, false, 0, 0, false, false, 20},
+                      PrzypadekWprost{"ZPrzezbrojeniem", "0-*", 1, false, 5, 0, false, false, 25},
+                      PrzypadekWprost{"ZPracownikami", "0-*", 1, false, 0, 1, false, false, 20}),
+    [](const auto& info) { return info.param.nazwa; });
 
 struct PrzypadekKolejnosci {
     const char* nazwa;
