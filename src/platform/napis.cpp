@@ -21,8 +21,9 @@ TNapis::TDane* TNapis::PustyNieNull() noexcept
 // is found by the address and length of the characters: first in a small
 // table each entry of which holds the last holder met there (holders never
 // change nor go, so any thread may read it without a lock), else in the
-// table of all of them. (A QString made by fromRawData over characters
-// that go away is never given here.)
+// table of all of them. A QString over characters it does not own
+// (fromRawData) shares a holder the same way: every text given the same
+// characters reads them, as copies of that QString would.
 void TNapis::Ustaw(const QString& tekst)
 {
     if (tekst.isNull()) {

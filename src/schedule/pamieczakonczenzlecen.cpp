@@ -31,7 +31,13 @@ TSprawdzanie sprawdzanie_;
 
 TWpis& Miejsce(const THZlecenie& whz)
 {
-    const auto klucz = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&whz));
+    // Orders of a schedule lie at even steps from each other: the address
+    // is mixed before it is multiplied, so that no step makes them share a
+    // few places.
+    auto klucz = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&whz));
+    klucz ^= klucz >> 23;
+    klucz *= 0xFF51AFD7ED558CCDULL;
+    klucz ^= klucz >> 33;
     return pamiec_.wpisy[(klucz * 0x9E3779B97F4A7C15ULL) >> (64 - kBityMiejsca)];
 }
 
