@@ -43,11 +43,14 @@ const char kHexDigits[] = "0123456789ABCDEF";
 
 QString HexOf(const QByteArray& bytes, int from, int to)
 {
-    QString text;
+    // Sized once and written in place: every schedule a search makes is
+    // fingerprinted, and growing by characters costs more than the digits.
+    QString text(2 * (to - from), Qt::Uninitialized);
+    QChar* digit = text.data();
     for (int i = from; i < to; ++i) {
         const auto byte = static_cast<uint8_t>(bytes[i]);
-        text += QLatin1Char(kHexDigits[byte >> 4]);
-        text += QLatin1Char(kHexDigits[byte & 0x0F]);
+        *digit++ = QLatin1Char(kHexDigits[byte >> 4]);
+        *digit++ = QLatin1Char(kHexDigits[byte & 0x0F]);
     }
     return text;
 }

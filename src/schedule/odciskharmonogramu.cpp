@@ -25,9 +25,12 @@ void SetMD5(THarm_RS& wh)
             pol += hp->ListaHPol.size();
     pamiec.Obchod(pol);
     bajty.resize(0);
-    const std::shared_ptr<IMD5> md5 = CreateMD5Digest();
+    // One digest per thread, started over for each schedule, rather than a
+    // new one with its own blocks each time.
+    thread_local TMD5 md5;
+    md5.Init();
     const auto wyslij = [&] {
-        md5->Update(bajty, static_cast<uint32_t>(bajty.size()));
+        md5.Update(bajty, static_cast<uint32_t>(bajty.size()));
         bajty.resize(0);
     };
     for (const auto& hz : wh.ListaHZlecen)
@@ -38,5 +41,5 @@ void SetMD5(THarm_RS& wh)
                     wyslij();
             }
     wyslij();
-    wh.MD5str = md5->AsString();
+    wh.MD5str = md5.AsString();
 }

@@ -29,9 +29,11 @@ struct TZapamietane {
 // about has one place in a table, found without a search; a pair that
 // falls on a taken place takes it over. Kept plain (nothing to construct
 // or destroy) so that reaching it per look-up costs nothing beyond the
-// read.
-constexpr std::size_t kMiejsc = 64;
-constexpr int kBityMiejsca = 6;
+// read. Pairs are keyed by address, so two of a build may fall on one
+// place and keep taking it from each other: the table is several times
+// the pairs of a large shop, which makes that rare.
+constexpr std::size_t kMiejsc = 256;
+constexpr int kBityMiejsca = 8;
 static_assert(std::size_t{1} << kBityMiejsca == kMiejsc);
 
 struct TPamiec {
