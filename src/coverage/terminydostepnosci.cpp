@@ -99,9 +99,9 @@ constexpr std::size_t kDrogiPamieci = 4;
 
 std::span<TPamiecListowania, kDrogiPamieci> ZbiorPamieci(const TListaZajetosci& lista)
 {
-    static std::array<TPamiecListowania, 1024> pamieci;
+    static std::array<TPamiecListowania, 512> pamieci;
     const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&lista));
-    const std::size_t zbior = (adres * 0x9E3779B97F4A7C15ull) >> 56;
+    const std::size_t zbior = (adres * 0x9E3779B97F4A7C15ull) >> 57;
     return std::span<TPamiecListowania, kDrogiPamieci>(pamieci.data() + zbior * kDrogiPamieci, kDrogiPamieci);
 }
 
