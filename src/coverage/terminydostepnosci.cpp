@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
@@ -85,6 +86,11 @@ struct TPamiecListowania {
     std::size_t dalej = 0;
     // The length of the list the walk read.
     std::size_t rozmiar = 0;
+    // The moments [zmianaOd, zmianaDo] of changes to the list that the
+    // walk has still to follow (none while zmianaOd > zmianaDo); the stamp
+    // kept is already that of the changed list.
+    int32_t zmianaOd = 1;
+    int32_t zmianaDo = 0;
     TListaTerminow terminy;
 };
 
@@ -99,9 +105,9 @@ constexpr std::size_t kDrogiPamieci = 4;
 
 std::span<TPamiecListowania, kDrogiPamieci> ZbiorPamieci(const TListaZajetosci& lista)
 {
-    static std::array<TPamiecListowania, 1024> pamieci;
+    static std::array<TPamiecListowania, 512> pamieci;
     const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&lista));
-    const std::size_t zbior = (adres * 0x9E3779B97F4A7C15ull) >> 56;
+    const std::size_t zbior = (adres * 0x9E3779B97F4A7C15ull) >> 57;
     return std::span<TPamiecListowania, kDrogiPamieci>(pamieci.data() + zbior * kDrogiPamieci, kDrogiPamieci);
 }
 
@@ -111,8 +117,8 @@ uint64_t NoweUzycie()
     return ++uzycia;
 }
 
-// The walk kept of the list's present content, or nullptr.
-TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
+// The place that keeps a walk of the list's present content, or nullptr.
+TPamiecListowania* ZnajdzPamiec(const TListaZajetosci& lista)
 {
     const uint64_t wersja = lista.Wersja();
     for (TPamiecListowania& p : ZbiorPamieci(lista))
@@ -222,6 +228,24 @@ void SprawdzNaprawe(const TPamiecListowania& p, const TListaZajetosci& lista)
     KwalifikujaceWPamieci(lista, lista.KonczacySiePo(p.od).Pozycja(), p.cala ? lista.size() : p.dalej, p, swieze);
     if (!std::equal(swieze.begin(), swieze.end(), p.terminy.begin(), p.terminy.end(), RowneTerminy))
         ++sprawdzanie.bledne;
+}
+
+// The walk kept of the list's present content, having followed the changes
+// it had still to follow, or nullptr. A walk that cannot follow them goes.
+TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
+{
+    TPamiecListowania* p = ZnajdzPamiec(lista);
+    if (!p || p->zmianaOd > p->zmianaDo)
+        return p;
+    const int32_t od = std::exchange(p->zmianaOd, 1);
+    const int32_t do_ = std::exchange(p->zmianaDo, 0);
+    // Unusable unless brought up to date whole.
+    const uint64_t wersja = std::exchange(p->wersja, 0);
+    if (!NaprawPamiec(*p, lista, od, do_))
+        return nullptr;
+    p->wersja = wersja;
+    SprawdzNaprawe(*p, lista);
+    return p;
 }
 
 // Steps that need no look at the occupancy list. True when the listing
@@ -617,6 +641,8 @@ void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
     p.cala = cala;
     p.dalej = dalej;
     p.rozmiar = zajetosci_.size();
+    p.zmianaOd = 1;
+    p.zmianaDo = 0;
     p.wersja = zajetosci_.Wersja();
 }
 
@@ -747,26 +773,29 @@ void Listuj(const THZasob& zasob, TListaTerminow& wynik, const THPole& whpo, int
 
 uint64_t WersjaZapamietanegoListowania(const TListaZajetosci& lista)
 {
-    const std::span<TPamiecListowania, kDrogiPamieci> zbior = ZbiorPamieci(lista);
-    if (std::none_of(zbior.begin(), zbior.end(), [&](const TPamiecListowania& p) { return p.lista == &lista; }))
-        return 0;
-    const TPamiecListowania* p = PamiecListowania(lista);
-    return p ? p->wersja : 0;
+    // A walk of a few slots is walked again for less than following a
+    // change costs; with the check on, every walk follows. A list holds one
+    // place at most.
+    const std::size_t najkrotsza = SprawdzanieNaprawyListowan().sprawdzaj ? 0 : 24;
+    for (const TPamiecListowania& p : ZbiorPamieci(lista))
+        if (p.lista == &lista)
+            return p.terminy.size() >= najkrotsza && p.wersja != 0 && p.wersja == lista.Wersja() ? p.wersja : 0;
+    return 0;
 }
 
 void ListaZajetosciZmienionaW(const TListaZajetosci& lista, uint64_t przed, int32_t od, int32_t do_)
 {
     if (przed == 0)
         return;
+    // The walk follows the change when it is next read: a list booked
+    // again before then adds its stretch to the one still to follow.
     for (TPamiecListowania& p : ZbiorPamieci(lista)) {
         if (p.lista != &lista || p.wersja != przed)
             continue;
-        // Unusable unless brought up to date whole.
-        p.wersja = 0;
-        if (NaprawPamiec(p, lista, od, do_)) {
-            p.wersja = lista.Wersja();
-            SprawdzNaprawe(p, lista);
-        }
+        const bool czeka = p.zmianaOd <= p.zmianaDo;
+        p.zmianaOd = czeka ? std::min(p.zmianaOd, od) : od;
+        p.zmianaDo = czeka ? std::max(p.zmianaDo, do_) : do_;
+        p.wersja = lista.Wersja();
         return;
     }
 }

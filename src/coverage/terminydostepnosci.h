@@ -46,17 +46,18 @@ class THZasob;
 class TListaZajetosci;
 
 // Before a booking changes the list: the stamp of the content that a walk
-// kept of the list was made of, when it is the list's present content; 0
-// otherwise.
+// kept of the list was made of, when it is the list's present content and
+// the walk is long enough to be worth following the change; 0 otherwise.
 uint64_t WersjaZapamietanegoListowania(const TListaZajetosci& lista);
 // After the booking, which changed the list from the content stamped przed
 // (as the call above gave it) only in the intervals that hold a moment of
 // [od, do_]: the walk kept of that content follows the change where it
 // can, so that the next listing of the list need not walk it again.
 void ListaZajetosciZmienionaW(const TListaZajetosci& lista, uint64_t przed, int32_t od, int32_t do_);
-// For tests: while `sprawdzaj` is set, every walk brought up to date is
-// compared with the walk a listing would keep of the list as it now is;
-// the comparisons are counted, and those that differ.
+// For tests: while `sprawdzaj` is set, walks of any length follow the
+// changes, and every walk brought up to date is compared with the walk a
+// listing would keep of the list as it now is; the comparisons are
+// counted, and those that differ.
 TSprawdzanie& SprawdzanieNaprawyListowan();
 
 // Listings that stopped at the set number of slots beyond the work, since
