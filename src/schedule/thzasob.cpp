@@ -43,9 +43,11 @@ TUzupelnienieHPola* THZasob::DodajUzupelnienie(THPole* whpo, THGrupaKompetencji*
 
 TUzupelnienieHPola* THZasob::DodajUzupelnienieBezTerminow(THPole* whpo, THGrupaKompetencji* whgk)
 {
-    ListaUzupelnienHPol.push_back(std::make_unique<TUzupelnienieHPola>(whpo, whgk));
-    TUzupelnienieHPola* wuz = ListaUzupelnienHPol.back().get();
-    wuz->wHZasob = this;
+    // It names its resource before it is listed: the list finds it through it.
+    auto nowe = std::make_unique<TUzupelnienieHPola>(whpo, whgk);
+    nowe->wHZasob = this;
+    TUzupelnienieHPola* wuz = nowe.get();
+    ListaUzupelnienHPol.push_back(std::move(nowe));
     whpo->ListaUzupelnien.push_back(wuz);
     return wuz;
 }

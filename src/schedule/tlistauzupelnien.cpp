@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/zapaspamieci.h"
 #include "schedule/thpole.h"
+#include "schedule/thzasob.h"
 
 namespace {
 
@@ -16,7 +19,55 @@ const void* KluczProcesu(const THPole* pole)
     return pole ? pole->wHProcesu : nullptr;
 }
 
+// The lists of complements filed before they named their resource: few
+// (copies onto a namesake or a worker), so one table for all, shared by
+// the threads of a search.
+struct TListyKopii {
+    std::mutex blokada;
+    std::unordered_map<const TUzupelnienieHPola*, TListaUzupelnien*> listy;
+};
+
+TListyKopii& ListyKopii()
+{
+    // Never freed: a schedule freed at exit may still let go of a copy.
+    static TListyKopii* const listy = new TListyKopii;
+    return *listy;
+}
+
+void ZapamietajListe(const TUzupelnienieHPola& wuz, TListaUzupelnien* lista)
+{
+    TListyKopii& k = ListyKopii();
+    const std::lock_guard<std::mutex> blokada(k.blokada);
+    k.listy.insert_or_assign(&wuz, lista);
+}
+
+void ZapomnijListe(const TUzupelnienieHPola& wuz)
+{
+    TListyKopii& k = ListyKopii();
+    const std::lock_guard<std::mutex> blokada(k.blokada);
+    k.listy.erase(&wuz);
+}
+
 } // namespace
+
+TListaUzupelnien* TListaUzupelnien::Trzymajaca(const TUzupelnienieHPola& wuz)
+{
+    if (wuz.wezel_ == kBrak)
+        return nullptr;
+    if ((wuz.wezel_ & kKopia) == 0)
+        return &wuz.wHZasob->ListaUzupelnienHPol;
+    TListyKopii& k = ListyKopii();
+    const std::lock_guard<std::mutex> blokada(k.blokada);
+    const auto it = k.listy.find(&wuz);
+    return it == k.listy.end() ? nullptr : it->second;
+}
+
+void TListaUzupelnien::Odlacz(TUzupelnienieHPola& wuz)
+{
+    if (wuz.wezel_ != kBrak && (wuz.wezel_ & kKopia) != 0)
+        ZapomnijListe(wuz);
+    wuz.wezel_ = kBrak;
+}
 
 // What a dropped list leaves behind: its tables and its indexes, empty.
 struct TListaUzupelnien::TPamiec {
@@ -71,9 +122,8 @@ void TListaUzupelnien::OddajWezel(uint32_t nr)
     wolny_ = nr;
 }
 
-void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek)
+void TListaUzupelnien::WpiszWezel(const TUzupelnienieHPola& wuz, uint64_t porzadek, uint32_t nr)
 {
-    const uint32_t nr = NowyWezel(wuz);
     TWezelUzupelnienia& w = wezly_[nr];
     w.porzadek = porzadek;
     w.klucz[TWezelUzupelnienia::kPole] = wuz.whPole;
@@ -90,20 +140,41 @@ void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek)
         OddajWezel(nr);
         throw;
     }
-    wuz.wezel_ = nr;
-    wuz.listaZasobu_ = this;
+}
+
+void TListaUzupelnien::Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek)
+{
+    // One that names its resource is found through it; the list of any
+    // other is remembered first, so that a failure leaves it unfiled.
+    const bool kopia = wuz.wHZasob == nullptr;
+    const bool bylaKopia = wuz.wezel_ != kBrak && (wuz.wezel_ & kKopia) != 0;
+    if (kopia)
+        ZapamietajListe(wuz, this);
+    uint32_t nr = kBrak;
+    try {
+        nr = NowyWezel(wuz);
+        WpiszWezel(wuz, porzadek, nr);
+    } catch (...) {
+        if (kopia || bylaKopia)
+            ZapomnijListe(wuz);
+        wuz.wezel_ = kBrak;
+        throw;
+    }
+    if (!kopia && bylaKopia)
+        ZapomnijListe(wuz);
+    wuz.wezel_ = kopia ? nr | kKopia : nr;
 }
 
 void TListaUzupelnien::Wypisz(TUzupelnienieHPola& wuz)
 {
     // With the indexes let go the complement has no node.
     if (!poPolu_.Zwolniona()) {
-        poPolu_.Usun(wuz.wezel_, wezly_);
-        poProcesie_.Usun(wuz.wezel_, wezly_);
-        OddajWezel(wuz.wezel_);
+        const uint32_t nr = Wezel(wuz);
+        poPolu_.Usun(nr, wezly_);
+        poProcesie_.Usun(nr, wezly_);
+        OddajWezel(nr);
     }
-    wuz.wezel_ = kBrak;
-    wuz.listaZasobu_ = nullptr;
+    Odlacz(wuz);
 }
 
 void TListaUzupelnien::ZapiszWszystkie()
@@ -179,24 +250,22 @@ void TListaUzupelnien::Zwolnij()
     poProcesie_.Wyczysc();
     wezly_.clear();
     wolny_ = kBrak;
-    for (const auto& wuz : lista_) {
-        wuz->wezel_ = kBrak;
-        wuz->listaZasobu_ = nullptr;
-    }
+    for (const auto& wuz : lista_)
+        Odlacz(*wuz);
     while (!lista_.empty())
         lista_.pop_back();
 }
 
 void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole)
 {
-    TListaUzupelnien* lista = wuz.listaZasobu_;
+    TListaUzupelnien* lista = TListaUzupelnien::Trzymajaca(wuz);
     if (!lista) {
         wuz.whPole = pole;
         return;
     }
     lista->OdtworzIndeksy();
     // Filed again at its place in the list's order.
-    const uint64_t porzadek = lista->wezly_[wuz.wezel_].porzadek;
+    const uint64_t porzadek = lista->wezly_[TListaUzupelnien::Wezel(wuz)].porzadek;
     lista->Wypisz(wuz);
     wuz.whPole = pole;
     lista->Zapisz(wuz, porzadek);

@@ -80,6 +80,15 @@ public:
     // the list and its change stamp stay as they are.
     void ZwolnijIndeksy();
 
+    // The list that holds wuz; nullptr when none does. A complement names
+    // no list of its own: one that names its resource is in that
+    // resource's list, and the list looks up the one of a complement that
+    // was filed before it named its resource (a copy may name none).
+    static TListaUzupelnien* Trzymajaca(const TUzupelnienieHPola& wuz);
+
+    // Set in a complement's node number when its list is looked up.
+    static constexpr uint32_t kKopia = 0x80000000u;
+
 private:
     friend class TUzupelnienieHPola;
     friend void UstawPoleUzupelnienia(TUzupelnienieHPola& wuz, THPole* pole);
@@ -100,7 +109,13 @@ private:
     }
     void Odtworz();
     void Zapisz(TUzupelnienieHPola& wuz, uint64_t porzadek);
+    // Files node nr of wuz in both indexes; gives the node back if it fails.
+    void WpiszWezel(const TUzupelnienieHPola& wuz, uint64_t porzadek, uint32_t nr);
     void Wypisz(TUzupelnienieHPola& wuz);
+    // The node of a listed complement.
+    static uint32_t Wezel(const TUzupelnienieHPola& wuz) { return wuz.wezel_ & ~kKopia; }
+    // Marks wuz as no list's, and forgets the list looked up for it.
+    static void Odlacz(TUzupelnienieHPola& wuz);
     // A node for wuz, taken from the free ones or added.
     uint32_t NowyWezel(TUzupelnienieHPola& wuz);
     void OddajWezel(uint32_t nr);

@@ -19,7 +19,7 @@
 
 // Kept schedules hold complements by the hundred thousand: what only the
 // resource's look-up indexes need lives in the list's nodes, not here.
-static_assert(sizeof(void*) != 8 || sizeof(TUzupelnienieHPola) <= 96);
+static_assert(sizeof(void*) != 8 || sizeof(TUzupelnienieHPola) <= 88);
 
 namespace {
 
@@ -134,8 +134,8 @@ void TUzupelnienieHPola::UsunTerminyGdy(const std::function<bool(const TTermin&)
 
 void TUzupelnienieHPola::Oznacz()
 {
-    if (listaZasobu_)
-        listaZasobu_->Oznacz();
+    if (TListaUzupelnien* lista = TListaUzupelnien::Trzymajaca(*this))
+        lista->Oznacz();
 }
 
 int32_t TUzupelnienieHPola::TjSum() const

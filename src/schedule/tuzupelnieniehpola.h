@@ -125,7 +125,9 @@ public:
     int32_t IdGrupyZasobowWirtaLon = 0;
 
     // Takes the next run-wide complement number as idw. The caller sets
-    // wHZasob and lists the complement on the resource and the field.
+    // wHZasob before it lists the complement on the resource (the list
+    // finds the resource's through it; see TListaUzupelnien::Trzymajaca),
+    // then lists it on the field.
     TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk);
     // Takes itself out of its field's complement list, so a field never
     // lists a freed complement.
@@ -179,10 +181,10 @@ private:
 
     // Its node in the indexes of the list that holds it (see
     // TListaUzupelnien), next to the group number so that it takes no room
-    // of its own.
+    // of its own; TListaUzupelnien::kKopia marks a complement filed before
+    // it named its resource, whose list is then looked up by the list.
+    // kBrak while no list holds it.
     uint32_t wezel_ = UINT32_MAX;
-    // The resource's list that holds the complement.
-    TListaUzupelnien* listaZasobu_ = nullptr;
 };
 
 template <class F>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/tstanowisko.h"
@@ -14,6 +15,7 @@
 #include "platform/random.h"
 #include "schedule/thpole.h"
 #include "schedule/thproces.h"
+#include "schedule/thstanowisko.h"
 #include "schedule/thzlecenie.h"
 #include "schedule/tlistauzupelnien.h"
 #include "support/harmonogramfixture.h"
@@ -28,6 +30,8 @@ protected:
     {
         HarmonogramTest::SetUp();
         TStanowisko* ws = System().DodajStanowisko(nullptr, nullptr);
+        zasob_ = std::make_unique<THStanowisko>(ws);
+        lista_ = &zasob_->ListaUzupelnienHPol;
         for (int i = 0; i < 3; ++i)
             procesy_.push_back(
                 zorv::test::DodajHZlecenie(wh_, ZlecenieP({1}, ws), 1)->ListaHProcesow.front().get());
@@ -43,14 +47,14 @@ protected:
     Uzupelnienia PoPolu(const THPole* pole) const
     {
         Uzupelnienia u;
-        lista_.DlaPola(pole, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+        lista_->DlaPola(pole, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
         return u;
     }
 
     Uzupelnienia PoProcesie(const THProces* proces) const
     {
         Uzupelnienia u;
-        lista_.DlaProcesu(proces, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
+        lista_->DlaProcesu(proces, [&u](const TUzupelnienieHPola& wuz) { u.push_back(&wuz); });
         return u;
     }
 
@@ -59,7 +63,7 @@ protected:
     Uzupelnienia Wszystkie(P pred) const
     {
         Uzupelnienia u;
-        for (const auto& wuz : lista_)
+        for (const auto& wuz : *lista_)
             if (pred(*wuz))
                 u.push_back(wuz.get());
         return u;
@@ -86,38 +90,38 @@ protected:
     {
         switch (Random(11)) {
         case 0:
-            lista_.erase_if([](const auto&) { return Random(4) == 0; });
+            lista_->erase_if([](const auto&) { return Random(4) == 0; });
             break;
         case 1:
-            if (!lista_.empty())
-                lista_.pop_back();
+            if (!lista_->empty())
+                lista_->pop_back();
             break;
         case 2:
             // A stable reordering, as the sort by start makes.
-            lista_.Przestaw([](auto& l) {
+            lista_->Przestaw([](auto& l) {
                 std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) {
                     return a->IdGrupyZasobowWirtaLon < b->IdGrupyZasobowWirtaLon;
                 });
             });
             break;
         case 3:
-            if (!lista_.empty()) {
-                const auto i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista_.size())));
-                UstawPoleUzupelnienia(*lista_[i], LosowePole());
+            if (!lista_->empty()) {
+                const auto i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista_->size())));
+                UstawPoleUzupelnienia(*(*lista_)[i], LosowePole());
             }
             break;
         case 4:
             if (Random(20) == 0)
-                lista_.clear();
+                lista_->clear();
             break;
         case 5:
             // Room made ahead, below or above what the list holds.
-            lista_.Rezerwuj(static_cast<std::size_t>(Random(40)));
+            lista_->Rezerwuj(static_cast<std::size_t>(Random(40)));
             break;
         default: {
             THPole* pole = LosowePole();
-            lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
-            lista_.back()->IdGrupyZasobowWirtaLon = Random(5);
+            lista_->push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
+            lista_->back()->IdGrupyZasobowWirtaLon = Random(5);
             break;
         }
         }
@@ -126,7 +130,10 @@ protected:
     THarm_RS wh_;
     std::vector<THProces*> procesy_;
     std::vector<std::unique_ptr<THPole>> pola_;
-    TListaUzupelnien lista_;
+    // A resource's list; the complements name no resource unless a test
+    // says so, as a copy onto another resource does not.
+    std::unique_ptr<THStanowisko> zasob_;
+    TListaUzupelnien* lista_ = nullptr;
 };
 
 TEST_F(ListaUzupelnien, IndexEqualsAWalkOverTheListAfterRandomChanges)
@@ -146,45 +153,52 @@ TEST_F(ListaUzupelnien, IndexesLetGoAreFiledAgainByTheNextLookUpOrChange)
     RandSeed = 13;
     for (int krok = 0; krok < 1500; ++krok) {
         LosowaZmiana();
-        const uint64_t stempel = lista_.Stempel();
-        lista_.ZwolnijIndeksy();
-        lista_.ZwolnijIndeksy();
-        EXPECT_EQ(lista_.Stempel(), stempel);
+        const uint64_t stempel = lista_->Stempel();
+        lista_->ZwolnijIndeksy();
+        lista_->ZwolnijIndeksy();
+        EXPECT_EQ(lista_->Stempel(), stempel);
         // Every other step the next change meets the indexes let go.
         if (krok % 2 == 0) {
             SprawdzIndeks(krok);
-            EXPECT_EQ(lista_.Stempel(), stempel) << "filing again is no change";
+            EXPECT_EQ(lista_->Stempel(), stempel) << "filing again is no change";
         }
     }
 }
 
 // The stamp follows every change of a listed complement, whether the list
-// keeps its indexes or has let them go, and a hand-over leaves the
-// complement at its place among its new field's.
+// keeps its indexes or has let them go and whether the complement names
+// the list's resource or none, and a hand-over leaves the complement at
+// its place among its new field's.
 TEST_F(ListaUzupelnien, AListedComplementsChangesMoveTheStampWithTheIndexesKeptOrLetGo)
 {
-    for (const bool puszczone : {false, true}) {
-        SCOPED_TRACE(puszczone);
-        lista_.clear();
-        for (std::size_t i = 0; i < 6; ++i)
-            lista_.push_back(std::make_unique<TUzupelnienieHPola>(pola_[i % 2].get(), nullptr));
-        TUzupelnienieHPola& srodkowy = *lista_[2];
-        const auto zmiany = std::vector<std::function<void()>>{
-            [&] { srodkowy.DodajTermin(1, 5); },
-            [&] { srodkowy.ZmienTermin(0, [](TTermin& t) { t.Tzak = 7; }); },
-            [&] { srodkowy.UsunTermin(0); },
-            [&] { UstawPoleUzupelnienia(srodkowy, pola_[1].get()); },
-        };
-        for (std::size_t k = 0; k < zmiany.size(); ++k) {
-            if (puszczone)
-                lista_.ZwolnijIndeksy();
-            const uint64_t przed = lista_.Stempel();
-            zmiany[k]();
-            EXPECT_GT(lista_.Stempel(), przed) << "change " << k;
+    for (const bool nazwany : {false, true}) {
+        for (const bool puszczone : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "names its resource " << nazwany << ", let go " << puszczone);
+            lista_->clear();
+            for (std::size_t i = 0; i < 6; ++i) {
+                auto wuz = std::make_unique<TUzupelnienieHPola>(pola_[i % 2].get(), nullptr);
+                if (nazwany)
+                    wuz->wHZasob = zasob_.get();
+                lista_->push_back(std::move(wuz));
+            }
+            TUzupelnienieHPola& srodkowy = *(*lista_)[2];
+            const auto zmiany = std::vector<std::function<void()>>{
+                [&] { srodkowy.DodajTermin(1, 5); },
+                [&] { srodkowy.ZmienTermin(0, [](TTermin& t) { t.Tzak = 7; }); },
+                [&] { srodkowy.UsunTermin(0); },
+                [&] { UstawPoleUzupelnienia(srodkowy, pola_[1].get()); },
+            };
+            for (std::size_t k = 0; k < zmiany.size(); ++k) {
+                if (puszczone)
+                    lista_->ZwolnijIndeksy();
+                const uint64_t przed = lista_->Stempel();
+                zmiany[k]();
+                EXPECT_GT(lista_->Stempel(), przed) << "change " << k;
+            }
+            EXPECT_EQ(PoPolu(pola_[1].get()),
+                      (Uzupelnienia{(*lista_)[1].get(), &srodkowy, (*lista_)[3].get(), (*lista_)[5].get()}));
+            SprawdzIndeks(0);
         }
-        EXPECT_EQ(PoPolu(pola_[1].get()),
-                  (Uzupelnienia{lista_[1].get(), &srodkowy, lista_[3].get(), lista_[5].get()}));
-        SprawdzIndeks(0);
     }
 }
 
@@ -192,15 +206,15 @@ TEST_F(ListaUzupelnien, AComplementOfAFreedFieldIsFoundUnderNoField)
 {
     auto pole = std::make_unique<THPole>(nullptr, nullptr);
     pole->wHProcesu = procesy_[0];
-    lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole.get(), nullptr));
-    pole->ListaUzupelnien.push_back(lista_.back().get());
+    lista_->push_back(std::make_unique<TUzupelnienieHPola>(pole.get(), nullptr));
+    pole->ListaUzupelnien.push_back(lista_->back().get());
     const THPole* adres = pole.get();
     pole.reset();
-    EXPECT_EQ(lista_.back()->whPole, nullptr);
+    EXPECT_EQ(lista_->back()->whPole, nullptr);
     EXPECT_TRUE(PoPolu(adres).empty());
     // Its own process still files it; callers check the field themselves.
     EXPECT_EQ(PoProcesie(procesy_[0]).size(), 1u);
-    lista_.clear();
+    lista_->clear();
     EXPECT_TRUE(PoProcesie(procesy_[0]).empty());
 }
 
@@ -251,19 +265,19 @@ TEST_F(ListaUzupelnien, ClearingFreesEveryComplementOffItsFieldAndFilesAnew)
     RandSeed = 7;
     for (int i = 0; i < 30; ++i) {
         THPole* pole = LosowePole();
-        lista_.push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
-        pole->ListaUzupelnien.push_back(lista_.back().get());
+        lista_->push_back(std::make_unique<TUzupelnienieHPola>(pole, nullptr));
+        pole->ListaUzupelnien.push_back(lista_->back().get());
     }
-    lista_.pop_back();
-    const uint64_t przed = lista_.Stempel();
-    lista_.clear();
-    EXPECT_TRUE(lista_.empty());
-    EXPECT_NE(lista_.Stempel(), przed);
+    lista_->pop_back();
+    const uint64_t przed = lista_->Stempel();
+    lista_->clear();
+    EXPECT_TRUE(lista_->empty());
+    EXPECT_NE(lista_->Stempel(), przed);
     for (const auto& pole : pola_)
         EXPECT_TRUE(pole->ListaUzupelnien.empty());
     SprawdzIndeks(0);
     for (std::size_t i = 0; i < 2 * pola_.size(); ++i)
-        lista_.push_back(std::make_unique<TUzupelnienieHPola>(pola_[(i * 5) % pola_.size()].get(), nullptr));
+        lista_->push_back(std::make_unique<TUzupelnienieHPola>(pola_[(i * 5) % pola_.size()].get(), nullptr));
     SprawdzIndeks(1);
 }
 
