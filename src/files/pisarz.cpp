@@ -175,7 +175,9 @@ void TPisarz::PiszObiekt(void* obiekt, const TOpisKlasy* oczekiwana)
 
 void TPisarz::PiszPola(void* obiekt, const TOpisKlasy& klasa, bool zPrzecinkiem)
 {
-    const QString sciezka = FSciezka.Tekst();
+    // The path stands at this object's level again whenever a field fails:
+    // the levels below come off as the failure unwinds.
+    const TSciezkaBledu sciezka = [this] { return FSciezka.Tekst(); };
     for (const TPoleJ& pole : FOpisy.Opis(klasa).Pola) {
         if (pole.Rodzaj == TRodzajPolaMapy::Pomijane || pole.Rodzaj == TRodzajPolaMapy::BezObslugi)
             continue;
@@ -268,7 +270,7 @@ void TPisarz::PiszListeWlasna(void* lista, const TPoleJ& pole)
             continue;
         }
         const TPoziomSciezki poziom(FSciezka, pole.Nazwa, i);
-        PiszElementChroniony(FSb, FL.FBledy, FSciezka.Tekst(), [&] { PiszObiekt(e, oczekiwana); });
+        PiszElementChroniony(FSb, FL.FBledy, [this] { return FSciezka.Tekst(); }, [&] { PiszObiekt(e, oczekiwana); });
     }
     FSb.Dopisz(u']');
 }
@@ -412,7 +414,7 @@ void TPisarz::PiszSekcjeOS(void* os, const QString& nazwa, const QStringList& po
             PiszBlad(problem);
             continue;
         }
-        PiszPoleChronione(FSb, FL.FBledy, QStringLiteral("O_S"), p, QStringLiteral("O_S.") + p,
+        PiszPoleChronione(FSb, FL.FBledy, [] { return QStringLiteral("O_S"); }, p, QStringLiteral("O_S.") + p,
                           [&] { PiszWartosc(pole->Adres(os), *pole->Typ); });
     }
     FSb.Dopisz(u'}');

@@ -84,7 +84,7 @@ bool TTekstZapisu::Cofnij(const TZnacznik& znacznik)
     return true;
 }
 
-void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& sciezka,
+void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const TSciezkaBledu& sciezka,
                        const QString& nazwa, const QString& klucz, const std::function<void()>& pisz)
 {
     const TTekstZapisu::TZnacznik znacznik = sb.Znacznik();
@@ -96,7 +96,7 @@ void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& 
         throw;
     } catch (const std::exception& e) {
         const QString opis = OpisWyjatku(e);
-        bledy.Notuj(sciezka + u'.' + nazwa, opis);
+        bledy.Notuj(sciezka() + u'.' + nazwa, opis);
         if (!sb.Cofnij(znacznik))
             throw EZapisPrzerwany(QStringLiteral("blad pola po zrzucie bufora: ") + klucz);
         sb.DopiszNapis(nazwa);
@@ -105,7 +105,7 @@ void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& 
     }
 }
 
-void PiszElementChroniony(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& sciezka,
+void PiszElementChroniony(TTekstZapisu& sb, TNotatnikBledow& bledy, const TSciezkaBledu& sciezka,
                           const std::function<void()>& pisz)
 {
     sb.ZrzucGdyPelny();
@@ -116,9 +116,10 @@ void PiszElementChroniony(TTekstZapisu& sb, TNotatnikBledow& bledy, const QStrin
         throw;
     } catch (const std::exception& e) {
         const QString opis = OpisWyjatku(e);
-        bledy.Notuj(sciezka, opis);
+        const QString gdzie = sciezka();
+        bledy.Notuj(gdzie, opis);
         if (!sb.Cofnij(znacznik))
-            throw EZapisPrzerwany(QStringLiteral("blad elementu po zrzucie bufora: ") + sciezka);
+            throw EZapisPrzerwany(QStringLiteral("blad elementu po zrzucie bufora: ") + gdzie);
         DopiszBlad(sb, opis);
     }
 }

@@ -67,15 +67,19 @@ private:
 // EZapisPrzerwany raised inside passes through untouched, any other
 // exception is noted in `bledy` as its class + ": " + message.
 
+// Where a failure is noted, spelled only when one happens: spelling it for
+// every object made a large model's save several times slower.
+using TSciezkaBledu = std::function<QString()>;
+
 // Writes `"nazwa":` and the value. A failure is noted under sciezka + "." +
 // nazwa and the field becomes `"nazwa":{"$blad":...}`; after a flush it
 // interrupts the write ("blad pola po zrzucie bufora: " + klucz).
-void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& sciezka,
+void PiszPoleChronione(TTekstZapisu& sb, TNotatnikBledow& bledy, const TSciezkaBledu& sciezka,
                        const QString& nazwa, const QString& klucz, const std::function<void()>& pisz);
 // One element of an owning list, flushing a full buffer first. A failure is
 // noted under `sciezka` and the element becomes `{"$blad":...}`; after a flush
 // it interrupts ("blad elementu po zrzucie bufora: " + sciezka).
-void PiszElementChroniony(TTekstZapisu& sb, TNotatnikBledow& bledy, const QString& sciezka,
+void PiszElementChroniony(TTekstZapisu& sb, TNotatnikBledow& bledy, const TSciezkaBledu& sciezka,
                           const std::function<void()>& pisz);
 // A root: a failure is noted under the root's name and interrupts
 // ("korzen " + nazwa + ": " + message).

@@ -161,6 +161,26 @@ TEST(Pisarz, FailingFieldsAreCountedAndTheFirstTwentyDescribed)
         << w.Statystyka.toStdString();
 }
 
+// A failure deep in the tree is noted under its own path, whatever was
+// written, and failed, between the root and it.
+TEST(Pisarz, AFailingFieldOfAListElementIsNotedUnderTheElementsPath)
+{
+    const TTypyModelu typy = TypyZBledami(1);
+    TFxA a;
+    a.Lista.emplace_back(new TFxA);
+    a.Lista.emplace_back(new TFxA);
+    a.Lista.back()->Lista.emplace_back(new TFxA);
+    TZakresPlikowJ z = Zakres(&a);
+    z.Typy = &typy;
+    const TWynik w = Zapisz(z);
+    EXPECT_TRUE(w.Ok);
+    const QString opisy = w.Tekst.mid(w.Tekst.indexOf("opisyBledow"));
+    for (const char* sciezka : {"\"Korzen.Zly1:", "\"Korzen.Lista[0].Zly1:", "\"Korzen.Lista[1].Zly1:",
+                                "\"Korzen.Lista[1].Lista[0].Zly1:"})
+        EXPECT_TRUE(opisy.contains(QLatin1StringView(sciezka))) << sciezka << " in " << opisy.toStdString();
+    EXPECT_EQ(opisy.count("Zly1:"), 4);
+}
+
 TEST(Pisarz, ALongTextFlushesAndKeepsItsBytes)
 {
     TFxA a;

@@ -7,6 +7,12 @@
 
 namespace {
 
+// A failure path that is the same text wherever the failure happens.
+TSciezkaBledu Stala(const QString& sciezka)
+{
+    return [sciezka] { return sciezka; };
+}
+
 // A text output into memory.
 struct TPamiec {
     QByteArray bajty;
@@ -38,7 +44,7 @@ void PiszElementy(TTekstZapisu& sb, TNotatnikBledow& bledy, int ile)
     for (int i = 0; i < ile; ++i) {
         if (i > 0)
             sb.Dopisz(QLatin1StringView(",\r\n"));
-        PiszElementChroniony(sb, bledy, QStringLiteral("L[%1]").arg(i),
+        PiszElementChroniony(sb, bledy, Stala(QStringLiteral("L[%1]").arg(i)),
                              [&] { sb.DopiszNapis(QString(1000, QChar(u'a' + i % 26)) + QStringLiteral("ż")); });
     }
     sb.Dopisz(u']');
@@ -118,14 +124,14 @@ TEST(TekstZapisu, AFailingValueBeforeAnyFlushBecomesAnErrorMarker)
     TPamiec p;
     TNotatnikBledow bledy;
     p.sb.Dopisz(u'{');
-    PiszPoleChronione(p.sb, bledy, "Korzen.L[2]", "Czas", "TKlasa.Czas", [&] {
+    PiszPoleChronione(p.sb, bledy, Stala("Korzen.L[2]"), "Czas", "TKlasa.Czas", [&] {
         p.sb.Dopisz(QLatin1StringView("123"));
         kZawodzi();
     });
     p.sb.Dopisz(u',');
-    PiszPoleChronione(p.sb, bledy, "Korzen.L[2]", "Nazwa", "TKlasa.Nazwa", [&] { p.sb.DopiszNapis(u"n"); });
+    PiszPoleChronione(p.sb, bledy, Stala("Korzen.L[2]"), "Nazwa", "TKlasa.Nazwa", [&] { p.sb.DopiszNapis(u"n"); });
     p.sb.Dopisz(QLatin1StringView(",\"L\":["));
-    PiszElementChroniony(p.sb, bledy, "Korzen.L[2].L[0]", [&] {
+    PiszElementChroniony(p.sb, bledy, Stala("Korzen.L[2].L[0]"), [&] {
         p.sb.Dopisz(QLatin1StringView("{\"a\":"));
         kZawodzi();
     });
@@ -148,12 +154,12 @@ TEST(TekstZapisu, AFailureAfterAFlushInterruptsTheWrite)
     } przypadki[] = {
         {"pole",
          [](TTekstZapisu& sb, TNotatnikBledow& b) {
-             PiszPoleChronione(sb, b, "R", "Lista", "TKlasa.Lista", [&] { PiszElementy(sb, b, 600); kZawodzi(); });
+             PiszPoleChronione(sb, b, Stala("R"), "Lista", "TKlasa.Lista", [&] { PiszElementy(sb, b, 600); kZawodzi(); });
          },
          "blad pola po zrzucie bufora: TKlasa.Lista"},
         {"element",
          [](TTekstZapisu& sb, TNotatnikBledow& b) {
-             PiszElementChroniony(sb, b, "R.L[0]", [&] { PiszElementy(sb, b, 600); kZawodzi(); });
+             PiszElementChroniony(sb, b, Stala("R.L[0]"), [&] { PiszElementy(sb, b, 600); kZawodzi(); });
          },
          "blad elementu po zrzucie bufora: R.L[0]"},
         {"korzen", [](TTekstZapisu&, TNotatnikBledow& b) { PiszKorzenChroniony(b, "R", kZawodzi); },
@@ -178,8 +184,8 @@ TEST(TekstZapisu, AnInterruptionPassesOutwardsNotedOnce)
     TNotatnikBledow bledy;
     const auto przerwij = [] { throw EZapisPrzerwany("stop"); };
     EXPECT_THROW(PiszKorzenChroniony(bledy, "R", [&] {
-                     PiszElementChroniony(p.sb, bledy, "R.L[0]", [&] {
-                         PiszPoleChronione(p.sb, bledy, "R.L[0]", "a", "T.a", przerwij);
+                     PiszElementChroniony(p.sb, bledy, Stala("R.L[0]"), [&] {
+                         PiszPoleChronione(p.sb, bledy, Stala("R.L[0]"), "a", "T.a", przerwij);
                      });
                  }),
                  EZapisPrzerwany);
