@@ -3,7 +3,7 @@
 // and double-clicks in grids and charts, keys, typed text, page turns and
 // resizes, every dialog answered at random. While a command pumps messages
 // the planner may press Esc or Stop, and menus or dialogs opened by a click
-// are closed again. A step that does not return within 10 s ends the test
+// are closed again. A step that does not return within 60 s ends the test
 // program with the seed, the step and the last actions; an exception out of
 // a step fails the test.
 //
@@ -157,7 +157,11 @@ private:
 };
 
 // Fails the whole test program when a step runs longer than its limit: a
-// hung step never returns to let the test fail by itself.
+// hung step never returns to let the test fail by itself. The limit leaves
+// room for honest work on a model the planner made huge: with "99999" typed
+// as the calendar horizon every calendar holds 100,000 periods, and one
+// command may compare, save and open the whole model, which takes 20 s and
+// more under the sanitizers on a busy machine.
 class TStraznik {
 public:
     explicit TStraznik(std::function<std::string()> opis) : opis_(std::move(opis))
@@ -188,14 +192,15 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const int64_t start = start_;
             if (start >= 0 && Teraz() - start > kLimitMs) {
-                std::fprintf(stderr, "\nA step did not return within 10 s.\n%s\n", opis_().c_str());
+                std::fprintf(stderr, "\nA step did not return within %lld s.\n%s\n",
+                             static_cast<long long>(kLimitMs / 1000), opis_().c_str());
                 std::fflush(stderr);
                 std::abort();
             }
         }
     }
 
-    static constexpr int64_t kLimitMs = 10000;
+    static constexpr int64_t kLimitMs = 60000;
     std::function<std::string()> opis_;
     std::atomic<int64_t> start_{-1};
     std::atomic<bool> koniec_{false};
