@@ -110,4 +110,62 @@ TEST_F(OdciskHarmonogramu, ACopyIsFingerprintedFromItsOwnFields)
     EXPECT_EQ(wh_->MD5str, QStringLiteral("stale"));
 }
 
+// An owed digest reads as the one worked out at once; the quick hash,
+// worked out from the kept parts of the lines, is that of the bytes.
+TEST_F(OdciskHarmonogramu, AnOwedDigestIsWorkedOutWhenReadAsItWouldHaveBeen)
+{
+    SprawdzanieOdciskow() = {.sprawdzaj = true};
+    const QString odcisk = Odcisk();
+    wh_->MD5str = QStringLiteral("stale");
+    OdlozMD5(*wh_);
+    EXPECT_TRUE(wh_->OdciskOdlozony);
+    EXPECT_TRUE(wh_->MD5str.isEmpty());
+    EXPECT_EQ(OdciskMD5(*wh_), odcisk);
+    EXPECT_FALSE(wh_->OdciskOdlozony);
+    EXPECT_EQ(wh_->MD5str, odcisk);
+    const TSprawdzanie sprawdzanie = SprawdzanieOdciskow();
+    SprawdzanieOdciskow() = {};
+    EXPECT_EQ(sprawdzanie.porownane, 2u) << "the hash and the digest";
+    EXPECT_EQ(sprawdzanie.bledne, 0u);
+}
+
+// Owed schedules told apart by their quick hashes keep their digests
+// owed; equal hashes, or a side without one, are decided by the digests,
+// and a side never fingerprinted differs from any.
+TEST_F(OdciskHarmonogramu, TwinsAreFoundByTheDigestsAndOthersByTheQuickHashAlone)
+{
+    enum class TDrugi { Odlozony, Wyliczony, BezOdcisku, ZRecznymOdciskiem };
+    struct TPrzypadek {
+        const char* nazwa;
+        bool inneUlozenie;
+        TDrugi drugi;
+        bool identyczne;
+        bool pierwszyWyliczony;
+    };
+    const TPrzypadek przypadki[] = {
+        {"both owed, twins", false, TDrugi::Odlozony, true, true},
+        {"both owed, different", true, TDrugi::Odlozony, false, false},
+        {"owed against worked out, twins", false, TDrugi::Wyliczony, true, true},
+        {"owed against worked out, different", true, TDrugi::Wyliczony, false, true},
+        {"owed against never fingerprinted", false, TDrugi::BezOdcisku, false, false},
+        {"owed against a digest set by hand", false, TDrugi::ZRecznymOdciskiem, true, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::unique_ptr<THarm_RS> drugi = UtworzKopieHarmonogramu(*wh_, false);
+        if (p.inneUlozenie)
+            Pola(*drugi).back()->tZak += 1;
+        switch (p.drugi) {
+        case TDrugi::Odlozony: OdlozMD5(*drugi); break;
+        case TDrugi::Wyliczony: SetMD5(*drugi); break;
+        case TDrugi::BezOdcisku: break;
+        case TDrugi::ZRecznymOdciskiem: drugi->MD5str = Odcisk(); break;
+        }
+        OdlozMD5(*wh_);
+        EXPECT_EQ(TeSameOdciski(*wh_, *drugi), p.identyczne);
+        EXPECT_EQ(TeSameOdciski(*drugi, *wh_), p.identyczne);
+        EXPECT_EQ(wh_->OdciskOdlozony, !p.pierwszyWyliczony);
+    }
+}
+
 } // namespace
