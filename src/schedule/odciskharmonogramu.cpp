@@ -21,6 +21,17 @@ TSprawdzanie sprawdzanieOdciskow_;
 // stood when owed.
 std::unordered_map<const THarm_RS*, QString> odlozoneOdciski_;
 
+// The fields in the fingerprint's order: order by order, process by
+// process.
+template <class Pole>
+void ObejdzPola(const THarm_RS& wh, Pole&& pole)
+{
+    for (const auto& hz : wh.ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& whpo : hp->ListaHPol)
+                pole(*whpo);
+}
+
 // What the model gives a field's line is kept from the schedules before,
 // which describe the same fields; the walks of a thread share it.
 TPamiecOpisowCp1250& Pamiec(const THarm_RS& wh)
@@ -32,15 +43,6 @@ TPamiecOpisowCp1250& Pamiec(const THarm_RS& wh)
             pol += hp->ListaHPol.size();
     pamiec.Obchod(pol);
     return pamiec;
-}
-
-template <class Pole>
-void ObejdzPola(const THarm_RS& wh, Pole&& pole)
-{
-    for (const auto& hz : wh.ListaHZlecen)
-        for (const auto& hp : hz->ListaHProcesow)
-            for (const auto& whpo : hp->ListaHPol)
-                pole(*whpo);
 }
 
 // The fingerprint's bytes of wh, handed to porcja a few kilobytes at a
