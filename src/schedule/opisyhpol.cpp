@@ -634,22 +634,37 @@ public:
     {
         for (const QChar znak : tekst) {
             ZORV_NIEZMIENNIK(znak.unicode() < 0x80, "only plain characters stand between the kept parts");
+            if (n_ == kRozmiar)
+                Wyslij();
             bajty_[static_cast<std::size_t>(n_++)] = static_cast<char>(znak.unicode());
         }
     }
-    void DopiszLiczbe(int64_t v) { n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data(); }
+    void DopiszLiczbe(int64_t v)
+    {
+        constexpr qsizetype kNajdluzsza = 20;
+        if (kRozmiar - n_ < kNajdluzsza)
+            Wyslij();
+        n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data();
+    }
     // The bytes so far, then those of a kept part.
     void Dolacz(const TSkrotTekstu& czesc)
     {
-        skrot_.Dodaj(QByteArrayView(bajty_.data(), n_));
-        n_ = 0;
+        Wyslij();
         skrot_.Dolacz(czesc);
     }
 
 private:
+    // The hash is the same however its text is cut.
+    void Wyslij()
+    {
+        skrot_.Dodaj(QByteArrayView(bajty_.data(), n_));
+        n_ = 0;
+    }
+
+    // Room for two numbers and a literal, the most that stands between.
+    static constexpr qsizetype kRozmiar = 64;
     TSkrotTekstu& skrot_;
-    // Two numbers and a literal.
-    std::array<char, 64> bajty_{};
+    std::array<char, kRozmiar> bajty_{};
     qsizetype n_ = 0;
 };
 

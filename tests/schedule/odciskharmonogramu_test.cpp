@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "model/tzlecenieprod.h"
 #include "platform/cp1250codec.h"
@@ -111,22 +112,35 @@ TEST_F(OdciskHarmonogramu, ACopyIsFingerprintedFromItsOwnFields)
 }
 
 // An owed digest reads as the one worked out at once; the quick hash,
-// worked out from the kept parts of the lines, is that of the bytes.
+// worked out from the kept parts of the lines, is that of the bytes, for
+// lines of every kind.
 TEST_F(OdciskHarmonogramu, AnOwedDigestIsWorkedOutWhenReadAsItWouldHaveBeen)
 {
-    SprawdzanieOdciskow() = {.sprawdzaj = true};
-    const QString odcisk = Odcisk();
-    wh_->MD5str = QStringLiteral("stale");
-    OdlozMD5(*wh_);
-    EXPECT_TRUE(wh_->OdciskOdlozony);
-    EXPECT_TRUE(wh_->MD5str.isEmpty());
-    EXPECT_EQ(OdciskMD5(*wh_), odcisk);
-    EXPECT_FALSE(wh_->OdciskOdlozony);
-    EXPECT_EQ(wh_->MD5str, odcisk);
-    const TSprawdzanie sprawdzanie = SprawdzanieOdciskow();
-    SprawdzanieOdciskow() = {};
-    EXPECT_EQ(sprawdzanie.porownane, 2u) << "the hash and the digest";
-    EXPECT_EQ(sprawdzanie.bledne, 0u);
+    THPole& pole = *Pola(*wh_).back();
+    const std::pair<const char*, std::function<void()>> stany[] = {
+        {"every field placed", [] {}},
+        {"a field not placed", [&] { pole.Ustawione = false; }},
+        {"a field running", [&] { UstawCzas(pole.tRozp() + 1); }},
+        {"a field of no operation", [&] { pole.wWariantu = nullptr; }},
+    };
+    for (const auto& [nazwa, zmiana] : stany) {
+        SCOPED_TRACE(nazwa);
+        zmiana();
+        const QString odcisk = Odcisk();
+        wh_->MD5str = QStringLiteral("stale");
+        SprawdzanieOdciskow() = {.sprawdzaj = true};
+        OdlozMD5(*wh_);
+        EXPECT_TRUE(wh_->OdciskOdlozony);
+        EXPECT_TRUE(wh_->MD5str.isEmpty());
+        EXPECT_EQ(OdciskMD5(*wh_), odcisk);
+        EXPECT_FALSE(wh_->OdciskOdlozony);
+        EXPECT_EQ(wh_->MD5str, odcisk);
+        const TSprawdzanie sprawdzanie = SprawdzanieOdciskow();
+        SprawdzanieOdciskow() = {};
+        EXPECT_EQ(sprawdzanie.porownane, 2u) << "the hash and the digest";
+        EXPECT_EQ(sprawdzanie.bledne, 0u);
+    }
+    UstawCzas(0);
 }
 
 // Owed schedules told apart by their quick hashes keep their digests
