@@ -2,6 +2,7 @@
 
 #include "app/obslugaT.h"
 #include "app/stanform9.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 
@@ -16,7 +17,7 @@ constexpr TColor kZolty = 0x00FFFF;
 TColor KolorLosowego(const std::vector<THarm_RS*>& losowe, size_t i)
 {
     const THarm_RS& s = *losowe[i];
-    TColor kolor = (i == 0 || s.MD5str == losowe.front()->MD5str) ? kZielony : kCzerwony;
+    TColor kolor = (i == 0 || OdciskMD5(s) == OdciskMD5(*losowe.front())) ? kZielony : kCzerwony;
     if (i > 0) {
         const THarm_RS& poprzedni = *losowe[i - 1];
         if (s.OcenaPorownawcza == poprzedni.OcenaPorownawcza)

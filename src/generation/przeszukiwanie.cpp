@@ -102,9 +102,10 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
             bufor->DodajPunkt(x, kopia->OcenaPorownawcza);
         const uint16_t rozmiar = O_S ? O_S->RozmiarListyH : 0;
         // Once the list is full most schedules leave it at once: only those
-        // it may keep are fingerprinted.
+        // it may keep are fingerprinted, and of those most leave it later,
+        // so the digest waits until it is read.
         if (!OdpadaZListyRankingowej(L, *kopia, UsunIdentyczne(), rozmiar))
-            SetMD5(*kopia);
+            OdlozMD5(*kopia);
         THarm_RS& ulozony = *kopia;
         if (WstawDoListyRankingowej(L, std::move(kopia), UsunIdentyczne(), rozmiar))
             Zachowany(L, ulozony);
@@ -129,8 +130,12 @@ void TPrzeszukiwanie::Poczatek()
 void TPrzeszukiwanie::PrzeniesListe(TListaHarmonogramow& tl)
 {
     TListaHarmonogramow& L = ListaRankingowa();
-    for (auto& wh : L)
+    // The result's schedules carry their digests, as any schedule made
+    // outside a search does.
+    for (auto& wh : L) {
+        OdciskMD5(*wh);
         tl.push_back(std::move(wh));
+    }
     L.clear();
 }
 

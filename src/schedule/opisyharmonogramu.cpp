@@ -9,6 +9,7 @@
 #include "platform/dialogservice.h"
 #include "platform/dopiszliczbe.h"
 #include "platform/formattext.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/ttablicazdarzen.h"
 
@@ -55,7 +56,7 @@ QString Naglowek(const THarm_RS& wh)
 
 QString OpisShort(const THarm_RS& wh, uint16_t Dlugosc)
 {
-    const QString opis = Naglowek(wh) + QStringLiteral(",") + wh.MD5str;
+    const QString opis = Naglowek(wh) + QStringLiteral(",") + OdciskMD5(wh);
     if (opis.size() > Dlugosc + 4)
         return opis.left(Dlugosc) + QStringLiteral("...]");
     return opis;

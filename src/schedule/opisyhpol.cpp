@@ -17,6 +17,8 @@
 #include "model/tzlecenieprod.h"
 #include "platform/cp1250codec.h"
 #include "platform/formattext.h"
+#include "platform/niezmiennik.h"
+#include "schedule/skrottekstu.h"
 #include "schedule/terminygraniczne.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
@@ -536,6 +538,10 @@ struct TPamiecOpisowCp1250::TStale {
     std::array<int32_t, 14> liczby1{};
     std::array<bool, 2> gotowe{};
     std::array<QByteArray, 2> bajty;
+    // The quick hashes of the bytes, each worked out when first asked for
+    // after its bytes were written.
+    std::array<TSkrotTekstu, 2> skroty;
+    std::array<bool, 2> skrotGotowy{};
 
     bool Czyje(const void* z, const void* w, int32_t nr) const
     {
@@ -594,11 +600,80 @@ struct TPamiecOpisowCp1250::TStale {
             bajty[k].resize(0);
             TBuforCp1250 cel(bajty[k]);
             DopiszCzescStala(cel, whpo, p, czesc);
+            skrotGotowy[k] = false;
         }
         gotowe[k] = true;
         return bajty[k];
     }
+
+    const TSkrotTekstu& SkrotCzesci(const THPole& whpo, const TPowiazaniaHPola& p, int czesc)
+    {
+        const QByteArrayView b = Czesc(whpo, p, czesc);
+        const auto k = static_cast<std::size_t>(czesc);
+        if (!skrotGotowy[k]) {
+            skroty[k] = {};
+            skroty[k].Dodaj(b);
+            skrotGotowy[k] = true;
+        }
+        return skroty[k];
+    }
 };
+
+namespace {
+
+// The bytes of an operation's line between its kept parts (plain literals
+// and numbers), hashed part by part in their place.
+class TSkrotSrodka {
+public:
+    explicit TSkrotSrodka(TSkrotTekstu& skrot)
+        : skrot_(skrot)
+    {
+    }
+
+    void append(QStringView tekst)
+    {
+        for (const QChar znak : tekst) {
+            ZORV_NIEZMIENNIK(znak.unicode() < 0x80, "only plain characters stand between the kept parts");
+            if (n_ == kRozmiar)
+                Wyslij();
+            bajty_[static_cast<std::size_t>(n_++)] = static_cast<char>(znak.unicode());
+        }
+    }
+    void DopiszLiczbe(int64_t v)
+    {
+        constexpr qsizetype kNajdluzsza = 20;
+        if (kRozmiar - n_ < kNajdluzsza)
+            Wyslij();
+        n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data();
+    }
+    // The bytes so far, then those of a kept part.
+    void Dolacz(const TSkrotTekstu& czesc)
+    {
+        Wyslij();
+        skrot_.Dolacz(czesc);
+    }
+
+private:
+    // The hash is the same however its text is cut.
+    void Wyslij()
+    {
+        skrot_.Dodaj(QByteArrayView(bajty_.data(), n_));
+        n_ = 0;
+    }
+
+    // Room for two numbers and a literal, the most that stands between.
+    static constexpr qsizetype kRozmiar = 64;
+    TSkrotTekstu& skrot_;
+    std::array<char, kRozmiar> bajty_{};
+    qsizetype n_ = 0;
+};
+
+void DopiszLiczbe(TSkrotSrodka& cel, int64_t v)
+{
+    cel.DopiszLiczbe(v);
+}
+
+} // namespace
 
 TPamiecOpisowCp1250::TPamiecOpisowCp1250() = default;
 TPamiecOpisowCp1250::~TPamiecOpisowCp1250() = default;
@@ -647,6 +722,21 @@ void TPamiecOpisowCp1250::Dopisz(QByteArray& cel, const THPole& whpo)
     TStale& stale = Stale(p.zp, p.ww, p.hz->NrPartiiTr);
     TBuforCp1250 bufor(cel);
     DopiszOperacje(bufor, whpo, [&](TBuforCp1250& c, int czesc) { c.DopiszBajty(stale.Czesc(whpo, p, czesc)); });
+}
+
+void TPamiecOpisowCp1250::Skrot(TSkrotTekstu& skrot, const THPole& whpo)
+{
+    const TPowiazaniaHPola p(whpo);
+    if (whpo.JestPrzerwa() || !JestOperacja(whpo) || !p.Komplet()) {
+        thread_local QByteArray bajty;
+        bajty.resize(0);
+        DopiszOpisShortCp1250(bajty, whpo, nullptr);
+        skrot.Dodaj(bajty);
+        return;
+    }
+    TStale& stale = Stale(p.zp, p.ww, p.hz->NrPartiiTr);
+    TSkrotSrodka cel(skrot);
+    DopiszOperacje(cel, whpo, [&](TSkrotSrodka& c, int czesc) { c.Dolacz(stale.SkrotCzesci(whpo, p, czesc)); });
 }
 
 void DopiszOpisShort(QString& tekst, const THPole& whpo, const TUzupelnienieHPola* wuz)

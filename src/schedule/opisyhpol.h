@@ -15,6 +15,7 @@
 #include <vector>
 
 class THPole;
+class TSkrotTekstu;
 class TUzupelnienieHPola;
 
 // " Operacja: <order>/<batch>,<process>,<operation>,nr<no>, <workstation>
@@ -47,6 +48,10 @@ public:
     void Obchod(std::size_t pol);
     // The bytes of whpo appended to cel.
     void Dopisz(QByteArray& cel, const THPole& whpo);
+    // The bytes Dopisz appends for whpo, joined to skrot by their hash:
+    // of an operation's line only what stands between its kept parts is
+    // written, and the parts join by the hashes kept with them.
+    void Skrot(TSkrotTekstu& skrot, const THPole& whpo);
 
 private:
     struct TStale;

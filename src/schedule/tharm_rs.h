@@ -123,7 +123,9 @@ public:
     // schedule operation uses this one.
     QString Komentarz;
     QString KomentarzKrotki;
-    QString MD5str;
+    // Written by the fingerprinting only (odciskharmonogramu.h); one that is
+    // owed is written when first read there, hence mutable.
+    mutable QString MD5str;
     TZapisUkladania ZapisUkladaniaHarmonogramu;
     bool Poprawny = true;
     bool CzesciowoUlozony = false;
@@ -138,6 +140,12 @@ public:
     // every resource (usuwanienieustawionych.h); 0: never. Not schedule
     // data.
     uint64_t StempelPrzegladuNieustawionych = 0;
+    // What the fingerprinting keeps beside MD5str: a quick hash of the same
+    // bytes, whether it is known, and whether MD5str is still owed. Not
+    // schedule data.
+    mutable uint64_t SkrotOdcisku = 0;
+    mutable bool SkrotOdciskuZnany = false;
+    mutable bool OdciskOdlozony = false;
 
     THarm_RS();
     // Resources first, then orders (with their processes and fields), then

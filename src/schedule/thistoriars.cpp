@@ -8,6 +8,7 @@
 #include "model/usuwanieobiektow.h"
 #include "platform/dialogservice.h"
 #include "schedule/budowaharmonogramu.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/opisyharmonogramu.h"
 
 namespace {
@@ -158,7 +159,7 @@ void THistoriaRS::UstawWyswietlany(THarm_RS* wh)
 
 bool THistoriaRS::IdentyczneHarmonogramy(const THarm_RS& wh1, const THarm_RS& wh2)
 {
-    return wh1.MD5str == wh2.MD5str;
+    return TeSameOdciski(wh1, wh2);
 }
 
 std::unique_ptr<THarm_RS> THistoriaRS::UtworzHarmonogramRS(const THarm_RS* wh)

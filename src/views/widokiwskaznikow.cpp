@@ -13,6 +13,7 @@
 #include "model/tzlecenieprod.h"
 #include "platform/formatfloat.h"
 #include "platform/resourcestrings.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/thistoriars.h"
 #include "schedule/zapytaniaharmonogramu.h"
@@ -411,7 +412,7 @@ void BiezacaListaOcenHarmDoR2(const THistoriaRS& historia)
         TZachowaneWskazniki zachowane(*wh);
         const TWidokHZlecen l(wh->ListaHZlecen);
         const QStringList wartosci{rzeczywista(wh->OcenaPorownawcza),
-                                   wh->MD5str,
+                                   OdciskMD5(*wh),
                                    L(Cmax(*wh, l, false, false)),
                                    rzeczywista(CSr(*wh, l)),
                                    L(Fmax(*wh, l)),

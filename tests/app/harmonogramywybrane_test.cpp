@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/tchart.h"
 #include "platform/tstringgrid.h"
+#include "schedule/odciskharmonogramu.h"
 #include "schedule/reharmonogramowanie.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thstanowisko.h"
@@ -287,6 +288,11 @@ TEST_P(HarmonogramyWybrane, EverySearchKeepsItsSchedulesWithoutListsThatReportsR
             if (puste[static_cast<std::size_t>(i)])
                 EXPECT_EQ(odtworzone[i], przebudowane[i]) << i;
         EXPECT_EQ(PusteListyWybranego(*zachowany), std::vector<bool>(puste.size(), false));
+        // Its digest, left owed while it was ranked, reads as its fields
+        // give it now.
+        const QString odcisk = zachowany->MD5str;
+        SetMD5(*zachowany);
+        EXPECT_EQ(zachowany->MD5str, odcisk);
     }
     EXPECT_GE(zwolnionych * 5, stanowisk * 4) << zwolnionych << " of " << stanowisk << " workstation lists went";
 }

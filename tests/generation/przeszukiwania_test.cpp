@@ -285,6 +285,30 @@ TEST_P(KazdePrzeszukiwanie, EverySchedulePastAFullListIsRankedByItsOwnFingerprin
     EXPECT_EQ(rozne.size(), 3) << "no twins kept";
 }
 
+// The digests a search leaves owed, and the twins it tells apart by the
+// quick hashes alone, are checked against the digests worked out at once,
+// with twins dropped and kept.
+TEST_P(KazdePrzeszukiwanie, OwedDigestsAndQuickHashesAnswerAsTheDigestsWould)
+{
+    for (const bool usunIdentyczne : {true, false}) {
+        SCOPED_TRACE(usunIdentyczne);
+        GetParam().iteracji(20);
+        O_S->RozmiarListyH = 4;
+        O_S->UstawieniaINI.RandomUsunIdentyczneRozwiazania = usunIdentyczne;
+        SprawdzanieOdciskow() = {.sprawdzaj = true};
+        auto a = GetParam().utworz();
+        const TListaHarmonogramow& tl = Uruchom(*a);
+        const TSprawdzanie sprawdzanie = SprawdzanieOdciskow();
+        SprawdzanieOdciskow() = {};
+        EXPECT_GT(sprawdzanie.porownane, 0u);
+        EXPECT_EQ(sprawdzanie.bledne, 0u);
+        for (const auto& wh : tl) {
+            EXPECT_FALSE(wh->OdciskOdlozony) << "a result carries its digest";
+            EXPECT_EQ(wh->MD5str.size(), 32);
+        }
+    }
+}
+
 TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
 {
     BezLimitu();

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "model/tzlecenieprod.h"
 #include "platform/cp1250codec.h"
@@ -108,6 +109,77 @@ TEST_F(OdciskHarmonogramu, ACopyIsFingerprintedFromItsOwnFields)
     SetMD5(*kopia);
     EXPECT_EQ(kopia->MD5str, odciskKopii);
     EXPECT_EQ(wh_->MD5str, QStringLiteral("stale"));
+}
+
+// An owed digest reads as the one worked out at once; the quick hash,
+// worked out from the kept parts of the lines, is that of the bytes, for
+// lines of every kind.
+TEST_F(OdciskHarmonogramu, AnOwedDigestIsWorkedOutWhenReadAsItWouldHaveBeen)
+{
+    THPole& pole = *Pola(*wh_).back();
+    const std::pair<const char*, std::function<void()>> stany[] = {
+        {"every field placed", [] {}},
+        {"a field not placed", [&] { pole.Ustawione = false; }},
+        {"a field running", [&] { UstawCzas(pole.tRozp() + 1); }},
+        {"a field of no operation", [&] { pole.wWariantu = nullptr; }},
+    };
+    for (const auto& [nazwa, zmiana] : stany) {
+        SCOPED_TRACE(nazwa);
+        zmiana();
+        const QString odcisk = Odcisk();
+        wh_->MD5str = QStringLiteral("stale");
+        SprawdzanieOdciskow() = {.sprawdzaj = true};
+        OdlozMD5(*wh_);
+        EXPECT_TRUE(wh_->OdciskOdlozony);
+        EXPECT_TRUE(wh_->MD5str.isEmpty());
+        EXPECT_EQ(OdciskMD5(*wh_), odcisk);
+        EXPECT_FALSE(wh_->OdciskOdlozony);
+        EXPECT_EQ(wh_->MD5str, odcisk);
+        const TSprawdzanie sprawdzanie = SprawdzanieOdciskow();
+        SprawdzanieOdciskow() = {};
+        EXPECT_EQ(sprawdzanie.porownane, 2u) << "the hash and the digest";
+        EXPECT_EQ(sprawdzanie.bledne, 0u);
+    }
+    UstawCzas(0);
+}
+
+// Owed schedules told apart by their quick hashes keep their digests
+// owed; equal hashes, or a side without one, are decided by the digests,
+// and a side never fingerprinted differs from any.
+TEST_F(OdciskHarmonogramu, TwinsAreFoundByTheDigestsAndOthersByTheQuickHashAlone)
+{
+    enum class TDrugi { Odlozony, Wyliczony, BezOdcisku, ZRecznymOdciskiem };
+    struct TPrzypadek {
+        const char* nazwa;
+        bool inneUlozenie;
+        TDrugi drugi;
+        bool identyczne;
+        bool pierwszyWyliczony;
+    };
+    const TPrzypadek przypadki[] = {
+        {"both owed, twins", false, TDrugi::Odlozony, true, true},
+        {"both owed, different", true, TDrugi::Odlozony, false, false},
+        {"owed against worked out, twins", false, TDrugi::Wyliczony, true, true},
+        {"owed against worked out, different", true, TDrugi::Wyliczony, false, true},
+        {"owed against never fingerprinted", false, TDrugi::BezOdcisku, false, false},
+        {"owed against a digest set by hand", false, TDrugi::ZRecznymOdciskiem, true, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::unique_ptr<THarm_RS> drugi = UtworzKopieHarmonogramu(*wh_, false);
+        if (p.inneUlozenie)
+            Pola(*drugi).back()->tZak += 1;
+        switch (p.drugi) {
+        case TDrugi::Odlozony: OdlozMD5(*drugi); break;
+        case TDrugi::Wyliczony: SetMD5(*drugi); break;
+        case TDrugi::BezOdcisku: break;
+        case TDrugi::ZRecznymOdciskiem: drugi->MD5str = Odcisk(); break;
+        }
+        OdlozMD5(*wh_);
+        EXPECT_EQ(TeSameOdciski(*wh_, *drugi), p.identyczne);
+        EXPECT_EQ(TeSameOdciski(*drugi, *wh_), p.identyczne);
+        EXPECT_EQ(wh_->OdciskOdlozony, !p.pierwszyWyliczony);
+    }
 }
 
 } // namespace
