@@ -127,6 +127,7 @@ private:
         std::vector<std::pair<const THGrupaKompetencji*, std::vector<THPracownik*>>> pracownicy;
 
         bool Aktualny(const THarm_RS& wh) const;
+        bool Pusty() const;
         void Wyczysc();
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
@@ -169,7 +170,10 @@ bool ProbaPrzejmowalna()
 
 void TPrzydzialHPola::Przygotuj()
 {
-    const TStanProby poczatek = Stan();
+    // Where the call starts is read again only by the check.
+    std::optional<TStanProby> poczatek;
+    if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
+        poczatek = Stan();
     Start();
     GrupaStanowisk();
     // No competence group may join the workstation group in a map laid in
@@ -179,8 +183,8 @@ void TPrzydzialHPola::Przygotuj()
         return;
     }
     innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
-    if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
-        PorownajZPelnym(poczatek);
+    if (poczatek)
+        PorownajZPelnym(*poczatek);
 }
 
 void TPrzydzialHPola::PorownajZPelnym(const TStanProby& poczatek)

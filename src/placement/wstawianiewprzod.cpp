@@ -110,6 +110,14 @@ private:
     std::optional<TOgraniczenie> SzukajWMarszu(int32_t od);
     // whpoB_ogr := the nearest constraint at od.
     void Najblizsze(int32_t od) { ogr_ = Szukaj(od); }
+    // The same as the pass's first search, just before phase 1: nothing is
+    // booked between it and phase 1.2's walk, which goes on with its
+    // searcher.
+    void NajblizszeNaPoczatekMarszu(int32_t od)
+    {
+        marsz_.reset();
+        ogr_ = SzukajWMarszu(od);
+    }
     const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
     void Zwolnij() { ogr_.reset(); }
     // The placed field's times, used amounts and mark from r.
@@ -188,6 +196,7 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     wynik_.CzasyOK = true;
     szukano_ = false;
     korekta_.reset();
+    marsz_.reset();
     const uint64_t uciete = ListowaniaUcieteLimitem();
     const int32_t minTRozp = minTRozp_;
     UstawBezSzukania();
@@ -286,7 +295,7 @@ void TWstawianieWPrzod::BudujListyWybranych(bool sumuj)
 void TWstawianieWPrzod::SzukajOgraniczen()
 {
     if (!KorektaListWybranych(*whpo_))
-        Najblizsze(minTRozp_);
+        NajblizszeNaPoczatekMarszu(minTRozp_);
     LogujWstawianie(u"WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward");
     LogujWstawianie(u"WHPo_FWD /r2DoMemo");
 }
@@ -310,7 +319,7 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     // follows the narrowed choice.
     LogujWstawianie(u"WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup");
     BudujListyWybranych();
-    Najblizsze(minTRozp_);
+    NajblizszeNaPoczatekMarszu(minTRozp_);
     LogujWstawianie(u"WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward");
 }
 
@@ -412,7 +421,6 @@ void TWstawianieWPrzod::Faza12()
 {
     static const TNapis k12(QStringLiteral("1.2. przed ograniczeniem, niepodzielna"));
     std::optional<TMiaraLuk> miara;
-    marsz_.reset();
     do {
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
