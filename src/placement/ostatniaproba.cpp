@@ -198,3 +198,9 @@ TSprawdzanie& SprawdzanieProb()
     static TSprawdzanie sprawdzanie;
     return sprawdzanie;
 }
+
+TSprawdzanie& SprawdzaniePotwierdzonychProb()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}

@@ -98,10 +98,19 @@ private:
     // what the answer reads, taken at the pass's first gap.
     void ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
+    // The commit from od with nothing ahead that takes over the correction
+    // trial's map, as WynikKorekty found just before.
+    void ZatwierdzZKorekty(int32_t od)
+    {
+        r_ = ResultOf_whpo_tTrwania{};
+        ZatwierdzWPrzodZProby(wh_, *whpo_, od, r_);
+    }
     // The result of a trial from od with nothing ahead, when it is the
     // correction trial's: no assignment call came after that one, and the
     // commit from od would take over its map. False when the trial must run.
-    bool WynikKorekty(int32_t od);
+    // zMapa: the kept trial is still the correction trial, for the commit
+    // (with the check on, the trial ran and is kept in its place).
+    bool WynikKorekty(int32_t od, bool& zMapa);
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
     std::optional<TOgraniczenie> Szukaj(int32_t od) const;
@@ -380,8 +389,9 @@ void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
     PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, OgraniczenieDoPrzydzialu(ogr), r_);
 }
 
-bool TWstawianieWPrzod::WynikKorekty(int32_t od)
+bool TWstawianieWPrzod::WynikKorekty(int32_t od, bool& zMapa)
 {
+    zMapa = false;
     if (!korekta_ || !korekta_->OK || LicznikiSilnika().Proby != probyPoKorekcie_
         || !ZatwierdzenieWPrzodPrzejmieProbe(wh_, *whpo_, od))
         return false;
@@ -394,6 +404,7 @@ bool TWstawianieWPrzod::WynikKorekty(int32_t od)
         return true;
     }
     r_ = *korekta_;
+    zMapa = true;
     return true;
 }
 
@@ -549,7 +560,8 @@ void TWstawianieWPrzod::Faza131()
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
     // Past every constraint a field mostly goes where the correction trial
     // put it: that trial's map then serves the commit as it stands.
-    if (!WynikKorekty(wynik_.TBegin))
+    bool zMapaKorekty = false;
+    if (!WynikKorekty(wynik_.TBegin, zMapaKorekty))
         Probuj(wynik_.TBegin, nullptr);
     if (!r_.OK || int64_t{kMaxInt} - lokalneOd_ < r_.czasTrwania || r_.koniec <= r_.poczatekTj
         || r_.czasTrwania <= 0) {
@@ -559,7 +571,10 @@ void TWstawianieWPrzod::Faza131()
     wynik_.TEnd = r_.koniec;
     wynik_.opis = k131;
     znaleziono_ = true;
-    Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
+    if (zMapaKorekty)
+        ZatwierdzZKorekty(wynik_.TBegin);
+    else
+        Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
     UstawZWyniku(*whpo_, 13, k131);
     c_ = NasyconeDoInt32(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
 }
