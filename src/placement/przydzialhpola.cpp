@@ -739,6 +739,9 @@ void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, THZasob& zasob,
 // worker under one Id is booked as both.
 void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup)
 {
+    // A schedule without workers, as most are, has no worker to look up.
+    if (c.wHStanowiska && wh_.ListaHPracownikow.empty())
+        return;
     THZasob* imiennik = c.wHStanowiska ? static_cast<THZasob*>(HPracownikByIDPracownika(wh_, c.IdZasobu))
                                        : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));
     if (!imiennik)
