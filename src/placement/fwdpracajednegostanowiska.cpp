@@ -59,6 +59,10 @@ private:
     TStanGrupyPracy s_;
     TStanZasobuPracy z_;
     ResultOf_whpo_tTrwania czas_;
+    // The work the slot takes, as the group counts it. The candidate starts
+    // with nothing laid, so once the slot's work is written on it this is
+    // what its work in the slot comes to.
+    TPraca wPrzedziale_;
 };
 
 bool TPracaJednegoStanowiska::JednaGrupaJedenKandydat() const
@@ -101,10 +105,9 @@ bool TPracaJednegoStanowiska::Mozliwa()
     TStanZasobuPracy z = z_;
     z.zuzytyNaHZasobie.tjR = w;
     z.zuzytyNaHZasobie.tj = Podloga(w);
-    TPraca wPrzedziale;
-    DodajPraceZasobu(wPrzedziale, z, false, 1.0);
+    DodajPraceZasobu(wPrzedziale_, z, false, 1.0);
     return w > 0 && S.Trozp < czas_.koniec && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w
-           && s_.doPrzydzielenia.tjR - wPrzedziale.tjR <= 0;
+           && s_.doPrzydzielenia.tjR - wPrzedziale_.tjR <= 0;
 }
 
 void TPracaJednegoStanowiska::Poloz()
@@ -160,9 +163,7 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     RezerwujPojemnoscTerminu(wh_, c, lista.front(), suma, s_.l.Lmin, pojMin, pojZarezerwowana);
     c.ZnacznikTestowy = 1;
     g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
-    TPraca wPrzedziale;
-    DodajPraceZasobu(wPrzedziale, z_, false, 1.0);
-    OdejmijWPrzedziale(g, s_, wPrzedziale);
+    OdejmijWPrzedziale(g, s_, wPrzedziale_);
     // The group's list is built anew below; its copy is the list it had.
     g.UtrwalKopiePrzedPrzebudowa();
     g.OK = true;

@@ -99,6 +99,11 @@ bool TOstatniaProba::TWybor::Aktualny(const THarm_RS& wh) const
                           [](const auto& p) { return p.first->ListaWybranychHPracownikow == p.second; });
 }
 
+bool TOstatniaProba::TWybor::Pusty() const
+{
+    return kompetencje.empty() && pracownicy.empty();
+}
+
 void TOstatniaProba::TWybor::Wyczysc()
 {
     kompetencje.clear();
@@ -157,6 +162,11 @@ bool TOstatniaProba::Zgodna(const TMapaTerminow& mapa, const TStanProby& stan) c
 
 void TOstatniaProba::Porzuc()
 {
+    // Mostly nothing is held: a pass drops what is kept as it begins and
+    // ends, and a trial as it starts.
+    if (!mapa_ && listy_.empty() && czytane_.empty() && wybrane_.empty() && wybor_.Pusty()
+        && wyborCzytany_.Pusty())
+        return;
     mapa_.reset();
     listy_.clear();
     wybor_.Wyczysc();
@@ -184,6 +194,12 @@ TPrzebiegZProbami::~TPrzebiegZProbami()
 }
 
 TSprawdzanie& SprawdzanieProb()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
+
+TSprawdzanie& SprawdzaniePotwierdzonychProb()
 {
     static TSprawdzanie sprawdzanie;
     return sprawdzanie;

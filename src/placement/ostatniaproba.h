@@ -127,6 +127,7 @@ private:
         std::vector<std::pair<const THGrupaKompetencji*, std::vector<THPracownik*>>> pracownicy;
 
         bool Aktualny(const THarm_RS& wh) const;
+        bool Pusty() const;
         void Wyczysc();
     };
 
@@ -168,3 +169,9 @@ private:
 // trial's map builds its own all the same and goes on with that; the
 // comparisons are counted, and those that differ.
 TSprawdzanie& SprawdzanieProb();
+
+// For tests: while `sprawdzaj` is set, a commit whose caller found just
+// before it that it takes over the kept trial compares its inputs with the
+// trial's all the same; the comparisons are counted, and those that do not
+// fit.
+TSprawdzanie& SprawdzaniePotwierdzonychProb();

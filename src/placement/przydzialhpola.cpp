@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
@@ -65,7 +66,7 @@ TStrazMapy::~TStrazMapy()
 TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, int32_t ddo,
                                  ResultOf_whpo_tTrwania& wynik, bool wstecz)
     : wh_(wh), whpo_(whpo), test_(test), koryguj_(koryguj), od_(od), ddo_(ddo), wynik_(wynik), wstecz_(wstecz),
-      LS_(LiczbaSztukHPola(whpo))
+      LS_(LiczbaSztukHPola(whpo)), proba_(OstatniaProba())
 {
 }
 
@@ -83,38 +84,48 @@ void TPrzydzialHPola::Przydziel()
         // Kept as the commit would build it, its order of the groups
         // included.
         KolejnoscGrupJakWZatwierdzeniu(*mapa_, wh_);
-        OstatniaProba().Zachowaj(wh_, wejscie, stan);
+        proba_.Zachowaj(wh_, wejscie, stan);
     }
 }
 
 TStanProby TPrzydzialHPola::PrzygotujLubPrzejmij(const TWejscieProby& wejscie)
 {
-    TOstatniaProba& proba = OstatniaProba();
     const bool przejmowalna = ProbaPrzejmowalna();
     // A commit that corrects would narrow the chosen lists as it drops.
-    const bool pasuje = !test_ && !koryguj_ && przejmowalna && proba.Pasuje(wh_, wejscie);
-    if (pasuje && !SprawdzanieProb().sprawdzaj) {
-        Przejmij(proba);
-        return Stan();
-    }
+    const bool pasuje = !test_ && !koryguj_ && przejmowalna && PasujeProba(wejscie);
+    if (pasuje && !SprawdzanieProb().sprawdzaj)
+        return Przejmij(proba_);
     if (!pasuje)
-        proba.Porzuc();
+        proba_.Porzuc();
     // A correction with competence groups narrows their chosen workers as
     // it drops them, after its map was built from them all.
     zachowywana_ = test_ && przejmowalna && (!koryguj_ || BezGrupDodatkowych());
     if (zachowywana_)
-        OstatniaProba().Kompetencje(wh_.ListaWybranychKompetencji);
+        proba_.Kompetencje(wh_.ListaWybranychKompetencji);
     Przygotuj();
     const TStanProby stan = Stan();
     if (pasuje) {
-        Porownaj(proba, stan);
-        proba.Porzuc();
+        Porownaj(proba_, stan);
+        proba_.Porzuc();
     }
     return stan;
 }
 
+bool TPrzydzialHPola::PasujeProba(const TWejscieProby& wejscie) const
+{
+    if (!potwierdzona_)
+        return proba_.Pasuje(wh_, wejscie);
+    TSprawdzanie& sprawdzanie = SprawdzaniePotwierdzonychProb();
+    if (sprawdzanie.sprawdzaj) {
+        ++sprawdzanie.porownane;
+        if (!proba_.Pasuje(wh_, wejscie))
+            ++sprawdzanie.bledne;
+    }
+    return true;
+}
+
 // The trial's map and what it had worked out.
-void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
+TStanProby TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
 {
     ++LicznikiSilnika().ZatwierdzeniaZProby;
     TStanProby stan;
@@ -125,6 +136,7 @@ void TPrzydzialHPola::Przejmij(TOstatniaProba& proba)
     wynik_ = stan.wynik;
     whpo_.wWariantu = stan.wariant;
     PrzywrocStanKierunku(stan.kierunku);
+    return stan;
 }
 
 void TPrzydzialHPola::Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const
@@ -169,7 +181,10 @@ bool ProbaPrzejmowalna()
 
 void TPrzydzialHPola::Przygotuj()
 {
-    const TStanProby poczatek = Stan();
+    // Where the call starts is read again only by the check.
+    std::optional<TStanProby> poczatek;
+    if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
+        poczatek = Stan();
     Start();
     GrupaStanowisk();
     // No competence group may join the workstation group in a map laid in
@@ -179,8 +194,8 @@ void TPrzydzialHPola::Przygotuj()
         return;
     }
     innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
-    if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
-        PorownajZPelnym(poczatek);
+    if (poczatek)
+        PorownajZPelnym(*poczatek);
 }
 
 void TPrzydzialHPola::PorownajZPelnym(const TStanProby& poczatek)
@@ -257,7 +272,7 @@ void TPrzydzialHPola::GrupaStanowisk()
     Log(u"____PHPdHS_F - faza 3 ", u"____PHPdHS_B - faza 3 ");
     const std::vector<TWariantOperacji*>& wybrane = wh_.ListaWybranychWariantow;
     if (zachowywana_)
-        OstatniaProba().Wybrane(wybrane);
+        proba_.Wybrane(wybrane);
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
     Log(u"____PHPdHS_F - faza 4 ", u"____PHPdHS_B - faza 4 ");
@@ -293,7 +308,7 @@ void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32
     if (!whs)
         return;
     if (zachowywana_)
-        OstatniaProba().Czytana(whs->ListaZajetosci);
+        proba_.Czytana(whs->ListaZajetosci);
     TPTZasobu& z = *g.DodajPTZasobu(whs, nullptr);
     z.pojemnosc = v->wStanowiska->Pojemnosc;
     z.PozycjaNaliscieZrodlowej = i;
@@ -362,7 +377,7 @@ void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
     }
     const std::vector<THPracownik*>& wybrani = G.wHGrupyK->ListaWybranychHPracownikow;
     if (zachowywana_)
-        OstatniaProba().Wybrani(*G.wHGrupyK);
+        proba_.Wybrani(*G.wHGrupyK);
     for (std::size_t j = 0; j < wybrani.size(); ++j)
         KandydatPracownik(G, wybrani[j], static_cast<int32_t>(j));
     // The group's merged list is first read by the common window, which
@@ -383,7 +398,7 @@ void TPrzydzialHPola::KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32
     if (!whp)
         return;
     if (zachowywana_)
-        OstatniaProba().Czytana(whp->ListaZajetosci);
+        proba_.Czytana(whp->ListaZajetosci);
     const TKompetencja* kp = wp->KompetencjaByWGrupyKompetencji(G.wHGrupyK->wGrupyKompetencji);
     TPTZasobu& z = *G.DodajPTZasobu(nullptr, whp);
     z.pojemnosc = wp->Pojemnosc;
@@ -724,6 +739,9 @@ void TPrzydzialHPola::ZapiszNaZasobie(TPTGrupy& g, TPTZasobu& c, THZasob& zasob,
 // worker under one Id is booked as both.
 void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieHPola& sup)
 {
+    // A schedule without workers, as most are, has no worker to look up.
+    if (c.wHStanowiska && wh_.ListaHPracownikow.empty())
+        return;
     THZasob* imiennik = c.wHStanowiska ? static_cast<THZasob*>(HPracownikByIDPracownika(wh_, c.IdZasobu))
                                        : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));
     if (!imiennik)

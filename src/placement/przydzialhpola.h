@@ -177,6 +177,12 @@ protected:
     const int32_t LS_;
     TMapaTerminow* mapa_ = nullptr;
     TOperacjaTech* wo_ = nullptr;
+    // The thread's kept trial, reached once per call.
+    TOstatniaProba& proba_;
+    // A commit the caller found to take over the kept trial just before it,
+    // with nothing booked since: its inputs are the trial's, so they are
+    // compared again only with the check on.
+    bool potwierdzona_ = false;
 
 private:
     // The text of this direction to the run log. The texts are literals
@@ -195,11 +201,14 @@ private:
     // from the call's start (poczatek) the long way, which goes on, and the
     // two must agree.
     void PorownajZPelnym(const TStanProby& poczatek);
-    void Przejmij(TOstatniaProba& proba);
+    // Gives the state taken over, which the call's state now is.
+    TStanProby Przejmij(TOstatniaProba& proba);
     // A commit that could take its trial's map, with the check on: the map
     // it built must be the trial's.
     void Porownaj(const TOstatniaProba& proba, const TStanProby& stan) const;
     TWejscieProby Wejscie() const;
+    // Whether the kept trial fits this commit's inputs.
+    bool PasujeProba(const TWejscieProby& wejscie) const;
     TStanProby Stan() const;
     bool BezGrupDodatkowych() const;
     // The candidates ordered by their keys, then the resources that served

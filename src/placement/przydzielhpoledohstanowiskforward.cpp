@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "app/obslugaT.h"
 #include "coverage/pokryciezbiorcze.h"
@@ -30,10 +31,11 @@ constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 class TPrzydzialForward : public TPrzydzialHPola {
 public:
     TPrzydzialForward(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, const THPole_B* whpoB_ogr,
-                      ResultOf_whpo_tTrwania& wynik)
+                      ResultOf_whpo_tTrwania& wynik, bool potwierdzona)
         : TPrzydzialHPola(wh, whpo, test, koryguj, od, whpoB_ogr && !koryguj ? whpoB_ogr->tRozp : kMaxInt, wynik,
                           false)
     {
+        potwierdzona_ = potwierdzona;
     }
 
 private:
@@ -176,21 +178,34 @@ void TPrzydzialForward::WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool)
     DodajDoWyniku(r, S);
 }
 
-} // namespace
-
-void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bool KorygujListeWybranychWariantow,
-                                       int32_t od, const THPole_B* whpoB_ogr, ResultOf_whpo_tTrwania& wynik)
+void Przydziel(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, const THPole_B* whpoB_ogr,
+               ResultOf_whpo_tTrwania& wynik, bool potwierdzona)
 {
-    PrzydzielBezUcietychList(whpo, KorygujListeWybranychWariantow, wynik, [&] {
+    PrzydzielBezUcietychList(whpo, koryguj, wynik, [&] {
         const TStrazMapy straz(wh);
         try {
-            TPrzydzialForward(wh, whpo, test, KorygujListeWybranychWariantow, od, whpoB_ogr, wynik).Przydziel();
+            // Only the first run follows the caller's look at the kept trial.
+            TPrzydzialForward(wh, whpo, test, koryguj, od, whpoB_ogr, wynik, std::exchange(potwierdzona, false))
+                .Przydziel();
         } catch (const std::exception&) {
             // Nothing reaches the user from here; the caller learns only
             // that the field was not placed.
             wynik.OK = false;
         }
     });
+}
+
+} // namespace
+
+void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bool KorygujListeWybranychWariantow,
+                                       int32_t od, const THPole_B* whpoB_ogr, ResultOf_whpo_tTrwania& wynik)
+{
+    Przydziel(wh, whpo, test, KorygujListeWybranychWariantow, od, whpoB_ogr, wynik, false);
+}
+
+void ZatwierdzWPrzodZProby(THarm_RS& wh, THPole& whpo, int32_t od, ResultOf_whpo_tTrwania& wynik)
+{
+    Przydziel(wh, whpo, false, false, od, nullptr, wynik, true);
 }
 
 bool ZatwierdzenieWPrzodPrzejmieProbe(const THarm_RS& wh, const THPole& whpo, int32_t od)

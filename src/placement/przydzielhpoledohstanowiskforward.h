@@ -38,3 +38,9 @@ void PrzydzielHPoleDoHStanowiskForward(THarm_RS& wh, THPole& whpo, bool test, bo
 // od would then only work out that trial's map again, and come to its
 // result.
 bool ZatwierdzenieWPrzodPrzejmieProbe(const THarm_RS& wh, const THPole& whpo, int32_t od);
+
+// The commit of whpo from od with no constraint ahead, right after
+// ZatwierdzenieWPrzodPrzejmieProbe found that it takes over the kept trial
+// and with nothing booked since: it takes the trial over without comparing
+// its inputs again.
+void ZatwierdzWPrzodZProby(THarm_RS& wh, THPole& whpo, int32_t od, ResultOf_whpo_tTrwania& wynik);

@@ -98,10 +98,19 @@ private:
     // what the answer reads, taken at the pass's first gap.
     void ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
+    // The commit from od with nothing ahead that takes over the correction
+    // trial's map, as WynikKorekty found just before.
+    void ZatwierdzZKorekty(int32_t od)
+    {
+        r_ = ResultOf_whpo_tTrwania{};
+        ZatwierdzWPrzodZProby(wh_, *whpo_, od, r_);
+    }
     // The result of a trial from od with nothing ahead, when it is the
     // correction trial's: no assignment call came after that one, and the
     // commit from od would take over its map. False when the trial must run.
-    bool WynikKorekty(int32_t od);
+    // zMapa: the kept trial is still the correction trial, for the commit
+    // (with the check on, the trial ran and is kept in its place).
+    bool WynikKorekty(int32_t od, bool& zMapa);
     void Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr);
     // The nearest constraint at od, or none.
     std::optional<TOgraniczenie> Szukaj(int32_t od) const;
@@ -110,6 +119,14 @@ private:
     std::optional<TOgraniczenie> SzukajWMarszu(int32_t od);
     // whpoB_ogr := the nearest constraint at od.
     void Najblizsze(int32_t od) { ogr_ = Szukaj(od); }
+    // The same as the pass's first search, just before phase 1: nothing is
+    // booked between it and phase 1.2's walk, which goes on with its
+    // searcher.
+    void NajblizszeNaPoczatekMarszu(int32_t od)
+    {
+        marsz_.reset();
+        ogr_ = SzukajWMarszu(od);
+    }
     const TOgraniczenie* Ogr() const { return ogr_ ? &*ogr_ : nullptr; }
     void Zwolnij() { ogr_.reset(); }
     // The placed field's times, used amounts and mark from r.
@@ -188,6 +205,7 @@ void TWstawianieWPrzod::Przebieg(int32_t nr)
     wynik_.CzasyOK = true;
     szukano_ = false;
     korekta_.reset();
+    marsz_.reset();
     const uint64_t uciete = ListowaniaUcieteLimitem();
     const int32_t minTRozp = minTRozp_;
     UstawBezSzukania();
@@ -286,7 +304,7 @@ void TWstawianieWPrzod::BudujListyWybranych(bool sumuj)
 void TWstawianieWPrzod::SzukajOgraniczen()
 {
     if (!KorektaListWybranych(*whpo_))
-        Najblizsze(minTRozp_);
+        NajblizszeNaPoczatekMarszu(minTRozp_);
     LogujWstawianie(u"WHPo_FWD /WyznaczNajblizszeOgraniczenia DlaHPolaForward");
     LogujWstawianie(u"WHPo_FWD /r2DoMemo");
 }
@@ -310,7 +328,7 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     // follows the narrowed choice.
     LogujWstawianie(u"WHPo_FWD /A_BudujListyZajetosci wybranych Zasobow_i_Grup");
     BudujListyWybranych();
-    Najblizsze(minTRozp_);
+    NajblizszeNaPoczatekMarszu(minTRozp_);
     LogujWstawianie(u"WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward");
 }
 
@@ -371,8 +389,9 @@ void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t
     PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, OgraniczenieDoPrzydzialu(ogr), r_);
 }
 
-bool TWstawianieWPrzod::WynikKorekty(int32_t od)
+bool TWstawianieWPrzod::WynikKorekty(int32_t od, bool& zMapa)
 {
+    zMapa = false;
     if (!korekta_ || !korekta_->OK || LicznikiSilnika().Proby != probyPoKorekcie_
         || !ZatwierdzenieWPrzodPrzejmieProbe(wh_, *whpo_, od))
         return false;
@@ -385,6 +404,7 @@ bool TWstawianieWPrzod::WynikKorekty(int32_t od)
         return true;
     }
     r_ = *korekta_;
+    zMapa = true;
     return true;
 }
 
@@ -412,7 +432,6 @@ void TWstawianieWPrzod::Faza12()
 {
     static const TNapis k12(QStringLiteral("1.2. przed ograniczeniem, niepodzielna"));
     std::optional<TMiaraLuk> miara;
-    marsz_.reset();
     do {
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
@@ -541,7 +560,8 @@ void TWstawianieWPrzod::Faza131()
     wynik_.TBegin = int64_t{lokalneOd_} + tpz < minTRozp_ ? SaturatingAdd(minTRozp_, tpz) : lokalneOd_;
     // Past every constraint a field mostly goes where the correction trial
     // put it: that trial's map then serves the commit as it stands.
-    if (!WynikKorekty(wynik_.TBegin))
+    bool zMapaKorekty = false;
+    if (!WynikKorekty(wynik_.TBegin, zMapaKorekty))
         Probuj(wynik_.TBegin, nullptr);
     if (!r_.OK || int64_t{kMaxInt} - lokalneOd_ < r_.czasTrwania || r_.koniec <= r_.poczatekTj
         || r_.czasTrwania <= 0) {
@@ -551,7 +571,10 @@ void TWstawianieWPrzod::Faza131()
     wynik_.TEnd = r_.koniec;
     wynik_.opis = k131;
     znaleziono_ = true;
-    Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
+    if (zMapaKorekty)
+        ZatwierdzZKorekty(wynik_.TBegin);
+    else
+        Zatwierdz(*whpo_, wynik_.TBegin, nullptr);
     UstawZWyniku(*whpo_, 13, k131);
     c_ = NasyconeDoInt32(int64_t{c_} - r_.tjZuzyty - r_.tpzZuzyty);
 }

@@ -57,6 +57,7 @@ protected:
         SprawdzanieKopiiMapy() = {};
         SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
+        SprawdzaniePotwierdzonychProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
@@ -73,6 +74,7 @@ protected:
         SprawdzanieKopiiMapy() = {};
         SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
+        SprawdzaniePotwierdzonychProb() = {};
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
@@ -190,6 +192,19 @@ protected:
             }
         }
     }
+
+    // The check over every rule's schedule of the classic job shop of each
+    // seed, as BezRoznicNaSklepach.
+    static void BezRoznicWGniazdach(TSprawdzanie& sprawdzanie, std::initializer_list<uint32_t> ziarna, const char* co)
+    {
+        for (const uint32_t ziarno : ziarna) {
+            SCOPED_TRACE(testing::Message() << ziarno);
+            GniazdoKlasyczne(ziarno);
+            const TSprawdzanie wynik = ZeSprawdzaniem(sprawdzanie);
+            EXPECT_GT(wynik.porownane, 0u) << co;
+            EXPECT_EQ(wynik.bledne, 0u);
+        }
+    }
 };
 
 // Every gap the insertion answers without a trial is tried here all the
@@ -294,13 +309,7 @@ TEST_F(LukiZaKrotkie, ACommitTakingItsTrialsMapWouldHaveBuiltTheSameMap)
 // come out as when the result stands.
 TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
 {
-    for (const uint32_t ziarno : {7u, 1234u}) {
-        SCOPED_TRACE(testing::Message() << ziarno);
-        GniazdoKlasyczne(ziarno);
-        const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieKorekty());
-        EXPECT_GT(wynik.porownane, 0u) << "fields go past every constraint";
-        EXPECT_EQ(wynik.bledne, 0u);
-    }
+    BezRoznicWGniazdach(SprawdzanieKorekty(), {7u, 1234u}, "fields go past every constraint");
 }
 
 // There the commit takes over the correction trial's map from a later
@@ -312,6 +321,14 @@ TEST_F(LukiZaKrotkie, ACommitFromALaterStartTakingTheCorrectionTrialsMapWouldHav
     const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieProb());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
+}
+
+// There the commit follows the correction trial's result with nothing
+// booked since, and takes the trial's map over without comparing its
+// inputs again: compared here all the same, they must fit the trial's.
+TEST_F(LukiZaKrotkie, ACommitRightAfterTheCorrectionTrialsResultStoodFitsTheKeptTrial)
+{
+    BezRoznicWGniazdach(SprawdzaniePotwierdzonychProb(), {7u, 1234u}, "commits follow the correction trial's result");
 }
 
 // A group settled at the common bound stops limiting the others past it,
