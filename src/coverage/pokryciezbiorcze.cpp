@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "coverage/scalanielist.h"
@@ -138,23 +139,26 @@ void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TLis
 }
 
 // One list the map's list is cut by; whether its starts and ends both rise
-// is found when it is first needed (-1: not yet).
+// is found when it is looked at a second time (-1: not yet).
 struct TCiecieMapy {
     const TListaTerminow* lista = nullptr;
     int rosnace = -1;
+    bool odwiedzona = false;
 };
 
 // Whether some slot of each list from i on overlaps (s, e) and, cut to it,
 // the slots of the lists after it: a piece the map's list would hold. Where
 // starts and ends rise, the slots overlapping a piece are one run, found by
-// halving.
+// halving. A list looked at once is walked as it is: its first overlapping
+// slot mostly settles the answer, which no order of the walk changes, and
+// finding the order would cost a walk of the whole list.
 bool JestKawalek(std::vector<TCiecieMapy>& ciecia, std::size_t i, int64_t s, int64_t e)
 {
     if (i == ciecia.size())
         return true;
     TCiecieMapy& c = ciecia[i];
     const TListaTerminow& lista = *c.lista;
-    if (c.rosnace < 0)
+    if (c.rosnace < 0 && std::exchange(c.odwiedzona, true))
         c.rosnace = KonceRosnace(lista) ? 1 : 0;
     auto it = lista.begin();
     if (c.rosnace == 1)
