@@ -215,24 +215,26 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
         DolaczWszystkieZPamiecia(wptg, listy, wynik);
 }
 
-std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo)
+std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo,
+                                                              int32_t dosc)
 {
-    // Joined in one pass, disjoint lists begin where the earliest of them
-    // does; overlapping ones are joined member by member aside.
-    thread_local std::vector<TListaTerminow> przyciete;
-    thread_local std::vector<const TListaTerminow*> listy;
-    thread_local TListaTerminow poKolei;
-    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy)) {
-        DolaczPoKolei(wptg, od, ddo, poKolei);
-        if (poKolei.empty())
-            return std::nullopt;
-        return poKolei.front().Trozp;
-    }
-    if (listy.empty())
-        return std::nullopt;
-    int32_t poczatek = listy.front()->front().Trozp;
-    for (const TListaTerminow* lista : listy)
-        poczatek = std::min(poczatek, lista->front().Trozp);
+    // Joining cuts slots and adds them up but starts nothing earlier than
+    // the slots it is given, and puts the earliest first, whether it joins
+    // in one pass or member by member: the merged list begins where the
+    // earliest slot of any member in the window begins, cut to the window.
+    // A slot that begins at the window's start begins it.
+    const int32_t najwczesniej = std::max(dosc, od);
+    std::optional<int32_t> poczatek;
+    for (const auto& z : wptg.ListaPTZasobow)
+        for (const TTermin& t : z->ListaPokryciaTerminow) {
+            if (t.Trozp >= ddo || t.Tzak <= od)
+                continue;
+            const int32_t s = std::max(t.Trozp, od);
+            if (s <= najwczesniej)
+                return s;
+            if (!poczatek || s < *poczatek)
+                poczatek = s;
+        }
     return poczatek;
 }
 
