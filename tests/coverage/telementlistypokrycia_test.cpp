@@ -461,6 +461,50 @@ TEST(AlgebraTerminow, APatternFallingBackAfterTheOwnListStillCutsIt)
     }
 }
 
+// A list cut by one with the same bounds: slots apart, touching, a slot of
+// length 0 (which the pairwise form may take twice), slots out of order,
+// and no slots. The capacities differ both ways, so only the smaller one
+// stays where the capacity is taken.
+TEST(AlgebraTerminow, AListCutByOneWithTheSameBoundsKeepsItsSlots)
+{
+    const auto zPojemnosciami = [](TListaTerminow lista, std::initializer_list<int32_t> pojemnosci) {
+        auto p = pojemnosci.begin();
+        for (TTermin& t : lista) {
+            t.Pojemnosc = *p++;
+            t.Poj_Wolna = t.Pojemnosc;
+        }
+        return lista;
+    };
+    const std::pair<TListaTerminow, TListaTerminow> przypadki[] = {
+        {zPojemnosciami({Slot(0, 2, 1), Slot(4, 7)}, {3, 1}), zPojemnosciami({Slot(0, 2), Slot(4, 7)}, {2, 5})},
+        {zPojemnosciami({Slot(0, 2), Slot(2, 5, 4, 1), Slot(5, 6)}, {1, 4, 2}),
+         zPojemnosciami({Slot(0, 2), Slot(2, 5), Slot(5, 6)}, {1, 2, 7})},
+        {zPojemnosciami({Slot(0, 2), Slot(2, 2), Slot(3, 4)}, {2, 2, 2}),
+         zPojemnosciami({Slot(0, 2), Slot(2, 2), Slot(3, 4)}, {1, 1, 1})},
+        {zPojemnosciami({Slot(4, 6), Slot(0, 2)}, {3, 3}), zPojemnosciami({Slot(4, 6), Slot(0, 2)}, {1, 1})},
+        {{}, {}},
+    };
+    for (const auto& [wlasna, wzorzec] : przypadki) {
+        for (bool minPojemnosc : {true, false}) {
+            TListaTerminow parami;
+            IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
+            E::SortowanieBabelkoweTerminow_Trozp(parami);
+            TListaTerminow operacja = wlasna;
+            if (minPojemnosc)
+                E::IloczynList(operacja, &wzorzec);
+            else
+                E::OgraniczListe_IloczynList_v2(operacja, wzorzec);
+            EXPECT_EQ(Dokladnie(operacja), Dokladnie(parami)) << Pelny(wzorzec).toStdString();
+            TListaTerminow lista = wlasna;
+            if (IloczynPrzebiegiemWMiejscu(lista, wzorzec, minPojemnosc)) {
+                EXPECT_EQ(Dokladnie(lista), Dokladnie(parami)) << Pelny(wzorzec).toStdString();
+            } else {
+                EXPECT_EQ(Dokladnie(lista), Dokladnie(wlasna)) << Pelny(wzorzec).toStdString();
+            }
+        }
+    }
+}
+
 TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
 {
     const uint32_t ziarno = RandSeed;
