@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "coverage/scalanielist.h"
@@ -138,23 +139,26 @@ void DolaczWszystkieZPamiecia(const TPTGrupy& wptg, const std::vector<const TLis
 }
 
 // One list the map's list is cut by; whether its starts and ends both rise
-// is found when it is first needed (-1: not yet).
+// is found when it is looked at a second time (-1: not yet).
 struct TCiecieMapy {
     const TListaTerminow* lista = nullptr;
     int rosnace = -1;
+    bool odwiedzona = false;
 };
 
 // Whether some slot of each list from i on overlaps (s, e) and, cut to it,
 // the slots of the lists after it: a piece the map's list would hold. Where
 // starts and ends rise, the slots overlapping a piece are one run, found by
-// halving.
+// halving. A list looked at once is walked as it is: its first overlapping
+// slot mostly settles the answer, which no order of the walk changes, and
+// finding the order would cost a walk of the whole list.
 bool JestKawalek(std::vector<TCiecieMapy>& ciecia, std::size_t i, int64_t s, int64_t e)
 {
     if (i == ciecia.size())
         return true;
     TCiecieMapy& c = ciecia[i];
     const TListaTerminow& lista = *c.lista;
-    if (c.rosnace < 0)
+    if (c.rosnace < 0 && std::exchange(c.odwiedzona, true))
         c.rosnace = KonceRosnace(lista) ? 1 : 0;
     auto it = lista.begin();
     if (c.rosnace == 1)
@@ -211,24 +215,26 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
         DolaczWszystkieZPamiecia(wptg, listy, wynik);
 }
 
-std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo)
+std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo,
+                                                              int32_t dosc)
 {
-    // Joined in one pass, disjoint lists begin where the earliest of them
-    // does; overlapping ones are joined member by member aside.
-    thread_local std::vector<TListaTerminow> przyciete;
-    thread_local std::vector<const TListaTerminow*> listy;
-    thread_local TListaTerminow poKolei;
-    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy)) {
-        DolaczPoKolei(wptg, od, ddo, poKolei);
-        if (poKolei.empty())
-            return std::nullopt;
-        return poKolei.front().Trozp;
-    }
-    if (listy.empty())
-        return std::nullopt;
-    int32_t poczatek = listy.front()->front().Trozp;
-    for (const TListaTerminow* lista : listy)
-        poczatek = std::min(poczatek, lista->front().Trozp);
+    // Joining cuts slots and adds them up but starts nothing earlier than
+    // the slots it is given, and puts the earliest first, whether it joins
+    // in one pass or member by member: the merged list begins where the
+    // earliest slot of any member in the window begins, cut to the window.
+    // A slot that begins at the window's start begins it.
+    const int32_t najwczesniej = std::max(dosc, od);
+    std::optional<int32_t> poczatek;
+    for (const auto& z : wptg.ListaPTZasobow)
+        for (const TTermin& t : z->ListaPokryciaTerminow) {
+            if (t.Trozp >= ddo || t.Tzak <= od)
+                continue;
+            const int32_t s = std::max(t.Trozp, od);
+            if (s <= najwczesniej)
+                return s;
+            if (!poczatek || s < *poczatek)
+                poczatek = s;
+        }
     return poczatek;
 }
 

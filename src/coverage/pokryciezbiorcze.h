@@ -3,6 +3,7 @@
 // whole map (the intersection of the groups, capacity the scarcest).
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/sprawdzanie.h"
@@ -17,9 +18,11 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
 // serves members whose slots overlap, and tests hold the one pass to it.
 void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo);
 // Where the group's merged list over [od, ddo) begins (nothing when it is
-// empty), found without building the list where the candidates' slots are
-// disjoint.
-std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo);
+// empty), found without building the list. Where it begins at dosc or
+// before, the first such start found may be given instead: enough for a
+// caller that only asks whether it begins after dosc.
+std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo,
+                                                              int32_t dosc = std::numeric_limits<int32_t>::min());
 // The group no longer limits anything in [a, b): capacity 2147483647, type 0.
 void LuzujListePokryciaTerminowWPrzedziale(TPTGrupy& wptg, int32_t a, int32_t b);
 // For tests: while `sprawdzaj` is set, a loosening joined into the list in

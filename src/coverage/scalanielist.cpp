@@ -155,8 +155,38 @@ void KazdyKawalek(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, Co c
 
 } // namespace
 
+namespace {
+
+// The two lists hold slots with the same bounds, one by one, longer than 0
+// and in order apart: each slot of wlasna is then the one slot it overlaps
+// in the other, whole.
+bool TeSameGranice(const TListaTerminow& wlasna, const TListaTerminow& doIloczynu)
+{
+    if (wlasna.size() != doIloczynu.size())
+        return false;
+    int32_t koniec = std::numeric_limits<int32_t>::min();
+    for (std::size_t k = 0; k < wlasna.size(); ++k) {
+        const TTermin& T = wlasna[k];
+        const TTermin& P = doIloczynu[k];
+        if (T.Trozp != P.Trozp || T.Tzak != P.Tzak || T.Tzak <= T.Trozp || T.Trozp < koniec)
+            return false;
+        koniec = T.Tzak;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IloczynPrzebiegiemWMiejscu(TListaTerminow& wlasna, const TListaTerminow& doIloczynu, bool minPojemnosc)
 {
+    // Half the time a list is cut by one with the same slots (a group by
+    // the map's list where the other groups leave its slots whole).
+    if (TeSameGranice(wlasna, doIloczynu)) {
+        if (minPojemnosc)
+            for (std::size_t k = 0; k < wlasna.size(); ++k)
+                wlasna[k].Pojemnosc = std::min(wlasna[k].Pojemnosc, doIloczynu[k].Pojemnosc);
+        return true;
+    }
     // The sweep above, giving wlasna itself when it takes wlasna's slots one
     // by one in order, none clipped. The orders the sweep relies on are
     // checked on the way: a list taken whole had every slot and every P

@@ -117,7 +117,8 @@ void TPrzydzialForward::WspolneOkno()
         const TPTGrupy& g = *grupy[i];
         if (g.Zalezna)
             continue;
-        if (const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, 0, kMaxInt))
+        // A group that begins at od_ or before leaves it where it is.
+        if (const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, 0, kMaxInt, od_))
             od_ = std::max(od_, *poczatek);
     }
     mapa_->UsunTerminyPrzedOd(od_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "coverage/pulamapyterminow.h"
@@ -163,15 +164,29 @@ TEST(PokrycieZbiorcze, MembersMovingAloneAndTogetherJoinAsMemberByMember)
 // Where the merged list begins, found without building it, is where the
 // merged list built begins: for disjoint members, members listed from
 // either end, overlapping ones, members without slots, and windows that cut.
+// Asked only whether it begins after a moment, it gives that start where it
+// does, and where it does not, a start at or before the moment that some
+// slot in the window has.
 TEST(PokrycieZbiorcze, TheStartFoundWithoutJoiningIsTheJoinedListsStart)
 {
     NaLosowychGrupach(20261216, 5, [](TPTGrupy& g, int32_t od, int32_t ddo, int proba) {
         const std::optional<int32_t> poczatek = PoczatekZbiorczejListyPokryciaTerminow(g, od, ddo);
+        const int32_t dosc = Random(2) == 0 ? od : od + Random(12);
+        const std::optional<int32_t> doChwili = PoczatekZbiorczejListyPokryciaTerminow(g, od, ddo, dosc);
         WyznaczZbiorczaListePokryciaTerminow(g, od, ddo);
         const TListaTerminow& zbiorcza = g.ListaPokryciaTerminow;
-        ASSERT_EQ(poczatek.has_value(), !zbiorcza.empty()) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
-        if (poczatek) {
-            ASSERT_EQ(*poczatek, zbiorcza.front().Trozp) << "try " << proba << ": " << Dokladnie(zbiorcza).toStdString();
+        const std::string opis = "try " + std::to_string(proba) + ": " + Dokladnie(zbiorcza).toStdString();
+        ASSERT_EQ(poczatek.has_value(), !zbiorcza.empty()) << opis;
+        ASSERT_EQ(doChwili.has_value(), !zbiorcza.empty()) << opis;
+        if (!poczatek)
+            return;
+        ASSERT_EQ(*poczatek, zbiorcza.front().Trozp) << opis;
+        if (*poczatek > dosc) {
+            ASSERT_EQ(*doChwili, *poczatek) << opis;
+        } else {
+            ASSERT_LE(*doChwili, dosc) << opis;
+            ASSERT_TRUE(std::any_of(zbiorcza.begin(), zbiorcza.end(), [&](const TTermin& t) { return t.Trozp == *doChwili; }))
+                << opis;
         }
     });
 }

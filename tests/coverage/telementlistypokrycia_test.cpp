@@ -428,6 +428,26 @@ TListaTerminow Zamienione(TListaTerminow lista)
     return lista;
 }
 
+// The list operations give the pairwise pieces, sorted by start, and so does
+// the intersection in place where it takes the list; where it declines, the
+// list stays as it was. Returns whether it took the list.
+bool PrzecieciaJakParami(const TListaTerminow& wlasna, const TListaTerminow& wzorzec, bool minPojemnosc)
+{
+    TListaTerminow parami;
+    IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
+    E::SortowanieBabelkoweTerminow_Trozp(parami);
+    TListaTerminow operacja = wlasna;
+    if (minPojemnosc)
+        E::IloczynList(operacja, &wzorzec);
+    else
+        E::OgraniczListe_IloczynList_v2(operacja, wzorzec);
+    EXPECT_EQ(Dokladnie(operacja), Dokladnie(parami)) << Pelny(wzorzec).toStdString();
+    TListaTerminow lista = wlasna;
+    const bool wMiejscu = IloczynPrzebiegiemWMiejscu(lista, wzorzec, minPojemnosc);
+    EXPECT_EQ(Dokladnie(lista), Dokladnie(wMiejscu ? parami : wlasna)) << Pelny(wzorzec).toStdString();
+    return wMiejscu;
+}
+
 // Where the intersection leaves every slot whole it is taken in place; the
 // list then equals, slot for slot, the pairwise form sorted by start, and a
 // list it does not leave whole, or lists out of order, stay untouched for
@@ -444,21 +464,37 @@ TEST(AlgebraTerminow, APatternFallingBackAfterTheOwnListStillCutsIt)
         {{Slot(4, 6, 2)}, {Slot(0, 1), Slot(4, 7), Slot(8, 9), Slot(2, 5)}},
         {{Slot(1, 2)}, {Slot(3, 4), Slot(0, 9)}},
     };
-    for (const auto& [wlasna, wzorzec] : przypadki) {
-        for (bool minPojemnosc : {true, false}) {
-            TListaTerminow parami;
-            IloczynParami(wlasna, wzorzec, minPojemnosc, parami);
-            E::SortowanieBabelkoweTerminow_Trozp(parami);
-            TListaTerminow operacja = wlasna;
-            if (minPojemnosc)
-                E::IloczynList(operacja, &wzorzec);
-            else
-                E::OgraniczListe_IloczynList_v2(operacja, wzorzec);
-            EXPECT_EQ(Dokladnie(operacja), Dokladnie(parami)) << Pelny(wzorzec).toStdString();
-            TListaTerminow lista = wlasna;
-            EXPECT_FALSE(IloczynPrzebiegiemWMiejscu(lista, wzorzec, minPojemnosc)) << Pelny(wzorzec).toStdString();
+    for (const auto& [wlasna, wzorzec] : przypadki)
+        for (bool minPojemnosc : {true, false})
+            EXPECT_FALSE(PrzecieciaJakParami(wlasna, wzorzec, minPojemnosc)) << Pelny(wzorzec).toStdString();
+}
+
+// A list cut by one with the same bounds: slots apart, touching, a slot of
+// length 0 (which the pairwise form may take twice), slots out of order,
+// and no slots. The capacities differ both ways, so only the smaller one
+// stays where the capacity is taken.
+TEST(AlgebraTerminow, AListCutByOneWithTheSameBoundsKeepsItsSlots)
+{
+    const auto zPojemnosciami = [](TListaTerminow lista, std::initializer_list<int32_t> pojemnosci) {
+        auto p = pojemnosci.begin();
+        for (TTermin& t : lista) {
+            t.Pojemnosc = *p++;
+            t.Poj_Wolna = t.Pojemnosc;
         }
-    }
+        return lista;
+    };
+    const std::pair<TListaTerminow, TListaTerminow> przypadki[] = {
+        {zPojemnosciami({Slot(0, 2, 1), Slot(4, 7)}, {3, 1}), zPojemnosciami({Slot(0, 2), Slot(4, 7)}, {2, 5})},
+        {zPojemnosciami({Slot(0, 2), Slot(2, 5, 4, 1), Slot(5, 6)}, {1, 4, 2}),
+         zPojemnosciami({Slot(0, 2), Slot(2, 5), Slot(5, 6)}, {1, 2, 7})},
+        {zPojemnosciami({Slot(0, 2), Slot(2, 2), Slot(3, 4)}, {2, 2, 2}),
+         zPojemnosciami({Slot(0, 2), Slot(2, 2), Slot(3, 4)}, {1, 1, 1})},
+        {zPojemnosciami({Slot(4, 6), Slot(0, 2)}, {3, 3}), zPojemnosciami({Slot(4, 6), Slot(0, 2)}, {1, 1})},
+        {{}, {}},
+    };
+    for (const auto& [wlasna, wzorzec] : przypadki)
+        for (bool minPojemnosc : {true, false})
+            PrzecieciaJakParami(wlasna, wzorzec, minPojemnosc);
 }
 
 TEST(AlgebraTerminow, IntersectionInPlaceAgreesWithThePairwiseForm)
