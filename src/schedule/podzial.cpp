@@ -30,6 +30,7 @@ THPole* NowaCzesc(THPole& H, bool wPrzod, bool zRezerwacjami)
     N->Ustawione = false;
     if (zRezerwacjami) {
         std::swap(N->ListaUzupelnien, H.ListaUzupelnien);
+        std::swap(N->ListujeCudzeUzupelnienia, H.ListujeCudzeUzupelnienia);
         // The complements name the part that lists them: taking either part
         // out of the schedule then frees exactly its own complements, and no
         // part is left listing a freed one.

@@ -1,5 +1,6 @@
 #include "schedule/thpole.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/obslugaT.h"
@@ -115,23 +116,56 @@ void THPole::KopiujCechy(const THPole& whpo)
 {
     KopiujCechyBezUzupelnien(whpo);
     ListaUzupelnien.insert(ListaUzupelnien.end(), whpo.ListaUzupelnien.begin(), whpo.ListaUzupelnien.end());
+    if (!whpo.ListaUzupelnien.empty())
+        ListujeCudzeUzupelnienia = true;
+}
+
+namespace {
+
+TSprawdzanie sprawdzanieZywychUzupelnien_;
+
+// The latest slot end of one complement; 0 without any slot.
+int32_t KoniecTerminow(const TUzupelnienieHPola& wuz)
+{
+    int32_t koniec = 0;
+    for (const auto& termin : wuz.ListaZajmowanychTerminow)
+        koniec = std::max(koniec, termin->Tzak);
+    return koniec;
+}
+
+// Whether every complement whpo lists is alive, asked of the registry.
+bool WszystkieZywe(const THPole& whpo)
+{
+    return std::all_of(whpo.ListaUzupelnien.begin(), whpo.ListaUzupelnien.end(),
+                       [](const TUzupelnienieHPola* wuz) { return LiveAs<TUzupelnienieHPola>(wuz) != nullptr; });
+}
+
+} // namespace
+
+TSprawdzanie& THPole::SprawdzanieZywychUzupelnien()
+{
+    return sprawdzanieZywychUzupelnien_;
 }
 
 int32_t THPole::tZakonczenia() const
 {
+    const bool sprawdzaj = sprawdzanieZywychUzupelnien_.sprawdzaj;
+    if (!ListujeCudzeUzupelnienia && sprawdzaj) {
+        ++sprawdzanieZywychUzupelnien_.porownane;
+        if (!WszystkieZywe(*this))
+            ++sprawdzanieZywychUzupelnien_.bledne;
+    }
     int32_t koniec = 0;
     for (const TUzupelnienieHPola* wuz : ListaUzupelnien) {
         // A freed complement would be read as garbage: skip it, so the end
         // still covers every complement that is there, and leave a trace.
-        if (!LiveAs<TUzupelnienieHPola>(wuz)) {
+        if ((ListujeCudzeUzupelnienia || sprawdzaj) && !LiveAs<TUzupelnienieHPola>(wuz)) {
             if (O_S)
                 O_S->tslG << QStringLiteral("---------- THPole.TZakonczenia błąd ----------")
                           << QStringLiteral("idw: ") + QString::number(idw);
             continue;
         }
-        for (const auto& termin : wuz->ListaZajmowanychTerminow)
-            if (termin->Tzak > koniec)
-                koniec = termin->Tzak;
+        koniec = std::max(koniec, KoniecTerminow(*wuz));
     }
     return koniec;
 }

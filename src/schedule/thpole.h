@@ -24,6 +24,7 @@
 #include "model/tbazowa.h"
 #include "platform/fielddescriptor.h"
 #include "platform/pulablokow.h"
+#include "platform/sprawdzanie.h"
 #include "platform/tdatetime.h"
 #include "schedule/flagaustawienia.h"
 #include "model/tprzerwa.h"
@@ -81,6 +82,9 @@ public:
     bool Wstrzymane = false;
     bool Zablokowane = false;
     bool pierwszaCzescOperacji = false;
+    // Set once the field lists complements that name another field (see
+    // KopiujCechy): only then may one of them be freed while still listed.
+    bool ListujeCudzeUzupelnienia = false;
     TFlagaUstawienia Ustawione;
     TNapis RUW;
     // A short text of at most 255 characters.
@@ -109,6 +113,10 @@ public:
     // The latest slot end over the complements; 0 without any. A complement
     // that is no longer alive is skipped and traced.
     int32_t tZakonczenia() const;
+    // Complements that name this field take themselves out of its list when
+    // freed, so they are read without asking the registry of live objects.
+    // While `sprawdzaj` is set the registry is asked all the same.
+    static TSprawdzanie& SprawdzanieZywychUzupelnien();
     TDateTime TerminRozpoczecia() const;
     TDateTime TerminZakonczenia() const;
 

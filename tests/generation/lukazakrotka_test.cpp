@@ -29,6 +29,7 @@
 #include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/thistoriars.h"
+#include "schedule/thpole.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -63,6 +64,7 @@ protected:
         SprawdzanieLuzowania() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        THPole::SprawdzanieZywychUzupelnien() = {};
     }
 
     void TearDown() override
@@ -80,6 +82,7 @@ protected:
         SprawdzanieLuzowania() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        THPole::SprawdzanieZywychUzupelnien() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
         CentralObjectTest::TearDown();
@@ -287,6 +290,15 @@ TEST_F(LukiZaKrotkie, TheCompletionsARatingRemembersAreThoseItWouldWorkOut)
 {
     BezRoznicNaSklepach(SprawdzanieZakonczenZlecen(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "ratings read completions again");
+}
+
+// Every field that reads its own complements without asking the registry
+// of live objects has the registry asked here too: each must be alive, and
+// the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, TheComplementsAFieldReadsUncheckedAreAllAlive)
+{
+    BezRoznicNaSklepach(THPole::SprawdzanieZywychUzupelnien(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "fields read their ends");
 }
 
 // A commit that starts from what the trial just before it started from

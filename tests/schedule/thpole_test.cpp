@@ -118,6 +118,32 @@ TEST_F(PoleHarmonogramu, AFreedComplementLeavesItsFieldAndAStaleOneIsSkipped)
     EXPECT_TRUE(O_S->tslG.front().contains(QStringLiteral("THPole.TZakonczenia błąd")));
 }
 
+// A field reads the complements that name it without asking the registry:
+// each one freed has left its list. In check mode the registry is asked
+// all the same and must find every one alive; a field listing another's
+// complements always asks it.
+TEST_F(PoleHarmonogramu, OnlyAFieldListingAnothersComplementsAsksTheRegistry)
+{
+    TSprawdzanie& sprawdzanie = THPole::SprawdzanieZywychUzupelnien();
+    sprawdzanie = {.sprawdzaj = true};
+    THPole* pole = Pole();
+    zorv::test::DodajUzupelnienie(*whs_, *pole, {{0, 40}});
+    zorv::test::DodajUzupelnienie(*whs_, *pole, {{50, 90}});
+    whs_->ListaUzupelnienHPol.pop_back();
+    EXPECT_EQ(pole->tZakonczenia(), 40);
+    EXPECT_FALSE(pole->ListujeCudzeUzupelnienia);
+    EXPECT_EQ(sprawdzanie.porownane, 1u);
+
+    THPole* kopia = Pole();
+    zorv::test::DodajUzupelnienie(*whs_, *kopia, {{100, 300}});
+    kopia->KopiujCechy(*pole);
+    EXPECT_TRUE(kopia->ListujeCudzeUzupelnienia);
+    EXPECT_EQ(kopia->tZakonczenia(), 300);
+    EXPECT_EQ(sprawdzanie.porownane, 1u) << "a field listing another's complements is not a shortcut";
+    EXPECT_EQ(sprawdzanie.bledne, 0u);
+    sprawdzanie = {};
+}
+
 TEST_F(PoleHarmonogramu, AFreedFieldLeavesNoComplementPointingAtIt)
 {
     auto pole = std::make_unique<THPole>(nullptr, nullptr);
