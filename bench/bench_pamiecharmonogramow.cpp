@@ -100,7 +100,9 @@ void DoliczPole(TKlasa& pola, const THPole& whpo)
 {
     ++pola.obiektow;
     DoliczBlok(pola, &whpo);
-    DoliczWektor(pola, whpo.ListaUzupelnien);
+    // One complement is held in the field itself.
+    if (whpo.ListaUzupelnien.WeWlasnymBloku())
+        DoliczBlok(pola, whpo.ListaUzupelnien.data());
     DoliczBazowa(pola, whpo);
     DoliczTekst(pola, whpo.RUW);
     DoliczTekst(pola, whpo.PozOdniesienia);

@@ -27,6 +27,7 @@
 #include "platform/sprawdzanie.h"
 #include "platform/tdatetime.h"
 #include "schedule/flagaustawienia.h"
+#include "schedule/listauzupelnienpola.h"
 #include "model/tprzerwa.h"
 
 class TWariantOperacji;
@@ -48,7 +49,7 @@ public:
     static void operator delete(void* p, std::size_t n) noexcept { TPulaBlokow<THPole>::Oddaj(p, n); }
 
     // References to complements owned by the resources.
-    std::vector<TUzupelnienieHPola*> ListaUzupelnien;
+    TListaUzupelnienPola ListaUzupelnien;
     TWariantOperacji* wWariantu = nullptr;
     TWariantOperacji* wWariantuWymuszonego = nullptr;
     TOperacjaZlec* wOperacjiZ = nullptr;

@@ -42,7 +42,7 @@ TUzupelnienieHPola::TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk)
 TUzupelnienieHPola::~TUzupelnienieHPola()
 {
     if (THPole* pole = LiveAs<THPole>(whPole))
-        std::erase(pole->ListaUzupelnien, this);
+        pole->ListaUzupelnien.Usun(this);
 }
 
 template <class Gdzie>
