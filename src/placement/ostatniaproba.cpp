@@ -74,21 +74,25 @@ bool RowneMapy(const TMapaTerminow& a, const TMapaTerminow& b)
 
 void TOstatniaProba::Czytana(const TListaZajetosci& lista)
 {
+    trzyma_ = true;
     czytane_.emplace_back(&lista, lista.Wersja());
 }
 
 void TOstatniaProba::Wybrane(const std::vector<TWariantOperacji*>& warianty)
 {
+    trzyma_ = true;
     wybrane_.assign(warianty.begin(), warianty.end());
 }
 
 void TOstatniaProba::Kompetencje(const std::vector<TKompetencja*>& kompetencje)
 {
+    trzyma_ = true;
     wyborCzytany_.kompetencje.assign(kompetencje.begin(), kompetencje.end());
 }
 
 void TOstatniaProba::Wybrani(const THGrupaKompetencji& grupa)
 {
+    trzyma_ = true;
     wyborCzytany_.pracownicy.emplace_back(&grupa, grupa.ListaWybranychHPracownikow);
 }
 
@@ -97,17 +101,6 @@ bool TOstatniaProba::TWybor::Aktualny(const THarm_RS& wh) const
     return wh.ListaWybranychKompetencji == kompetencje
            && std::all_of(pracownicy.begin(), pracownicy.end(),
                           [](const auto& p) { return p.first->ListaWybranychHPracownikow == p.second; });
-}
-
-bool TOstatniaProba::TWybor::Pusty() const
-{
-    return kompetencje.empty() && pracownicy.empty();
-}
-
-void TOstatniaProba::TWybor::Wyczysc()
-{
-    kompetencje.clear();
-    pracownicy.clear();
 }
 
 void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const TStanProby& stan)
@@ -127,6 +120,7 @@ void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const 
     czytane_.clear();
     wybrane_.clear();
     wyborCzytany_.Wyczysc();
+    trzyma_ = mapa_ || !listy_.empty() || !wybor_.Pusty();
 }
 
 bool TOstatniaProba::Pasuje(const THarm_RS& wh, const TWejscieProby& wejscie) const
@@ -160,13 +154,9 @@ bool TOstatniaProba::Zgodna(const TMapaTerminow& mapa, const TStanProby& stan) c
     return mapa_ && stan == stan_ && RowneMapy(*mapa_, mapa);
 }
 
-void TOstatniaProba::Porzuc()
+void TOstatniaProba::Zwolnij()
 {
-    // Mostly nothing is held: a pass drops what is kept as it begins and
-    // ends, and a trial as it starts.
-    if (!mapa_ && listy_.empty() && czytane_.empty() && wybrane_.empty() && wybor_.Pusty()
-        && wyborCzytany_.Pusty())
-        return;
+    trzyma_ = false;
     mapa_.reset();
     listy_.clear();
     wybor_.Wyczysc();

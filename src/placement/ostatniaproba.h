@@ -102,8 +102,14 @@ public:
     TMapaTerminow* Przejmij(THarm_RS& wh, TStanProby& stan);
     // Whether the kept map and state are those just built afresh.
     bool Zgodna(const TMapaTerminow& mapa, const TStanProby& stan) const;
-    // Nothing is kept, nor recorded for the next trial.
-    void Porzuc();
+    // Nothing is kept, nor recorded for the next trial. Mostly nothing is
+    // held (a pass drops what is kept as it begins and ends, and a trial as
+    // it starts), which the check answers in place.
+    void Porzuc()
+    {
+        if (trzyma_)
+            Zwolnij();
+    }
 
     bool Przebieg() const { return przebieg_; }
     void UstawPrzebieg(bool przebieg) { przebieg_ = przebieg; }
@@ -117,6 +123,8 @@ private:
     // up to there lists the same slots, and the call goes on as the trial
     // did.
     bool StartPasuje(const TWejscieProby& wejscie) const;
+    // Drops whatever is kept or recorded.
+    void Zwolnij();
 
     // Each list with its content stamp when listed.
     using TListy = std::vector<std::pair<const TListaZajetosci*, uint64_t>>;
@@ -127,11 +135,18 @@ private:
         std::vector<std::pair<const THGrupaKompetencji*, std::vector<THPracownik*>>> pracownicy;
 
         bool Aktualny(const THarm_RS& wh) const;
-        bool Pusty() const;
-        void Wyczysc();
+        // Both asked on every trial, mostly of an empty choice.
+        bool Pusty() const { return kompetencje.empty() && pracownicy.empty(); }
+        void Wyczysc()
+        {
+            kompetencje.clear();
+            pracownicy.clear();
+        }
     };
 
     bool przebieg_ = false;
+    // Something may be kept or recorded: false only when nothing is.
+    bool trzyma_ = false;
     TWpisMapy<TMapaTerminow> mapa_;
     TWejscieProby wejscie_;
     TStanProby stan_;

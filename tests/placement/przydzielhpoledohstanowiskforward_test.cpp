@@ -336,6 +336,8 @@ struct PrzypadekPrzejecia {
     bool innyWybor = false;
     // The workstations' occupancy before the trial (nullptr: free).
     const char* zajetePrzed = nullptr;
+    // The trial's pass ends and another begins before the commit.
+    bool nowyPrzebieg = false;
 };
 
 void PrintTo(const PrzypadekPrzejecia& p, std::ostream* os)
@@ -380,6 +382,10 @@ protected:
                 hp->ListaZajetosci = Zajetosc(p.pracownicyPomiedzy);
         if (gr && p.innyWybor)
             std::reverse(gr->ListaWybranychHPracownikow.begin(), gr->ListaWybranychHPracownikow.end());
+        if (p.nowyPrzebieg) {
+            przebieg.reset();
+            przebieg.emplace();
+        }
         const uint64_t przed = LicznikiSilnika().ZatwierdzeniaZProby;
         wynik = Przydziel(p.odZatwierdzenia, false);
         return LicznikiSilnika().ZatwierdzeniaZProby != przed;
@@ -389,8 +395,8 @@ protected:
 // A commit takes over the map of the trial just before it only when it
 // starts from what the trial started from, within a pass, or later but not
 // after where the trial's window came to begin (the first free slot it
-// listed); a booking in between, another window, or no pass, and it builds
-// its own. So it does
+// listed); a booking in between, another window, no pass, or a pass that
+// ended in between, and it builds its own. So it does
 // after a correction that narrowed the chosen variants, dropping the
 // workstations without free slots (the map was built from more than the
 // commit would list), or cut the candidates to the maximum. With a
@@ -427,6 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
     , PrzejecieProby,
     ::testing::Values(PrzypadekPrzejecia{"TenSamStart", true, nullptr, 10, true, 20, false, 0, 0},
                       PrzypadekPrzejecia{"BezPrzebiegu", false, nullptr, 10, false, 20, false, 0, 0},
+                      PrzypadekPrzejecia{"NowyPrzebiegPomiedzy", true, nullptr, 10, false, 20, false, 0, 0, 0, nullptr,
+                                         false, nullptr, true},
                       PrzypadekPrzejecia{"InneOkno", true, nullptr, 30, false, 40, false, 0, 0},
                       PrzypadekPrzejecia{"RezerwacjaPomiedzy", true, "0-50:1 50-*", 10, false, 60, false, 0, 0},
                       PrzypadekPrzejecia{"PoKorekcie", true, nullptr, 10, true, 20, true, 1, 0},
