@@ -62,6 +62,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -80,6 +81,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -357,6 +359,17 @@ TEST_F(LukiZaKrotkie, AGroupLoosenedInPlaceHoldsWhatTheGeneralJoinGives)
     const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
+}
+
+// A group of a correcting trial that the cut to its maximum count will
+// rebuild from its first candidates gets only a stand-in for its merged
+// list before the cut; each is compared here with the join it stands for
+// (the stretches covered and the excess), none may reach the map's list,
+// and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, AStandInForAGroupCutLaterMeetsAndWeighsAsItsJoinAndNeverReachesTheMap)
+{
+    BezRoznicNaSklepach(SprawdzanieListZastepczych(), {TSklep{7u, false}, TSklep{1234u, false}, TSklep{4242u, true}},
+                        "groups are cut after their consolidation", {true});
 }
 
 // A field that one workstation serves alone, without set-up, whose first
