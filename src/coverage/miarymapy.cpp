@@ -143,17 +143,12 @@ void ObliczWskaznik3(TPTZasobu& wptz, bool znormalizowany)
 
 long double WyznaczNadwyzkePonadWymaganaPojemnosc(TPTGrupy& wptg)
 {
-    const TListaTerminow& lista = wptg.ListaPokryciaTerminow;
-    int64_t S = 0;
-    for (const auto& t : lista)
-        S += int64_t{t.Tzak} - t.Trozp;
-    if (lista.empty() || S <= 0) {
-        wptg.Nadwyzka = -1;
-        return wptg.Nadwyzka;
-    }
-    long double nadwyzka = 0;
-    for (const auto& t : lista)
-        nadwyzka += t.Poj_Wolna * (static_cast<long double>(int64_t{t.Tzak} - t.Trozp) / S);
-    wptg.Nadwyzka = nadwyzka;
-    return nadwyzka;
+    wptg.Nadwyzka = wptg.ListaZastepcza ? wptg.NadwyzkaZastepcza : NadwyzkaListy(wptg.ListaPokryciaTerminow);
+    return wptg.Nadwyzka;
+}
+
+long double NadwyzkaListy(const TListaTerminow& lista)
+{
+    return NadwyzkaOdcinkow(
+        lista, [](const TTermin& t) { return int64_t{t.Tzak} - t.Trozp; }, [](const TTermin& t) { return t.Poj_Wolna; });
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "coverage/telementlistypokrycia.h"
+
 class THZasob;
 class TMapaTerminow;
 class TPTGrupy;
@@ -44,5 +46,26 @@ void ObliczWskaznik1(TPTZasobu& wptz, int32_t ZadanyCzasTrwania, bool fwd);
 void ObliczWskaznik3(TPTZasobu& wptz, bool znormalizowany);
 
 // Nadwyzka: the length-weighted mean free capacity of the group's merged
-// coverage; -1 when it is empty or has no positive total length.
+// coverage; -1 when it is empty or has no positive total length. A group
+// whose list stands in for its merged list (ListaZastepcza) has it from
+// NadwyzkaZastepcza.
 long double WyznaczNadwyzkePonadWymaganaPojemnosc(TPTGrupy& wptg);
+
+// The same measure of a list of slots.
+long double NadwyzkaListy(const TListaTerminow& lista);
+// The same measure of pieces given in order by their lengths (dlugosc) and
+// free capacities (wolna): each piece's capacity times its share of the
+// total length, summed in order.
+template <class Odcinki, class Dlugosc, class Wolna>
+long double NadwyzkaOdcinkow(const Odcinki& odcinki, Dlugosc dlugosc, Wolna wolna)
+{
+    int64_t S = 0;
+    for (const auto& o : odcinki)
+        S += dlugosc(o);
+    if (odcinki.empty() || S <= 0)
+        return -1;
+    long double nadwyzka = 0;
+    for (const auto& o : odcinki)
+        nadwyzka += wolna(o) * (static_cast<long double>(dlugosc(o)) / S);
+    return nadwyzka;
+}

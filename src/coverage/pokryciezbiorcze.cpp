@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "coverage/miarymapy.h"
 #include "coverage/scalanielist.h"
 #include "coverage/tmapaterminow.h"
+#include "platform/niezmiennik.h"
 
 namespace {
 
@@ -185,11 +187,13 @@ void DolaczPoKolei(const TPTGrupy& wptg, int32_t od, int32_t ddo, TListaTerminow
 
 void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo)
 {
+    wptg.ListaZastepcza = false;
     DolaczPoKolei(wptg, od, ddo, wptg.ListaPokryciaTerminow);
 }
 
 void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t ddo)
 {
+    wptg.ListaZastepcza = false;
     // Joining member by member costs the members times all their slots;
     // one pass over all bounds costs their slots once. Most groups have one
     // member with slots in the range, whose clipped list is the join.
@@ -213,6 +217,159 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
         DolaczPrzebiegiem(*listy[1], *listy[0], wynik);
     else if (listy.size() > 2)
         DolaczWszystkieZPamiecia(wptg, listy, wynik);
+}
+
+namespace {
+
+// One piece of a join: its length and its free capacity.
+struct TOdcinekWolny {
+    int64_t dlugosc;
+    int32_t wolna;
+};
+
+// Where the walk of the members' lists stands in one list: the next slot,
+// whether the walk is inside it, and the next bound, past every point once
+// the list is done.
+struct TKursorWolnych {
+    static constexpr int64_t kKoniec = std::numeric_limits<int64_t>::max();
+    const TTermin* slot = nullptr;
+    const TTermin* koniec = nullptr;
+    int64_t granica = kKoniec;
+    bool wSlocie = false;
+};
+
+// The list at its bound punkt leaves its slot and enters the next one that
+// starts there (a slot may start where the one before ends); wolna and
+// pokrycie follow the slots entered and left.
+void Przesun(TKursorWolnych& k, int64_t punkt, int64_t& wolna, int32_t& pokrycie)
+{
+    if (k.wSlocie) {
+        wolna -= k.slot->Poj_Wolna;
+        --pokrycie;
+        k.wSlocie = false;
+        ++k.slot;
+        k.granica = k.slot != k.koniec ? k.slot->Trozp : TKursorWolnych::kKoniec;
+    }
+    if (k.granica == punkt) {
+        wolna += k.slot->Poj_Wolna;
+        ++pokrycie;
+        k.wSlocie = true;
+        k.granica = k.slot->Tzak;
+    }
+}
+
+// [od, ddo), which starts at or after the end of the last stretch, joins
+// the stretches covered: the last one grows where it ends at od.
+void Pokryj(TListaTerminow& pokryte, int32_t od, int32_t ddo)
+{
+    if (pokryte.empty() || pokryte.back().Tzak != od)
+        pokryte.emplace_back().Trozp = od;
+    pokryte.back().Tzak = ddo;
+}
+
+// The pieces the join of the members' lists makes, in order, with their
+// lengths and free capacities alone: a piece for each stretch between two
+// bounds in a row that some member covers, the free capacities of the
+// members covering it added (counts of 0 or more added in any order stick
+// at the maximum once past it, as the join adds them). pokryte gets the
+// stretches the pieces cover, touching ones as one.
+void ZlaczWolne(const std::vector<const TListaTerminow*>& listy, std::vector<TOdcinekWolny>& odcinki,
+                TListaTerminow& pokryte)
+{
+    thread_local std::vector<TKursorWolnych> wszystkie;
+    wszystkie.resize(listy.size());
+    TKursorWolnych* const pierwszy = wszystkie.data();
+    TKursorWolnych* const ostatni = pierwszy + listy.size();
+    int64_t punkt = TKursorWolnych::kKoniec;
+    for (std::size_t i = 0; i < listy.size(); ++i) {
+        pierwszy[i] = {listy[i]->data(), listy[i]->data() + listy[i]->size(), listy[i]->front().Trozp, false};
+        punkt = std::min(punkt, pierwszy[i].granica);
+    }
+    int64_t wolna = 0;
+    int32_t pokrycie = 0;
+    while (punkt != TKursorWolnych::kKoniec) {
+        // Every list at the point moves past it; the next point is the
+        // least bound left.
+        int64_t nastepny = TKursorWolnych::kKoniec;
+        for (TKursorWolnych* k = pierwszy; k != ostatni; ++k) {
+            if (k->granica == punkt)
+                Przesun(*k, punkt, wolna, pokrycie);
+            nastepny = std::min(nastepny, k->granica);
+        }
+        if (pokrycie > 0) {
+            odcinki.push_back({nastepny - punkt, static_cast<int32_t>(std::min<int64_t>(wolna, kMaxInt))});
+            Pokryj(pokryte, static_cast<int32_t>(punkt), static_cast<int32_t>(nastepny));
+        }
+        punkt = nastepny;
+    }
+}
+
+bool UjemnaWolna(const std::vector<const TListaTerminow*>& listy)
+{
+    return std::any_of(listy.begin(), listy.end(), [](const TListaTerminow* lista) {
+        return std::any_of(lista->begin(), lista->end(), [](const TTermin& t) { return t.Poj_Wolna < 0; });
+    });
+}
+
+// The stand-in and its excess are what the join gives.
+bool ZastepujeZlaczenie(const TPTGrupy& wptg, const TListaTerminow& zastepcza)
+{
+    thread_local TListaTerminow pokryte;
+    pokryte.clear();
+    for (const TTermin& t : wptg.ListaPokryciaTerminow)
+        Pokryj(pokryte, t.Trozp, t.Tzak);
+    return NadwyzkaListy(wptg.ListaPokryciaTerminow) == wptg.NadwyzkaZastepcza
+           && std::equal(pokryte.begin(), pokryte.end(), zastepcza.begin(), zastepcza.end(),
+                         [](const TTermin& a, const TTermin& b) { return a.Trozp == b.Trozp && a.Tzak == b.Tzak; });
+}
+
+// The map's list is built from groups rebuilt since they got a stand-in.
+void BezListZastepczych(const TMapaTerminow& mapa)
+{
+    TSprawdzanie& sprawdzanie = SprawdzanieListZastepczych();
+    for (const auto& g : mapa.ListaPTGrup)
+        if (g->ListaZastepcza) {
+            ZORV_NIEZMIENNIK(sprawdzanie.sprawdzaj, "a stand-in list is rebuilt before the map is built from it");
+            ++sprawdzanie.bledne;
+        }
+}
+
+} // namespace
+
+bool ZbudujListeZastepcza(TPTGrupy& wptg, int32_t od, int32_t ddo)
+{
+    // The walk over the members' bounds writes nothing but the stretches
+    // covered and one length and capacity a piece, where the join writes
+    // every field of every piece: most of a join's cost where many members
+    // overlap.
+    thread_local std::vector<TListaTerminow> przyciete;
+    thread_local std::vector<const TListaTerminow*> listy;
+    if (!PrzytnijRozlaczne(wptg, od, ddo, przyciete, listy) || listy.size() < 3 || UjemnaWolna(listy))
+        return false;
+    thread_local std::vector<TOdcinekWolny> odcinki;
+    thread_local TListaTerminow zastepcza;
+    odcinki.clear();
+    zastepcza.clear();
+    ZlaczWolne(listy, odcinki, zastepcza);
+    wptg.NadwyzkaZastepcza = NadwyzkaOdcinkow(
+        odcinki, [](const TOdcinekWolny& o) { return o.dlugosc; }, [](const TOdcinekWolny& o) { return o.wolna; });
+    TSprawdzanie& sprawdzanie = SprawdzanieListZastepczych();
+    if (!sprawdzanie.sprawdzaj) {
+        wptg.ListaPokryciaTerminow.swap(zastepcza);
+    } else {
+        WyznaczZbiorczaListePokryciaTerminow(wptg, od, ddo);
+        ++sprawdzanie.porownane;
+        if (!ZastepujeZlaczenie(wptg, zastepcza))
+            ++sprawdzanie.bledne;
+    }
+    wptg.ListaZastepcza = true;
+    return true;
+}
+
+TSprawdzanie& SprawdzanieListZastepczych()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 std::optional<int32_t> PoczatekZbiorczejListyPokryciaTerminow(const TPTGrupy& wptg, int32_t od, int32_t ddo,
@@ -292,6 +449,7 @@ void WyznaczZbiorczeListyPokryciaTerminow_wPTGrupach(TMapaTerminow& mapa)
 
 int32_t WyznaczZbiorczaMapePokryciaTerminow(TMapaTerminow& mapa)
 {
+    BezListZastepczych(mapa);
     TListaTerminow& wspolna = mapa.ListaPokryciaTerminow;
     L::CzyszczenieListyUsuwanieTerminow(wspolna);
     const auto& grupy = mapa.ListaPTGrup;
@@ -322,6 +480,7 @@ bool PustaZbiorczaMapaPokryciaTerminow(const TMapaTerminow& mapa)
 
 int32_t WyznaczZbiorczaMapePokryciaTerminowWGrupachNOK(TMapaTerminow& mapa)
 {
+    BezListZastepczych(mapa);
     TListaTerminow& wspolna = mapa.ListaPokryciaTerminow;
     L::CzyszczenieListyUsuwanieTerminow(wspolna);
     bool pierwsza = true;

@@ -17,6 +17,20 @@ void WyznaczZbiorczaListePokryciaTerminow(TPTGrupy& wptg, int32_t od, int32_t dd
 // The same joined member by member, as the general list operation does;
 // serves members whose slots overlap, and tests hold the one pass to it.
 void WyznaczZbiorczaListePokryciaTerminowPoKolei(TPTGrupy& wptg, int32_t od, int32_t ddo);
+// For a group whose merged list is read, before it is rebuilt, only for
+// whether the groups meet (PustaZbiorczaMapaPokryciaTerminow) and for its
+// excess (WyznaczNadwyzkePonadWymaganaPojemnosc): its working list becomes
+// a stand-in holding only the stretches the join over [od, ddo) covers,
+// NadwyzkaZastepcza the join's excess, and the group is marked
+// (ListaZastepcza) until it is rebuilt. Built where three or more members
+// have disjoint slots longer than 0 there and no free capacity below 0;
+// false otherwise, with nothing done. The map is built only from groups
+// rebuilt since.
+bool ZbudujListeZastepcza(TPTGrupy& wptg, int32_t od, int32_t ddo);
+// For tests: while `sprawdzaj` is set, the join is built as well and the
+// stand-in is compared with it, and each stand-in the map's list would be
+// built from counts as a difference; the list kept is the join.
+TSprawdzanie& SprawdzanieListZastepczych();
 // Where the group's merged list over [od, ddo) begins (nothing when it is
 // empty), found without building the list. Where it begins at dosc or
 // before, the first such start found may be given instead: enough for a

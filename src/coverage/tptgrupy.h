@@ -60,11 +60,16 @@ struct TStanPTGrupy {
     double tj_BiezacyZuzytyKopiaKoncowaR = 0.0;
     double tj_ZuzytyRPrzedKawalkiem = 0.0;
     long double Nadwyzka = 0.0L;
+    // The excess of the merged list a stand-in list stands for.
+    long double NadwyzkaZastepcza = 0.0L;
     // The requirement is met in the current computation.
     bool OK = false;
     // A dependent competence group: needed only where its superior
     // workstation works.
     bool Zalezna = false;
+    // The working list stands in for the merged list until it is rebuilt
+    // (see ZbudujListeZastepcza).
+    bool ListaZastepcza = false;
     // The scheduled competence group and the operation's requirement of it;
     // both nullptr for the workstation group.
     THGrupaKompetencji* wHGrupyK = nullptr;

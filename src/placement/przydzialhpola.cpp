@@ -29,6 +29,7 @@
 #include "placement/fwdpracajednegostanowiska.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/ostatniaproba.h"
+#include "placement/przedobcieciem.h"
 #include "placement/punktstaly.h"
 #include "placement/wskaznikidosortowania.h"
 #include "platform/rounding.h"
@@ -491,7 +492,7 @@ void TPrzydzialHPola::Konsolidacja()
         SortowanieBabelkowePTZasobowWGLiczbyDuplikatow(*g);
     for (const bool zalezne : {true, false})
         for (const auto& g : grupy)
-            if (g->Zalezna == zalezne)
+            if (g->Zalezna == zalezne && !ZastepczaPrzedObcieciem(*mapa_, *g, wo_, od_, ddo_, koryguj_))
                 Przebuduj(*g);
     // Here only whether the groups meet at all counts: every later step that
     // reads the map's list builds it first.

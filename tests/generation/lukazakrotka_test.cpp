@@ -14,6 +14,7 @@
 #include "coverage/tmapaterminow.h"
 #include "generation/przebiegreharmonogramowania.h"
 #include "generation/tbazaalgorytmow.h"
+#include "model/tkompetencja.h"
 #include "model/toperacjatech.h"
 #include "model/tprocestech.h"
 #include "model/tprogramprodukcji.h"
@@ -62,6 +63,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -80,6 +82,7 @@ protected:
         SprawdzanieKorekty() = {};
         SprawdzanieZakonczenZlecen() = {};
         SprawdzanieLuzowania() = {};
+        SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -151,6 +154,18 @@ protected:
                 for (const auto& wariant : op->ListaWariantow)
                     wariant->t += dluzej++ * (wariant->t / 2 + 1);
             }
+    }
+
+    // Every other operation may take up to three workers of each group it
+    // requires.
+    static void TrzechPracownikow()
+    {
+        int32_t n = 0;
+        for (const auto& proces : ProgramProdukcji()->ListaProcesowT)
+            for (const auto& op : proces->ListaOperacjiTechnol)
+                if (n++ % 2 == 0)
+                    for (const auto& wk : op->ListaKompetencji)
+                        wk->LiczbaLubPriorytetMax = 3;
     }
 
     // The fingerprint of every rule's schedule on the model, in rule order.
@@ -357,6 +372,30 @@ TEST_F(LukiZaKrotkie, AGroupLoosenedInPlaceHoldsWhatTheGeneralJoinGives)
     const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieLuzowania());
     EXPECT_GT(wynik.porownane, 0u);
     EXPECT_EQ(wynik.bledne, 0u);
+}
+
+// A group of a correcting trial that the cut to its maximum count will
+// rebuild from its first candidates gets only a stand-in for its merged
+// list before the cut; each is compared here with the join it stands for
+// (the stretches covered and the excess), none may reach the map's list,
+// and the schedules come out as without the check.
+// Where operations may take three workers of a group, groups of three
+// keep their candidates and get none.
+TEST_F(LukiZaKrotkie, AStandInForAGroupCutLaterMeetsAndWeighsAsItsJoinAndNeverReachesTheMap)
+{
+    for (const auto& [sklep, trzech] : {std::pair{TSklep{7u, false}, false}, std::pair{TSklep{1234u, false}, false},
+                                        std::pair{TSklep{4242u, true}, false}, std::pair{TSklep{7u, false}, true},
+                                        std::pair{TSklep{1234u, false}, true}}) {
+        SCOPED_TRACE(testing::Message() << sklep.ziarno << (sklep.dwaStanowiska ? " two workstations" : "")
+                                        << (trzech ? " three workers" : ""));
+        Model(sklep.ziarno, sklep.dwaStanowiska);
+        O_S->UstawieniaINI.UseHRPlanning = true;
+        if (trzech)
+            TrzechPracownikow();
+        const TSprawdzanie wynik = ZeSprawdzaniem(SprawdzanieListZastepczych());
+        EXPECT_GT(wynik.porownane, 0u) << "groups are cut after their consolidation";
+        EXPECT_EQ(wynik.bledne, 0u);
+    }
 }
 
 // A field that one workstation serves alone, without set-up, whose first
