@@ -503,20 +503,27 @@ void Zapamietaj(QString& zapamietany, const QString& tekst)
     zapamietany = tekst.data_ptr().isMutable() ? tekst : QStringView(tekst).toString();
 }
 
-// True when zapamietany (kept by Zapamietaj) reads as tekst. Data that
-// zapamietany shares cannot have changed since (a write to a shared text
-// copies it first), so the common case is one compare of addresses; an
-// equal text of other data it owns is shared from then on.
-bool TenSamTekst(QString& zapamietany, const QString& tekst)
+// The rest of TenSamTekst: an equal text of other data is shared from then
+// on.
+[[gnu::noinline]] bool TenSamTekstInnychDanych(QString& zapamietany, const QString& tekst)
 {
-    if (zapamietany.data_ptr().isSharedWith(tekst.data_ptr()) && zapamietany.constData() == tekst.constData()
-        && zapamietany.size() == tekst.size())
-        return true;
     if (QStringView(zapamietany) != QStringView(tekst))
         return false;
     if (tekst.data_ptr().isMutable())
         zapamietany = tekst;
     return true;
+}
+
+// True when zapamietany (kept by Zapamietaj) reads as tekst. Data that
+// zapamietany shares cannot have changed since (a write to a shared text
+// copies it first), so the common case is one compare of addresses, made
+// where it is asked.
+inline bool TenSamTekst(QString& zapamietany, const QString& tekst)
+{
+    if (zapamietany.data_ptr().isSharedWith(tekst.data_ptr()) && zapamietany.constData() == tekst.constData()
+        && zapamietany.size() == tekst.size())
+        return true;
+    return TenSamTekstInnychDanych(zapamietany, tekst);
 }
 
 } // namespace
@@ -632,12 +639,21 @@ public:
 
     void append(QStringView tekst)
     {
+        // Room is made once for a literal that fits, as each one between
+        // the parts does; the count stays local while the bytes go in.
+        if (kRozmiar - n_ < tekst.size())
+            Wyslij();
+        qsizetype n = n_;
         for (const QChar znak : tekst) {
             ZORV_NIEZMIENNIK(znak.unicode() < 0x80, "only plain characters stand between the kept parts");
-            if (n_ == kRozmiar)
+            if (n == kRozmiar) {
+                n_ = n;
                 Wyslij();
-            bajty_[static_cast<std::size_t>(n_++)] = static_cast<char>(znak.unicode());
+                n = 0;
+            }
+            bajty_[static_cast<std::size_t>(n++)] = static_cast<char>(znak.unicode());
         }
+        n_ = n;
     }
     void DopiszLiczbe(int64_t v)
     {
