@@ -59,38 +59,64 @@ struct TGrupaSzukania {
     // of the same list from an earlier moment.
     TWynik Naprzod(int32_t od, int64_t koniecOkna, TOstatniBlokujacy* ostatni = nullptr) const
     {
-        TListaZajetosci::Kursor k = PierwszyBlokujacy(od, ostatni);
-        if (k.Koniec() || k.Miara().tRozp >= koniecOkna)
+        TMiara e;
+        if (!PierwszyBlokujacy(od, ostatni, e) || e.tRozp >= koniecOkna)
             return std::nullopt;
-        return Ograniczenie(k.Miara());
+        return Ograniczenie(e);
     }
 
-    // The first interval that blocks among those ending after od. The
-    // intervals' ends rise, so the first blocking one found from an
-    // earlier moment is also the one from od when it still ends after od
-    // (or when none was found): none between blocks. The intervals' ends
-    // are read from their blocks' tables, the intervals lying elsewhere.
-    TListaZajetosci::Kursor PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni) const
+    // The first interval that blocks among those ending after od, its
+    // figures in e; false when none does. The intervals' ends rise, so the
+    // first blocking one found from an earlier moment is also the one from
+    // od when it still ends after od (or when none was found): none
+    // between blocks. The intervals' ends are read from their blocks'
+    // tables, the intervals lying elsewhere.
+    bool PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni, TMiara& e) const
     {
         const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
-        if (zOstatniego && (ostatni->kursor->Koniec() || ostatni->kursor->Miara().tZak > od))
-            return *ostatni->kursor;
+        if (zOstatniego && (ostatni->kursor->Koniec() || ostatni->miara.tZak > od)) {
+            e = ostatni->miara;
+            return !ostatni->kursor->Koniec();
+        }
         // A walk most often asks next from the end of the interval found
         // last: the first interval ending after od is then a step or two
         // on, sooner reached than searched for.
         std::optional<TListaZajetosci::Kursor> dalej;
         if (zOstatniego) {
             dalej = ostatni->kursor;
-            for (int32_t krok = 0; krok < 4 && !dalej->Koniec() && dalej->Miara().tZak <= od; ++krok)
-                dalej->Dalej();
-            if (!dalej->Koniec() && dalej->Miara().tZak <= od)
+            if (!dalej->DoKonczacegoSiePo(od, 4))
                 dalej.reset();
         }
         TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
         k.DoZajetego(pojemnosc - minimum);
+        const bool jest = !k.Koniec();
+        if (jest)
+            e = k.Miara();
         if (ostatni)
-            *ostatni = {lista.Wersja(), od, k};
-        return k;
+            *ostatni = {lista.Wersja(), od, k, jest ? e : TMiara{}};
+        return jest;
+    }
+
+    // From k, where every blocking interval before ends by y: y moves on
+    // past the blocking intervals that hold it, one after another, but not
+    // past granica (zaGranica is then set); k stays at the first interval
+    // that ends after y. True when y moved.
+    bool PrzejdzBlokujace(TListaZajetosci::Kursor& k, int32_t& y, int64_t granica, bool& zaGranica) const
+    {
+        const int32_t przed = y;
+        for (; !k.Koniec(); k.Dalej()) {
+            const TMiara& e = k.Miara();
+            if (e.tZak <= y)
+                continue;
+            if (e.tRozp > y || !Blokuje(e))
+                break;
+            if (e.tZak > granica) {
+                zaGranica = true;
+                break;
+            }
+            y = e.tZak;
+        }
+        return y != przed;
     }
 
     // The last interval that blocks and overlaps (poczatekOkna, przed);
@@ -335,8 +361,47 @@ TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
     // the window's end.
     return SzukajWGrupieStanowisk(wh, od, std::max(koniecOkna, int64_t{od} + 1), pojemnosc_, minimum_, &ostatni_,
                                   [&](const TGrupaSzukania& g, TOstatniBlokujacy* ostatni) {
+                                      if (ostatni)
+                                          lista_ = &g.lista;
                                       return g.Naprzod(od, koniecOkna, ostatni);
                                   });
+}
+
+namespace {
+
+// ZaZajetymi's walk of a group starts where its last search stopped: false
+// when that search read another content of the list.
+bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& lista,
+                      std::optional<TListaZajetosci::Kursor>& przejscie)
+{
+    if (!ostatni.kursor || ostatni.wersja != lista.Wersja())
+        return false;
+    przejscie = ostatni.kursor;
+    return true;
+}
+
+} // namespace
+
+bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica)
+{
+    przejscie_.reset();
+    if (!reszta_)
+        return true;
+    // A blocking interval holding a moment lies inside the search's window
+    // only while the window reaches past the moment.
+    if (*reszta_ < 1 || !lista_ || !ZacznijPrzejscie(ostatni_, *lista_, przejscie_))
+        return false;
+    // A search from a moment before granica reads no further than the
+    // window the last one left, so it widens nothing.
+    if (wh.GrupaHStanowiskCzesciowa)
+        granica = std::min(granica, int64_t{wh.GrupaHStanowiskDo} - *reszta_);
+    return true;
+}
+
+bool TSzukanieNaprzod::TStanowiska::Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
+{
+    const TGrupaSzukania g{*lista_, pojemnosc_, minimum_};
+    return przejscie_ && g.PrzejdzBlokujace(*przejscie_, y, granica, zaGranica);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -361,8 +426,25 @@ public:
         return g.Naprzod(od, int64_t{od} + reszta_, &ostatni_);
     }
 
+    // Whether the group is searched at all.
+    bool Czynna() const { return reszta_ > 0; }
+
+    // As TStanowiska's, without a window to keep.
+    bool Zacznij()
+    {
+        przejscie_.reset();
+        return reszta_ <= 0 || ZacznijPrzejscie(ostatni_, *lista_, przejscie_);
+    }
+
+    bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
+    {
+        const TGrupaSzukania g{*lista_, pojemnosc_, minimum_};
+        return przejscie_ && g.PrzejdzBlokujace(*przejscie_, y, granica, zaGranica);
+    }
+
 private:
     TOstatniBlokujacy ostatni_;
+    std::optional<TListaZajetosci::Kursor> przejscie_;
     const TListaZajetosci* lista_;
     int64_t reszta_ = 0;
     int64_t pojemnosc_ = 0;
@@ -460,10 +542,46 @@ std::optional<TOgraniczenie> TSzukanieNaprzod::Najblizsze(int32_t od)
 {
     if (!wh_)
         return std::nullopt;
+    ostatnieOd_ = od;
     TWynik wynik = stanowiska_->Najblizsze(*wh_, od);
     for (TKompetencji& g : kompetencje_)
         Dolacz(wynik, g.Najblizsze(od), PolaczNaprzod);
     return wynik;
+}
+
+int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
+{
+    if (!wh_ || ostatnieOd_ != od || (poza_ && *poza_ == wh_->GrupaHStanowiskDo))
+        return od;
+    int64_t granica = std::numeric_limits<int64_t>::max();
+    if (!stanowiska_->Zacznij(*wh_, granica))
+        return od;
+    bool jednaGrupa = true;
+    for (TKompetencji& g : kompetencje_) {
+        if (!g.Zacznij())
+            return od;
+        jednaGrupa = jednaGrupa && !g.Czynna();
+    }
+    // Each group's walk goes on from where it stopped; the moment is free
+    // once none of them moves it.
+    int32_t y = od;
+    bool zaGranica = false;
+    for (bool dalej = true; dalej;) {
+        dalej = stanowiska_->Przejdz(y, granica, zaGranica);
+        for (TKompetencji& g : kompetencje_)
+            dalej = g.Przejdz(y, granica, zaGranica) || dalej;
+    }
+    // With the workstation group alone, the walk from constraint to
+    // constraint passes the end of each blocking interval, so it also
+    // comes to the last one before the bound. With more groups a
+    // constraint may take in several intervals: every moment up to the
+    // bound is held, so it is from any moment before, until a search
+    // widens the window.
+    if (zaGranica && !jednaGrupa) {
+        poza_ = wh_->GrupaHStanowiskDo;
+        return od;
+    }
+    return y;
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,
@@ -482,6 +600,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
 }
 
 TSprawdzanie& SprawdzanieGrupyStanowisk()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
+
+TSprawdzanie& SprawdzanieZajetych()
 {
     static TSprawdzanie sprawdzanie;
     return sprawdzanie;

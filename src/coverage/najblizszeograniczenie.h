@@ -113,14 +113,28 @@ public:
 
     std::optional<TOgraniczenie> Najblizsze(int32_t od);
 
+    // The first moment from od on that no blocking interval of the groups
+    // searched holds: where a walk that goes on from the end of each
+    // constraint found holding its moment comes to (every constraint holds
+    // only moments that blocking intervals hold, so the walk cannot pass
+    // that moment, nor stop short of it). Asked right after Najblizsze(od),
+    // nothing booked since. od itself when the workstation group's window
+    // would have to grow on the way, which only the searches do.
+    int32_t ZaZajetymi(int32_t od);
+    // Competence groups are searched too.
+    bool WieleGrup() const { return !kompetencje_.empty(); }
+
     class TKompetencji;
 
     // Where a forward search of a list found its first blocking interval,
-    // from which moment, and in which content of the list.
+    // from which moment, and in which content of the list; with what that
+    // interval holds, so that a search answered by it reads nothing of
+    // the list.
     struct TOstatniBlokujacy {
         uint64_t wersja = 0;
         int32_t od = 0;
         std::optional<TListaZajetosci::Kursor> kursor;
+        TListaZajetosci::TMiara miara;
     };
 
     // The workstation group's search with what it works out from the
@@ -132,9 +146,20 @@ public:
     public:
         TStanowiska(THarm_RS& wh, const THPole& whpo);
         std::optional<TOgraniczenie> Najblizsze(THarm_RS& wh, int32_t od);
+        // For ZaZajetymi: its walk starts from the interval the last
+        // search found, and granica comes down to the furthest moment a
+        // search may start from and leave the group's window as it is;
+        // false when the last search cannot tell where the walk goes.
+        bool Zacznij(const THarm_RS& wh, int64_t& granica);
+        // y moves on past this group's blocking intervals holding it, but
+        // not past granica (zaGranica is then set); true when it moved.
+        bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica);
 
     private:
         TOstatniBlokujacy ostatni_;
+        // The list the last search read, and the walk of ZaZajetymi.
+        const TListaZajetosci* lista_ = nullptr;
+        std::optional<TListaZajetosci::Kursor> przejscie_;
         // Set up and work still to place; none: nothing is.
         std::optional<int64_t> reszta_;
         int32_t pojemnosc_ = 0;
@@ -145,12 +170,23 @@ private:
     THarm_RS* wh_;
     std::optional<TStanowiska> stanowiska_;
     std::vector<TKompetencji> kompetencje_;
+    // The moment of the last search, if any.
+    std::optional<int32_t> ostatnieOd_;
+    // The end of the workstation group's window that a walk of ZaZajetymi
+    // found held up to its bound.
+    std::optional<int32_t> poza_;
 };
 
 // For tests: while `sprawdzaj` is set, a caller that searches through a
 // TSzukanieNaprzod also asks WyznaczNajblizszeOgraniczenieDlaHPolaForward
 // and counts the answers compared and those that differ.
 TSprawdzanie& SprawdzanieSzukania();
+
+// For tests: while `sprawdzaj` is set, a caller that goes past the
+// blocking intervals at once through ZaZajetymi also walks there from
+// constraint to constraint, and counts the walks compared and those that
+// came elsewhere or moved the workstation group's window.
+TSprawdzanie& SprawdzanieZajetych();
 
 // For tests: while `sprawdzaj` is set, a workstation-group search that
 // read a chosen workstation's own list in place of the group's sum also

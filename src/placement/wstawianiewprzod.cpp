@@ -117,6 +117,13 @@ private:
     // The same for phase 1.2's walk, whose trials book nothing: its
     // searcher is kept while the field keeps its variant and workstation.
     std::optional<TOgraniczenie> SzukajWMarszu(int32_t od);
+    // While the constraint found holds the moment searched from, phase
+    // 1.2's walk only goes on from its end, trying nothing: it goes at
+    // once to the first moment no constraint holds, and searches there.
+    void PrzezZajete();
+    // The same walked from constraint to constraint, for the check: it
+    // should come to za.
+    void PrzezZajeteKrokami(int32_t za, TSprawdzanie& sprawdzanie);
     // whpoB_ogr := the nearest constraint at od.
     void Najblizsze(int32_t od) { ogr_ = Szukaj(od); }
     // The same as the pass's first search, just before phase 1: nothing is
@@ -383,6 +390,42 @@ std::optional<TOgraniczenie> TWstawianieWPrzod::SzukajWMarszu(int32_t od)
     return wynik;
 }
 
+void TWstawianieWPrzod::PrzezZajete()
+{
+    if (!marsz_ || !ogr_ || ogr_->tRozp > lokalneOd_ || !marsz_->WieleGrup())
+        return;
+    const int32_t za = marsz_->ZaZajetymi(lokalneOd_);
+    if (za == lokalneOd_)
+        return;
+    TSprawdzanie& sprawdzanie = SprawdzanieZajetych();
+    if (sprawdzanie.sprawdzaj) {
+        PrzezZajeteKrokami(za, sprawdzanie);
+        return;
+    }
+    lokalneOd_ = za;
+    ogr_ = SzukajWMarszu(za);
+}
+
+void TWstawianieWPrzod::PrzezZajeteKrokami(int32_t za, TSprawdzanie& sprawdzanie)
+{
+    // Up to the search at the moment it stops at, the walk must leave the
+    // workstation group's window as it found it.
+    const int32_t oknoOd = wh_.GrupaHStanowiskOd;
+    const int32_t oknoDo = wh_.GrupaHStanowiskDo;
+    bool szukano = true;
+    while (szukano && ogr_ && ogr_->tRozp <= lokalneOd_) {
+        lokalneOd_ = ogr_->tZak;
+        szukano = lokalneOd_ < za;
+        if (szukano)
+            ogr_ = SzukajWMarszu(lokalneOd_);
+    }
+    ++sprawdzanie.porownane;
+    if (lokalneOd_ != za || wh_.GrupaHStanowiskOd != oknoOd || wh_.GrupaHStanowiskDo != oknoDo)
+        ++sprawdzanie.bledne;
+    if (!szukano)
+        ogr_ = SzukajWMarszu(lokalneOd_);
+}
+
 void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr)
 {
     r_ = ResultOf_whpo_tTrwania{};
@@ -454,6 +497,7 @@ void TWstawianieWPrzod::Faza12()
         if (Ustawione())
             break;
         ogr_ = SzukajWMarszu(lokalneOd_);
+        PrzezZajete();
     } while (!znaleziono_ && Ogr() && !Stop());
     marsz_.reset();
 }

@@ -473,6 +473,21 @@ void TListaZajetosci::Kursor::Do(BlokMoze&& blokMoze, Pasuje&& pasuje)
     }
 }
 
+bool TListaZajetosci::Kursor::DoKonczacegoSiePo(int32_t chwila, int kroki)
+{
+    for (; blok_ < lista_->bloki_.size(); ++blok_, w_ = 0) {
+        // The block's table, read once for all its intervals walked.
+        const TBlok& b = lista_->Podsumowany(blok_);
+        for (; w_ < b.w.size(); ++w_, ++i_) {
+            if (b.miary[w_].tZak > chwila)
+                return true;
+            if (kroki-- == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 void TListaZajetosci::Kursor::DoZMiejscem(int64_t najwiecejZajetych, int64_t najkrotszy)
 {
     Do([&](const TBlok& b) { return b.najmniejZajetych <= najwiecejZajetych && b.najdluzszy >= najkrotszy; },

@@ -151,6 +151,10 @@ public:
                 w_ = 0;
             }
         }
+        // On, by `kroki` intervals at most, to the first interval from here
+        // on that ends after chwila; false when it lies further on (the
+        // cursor then stands `kroki` intervals on).
+        bool DoKonczacegoSiePo(int32_t chwila, int kroki);
         // On to the first interval from here on that NastepnyZMiejscem
         // would find (the end when none).
         void DoZMiejscem(int64_t najwiecejZajetych, int64_t najkrotszy);

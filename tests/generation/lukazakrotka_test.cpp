@@ -54,6 +54,7 @@ protected:
         ZainstalujReHarmonogramowanie();
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieZajetych() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
@@ -73,6 +74,7 @@ protected:
     {
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
+        SprawdzanieZajetych() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzanieKopiiMapy() = {};
@@ -250,6 +252,19 @@ TEST_F(LukiZaKrotkie, TheWalkPastConstraintsFindsWhatAFreshSearchFindsOnRandomSh
 {
     BezRoznicNaSklepach(SprawdzanieSzukania(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "fields walk past constraints");
+}
+
+// Where a constraint holds the moment the walk searched from, the walk goes
+// at once past the busy stretch to the first moment no constraint holds;
+// here it also walks there from constraint to constraint, on shops with
+// worker groups, and must come to the same moment without moving the
+// workstation group's window on the way, and the schedules come out as
+// without the check.
+TEST_F(LukiZaKrotkie, TheWalkGoesPastABusyStretchWhereConstraintByConstraintItWould)
+{
+    BezRoznicNaSklepach(SprawdzanieZajetych(),
+                        {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "fields walk past busy stretches", {true});
 }
 
 // A walk a listing kept of a workstation's or worker's list follows each
