@@ -279,7 +279,7 @@ void ZlaczWolne(const std::vector<const TListaTerminow*>& listy, std::vector<TOd
     thread_local std::vector<TKursorWolnych> wszystkie;
     wszystkie.resize(listy.size());
     TKursorWolnych* const pierwszy = wszystkie.data();
-    TKursorWolnych* const ostatni = pierwszy + listy.size();
+    TKursorWolnych* ostatni = pierwszy + listy.size();
     int64_t punkt = TKursorWolnych::kKoniec;
     for (std::size_t i = 0; i < listy.size(); ++i) {
         pierwszy[i] = {listy[i]->data(), listy[i]->data() + listy[i]->size(), listy[i]->front().Trozp, false};
@@ -289,12 +289,19 @@ void ZlaczWolne(const std::vector<const TListaTerminow*>& listy, std::vector<TOd
     int32_t pokrycie = 0;
     while (punkt != TKursorWolnych::kKoniec) {
         // Every list at the point moves past it; the next point is the
-        // least bound left.
+        // least bound left. A list done leaves the walk: the order of the
+        // lists does not count.
         int64_t nastepny = TKursorWolnych::kKoniec;
-        for (TKursorWolnych* k = pierwszy; k != ostatni; ++k) {
-            if (k->granica == punkt)
+        for (TKursorWolnych* k = pierwszy; k != ostatni;) {
+            if (k->granica == punkt) {
                 Przesun(*k, punkt, wolna, pokrycie);
+                if (k->granica == TKursorWolnych::kKoniec) {
+                    *k = *--ostatni;
+                    continue;
+                }
+            }
             nastepny = std::min(nastepny, k->granica);
+            ++k;
         }
         if (pokrycie > 0) {
             odcinki.push_back({nastepny - punkt, static_cast<int32_t>(std::min<int64_t>(wolna, kMaxInt))});
