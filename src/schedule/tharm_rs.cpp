@@ -2,6 +2,8 @@
 
 #include "app/obslugaT.h"
 #include "model/polamodelu.h"
+#include "schedule/thpole.h"
+#include "schedule/thproces.h"
 
 namespace {
 
@@ -13,6 +15,40 @@ void ZwolnijOdKonca(Lista& lista)
         lista.pop_back();
 }
 
+// The complements on the resources forget their fields.
+template <class Zasoby>
+void OdlaczPolaUzupelnien(const Zasoby& zasoby, const THarm_RS* harm)
+{
+    TSprawdzanie& sprawdzanie = THarm_RS::SprawdzanieRozbiorki();
+    for (const auto& zasob : zasoby)
+        for (const auto& wuz : zasob->ListaUzupelnienHPol) {
+            if (sprawdzanie.sprawdzaj && wuz->whPole) {
+                ++sprawdzanie.porownane;
+                const THPole* pole = LiveAs<THPole>(wuz->whPole);
+                if (pole && pole->wh != harm)
+                    ++sprawdzanie.bledne;
+            }
+            wuz->whPole = nullptr;
+        }
+}
+
+// The fields forget their complements.
+void OdlaczUzupelnieniaPol(const std::vector<std::unique_ptr<THZlecenie>>& zlecenia)
+{
+    for (const auto& whz : zlecenia)
+        for (const auto& whp : whz->ListaHProcesow)
+            for (const auto& whpo : whp->ListaHPol)
+                whpo->ListaUzupelnien.clear();
+}
+
+template <class Zasoby>
+void OdlaczUzupelnieniaPolPrzerw(const Zasoby& zasoby)
+{
+    for (const auto& zasob : zasoby)
+        for (const auto& whpo : zasob->PolaPrzerw())
+            whpo->ListaUzupelnien.clear();
+}
+
 } // namespace
 
 THarm_RS::THarm_RS()
@@ -22,6 +58,13 @@ THarm_RS::THarm_RS()
 
 THarm_RS::~THarm_RS()
 {
+    OdlaczPolaUzupelnien(ListaHStanowisk, this);
+    OdlaczPolaUzupelnien(ListaHPracownikow, this);
+    OdlaczPolaUzupelnien(ListaHGrupKompetencji, this);
+    OdlaczUzupelnieniaPol(ListaHZlecen);
+    OdlaczUzupelnieniaPolPrzerw(ListaHStanowisk);
+    OdlaczUzupelnieniaPolPrzerw(ListaHPracownikow);
+    OdlaczUzupelnieniaPolPrzerw(ListaHGrupKompetencji);
     ZwolnijOdKonca(ListaHStanowisk);
     ZwolnijOdKonca(ListaHPracownikow);
     ZwolnijOdKonca(ListaHGrupKompetencji);
@@ -34,6 +77,12 @@ THarm_RS::~THarm_RS()
     ListaHPolwgKolejnosciWstawiania.clear();
     ListaHProcesowWgKolejnosciWstawiania.clear();
     ZwolnijOdKonca(ListaProblemow);
+}
+
+TSprawdzanie& THarm_RS::SprawdzanieRozbiorki()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 #define POLE(field) ZORV_POLE_MODELU(THarm_RS, THarm_RS, field)

@@ -25,6 +25,7 @@
 #include "model/ttermin.h"
 #include "platform/fielddescriptor.h"
 #include "platform/pulablokow.h"
+#include "platform/sprawdzanie.h"
 #include "schedule/thgrupakompetencji.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thstanowisko.h"
@@ -151,6 +152,11 @@ public:
     // Resources first, then orders (with their processes and fields), then
     // the occupancy lists, the marks and the problems.
     ~THarm_RS() override;
+    // The schedule's complements and fields go together, so they drop their
+    // links to each other before either goes, unasked of the registry of
+    // live objects. While `sprawdzaj` is set the registry is asked whether
+    // each complement's field is one of this schedule's.
+    static TSprawdzanie& SprawdzanieRozbiorki();
 
     static const TFieldTable<THarm_RS>& Pola();
 };

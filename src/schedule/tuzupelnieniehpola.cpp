@@ -41,6 +41,9 @@ TUzupelnienieHPola::TUzupelnienieHPola(THPole* whpo, THGrupaKompetencji* whgk)
 
 TUzupelnienieHPola::~TUzupelnienieHPola()
 {
+    // A schedule going whole has unlinked its fields first.
+    if (!whPole)
+        return;
     if (THPole* pole = LiveAs<THPole>(whPole))
         pole->ListaUzupelnien.Usun(this);
 }

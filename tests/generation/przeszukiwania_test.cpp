@@ -28,6 +28,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/odciskharmonogramu.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/gniazdofixture.h"
 #include "support/pompazzegarem.h"
@@ -307,6 +308,27 @@ TEST_P(KazdePrzeszukiwanie, OwedDigestsAndQuickHashesAnswerAsTheDigestsWould)
             EXPECT_EQ(wh->MD5str.size(), 32);
         }
     }
+}
+
+// Every schedule a search drops goes whole, its complements and fields
+// forgetting each other unasked: each complement on its resources must name
+// a field of that same schedule (or none), and the kept schedules come out
+// as without the check.
+TEST_P(KazdePrzeszukiwanie, ADroppedSchedulesComplementsNameOnlyItsOwnFields)
+{
+    GetParam().iteracji(12);
+    O_S->RozmiarListyH = 3;
+    RandSeed = 7;
+    THarm_RS::SprawdzanieRozbiorki() = {.sprawdzaj = true};
+    auto a = GetParam().utworz();
+    const QStringList sprawdzone = Odciski(Uruchom(*a));
+    const TSprawdzanie sprawdzanie = THarm_RS::SprawdzanieRozbiorki();
+    THarm_RS::SprawdzanieRozbiorki() = {};
+    EXPECT_GT(sprawdzanie.porownane, 0u);
+    EXPECT_EQ(sprawdzanie.bledne, 0u);
+    RandSeed = 7;
+    auto b = GetParam().utworz();
+    EXPECT_EQ(Odciski(Uruchom(*b)), sprawdzone);
 }
 
 TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
