@@ -32,6 +32,7 @@
 #include "placement/przedobcieciem.h"
 #include "placement/punktstaly.h"
 #include "placement/wskaznikidosortowania.h"
+#include "platform/indeksid.h"
 #include "platform/rounding.h"
 #include "schedule/jednostkizamienne.h"
 #include "schedule/resultof_whpo_ttrwania.h"
@@ -395,7 +396,14 @@ void TPrzydzialHPola::GrupaDodatkowa(TPTGrupy& G)
 void TPrzydzialHPola::KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32_t j)
 {
     const TPracownik* wp = wybrany ? wybrany->wPracownika : nullptr;
-    THPracownik* whp = wp ? HPracownikByIDPracownika(wh_, wp->Id) : nullptr;
+    // The chosen worker itself, unless one before it in the schedule has
+    // its Id.
+    THPracownik* whp = wp ? TIndeksId<THPracownik>::ZnajdzJak(wh_.ListaHPracownikow, *wybrany,
+                                                              [](const THPracownik& p) {
+                                                                  return p.wPracownika ? &p.wPracownika->Id.Tekst()
+                                                                                       : nullptr;
+                                                              })
+                          : nullptr;
     if (!whp)
         return;
     if (zachowywana_)

@@ -28,7 +28,9 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,13 @@ public:
     // pointer, nullptr for none) equals id; nullptr when none has it.
     template <class Lista, class IdElementu>
     static Element* Znajdz(const Lista& lista, const QString& id, IdElementu&& idElementu);
+    // Znajdz of element's own Id (which it must have), answered without
+    // hashing the text when the index already holds element where the list
+    // does, under the very text it then had: the look-up would end there.
+    // An element found that the index did not hold has the index built
+    // again.
+    template <class Lista, class IdElementu>
+    static Element* ZnajdzJak(const Lista& lista, const Element& element, IdElementu&& idElementu);
 
     // Answers for a list checked by Sprawdzony, valid while the list and
     // its items' Ids do not change and no other look-up of these items
@@ -88,6 +97,21 @@ private:
         };
         std::vector<TStan> stan;
         std::vector<QString> udzialy;
+        // Each item's position by its address: open addressing over at
+        // least twice as many slots as items, so that a probe for an
+        // address not there meets an empty slot soon.
+        std::vector<std::pair<const Element*, std::size_t>> adresy;
+
+        std::size_t PozycjaElementu(const Element* element) const
+        {
+            const std::size_t maska = adresy.size() - 1;
+            for (std::size_t k = SkrotAdresu(element) & maska;; k = (k + 1) & maska) {
+                if (adresy[k].first == element)
+                    return adresy[k].second;
+                if (!adresy[k].first)
+                    return kBrak;
+            }
+        }
 
         std::size_t Pozycja(const QString& id) const
         {
@@ -112,6 +136,11 @@ private:
         for (qsizetype i = 0; i < ile; ++i)
             h = (h ^ znaki[i].unicode()) * 1099511628211ULL;
         return h;
+    }
+    // Items are allocated apart: the bits above the alignment, spread.
+    static std::size_t SkrotAdresu(const void* adres)
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(adres) >> 4) * 0x9E3779B97F4A7C15ULL >> 32);
     }
     // Compared inline: a scan meets many Ids of the same length, which
     // mostly share a prefix and differ towards the end, so the end is
@@ -181,6 +210,14 @@ void TIndeksId<Element>::Zbuduj(TIndeks& indeks, const Lista& lista, IdElementu&
         indeks.pozycje.emplace_back(Skrot(id->cbegin(), id->size()), i);
     }
     std::sort(indeks.pozycje.begin(), indeks.pozycje.end());
+    indeks.adresy.assign(std::bit_ceil(2 * lista.size() + 1), {nullptr, 0});
+    const std::size_t maska = indeks.adresy.size() - 1;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        std::size_t k = SkrotAdresu(indeks.stan[i].element) & maska;
+        while (indeks.adresy[k].first)
+            k = (k + 1) & maska;
+        indeks.adresy[k] = {indeks.stan[i].element, i};
+    }
     // Equal Ids have equal hashes: each is compared with those before it
     // under its hash.
     for (std::size_t k = 1, poczatek = 0; k < indeks.pozycje.size(); ++k) {
@@ -233,6 +270,35 @@ Element* TIndeksId<Element>::Znajdz(const Lista& lista, const QString& id, IdEle
             return &*lista[i];
         }
     return nullptr;
+}
+
+// With no two Ids alike when built, only position p keeps the text looked
+// for, so the hashed look-up would find p, where element still stands.
+template <class Element>
+template <class Lista, class IdElementu>
+Element* TIndeksId<Element>::ZnajdzJak(const Lista& lista, const Element& element, IdElementu&& idElementu)
+{
+    const QString& id = *idElementu(element);
+    if (lista.size() > kKrotka) {
+        const TIndeks& indeks = IndeksListy(lista);
+        const std::size_t p = indeks.jednoznaczny ? indeks.PozycjaElementu(&element) : kBrak;
+        if (p != kBrak) {
+            const typename TIndeks::TStan& s = indeks.stan[p];
+            if (p < lista.size() && &*lista[p] == &element && s.maId && s.dane == id.constData() &&
+                s.dlugosc == id.size())
+                return &*lista[p];
+        }
+    }
+    Element* znaleziony = Znajdz(lista, id, idElementu);
+    // Found where the index did not have it: another list at the same
+    // address, or this one changed. Built again, as a scan that finds what
+    // the index missed does, so that the next look-up by it is quick.
+    if (znaleziony == &element && lista.size() > kKrotka) {
+        TIndeks& indeks = IndeksListy(lista);
+        if (!indeks.zbudowany || indeks.jednoznaczny)
+            Zbuduj(indeks, lista, idElementu);
+    }
+    return znaleziony;
 }
 
 template <class Element>

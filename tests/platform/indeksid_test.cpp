@@ -26,6 +26,11 @@ TRzecz* ZeSprawdzonego(const TRzeczy& lista, const QString& id)
     return TIndeksId<TRzecz>::Sprawdzony(lista, [](const TRzecz& r) { return &r.Id; }).Znajdz(id);
 }
 
+TRzecz* JakRzecz(const TRzeczy& lista, const TRzecz& rzecz)
+{
+    return TIndeksId<TRzecz>::ZnajdzJak(lista, rzecz, [](const TRzecz& r) { return &r.Id; });
+}
+
 TRzecz* PierwszaPoKolei(const TRzeczy& lista, const QString& id)
 {
     for (const auto& r : lista)
@@ -115,6 +120,14 @@ TEST(IndeksId, AnswersAsTheScanThroughRenamesAndChangesOfTheList)
         }
         for (const auto& r : lista)
             ASSERT_EQ(ZeSprawdzonego(lista, r->Id), PierwszaPoKolei(lista, r->Id)) << "step " << krok;
+        // By an item: the look-up of its Id, also where Ids came to repeat.
+        for (const auto& r : lista) {
+            TRzecz* jak = JakRzecz(lista, *r);
+            ASSERT_EQ(jak, Znajdz(lista, r->Id)) << "step " << krok;
+            if (!powtarzaja) {
+                ASSERT_EQ(jak, r.get()) << "step " << krok;
+            }
+        }
     }
 }
 
@@ -151,6 +164,44 @@ TEST(IndeksId, ListsAtTheSameAddressInTurnAreNotMistakenForEachOther)
         EXPECT_EQ(Znajdz(*lista, QStringLiteral("R%1-3").arg(runda - 1)), nullptr);
         EXPECT_EQ(ZeSprawdzonego(*lista, QStringLiteral("R%1-4").arg(runda)), (*lista)[4].get());
         EXPECT_EQ(ZeSprawdzonego(*lista, QStringLiteral("R%1-4").arg(runda - 1)), nullptr);
+    }
+}
+
+// The item asked by is not always the one found: an earlier twin, an item
+// outside the list, or a rename since the index was built.
+TEST(IndeksId, ByAnItemFindsTheFirstItemUnderItsIdAsItNowStands)
+{
+    TRzeczy lista;
+    for (int i = 0; i < 24; ++i)
+        lista.push_back(std::make_unique<TRzecz>(TRzecz{QStringLiteral("S%1").arg(i)}));
+    const TRzecz obca{QStringLiteral("S7")};
+    const TRzecz bezBliznieka{QStringLiteral("S99")};
+    const struct {
+        const char* przypadek;
+        // Before the look-ups: -1 none, else the item renamed to S5.
+        int przemianowana;
+        const TRzecz* pytana;
+        int oczekiwana;
+    } kPrzypadki[] = {
+        {"itself", -1, lista[9].get(), 9},
+        {"an item outside, by its Id", -1, &obca, 7},
+        {"an item outside, Id unknown", -1, &bezBliznieka, -1},
+        {"renamed to an earlier item's Id", 12, lista[12].get(), 5},
+        // The look-up of the Id trusts an index built over distinct Ids.
+        {"renamed to a later item's Id", 2, lista[5].get(), 5},
+        {"renamed, asked by the one renamed", 2, lista[2].get(), 5},
+    };
+    for (const auto& p : kPrzypadki) {
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            lista[i]->Id = QStringLiteral("S%1").arg(i);
+        // The index built over distinct Ids, then the rename.
+        ASSERT_EQ(ZeSprawdzonego(lista, QStringLiteral("S3")), lista[3].get());
+        if (p.przemianowana >= 0)
+            lista[static_cast<std::size_t>(p.przemianowana)]->Id = QStringLiteral("S5");
+        TRzecz* oczekiwana = p.oczekiwana < 0 ? nullptr : lista[static_cast<std::size_t>(p.oczekiwana)].get();
+        EXPECT_EQ(JakRzecz(lista, *p.pytana), oczekiwana) << p.przypadek;
+        EXPECT_EQ(Znajdz(lista, p.pytana->Id), oczekiwana) << p.przypadek << ", by the Id";
+        EXPECT_EQ(JakRzecz(lista, *p.pytana), oczekiwana) << p.przypadek << ", asked again";
     }
 }
 
