@@ -380,6 +380,17 @@ bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& l
     return true;
 }
 
+// One round of ZaZajetymi's walk in a group's list, on from where it
+// stands; nothing when the walk did not start there.
+bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
+                  std::optional<TListaZajetosci::Kursor>& przejscie, int32_t& y, int64_t granica, bool& zaGranica)
+{
+    if (!przejscie)
+        return false;
+    const TGrupaSzukania g{*lista, pojemnosc, minimum};
+    return g.PrzejdzBlokujace(*przejscie, y, granica, zaGranica);
+}
+
 } // namespace
 
 bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica)
@@ -400,8 +411,7 @@ bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica
 
 bool TSzukanieNaprzod::TStanowiska::Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
 {
-    const TGrupaSzukania g{*lista_, pojemnosc_, minimum_};
-    return przejscie_ && g.PrzejdzBlokujace(*przejscie_, y, granica, zaGranica);
+    return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -438,8 +448,7 @@ public:
 
     bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
     {
-        const TGrupaSzukania g{*lista_, pojemnosc_, minimum_};
-        return przejscie_ && g.PrzejdzBlokujace(*przejscie_, y, granica, zaGranica);
+        return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
     }
 
 private:
