@@ -12,7 +12,6 @@
 #include "platform/rounding.h"
 #include "schedule/czasytrwania.h"
 #include "schedule/czasytrwaniawydajnosc.h"
-#include "schedule/dziennikzmianhpol.h"
 #include "schedule/licznikihistoriirs.h"
 #include "schedule/tuzupelnieniehpola.h"
 #include "schedule/zazebienie.h"
@@ -73,15 +72,6 @@ THPole::~THPole()
     for (TUzupelnienieHPola* wuz : ListaUzupelnien)
         if (LiveAs<TUzupelnienieHPola>(wuz) && wuz->whPole == this)
             wuz->whPole = nullptr;
-}
-
-void THPole::SettRozp(int32_t v)
-{
-    if (!JestPrzerwa() && skorygowanyTRozp != 0)
-        v = skorygowanyTRozp;
-    if (v != ustalonyTRozp)
-        TDziennikZmianHPol::Zanotuj(this);
-    ustalonyTRozp = v;
 }
 
 void THPole::KopiujCechyBezUzupelnien(const THPole& whpo)

@@ -26,6 +26,7 @@
 #include "platform/pulablokow.h"
 #include "platform/sprawdzanie.h"
 #include "platform/tdatetime.h"
+#include "schedule/dziennikzmianhpol.h"
 #include "schedule/flagaustawienia.h"
 #include "schedule/listauzupelnienpola.h"
 #include "model/tprzerwa.h"
@@ -105,7 +106,16 @@ public:
     bool JestPrzerwa() const { return wPrzerwy != nullptr; }
 
     int32_t tRozp() const { return ustalonyTRozp; }
-    void SettRozp(int32_t v);
+    // Inline: placement writes starts by the hundred per schedule, and a
+    // change is seldom more than the comparison.
+    void SettRozp(int32_t v)
+    {
+        if (skorygowanyTRozp != 0 && !JestPrzerwa())
+            v = skorygowanyTRozp;
+        if (v != ustalonyTRozp)
+            TDziennikZmianHPol::Zanotuj(this);
+        ustalonyTRozp = v;
+    }
 
     // Copies the features (not the order links, consumed times or the
     // method) of whpo; its complements are listed by reference.
