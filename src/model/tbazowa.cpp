@@ -23,6 +23,7 @@ public:
             while (zajeta_.load(std::memory_order_relaxed))
                 std::this_thread::yield();
     }
+    bool try_lock() noexcept { return !zajeta_.exchange(true, std::memory_order_acquire); }
     void unlock() noexcept { zajeta_.store(false, std::memory_order_release); }
 
 private:
@@ -35,11 +36,24 @@ struct TRejestr {
 };
 
 // Never destroyed: objects still alive at exit unregister after every
-// static of this unit would be gone.
-TRejestr& Rejestr()
+// static of this unit would be gone. Inline: every object asks twice.
+[[gnu::always_inline]] inline TRejestr& Rejestr()
 {
     static TRejestr* rejestr = new TRejestr;
     return *rejestr;
+}
+
+// The full steps, out of the way of the common ones below.
+[[gnu::noinline]] void Dodaj(TRejestr& rejestr, const void* p)
+{
+    const std::lock_guard lock(rejestr.mutex);
+    rejestr.obiekty.Dodaj(p);
+}
+
+[[gnu::noinline]] void Usun(TRejestr& rejestr, const void* p)
+{
+    const std::lock_guard lock(rejestr.mutex);
+    rejestr.obiekty.Usun(p);
 }
 
 } // namespace
@@ -63,18 +77,31 @@ int32_t TWolnyNumer::Najmniejszy() const
     return static_cast<int32_t>(i);
 }
 
+// Objects come and go by the thousand in a search: the common step (the
+// lock free at once, the address's region at hand) makes no call, so it
+// saves no registers either.
 TBazowa::TBazowa()
 {
     TRejestr& rejestr = Rejestr();
-    const std::lock_guard lock(rejestr.mutex);
-    rejestr.obiekty.Dodaj(this);
+    if (rejestr.mutex.try_lock()) {
+        const bool zrobione = rejestr.obiekty.DodajPodreczny(this);
+        rejestr.mutex.unlock();
+        if (zrobione)
+            return;
+    }
+    Dodaj(rejestr, this);
 }
 
 TBazowa::~TBazowa()
 {
     TRejestr& rejestr = Rejestr();
-    const std::lock_guard lock(rejestr.mutex);
-    rejestr.obiekty.Usun(this);
+    if (rejestr.mutex.try_lock()) {
+        const bool zrobione = rejestr.obiekty.UsunPodreczny(this);
+        rejestr.mutex.unlock();
+        if (zrobione)
+            return;
+    }
+    Usun(rejestr, this);
 }
 
 bool TBazowa::IsLive(const void* p)

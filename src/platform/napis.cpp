@@ -15,6 +15,12 @@ TNapis::TDane* TNapis::PustyNieNull() noexcept
     return pusty;
 }
 
+void TNapis::OddajDane() noexcept
+{
+    if (d_->licznik.load(std::memory_order_relaxed) > 0 && d_->licznik.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete d_;
+}
+
 // A literal (a QString over static characters: no block of its own) gets
 // one holder that every text given it shares, never freed as the empty
 // one, so texts set from literals again and again take no heap. Its holder

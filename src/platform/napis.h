@@ -106,12 +106,14 @@ private:
         if (d_ && d_->licznik.load(std::memory_order_relaxed) > 0)
             d_->licznik.fetch_add(1, std::memory_order_relaxed);
     }
+    // Most texts of a schedule's objects are null: that case costs only
+    // the test where the text goes.
     void Oddaj() noexcept
     {
-        if (d_ && d_->licznik.load(std::memory_order_relaxed) > 0
-            && d_->licznik.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete d_;
+        if (d_)
+            OddajDane();
     }
+    void OddajDane() noexcept;
 
     TDane* d_ = nullptr;
 };

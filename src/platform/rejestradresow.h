@@ -30,6 +30,43 @@ public:
         const TObszar* obszar = Znajdz(pol.obszar);
         return obszar && (obszar->bity[pol.slowo] & pol.maska) != 0;
     }
+    // Dodaj and Usun as far as they go without a call: where the address's
+    // region is among those recently met and, for Usun, keeps another
+    // address. False, nothing changed, where the full step is needed.
+    bool DodajPodreczny(const void* p)
+    {
+        TPolozenie pol;
+        if (!Polozenie(p, pol))
+            return true;
+        TObszar* obszar = Podreczny(pol.obszar);
+        if (!obszar)
+            return false;
+        uint64_t& slowo = obszar->bity[pol.slowo];
+        if ((slowo & pol.maska) == 0) {
+            slowo |= pol.maska;
+            ++obszar->liczba;
+            ++liczba_;
+        }
+        return true;
+    }
+    bool UsunPodreczny(const void* p)
+    {
+        TPolozenie pol;
+        if (!Polozenie(p, pol))
+            return true;
+        TObszar* obszar = Podreczny(pol.obszar);
+        if (!obszar)
+            return false;
+        uint64_t& slowo = obszar->bity[pol.slowo];
+        if ((slowo & pol.maska) == 0)
+            return true;
+        if (obszar->liczba == 1)
+            return false;
+        slowo &= ~pol.maska;
+        --obszar->liczba;
+        --liczba_;
+        return true;
+    }
     std::size_t Liczba() const { return liczba_; }
     // Regions holding at least one address (an empty region is let go).
     std::size_t LiczbaObszarow() const { return obszary_.size(); }
@@ -69,12 +106,15 @@ private:
         polozenie.maska = uint64_t{1} << (nr % 64);
         return true;
     }
-    TObszar* Znajdz(uintptr_t obszar) const
+    TObszar* Podreczny(uintptr_t obszar) const
     {
         const TPodreczny& p = podreczne_[obszar % kPodrecznych];
-        if (p.obszar && p.klucz == obszar)
-            return p.obszar;
-        return ZnajdzWMapie(obszar);
+        return p.obszar && p.klucz == obszar ? p.obszar : nullptr;
+    }
+    TObszar* Znajdz(uintptr_t obszar) const
+    {
+        TObszar* podreczny = Podreczny(obszar);
+        return podreczny ? podreczny : ZnajdzWMapie(obszar);
     }
     TObszar* ZnajdzWMapie(uintptr_t obszar) const;
 

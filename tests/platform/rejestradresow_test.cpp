@@ -83,37 +83,70 @@ TEST(RejestrAdresow, RegionsAreKeptApartAndLetGoWhenEmpty)
     EXPECT_EQ(r.LiczbaObszarow(), 1u);
 }
 
+// The ways a caller may add and remove: the full steps, or the steps that
+// go without a call first and the full ones where those decline. A step
+// that declines must have changed nothing.
+struct TSposob {
+    const char* nazwa;
+    bool podreczne;
+};
+
+void Dodaj(TRejestrAdresow& r, const void* p, bool podreczne)
+{
+    const std::size_t liczba = r.Liczba();
+    const bool byl = r.Zawiera(p);
+    if (podreczne && r.DodajPodreczny(p))
+        return;
+    ASSERT_EQ(r.Liczba(), liczba);
+    ASSERT_EQ(r.Zawiera(p), byl);
+    r.Dodaj(p);
+}
+
+void Usun(TRejestrAdresow& r, const void* p, bool podreczne)
+{
+    const std::size_t liczba = r.Liczba();
+    const bool byl = r.Zawiera(p);
+    if (podreczne && r.UsunPodreczny(p))
+        return;
+    ASSERT_EQ(r.Liczba(), liczba);
+    ASSERT_EQ(r.Zawiera(p), byl);
+    r.Usun(p);
+}
+
 // Adds and removes over many regions, some sharing a place among the
 // regions met recently, with regions let go and taken again: every answer
-// is that of a plain set of the addresses.
+// is that of a plain set of the addresses, whichever way the steps go.
 TEST(RejestrAdresow, AnswersAsAPlainSetThroughRegionsComingAndGoing)
 {
-    // Addresses are never read: any aligned number serves.
-    const auto adres = [](uintptr_t obszar, uintptr_t offset) {
-        return reinterpret_cast<const void*>((obszar << 16) + offset);
-    };
-    std::mt19937 los(5);
-    TRejestrAdresow r;
-    std::set<const void*> wzor;
-    std::map<uintptr_t, int> wObszarze;
-    for (int krok = 0; krok < 20000; ++krok) {
-        // Regions 64 apart fall on one place; few offsets, so regions empty.
-        const uintptr_t obszar = 1 + (los() % 6) * 64 + los() % 3;
-        const void* p = adres(obszar, 8 * (los() % 4));
-        if (los() % 2) {
-            r.Dodaj(p);
-            if (wzor.insert(p).second)
-                ++wObszarze[obszar];
-        } else {
-            r.Usun(p);
-            if (wzor.erase(p) && --wObszarze[obszar] == 0)
-                wObszarze.erase(obszar);
+    for (const TSposob sposob : {TSposob{"full steps", false}, TSposob{"quick steps first", true}}) {
+        SCOPED_TRACE(sposob.nazwa);
+        // Addresses are never read: any aligned number serves.
+        const auto adres = [](uintptr_t obszar, uintptr_t offset) {
+            return reinterpret_cast<const void*>((obszar << 16) + offset);
+        };
+        std::mt19937 los(5);
+        TRejestrAdresow r;
+        std::set<const void*> wzor;
+        std::map<uintptr_t, int> wObszarze;
+        for (int krok = 0; krok < 20000; ++krok) {
+            // Regions 64 apart fall on one place; few offsets, so regions empty.
+            const uintptr_t obszar = 1 + (los() % 6) * 64 + los() % 3;
+            const void* p = adres(obszar, 8 * (los() % 4));
+            if (los() % 2) {
+                Dodaj(r, p, sposob.podreczne);
+                if (wzor.insert(p).second)
+                    ++wObszarze[obszar];
+            } else {
+                Usun(r, p, sposob.podreczne);
+                if (wzor.erase(p) && --wObszarze[obszar] == 0)
+                    wObszarze.erase(obszar);
+            }
+            const void* q = adres(1 + (los() % 6) * 64 + los() % 3, 8 * (los() % 4));
+            ASSERT_EQ(r.Zawiera(q), wzor.count(q) == 1) << "step " << krok;
+            ASSERT_EQ(r.Zawiera(p), wzor.count(p) == 1) << "step " << krok;
+            ASSERT_EQ(r.Liczba(), wzor.size()) << "step " << krok;
+            ASSERT_EQ(r.LiczbaObszarow(), wObszarze.size()) << "step " << krok;
         }
-        const void* q = adres(1 + (los() % 6) * 64 + los() % 3, 8 * (los() % 4));
-        ASSERT_EQ(r.Zawiera(q), wzor.count(q) == 1) << "step " << krok;
-        ASSERT_EQ(r.Zawiera(p), wzor.count(p) == 1) << "step " << krok;
-        ASSERT_EQ(r.Liczba(), wzor.size()) << "step " << krok;
-        ASSERT_EQ(r.LiczbaObszarow(), wObszarze.size()) << "step " << krok;
     }
 }
 
