@@ -30,6 +30,7 @@ int32_t TLicznikAdresow::Dodaj(const void* p)
 {
     if (!p)
         return ++zerowych_;
+    // Growing is rare and out of line: the common step saves no registers.
     if (2 * (liczba_ + 1) > wpisy_.size())
         Powieksz();
     TWpis& w = wpisy_[Miejsce(p)];
@@ -94,7 +95,7 @@ void TLicznikAdresow::clear()
     zerowych_ = 0;
 }
 
-void TLicznikAdresow::Powieksz()
+[[gnu::noinline]] void TLicznikAdresow::Powieksz()
 {
     // A table left by a counter before is empty: taken over, it holds
     // nothing to move.
