@@ -24,7 +24,8 @@ using TPulaJednego = TPulaBlokow<TBlokJednego>;
 
 TBlokTerminow::~TBlokTerminow()
 {
-    Przenies(0);
+    if (blok_)
+        TPulaJednego::Oddaj(blok_, Bajtow(capacity()));
 }
 
 void TBlokTerminow::push_back(const TTermin& t)

@@ -3,6 +3,8 @@
 #include "schedule/wyszukiwanie.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -99,9 +101,43 @@ THPole* DodajHPole(THarm_RS& wh, THProces& hp, std::unique_ptr<THPole> pole)
     return hp.ListaHPol.back().get();
 }
 
+// The scheduled workstation of each model workstation met while the
+// fields of one schedule are copied: its list of workstations stays as it
+// is meanwhile, so the first answer for a model workstation stands, and a
+// small table gives it again without the checks a look-up during placement
+// makes. A model workstation that falls on a taken place is looked up anew.
+class TStanowiskaKopii {
+public:
+    explicit TStanowiskaKopii(const THarm_RS& wh)
+        : wh_(wh)
+    {
+    }
+
+    THStanowisko* Wariantu(const TWariantOperacji* ww)
+    {
+        if (!ww || !ww->wStanowiska)
+            return nullptr;
+        const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(ww->wStanowiska));
+        TMiejsce& m = miejsca_[(adres * 0x9E3779B97F4A7C15ULL) >> (64 - kBity)];
+        if (m.ws != ww->wStanowiska)
+            m = {ww->wStanowiska, HStanowiskoWariantu(wh_, ww)};
+        return m.whs;
+    }
+
+private:
+    static constexpr int kBity = 5;
+    struct TMiejsce {
+        const TStanowisko* ws = nullptr;
+        THStanowisko* whs = nullptr;
+    };
+
+    const THarm_RS& wh_;
+    std::array<TMiejsce, std::size_t{1} << kBity> miejsca_{};
+};
+
 // The processes of whz, each field on its variant's workstation, placed or
 // not; ListujHPola lists them there.
-void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
+void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz, TStanowiskaKopii& stanowiska)
 {
     hz.ListaHProcesow.reserve(whz.ListaHProcesow.size());
     for (const auto& P : whz.ListaHProcesow) {
@@ -111,7 +147,7 @@ void KopiujHProcesy(THarm_RS& wh, THZlecenie& hz, const THZlecenie& whz)
         hp->ListaHPol.reserve(P->ListaHPol.size());
         for (const auto& F : P->ListaHPol) {
             THPole* pole = DodajHPole(wh, *hp, THPole::CreateK(*F));
-            pole->wHStanowiska = HStanowiskoWariantu(wh, pole->wWariantu);
+            pole->wHStanowiska = stanowiska.Wariantu(pole->wWariantu);
         }
     }
 }
@@ -124,32 +160,67 @@ void DlaHPolZlecenia(const THZlecenie& hz, F&& f)
             f(pole.get());
 }
 
+// The number of new fields of each workstation of wh, the workstation
+// found by its address in a table at most half full; the table keeps its
+// room, as a search copies its base schedule for every try.
+class TLiczbyPolStanowisk {
+public:
+    explicit TLiczbyPolStanowisk(const THarm_RS& wh)
+        : miejsca_(Pamiec())
+    {
+        while ((std::size_t{1} << bity_) < 2 * wh.ListaHStanowisk.size())
+            ++bity_;
+        miejsca_.assign(std::size_t{1} << bity_, TMiejsce{});
+        for (const auto& hs : wh.ListaHStanowisk)
+            Miejsce(hs.get()).zasob = hs.get();
+    }
+
+    // A field on z; one on no workstation of wh is not counted.
+    void Dodaj(const THZasob* z)
+    {
+        if (!z)
+            return;
+        TMiejsce& m = Miejsce(z);
+        if (m.zasob == z)
+            ++m.liczba;
+    }
+    std::size_t Liczba(const THZasob* z) { return Miejsce(z).liczba; }
+
+private:
+    struct TMiejsce {
+        const THZasob* zasob = nullptr;
+        std::size_t liczba = 0;
+    };
+
+    static std::vector<TMiejsce>& Pamiec()
+    {
+        thread_local std::vector<TMiejsce> pamiec;
+        return pamiec;
+    }
+    TMiejsce& Miejsce(const THZasob* z)
+    {
+        const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(z));
+        const std::size_t maska = miejsca_.size() - 1;
+        auto i = static_cast<std::size_t>((adres * 0x9E3779B97F4A7C15ULL) >> (64 - bity_));
+        while (miejsca_[i].zasob && miejsca_[i].zasob != z)
+            i = (i + 1) & maska;
+        return miejsca_[i];
+    }
+
+    std::vector<TMiejsce>& miejsca_;
+    unsigned bity_ = 3;
+};
+
 // Lists every field of the orders [od, do_) of wh on its workstation, in
 // order, process and field order; each list first takes the room for all
 // its new fields.
 void ListujHPola(THarm_RS& wh, std::size_t od, std::size_t do_)
 {
-    // (workstation, its new fields) by address; kept with its room, as a
-    // search copies its base schedule for every try.
-    using TLiczba = std::pair<const THZasob*, std::size_t>;
-    thread_local std::vector<TLiczba> pamiec;
-    auto& liczby = pamiec;
-    liczby.clear();
-    for (const auto& hs : wh.ListaHStanowisk)
-        liczby.emplace_back(hs.get(), 0);
-    const auto wczesniej = [](const TLiczba& a, const TLiczba& b) { return std::less<>()(a.first, b.first); };
-    std::sort(liczby.begin(), liczby.end(), wczesniej);
-    const auto licznik = [&liczby, &wczesniej](const THZasob* z) {
-        return std::lower_bound(liczby.begin(), liczby.end(), TLiczba(z, 0), wczesniej);
-    };
+    TLiczbyPolStanowisk liczby(wh);
     for (std::size_t i = od; i < do_; ++i)
-        DlaHPolZlecenia(*wh.ListaHZlecen[i], [&](const THPole* pole) {
-            const auto it = licznik(pole->wHStanowiska);
-            if (it != liczby.end() && it->first == pole->wHStanowiska)
-                ++it->second;
-        });
+        DlaHPolZlecenia(*wh.ListaHZlecen[i], [&liczby](const THPole* pole) { liczby.Dodaj(pole->wHStanowiska); });
     for (const auto& hs : wh.ListaHStanowisk)
-        hs->ListaHPol.reserve(hs->ListaHPol.size() + licznik(hs.get())->second);
+        hs->ListaHPol.reserve(hs->ListaHPol.size() + liczby.Liczba(hs.get()));
     for (std::size_t i = od; i < do_; ++i)
         DlaHPolZlecenia(*wh.ListaHZlecen[i], [](THPole* pole) {
             if (pole->wHStanowiska)
@@ -315,7 +386,8 @@ void KopiujOpis(THarm_RS& N, const THarm_RS& S)
 }
 
 // DodajHZlecenie without listing the copied fields on their workstations.
-THZlecenie* DodajHZlecenieBezListowania(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
+THZlecenie* DodajHZlecenieBezListowania(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk,
+                                        TStanowiskaKopii& stanowiska)
 {
     wh.ListaHZlecen.push_back(std::make_unique<THZlecenie>(wz, LiczbaSztuk));
     THZlecenie* hz = wh.ListaHZlecen.back().get();
@@ -323,7 +395,7 @@ THZlecenie* DodajHZlecenieBezListowania(THarm_RS& wh, TZlecenieProd* wz, const T
     hz->wHProcesuGlownego = nullptr;
     hz->wh = &wh;
     if (whz)
-        KopiujHProcesy(wh, *hz, *whz);
+        KopiujHProcesy(wh, *hz, *whz, stanowiska);
     else
         UtworzHProcesy(wh, *hz, *wz);
     hz->RejestracjaPoprzednikowINastepnikowWHProcesach();
@@ -364,10 +436,11 @@ std::unique_ptr<THarm_RS> UtworzKopieHarmonogramu(const THarm_RS& S, bool zOdcis
     // Every field of the copy is put on its variant's workstation, of a
     // list that stays as it is from here on.
     const TPamiecStanowiskWariantow stanowiskaWariantow;
+    TStanowiskaKopii stanowiska(*N);
     N->ListaHZlecen.reserve(S.ListaHZlecen.size());
     for (const auto& O : S.ListaHZlecen) {
         try {
-            DodajHZlecenieBezListowania(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk)->KopiujZ(*O);
+            DodajHZlecenieBezListowania(*N, O->wZleceniaP, O.get(), O->LiczbaSztuk, stanowiska)->KopiujZ(*O);
         } catch (const std::exception&) {
             ShowMessage(QStringLiteral(
                 "problem przy: THistoriaRS.UtworzHarmonogramRS - kopiowany harmonogram - DodajHZ lecenie"));
@@ -410,7 +483,8 @@ void DodajHZleceniaPartii(THarm_RS& wh, TZlecenieProd* wz, bool numerowane)
 
 THZlecenie* DodajHZlecenie(THarm_RS& wh, TZlecenieProd* wz, const THZlecenie* whz, int32_t LiczbaSztuk)
 {
-    THZlecenie* hz = DodajHZlecenieBezListowania(wh, wz, whz, LiczbaSztuk);
+    TStanowiskaKopii stanowiska(wh);
+    THZlecenie* hz = DodajHZlecenieBezListowania(wh, wz, whz, LiczbaSztuk, stanowiska);
     if (whz)
         ListujHPola(wh, wh.ListaHZlecen.size() - 1, wh.ListaHZlecen.size());
     return hz;
