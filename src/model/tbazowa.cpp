@@ -56,6 +56,22 @@ struct TRejestr {
     rejestr.obiekty.Usun(p);
 }
 
+// Objects come and go by the thousand in a search: the common step (the
+// lock free at once, the address's region at hand) makes no call, so it
+// saves no registers either; anything else takes the full one.
+template <class Podreczny, class Pelny>
+[[gnu::always_inline]] inline void Krok(const void* p, Podreczny podreczny, Pelny pelny)
+{
+    TRejestr& rejestr = Rejestr();
+    if (rejestr.mutex.try_lock()) {
+        const bool zrobione = podreczny(rejestr.obiekty, p);
+        rejestr.mutex.unlock();
+        if (zrobione)
+            return;
+    }
+    pelny(rejestr, p);
+}
+
 } // namespace
 
 TWolnyNumer::TWolnyNumer(std::size_t count)
@@ -77,31 +93,14 @@ int32_t TWolnyNumer::Najmniejszy() const
     return static_cast<int32_t>(i);
 }
 
-// Objects come and go by the thousand in a search: the common step (the
-// lock free at once, the address's region at hand) makes no call, so it
-// saves no registers either.
 TBazowa::TBazowa()
 {
-    TRejestr& rejestr = Rejestr();
-    if (rejestr.mutex.try_lock()) {
-        const bool zrobione = rejestr.obiekty.DodajPodreczny(this);
-        rejestr.mutex.unlock();
-        if (zrobione)
-            return;
-    }
-    Dodaj(rejestr, this);
+    Krok(this, [](TRejestrAdresow& obiekty, const void* p) { return obiekty.DodajPodreczny(p); }, Dodaj);
 }
 
 TBazowa::~TBazowa()
 {
-    TRejestr& rejestr = Rejestr();
-    if (rejestr.mutex.try_lock()) {
-        const bool zrobione = rejestr.obiekty.UsunPodreczny(this);
-        rejestr.mutex.unlock();
-        if (zrobione)
-            return;
-    }
-    Usun(rejestr, this);
+    Krok(this, [](TRejestrAdresow& obiekty, const void* p) { return obiekty.UsunPodreczny(p); }, Usun);
 }
 
 bool TBazowa::IsLive(const void* p)

@@ -35,35 +35,27 @@ public:
     // address. False, nothing changed, where the full step is needed.
     bool DodajPodreczny(const void* p)
     {
-        TPolozenie pol;
-        if (!Polozenie(p, pol))
-            return true;
-        TObszar* obszar = Podreczny(pol.obszar);
-        if (!obszar)
+        TBit bit;
+        if (!BitPodreczny(p, bit))
             return false;
-        uint64_t& slowo = obszar->bity[pol.slowo];
-        if ((slowo & pol.maska) == 0) {
-            slowo |= pol.maska;
-            ++obszar->liczba;
+        if (bit.slowo && (*bit.slowo & bit.maska) == 0) {
+            *bit.slowo |= bit.maska;
+            ++bit.obszar->liczba;
             ++liczba_;
         }
         return true;
     }
     bool UsunPodreczny(const void* p)
     {
-        TPolozenie pol;
-        if (!Polozenie(p, pol))
-            return true;
-        TObszar* obszar = Podreczny(pol.obszar);
-        if (!obszar)
+        TBit bit;
+        if (!BitPodreczny(p, bit))
             return false;
-        uint64_t& slowo = obszar->bity[pol.slowo];
-        if ((slowo & pol.maska) == 0)
+        if (!bit.slowo || (*bit.slowo & bit.maska) == 0)
             return true;
-        if (obszar->liczba == 1)
+        if (bit.obszar->liczba == 1)
             return false;
-        slowo &= ~pol.maska;
-        --obszar->liczba;
+        *bit.slowo &= ~bit.maska;
+        --bit.obszar->liczba;
         --liczba_;
         return true;
     }
@@ -104,6 +96,26 @@ private:
         polozenie.obszar = adres >> kBityObszaru;
         polozenie.slowo = static_cast<std::size_t>(nr / 64);
         polozenie.maska = uint64_t{1} << (nr % 64);
+        return true;
+    }
+    // The bit of an address in its region.
+    struct TBit {
+        TObszar* obszar = nullptr;
+        uint64_t* slowo = nullptr;
+        uint64_t maska = 0;
+    };
+    // The bit of p where its region is at hand (none where p is never held);
+    // false where its region is not at hand.
+    bool BitPodreczny(const void* p, TBit& bit) const
+    {
+        TPolozenie pol;
+        if (!Polozenie(p, pol))
+            return true;
+        bit.obszar = Podreczny(pol.obszar);
+        if (!bit.obszar)
+            return false;
+        bit.slowo = &bit.obszar->bity[pol.slowo];
+        bit.maska = pol.maska;
         return true;
     }
     TObszar* Podreczny(uintptr_t obszar) const

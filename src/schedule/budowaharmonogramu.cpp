@@ -161,19 +161,26 @@ void DlaHPolZlecenia(const THZlecenie& hz, F&& f)
 }
 
 // The number of new fields of each workstation of wh, the workstation
-// found by its address in a table at most half full; the table keeps its
-// room, as a search copies its base schedule for every try.
+// found by its address in a table at most half full. A search copies its
+// base schedule for every try: the table of a shop of up to a few dozen
+// workstations lies on the stack.
 class TLiczbyPolStanowisk {
 public:
     explicit TLiczbyPolStanowisk(const THarm_RS& wh)
-        : miejsca_(Pamiec())
     {
         while ((std::size_t{1} << bity_) < 2 * wh.ListaHStanowisk.size())
             ++bity_;
-        miejsca_.assign(std::size_t{1} << bity_, TMiejsce{});
+        const std::size_t rozmiar = std::size_t{1} << bity_;
+        if (rozmiar > stos_.size())
+            sterta_.resize(rozmiar);
+        miejsca_ = rozmiar > stos_.size() ? sterta_.data() : stos_.data();
+        maska_ = rozmiar - 1;
+        std::fill_n(miejsca_, rozmiar, TMiejsce{nullptr, 0});
         for (const auto& hs : wh.ListaHStanowisk)
             Miejsce(hs.get()).zasob = hs.get();
     }
+    TLiczbyPolStanowisk(const TLiczbyPolStanowisk&) = delete;
+    TLiczbyPolStanowisk& operator=(const TLiczbyPolStanowisk&) = delete;
 
     // A field on z; one on no workstation of wh is not counted.
     void Dodaj(const THZasob* z)
@@ -188,26 +195,24 @@ public:
 
 private:
     struct TMiejsce {
-        const THZasob* zasob = nullptr;
-        std::size_t liczba = 0;
+        const THZasob* zasob;
+        std::size_t liczba;
     };
 
-    static std::vector<TMiejsce>& Pamiec()
-    {
-        thread_local std::vector<TMiejsce> pamiec;
-        return pamiec;
-    }
     TMiejsce& Miejsce(const THZasob* z)
     {
         const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(z));
-        const std::size_t maska = miejsca_.size() - 1;
         auto i = static_cast<std::size_t>((adres * 0x9E3779B97F4A7C15ULL) >> (64 - bity_));
         while (miejsca_[i].zasob && miejsca_[i].zasob != z)
-            i = (i + 1) & maska;
+            i = (i + 1) & maska_;
         return miejsca_[i];
     }
 
-    std::vector<TMiejsce>& miejsca_;
+    // Written only as far as the table reaches.
+    std::array<TMiejsce, 128> stos_;
+    std::vector<TMiejsce> sterta_;
+    TMiejsce* miejsca_ = nullptr;
+    std::size_t maska_ = 0;
     unsigned bity_ = 3;
 };
 

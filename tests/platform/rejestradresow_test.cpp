@@ -91,26 +91,18 @@ struct TSposob {
     bool podreczne;
 };
 
-void Dodaj(TRejestrAdresow& r, const void* p, bool podreczne)
+// One step: the quick one first where asked, the full one where it
+// declines.
+void Krok(TRejestrAdresow& r, const void* p, bool podreczne, bool (TRejestrAdresow::*szybki)(const void*),
+          void (TRejestrAdresow::*pelny)(const void*))
 {
     const std::size_t liczba = r.Liczba();
     const bool byl = r.Zawiera(p);
-    if (podreczne && r.DodajPodreczny(p))
+    if (podreczne && (r.*szybki)(p))
         return;
     ASSERT_EQ(r.Liczba(), liczba);
     ASSERT_EQ(r.Zawiera(p), byl);
-    r.Dodaj(p);
-}
-
-void Usun(TRejestrAdresow& r, const void* p, bool podreczne)
-{
-    const std::size_t liczba = r.Liczba();
-    const bool byl = r.Zawiera(p);
-    if (podreczne && r.UsunPodreczny(p))
-        return;
-    ASSERT_EQ(r.Liczba(), liczba);
-    ASSERT_EQ(r.Zawiera(p), byl);
-    r.Usun(p);
+    (r.*pelny)(p);
 }
 
 // Adds and removes over many regions, some sharing a place among the
@@ -133,11 +125,11 @@ TEST(RejestrAdresow, AnswersAsAPlainSetThroughRegionsComingAndGoing)
             const uintptr_t obszar = 1 + (los() % 6) * 64 + los() % 3;
             const void* p = adres(obszar, 8 * (los() % 4));
             if (los() % 2) {
-                Dodaj(r, p, sposob.podreczne);
+                Krok(r, p, sposob.podreczne, &TRejestrAdresow::DodajPodreczny, &TRejestrAdresow::Dodaj);
                 if (wzor.insert(p).second)
                     ++wObszarze[obszar];
             } else {
-                Usun(r, p, sposob.podreczne);
+                Krok(r, p, sposob.podreczne, &TRejestrAdresow::UsunPodreczny, &TRejestrAdresow::Usun);
                 if (wzor.erase(p) && --wObszarze[obszar] == 0)
                     wObszarze.erase(obszar);
             }
