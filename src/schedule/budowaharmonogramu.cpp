@@ -106,6 +106,8 @@ THPole* DodajHPole(THarm_RS& wh, THProces& hp, std::unique_ptr<THPole> pole)
 // is meanwhile, so the first answer for a model workstation stands, and a
 // small table gives it again without the checks a look-up during placement
 // makes. A model workstation that falls on a taken place is looked up anew.
+// In the check mode of the workstation memory each answer given again is
+// compared with a look-up.
 class TStanowiskaKopii {
 public:
     explicit TStanowiskaKopii(const THarm_RS& wh)
@@ -121,6 +123,11 @@ public:
         TMiejsce& m = miejsca_[(adres * 0x9E3779B97F4A7C15ULL) >> (64 - kBity)];
         if (m.ws != ww->wStanowiska)
             m = {ww->wStanowiska, HStanowiskoWariantu(wh_, ww)};
+        else if (TSprawdzanie& sprawdzanie = SprawdzanieStanowiskWariantow(); sprawdzanie.sprawdzaj) {
+            ++sprawdzanie.porownane;
+            if (m.whs != HStanowiskoWariantu(wh_, ww))
+                ++sprawdzanie.bledne;
+        }
         return m.whs;
     }
 

@@ -15,7 +15,9 @@
 #include "model/tzlecenieprod.h"
 #include "schedule/budowaharmonogramu.h"
 #include "schedule/odciskharmonogramu.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/thistoriars.h"
+#include "schedule/wyszukiwanie.h"
 #include "support/harmonogramfixture.h"
 #include "support/testenvironment.h"
 
@@ -313,6 +315,28 @@ TEST_F(KopiaHarmonogramu, EveryFieldIsListedOnItsVariantsWorkstationByStart)
     EXPECT_EQ(umieszczone.tZak, 52);
     EXPECT_EQ(kopia->ListaHStanowisk[0]->ListaHPol[2], &umieszczone) << "after the unplaced fields";
     EXPECT_TRUE(kopia->ListaHStanowisk[0]->ListaHPol.back()->JestPrzerwa()) << "break fields come last";
+}
+
+// The copy remembers each model workstation's scheduled one while it copies
+// the fields; in the check mode every answer given again is compared with
+// a look-up, so each field of a workstation met before counts once.
+TEST_F(KopiaHarmonogramu, ACopyInCheckModeComparesEveryWorkstationItGivesAgain)
+{
+    SprawdzanieStanowiskWariantow() = {};
+    SprawdzanieStanowiskWariantow().sprawdzaj = true;
+    const auto kopia = UtworzKopieHarmonogramu(*zrodlo_);
+    const TSprawdzanie wynik = SprawdzanieStanowiskWariantow();
+    SprawdzanieStanowiskWariantow() = {};
+
+    std::size_t pol = 0;
+    for (const auto& hz : kopia->ListaHZlecen)
+        for (const auto& hp : hz->ListaHProcesow)
+            for (const auto& pole : hp->ListaHPol) {
+                ++pol;
+                EXPECT_EQ(pole->wHStanowiska, HStanowiskoByIDStanowiska(*kopia, pole->wWariantu->wStanowiska->Id));
+            }
+    EXPECT_GE(wynik.porownane, pol);
+    EXPECT_EQ(wynik.bledne, 0u);
 }
 
 TEST_F(KopiaHarmonogramu, OrdersProcessesResourcesAndDescriptionAreCopied)
