@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -215,14 +216,21 @@ int64_t PoliczPojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPr
     return PojemnoscGrupy(whgk, wPrzod, [&](const QString& id) -> const TStanowisko* { return stanowiska.Znajdz(id); });
 }
 
-// What a scope of TPamiecPojemnosciGrup remembers of one group: the group
-// and its worker list as they were, the direction and the answer.
+// What a scope of TPamiecPojemnosciGrup remembers of one group: the model
+// workers it lists, in order (the answer reads nothing else of the
+// schedule), the direction and the answer.
 struct TPojemnoscZapamietana {
-    const THGrupaKompetencji* grupa;
-    const void* pracownicy;
-    std::size_t liczbaPracownikow;
+    std::vector<const TPracownik*> pracownicy;
     bool wPrzod;
     int64_t pojemnosc;
+
+    bool Pasuje(const THGrupaKompetencji& whgk, bool kierunek) const
+    {
+        return wPrzod == kierunek
+               && std::equal(pracownicy.begin(), pracownicy.end(), whgk.ListaHPracownikow.begin(),
+                             whgk.ListaHPracownikow.end(),
+                             [](const TPracownik* wp, const THPracownik* hp) { return wp == hp->wPracownika; });
+    }
 };
 
 struct TPamiecPojemnosci {
@@ -236,20 +244,33 @@ TPamiecPojemnosci& Pamiec()
     return pamiec;
 }
 
+int64_t ZapamietanaPojemnosc(TPamiecPojemnosci& pamiec, const THGrupaKompetencji& whgk, bool wPrzod)
+{
+    // A generation meets a few groups: a short list is searched fastest.
+    for (const TPojemnoscZapamietana& z : pamiec.zapamietane)
+        if (z.Pasuje(whgk, wPrzod)) {
+            TSprawdzanie& sprawdzanie = SprawdzaniePojemnosciGrup();
+            if (sprawdzanie.sprawdzaj) {
+                ++sprawdzanie.porownane;
+                if (PoliczPojemnoscGrupyKompetencji(whgk, wPrzod) != z.pojemnosc)
+                    ++sprawdzanie.bledne;
+            }
+            return z.pojemnosc;
+        }
+    TPojemnoscZapamietana z{{}, wPrzod, PoliczPojemnoscGrupyKompetencji(whgk, wPrzod)};
+    z.pracownicy.reserve(whgk.ListaHPracownikow.size());
+    for (const THPracownik* hp : whgk.ListaHPracownikow)
+        z.pracownicy.push_back(hp->wPracownika);
+    pamiec.zapamietane.push_back(std::move(z));
+    return pamiec.zapamietane.back().pojemnosc;
+}
+
 int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
 {
     TPamiecPojemnosci& pamiec = Pamiec();
     if (pamiec.zakresow == 0)
         return PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
-    const void* pracownicy = whgk.ListaHPracownikow.data();
-    const std::size_t liczba = whgk.ListaHPracownikow.size();
-    // A placement meets a few groups: a short list is searched fastest.
-    for (const TPojemnoscZapamietana& z : pamiec.zapamietane)
-        if (z.grupa == &whgk && z.wPrzod == wPrzod && z.pracownicy == pracownicy && z.liczbaPracownikow == liczba)
-            return z.pojemnosc;
-    const int64_t pojemnosc = PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
-    pamiec.zapamietane.push_back({&whgk, pracownicy, liczba, wPrzod, pojemnosc});
-    return pojemnosc;
+    return ZapamietanaPojemnosc(pamiec, whgk, wPrzod);
 }
 
 bool HRPlanowanie()
@@ -606,6 +627,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
         Dolacz(wynik, WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed), PolaczWstecz);
     });
     return wynik;
+}
+
+TSprawdzanie& SprawdzaniePojemnosciGrup()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 TSprawdzanie& SprawdzanieGrupyStanowisk()

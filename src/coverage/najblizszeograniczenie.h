@@ -72,10 +72,13 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompet
 
 // While one lives on the thread, a competence group's capacity is worked
 // out once and then remembered: placing a field asks for it at every
-// obstacle search, and nothing a placement does changes the workers, the
-// workstations or their capacities (commands that change the model stay
-// out while work runs). A group whose list of workers changes is worked out
-// again. Scopes nest; the outermost forgets what was remembered.
+// obstacle search, and nothing a placement or a whole generation does
+// changes the workers, the workstations or their capacities (commands that
+// change the model stay out while work runs). The capacity is that of the
+// model workers the group lists, so it is remembered by them: any group,
+// of any schedule, that lists the same workers in the same order gets it,
+// and a group whose list changes is worked out again. Scopes nest; the
+// outermost forgets what was remembered.
 class TPamiecPojemnosciGrup {
 public:
     TPamiecPojemnosciGrup();
@@ -176,6 +179,11 @@ private:
     // found held up to its bound.
     std::optional<int32_t> poza_;
 };
+
+// For tests: while `sprawdzaj` is set, a remembered capacity of a
+// competence group is also worked out; the answers compared and those
+// that differ are counted.
+TSprawdzanie& SprawdzaniePojemnosciGrup();
 
 // For tests: while `sprawdzaj` is set, a caller that searches through a
 // TSzukanieNaprzod also asks WyznaczNajblizszeOgraniczenieDlaHPolaForward
