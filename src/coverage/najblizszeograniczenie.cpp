@@ -74,28 +74,40 @@ struct TGrupaSzukania {
     // tables, the intervals lying elsewhere.
     bool PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni, TMiara& e) const
     {
-        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
+        // The list's stamp is read once: a search that remembers what it
+        // found reads it in any case, and nothing here changes the list.
+        const uint64_t wersja = ostatni ? lista.Wersja() : 0;
+        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == wersja && ostatni->od <= od;
         if (zOstatniego && (ostatni->kursor->Koniec() || ostatni->miara.tZak > od)) {
             e = ostatni->miara;
             return !ostatni->kursor->Koniec();
         }
-        // A walk most often asks next from the end of the interval found
-        // last: the first interval ending after od is then a step or two
-        // on, sooner reached than searched for.
-        std::optional<TListaZajetosci::Kursor> dalej;
-        if (zOstatniego) {
-            dalej = ostatni->kursor;
-            if (!dalej->DoKonczacegoSiePo(od, 4))
-                dalej.reset();
-        }
-        TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
+        TListaZajetosci::Kursor k = KonczacySiePo(od, zOstatniego ? &*ostatni->kursor : nullptr);
         k.DoZajetego(pojemnosc - minimum);
         const bool jest = !k.Koniec();
         if (jest)
             e = k.Miara();
-        if (ostatni)
-            *ostatni = {lista.Wersja(), od, k, jest ? e : TMiara{}};
+        if (ostatni) {
+            ostatni->wersja = wersja;
+            ostatni->od = od;
+            ostatni->kursor = k;
+            ostatni->miara = jest ? e : TMiara{};
+        }
         return jest;
+    }
+
+    // The first interval ending after od. A walk most often asks next from
+    // the end of the interval found last (at `ostatni`, when given): the
+    // first interval ending after od is then a step or two on, sooner
+    // reached than searched for.
+    TListaZajetosci::Kursor KonczacySiePo(int32_t od, const TListaZajetosci::Kursor* ostatni) const
+    {
+        if (ostatni) {
+            TListaZajetosci::Kursor dalej = *ostatni;
+            if (dalej.DoKonczacegoSiePo(od, 4))
+                return dalej;
+        }
+        return lista.KonczacySiePo(od);
     }
 
     // From k, where every blocking interval before ends by y: y moves on
