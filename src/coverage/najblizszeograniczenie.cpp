@@ -82,7 +82,15 @@ struct TGrupaSzukania {
             e = ostatni->miara;
             return !ostatni->kursor->Koniec();
         }
-        TListaZajetosci::Kursor k = KonczacySiePo(od, zOstatniego ? &*ostatni->kursor : nullptr);
+        return BlokujacyOd(KonczacySiePo(od, zOstatniego ? &*ostatni->kursor : nullptr), od, wersja, ostatni, e);
+    }
+
+    // From k, the first interval ending after od: the first that blocks,
+    // its figures in e; false when none does. Remembered in ostatni when
+    // given, with the list's stamp wersja.
+    bool BlokujacyOd(TListaZajetosci::Kursor k, int32_t od, uint64_t wersja, TOstatniBlokujacy* ostatni,
+                     TMiara& e) const
+    {
         k.DoZajetego(pojemnosc - minimum);
         const bool jest = !k.Koniec();
         if (jest)
@@ -413,6 +421,19 @@ bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& l
     return true;
 }
 
+// Once ZaZajetymi's walk came to y, it stands in each group's list at the
+// first interval ending after y, where the search from y that follows
+// would go to: the search's answer is found from there at once, as that
+// search would remember it.
+void PoPrzejsciu(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
+                 const std::optional<TListaZajetosci::Kursor>& przejscie, int32_t y, TOstatniBlokujacy& ostatni)
+{
+    if (!przejscie)
+        return;
+    TMiara e;
+    TGrupaSzukania{*lista, pojemnosc, minimum}.BlokujacyOd(*przejscie, y, lista->Wersja(), &ostatni, e);
+}
+
 // One round of ZaZajetymi's walk in a group's list, on from where it
 // stands; nothing when the walk did not start there.
 bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
@@ -445,6 +466,11 @@ bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica
 bool TSzukanieNaprzod::TStanowiska::Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
 {
     return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
+}
+
+void TSzukanieNaprzod::TStanowiska::Przeszedl(int32_t y)
+{
+    PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -483,6 +509,8 @@ public:
     {
         return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
     }
+
+    void Przeszedl(int32_t y) { PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_); }
 
 private:
     TOstatniBlokujacy ostatni_;
@@ -622,6 +650,11 @@ int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
     if (zaGranica && !jednaGrupa) {
         poza_ = wh_->GrupaHStanowiskDo;
         return od;
+    }
+    if (y != od) {
+        stanowiska_->Przeszedl(y);
+        for (TKompetencji& g : kompetencje_)
+            g.Przeszedl(y);
     }
     return y;
 }

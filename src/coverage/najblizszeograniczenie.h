@@ -122,7 +122,9 @@ public:
     // only moments that blocking intervals hold, so the walk cannot pass
     // that moment, nor stop short of it). Asked right after Najblizsze(od),
     // nothing booked since. od itself when the workstation group's window
-    // would have to grow on the way, which only the searches do.
+    // would have to grow on the way, which only the searches do. A search
+    // from the moment returned then starts in each group's list, while it
+    // is as the walk read it, where the walk stopped.
     int32_t ZaZajetymi(int32_t od);
     // Competence groups are searched too.
     bool WieleGrup() const { return !kompetencje_.empty(); }
@@ -157,6 +159,9 @@ public:
         // y moves on past this group's blocking intervals holding it, but
         // not past granica (zaGranica is then set); true when it moved.
         bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica);
+        // The walk came to y: the search from y is answered from where it
+        // stands.
+        void Przeszedl(int32_t y);
 
     private:
         TOstatniBlokujacy ostatni_;
