@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -73,28 +74,48 @@ struct TGrupaSzukania {
     // tables, the intervals lying elsewhere.
     bool PierwszyBlokujacy(int32_t od, TOstatniBlokujacy* ostatni, TMiara& e) const
     {
-        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == lista.Wersja() && ostatni->od <= od;
+        // The list's stamp is read once: a search that remembers what it
+        // found reads it in any case, and nothing here changes the list.
+        const uint64_t wersja = ostatni ? lista.Wersja() : 0;
+        const bool zOstatniego = ostatni && ostatni->kursor && ostatni->wersja == wersja && ostatni->od <= od;
         if (zOstatniego && (ostatni->kursor->Koniec() || ostatni->miara.tZak > od)) {
             e = ostatni->miara;
             return !ostatni->kursor->Koniec();
         }
-        // A walk most often asks next from the end of the interval found
-        // last: the first interval ending after od is then a step or two
-        // on, sooner reached than searched for.
-        std::optional<TListaZajetosci::Kursor> dalej;
-        if (zOstatniego) {
-            dalej = ostatni->kursor;
-            if (!dalej->DoKonczacegoSiePo(od, 4))
-                dalej.reset();
-        }
-        TListaZajetosci::Kursor k = dalej ? *dalej : lista.KonczacySiePo(od);
+        return BlokujacyOd(KonczacySiePo(od, zOstatniego ? &*ostatni->kursor : nullptr), od, wersja, ostatni, e);
+    }
+
+    // From k, the first interval ending after od: the first that blocks,
+    // its figures in e; false when none does. Remembered in ostatni when
+    // given, with the list's stamp wersja.
+    bool BlokujacyOd(TListaZajetosci::Kursor k, int32_t od, uint64_t wersja, TOstatniBlokujacy* ostatni,
+                     TMiara& e) const
+    {
         k.DoZajetego(pojemnosc - minimum);
         const bool jest = !k.Koniec();
         if (jest)
             e = k.Miara();
-        if (ostatni)
-            *ostatni = {lista.Wersja(), od, k, jest ? e : TMiara{}};
+        if (ostatni) {
+            ostatni->wersja = wersja;
+            ostatni->od = od;
+            ostatni->kursor = k;
+            ostatni->miara = jest ? e : TMiara{};
+        }
         return jest;
+    }
+
+    // The first interval ending after od. A walk most often asks next from
+    // the end of the interval found last (at `ostatni`, when given): the
+    // first interval ending after od is then a step or two on, sooner
+    // reached than searched for.
+    TListaZajetosci::Kursor KonczacySiePo(int32_t od, const TListaZajetosci::Kursor* ostatni) const
+    {
+        if (ostatni) {
+            TListaZajetosci::Kursor dalej = *ostatni;
+            if (dalej.DoKonczacegoSiePo(od, 4))
+                return dalej;
+        }
+        return lista.KonczacySiePo(od);
     }
 
     // From k, where every blocking interval before ends by y: y moves on
@@ -215,14 +236,21 @@ int64_t PoliczPojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPr
     return PojemnoscGrupy(whgk, wPrzod, [&](const QString& id) -> const TStanowisko* { return stanowiska.Znajdz(id); });
 }
 
-// What a scope of TPamiecPojemnosciGrup remembers of one group: the group
-// and its worker list as they were, the direction and the answer.
+// What a scope of TPamiecPojemnosciGrup remembers of one group: the model
+// workers it lists, in order (the answer reads nothing else of the
+// schedule), the direction and the answer.
 struct TPojemnoscZapamietana {
-    const THGrupaKompetencji* grupa;
-    const void* pracownicy;
-    std::size_t liczbaPracownikow;
+    std::vector<const TPracownik*> pracownicy;
     bool wPrzod;
     int64_t pojemnosc;
+
+    bool Pasuje(const THGrupaKompetencji& whgk, bool kierunek) const
+    {
+        return wPrzod == kierunek
+               && std::equal(pracownicy.begin(), pracownicy.end(), whgk.ListaHPracownikow.begin(),
+                             whgk.ListaHPracownikow.end(),
+                             [](const TPracownik* wp, const THPracownik* hp) { return wp == hp->wPracownika; });
+    }
 };
 
 struct TPamiecPojemnosci {
@@ -236,20 +264,33 @@ TPamiecPojemnosci& Pamiec()
     return pamiec;
 }
 
+int64_t ZapamietanaPojemnosc(TPamiecPojemnosci& pamiec, const THGrupaKompetencji& whgk, bool wPrzod)
+{
+    // A generation meets a few groups: a short list is searched fastest.
+    for (const TPojemnoscZapamietana& z : pamiec.zapamietane)
+        if (z.Pasuje(whgk, wPrzod)) {
+            TSprawdzanie& sprawdzanie = SprawdzaniePojemnosciGrup();
+            if (sprawdzanie.sprawdzaj) {
+                ++sprawdzanie.porownane;
+                if (PoliczPojemnoscGrupyKompetencji(whgk, wPrzod) != z.pojemnosc)
+                    ++sprawdzanie.bledne;
+            }
+            return z.pojemnosc;
+        }
+    TPojemnoscZapamietana z{{}, wPrzod, PoliczPojemnoscGrupyKompetencji(whgk, wPrzod)};
+    z.pracownicy.reserve(whgk.ListaHPracownikow.size());
+    for (const THPracownik* hp : whgk.ListaHPracownikow)
+        z.pracownicy.push_back(hp->wPracownika);
+    pamiec.zapamietane.push_back(std::move(z));
+    return pamiec.zapamietane.back().pojemnosc;
+}
+
 int64_t PojemnoscGrupyKompetencji(const THGrupaKompetencji& whgk, bool wPrzod)
 {
     TPamiecPojemnosci& pamiec = Pamiec();
     if (pamiec.zakresow == 0)
         return PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
-    const void* pracownicy = whgk.ListaHPracownikow.data();
-    const std::size_t liczba = whgk.ListaHPracownikow.size();
-    // A placement meets a few groups: a short list is searched fastest.
-    for (const TPojemnoscZapamietana& z : pamiec.zapamietane)
-        if (z.grupa == &whgk && z.wPrzod == wPrzod && z.pracownicy == pracownicy && z.liczbaPracownikow == liczba)
-            return z.pojemnosc;
-    const int64_t pojemnosc = PoliczPojemnoscGrupyKompetencji(whgk, wPrzod);
-    pamiec.zapamietane.push_back({&whgk, pracownicy, liczba, wPrzod, pojemnosc});
-    return pojemnosc;
+    return ZapamietanaPojemnosc(pamiec, whgk, wPrzod);
 }
 
 bool HRPlanowanie()
@@ -380,6 +421,19 @@ bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& l
     return true;
 }
 
+// Once ZaZajetymi's walk came to y, it stands in each group's list at the
+// first interval ending after y, where the search from y that follows
+// would go to: the search's answer is found from there at once, as that
+// search would remember it.
+void PoPrzejsciu(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
+                 const std::optional<TListaZajetosci::Kursor>& przejscie, int32_t y, TOstatniBlokujacy& ostatni)
+{
+    if (!przejscie)
+        return;
+    TMiara e;
+    TGrupaSzukania{*lista, pojemnosc, minimum}.BlokujacyOd(*przejscie, y, lista->Wersja(), &ostatni, e);
+}
+
 // One round of ZaZajetymi's walk in a group's list, on from where it
 // stands; nothing when the walk did not start there.
 bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
@@ -412,6 +466,11 @@ bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica
 bool TSzukanieNaprzod::TStanowiska::Przejdz(int32_t& y, int64_t granica, bool& zaGranica)
 {
     return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
+}
+
+void TSzukanieNaprzod::TStanowiska::Przeszedl(int32_t y)
+{
+    PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -450,6 +509,8 @@ public:
     {
         return PrzejdzGrupe(lista_, pojemnosc_, minimum_, przejscie_, y, granica, zaGranica);
     }
+
+    void Przeszedl(int32_t y) { PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_); }
 
 private:
     TOstatniBlokujacy ostatni_;
@@ -590,6 +651,11 @@ int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
         poza_ = wh_->GrupaHStanowiskDo;
         return od;
     }
+    if (y != od) {
+        stanowiska_->Przeszedl(y);
+        for (TKompetencji& g : kompetencje_)
+            g.Przeszedl(y);
+    }
     return y;
 }
 
@@ -606,6 +672,12 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const
         Dolacz(wynik, WyznaczNajblizszeOgraniczenieBackward(whgk, whpo, wk, przed), PolaczWstecz);
     });
     return wynik;
+}
+
+TSprawdzanie& SprawdzaniePojemnosciGrup()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 TSprawdzanie& SprawdzanieGrupyStanowisk()

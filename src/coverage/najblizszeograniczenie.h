@@ -72,10 +72,13 @@ std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieBackward(THGrupaKompet
 
 // While one lives on the thread, a competence group's capacity is worked
 // out once and then remembered: placing a field asks for it at every
-// obstacle search, and nothing a placement does changes the workers, the
-// workstations or their capacities (commands that change the model stay
-// out while work runs). A group whose list of workers changes is worked out
-// again. Scopes nest; the outermost forgets what was remembered.
+// obstacle search, and nothing a placement or a whole generation does
+// changes the workers, the workstations or their capacities (commands that
+// change the model stay out while work runs). The capacity is that of the
+// model workers the group lists, so it is remembered by them: any group,
+// of any schedule, that lists the same workers in the same order gets it,
+// and a group whose list changes is worked out again. Scopes nest; the
+// outermost forgets what was remembered.
 class TPamiecPojemnosciGrup {
 public:
     TPamiecPojemnosciGrup();
@@ -119,7 +122,9 @@ public:
     // only moments that blocking intervals hold, so the walk cannot pass
     // that moment, nor stop short of it). Asked right after Najblizsze(od),
     // nothing booked since. od itself when the workstation group's window
-    // would have to grow on the way, which only the searches do.
+    // would have to grow on the way, which only the searches do. A search
+    // from the moment returned then starts in each group's list, while it
+    // is as the walk read it, where the walk stopped.
     int32_t ZaZajetymi(int32_t od);
     // Competence groups are searched too.
     bool WieleGrup() const { return !kompetencje_.empty(); }
@@ -154,6 +159,9 @@ public:
         // y moves on past this group's blocking intervals holding it, but
         // not past granica (zaGranica is then set); true when it moved.
         bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica);
+        // The walk came to y: the search from y is answered from where it
+        // stands.
+        void Przeszedl(int32_t y);
 
     private:
         TOstatniBlokujacy ostatni_;
@@ -176,6 +184,11 @@ private:
     // found held up to its bound.
     std::optional<int32_t> poza_;
 };
+
+// For tests: while `sprawdzaj` is set, a remembered capacity of a
+// competence group is also worked out; the answers compared and those
+// that differ are counted.
+TSprawdzanie& SprawdzaniePojemnosciGrup();
 
 // For tests: while `sprawdzaj` is set, a caller that searches through a
 // TSzukanieNaprzod also asks WyznaczNajblizszeOgraniczenieDlaHPolaForward

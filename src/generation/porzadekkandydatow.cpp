@@ -4,8 +4,20 @@
 
 #include "generation/sortowaniababelkowe.h"
 #include "generation/talgorytm.h"
+#include "platform/zapaspamieci.h"
 
-TPorzadekKandydatow::TPorzadekKandydatow(const TAlgorytm& algorytm) : algorytm_(algorytm) {}
+// Every schedule of a search walks its list in order: each walk takes over
+// the copy's storage from one before.
+TPorzadekKandydatow::TPorzadekKandydatow(const TAlgorytm& algorytm) : algorytm_(algorytm)
+{
+    TZapasPamieci<std::vector<const THPole*>>::Wez(kopia_);
+}
+
+TPorzadekKandydatow::~TPorzadekKandydatow()
+{
+    kopia_.clear();
+    TZapasPamieci<std::vector<const THPole*>>::Oddaj(kopia_);
+}
 
 bool TPorzadekKandydatow::PrawyPierwszy(const THPole& lewy, const THPole& prawy) const
 {
@@ -13,21 +25,90 @@ bool TPorzadekKandydatow::PrawyPierwszy(const THPole& lewy, const THPole& prawy)
     return klucze.w1 > klucze.w2;
 }
 
+bool TPorzadekKandydatow::WCzesci(const THPole* p) const
+{
+    if (liczone_)
+        return wCzesci_.Zawiera(p);
+    return std::find(kopia_.begin() + static_cast<std::ptrdiff_t>(zdjetych_), kopia_.end(), p) != kopia_.end();
+}
+
 bool TPorzadekKandydatow::ZmienionaCzesc() const
 {
-    return std::any_of(dziennik_.Zmienione().begin(), dziennik_.Zmienione().end(),
-                       [this](const THPole* p) { return wCzesci_.Zawiera(p); });
+    // A placement notes its field at every start it tries: a repeat of the
+    // field noted just before needs no second look.
+    const std::vector<const THPole*>& zmienione = dziennik_.Zmienione();
+    for (std::size_t i = 0; i < zmienione.size(); ++i)
+        if ((i == 0 || zmienione[i] != zmienione[i - 1]) && WCzesci(zmienione[i]))
+            return true;
+    return false;
+}
+
+void TPorzadekKandydatow::Licz(const TListaKandydatow& lista)
+{
+    for (const THPole* p : lista)
+        wCzesci_.Dodaj(p);
+    kopia_.clear();
+    zdjetych_ = 0;
+    liczone_ = true;
+}
+
+void TPorzadekKandydatow::Kopiuj(const TListaKandydatow& lista)
+{
+    wCzesci_.clear();
+    kopia_.assign(lista.begin(), lista.end());
+    zdjetych_ = 0;
+    liczone_ = false;
+}
+
+void TPorzadekKandydatow::Dolicz(const THPole* nowy)
+{
+    if (liczone_)
+        wCzesci_.Dodaj(nowy);
+    else
+        kopia_.push_back(nowy);
+}
+
+void TPorzadekKandydatow::Odlicz(const THPole* pierwszy)
+{
+    if (liczone_) {
+        wCzesci_.Odejmij(pierwszy);
+        return;
+    }
+    // The copy is in no order past the fields taken: the field taken is put
+    // in front of the rest and passed over.
+    const auto zostale = kopia_.begin() + static_cast<std::ptrdiff_t>(zdjetych_);
+    const auto p = std::find(zostale, kopia_.end(), pierwszy);
+    if (p == kopia_.end())
+        return;
+    std::iter_swap(zostale, p);
+    ++zdjetych_;
+}
+
+void TPorzadekKandydatow::Zapamietaj(const TListaKandydatow& lista)
+{
+    uporzadkowanych_ = lista.size();
+    znany_ = true;
+    dziennik_.Oproznij();
+    if (!liczone_ && uporzadkowanych_ > kDlugoscKopii)
+        Licz(lista);
+    else if (liczone_ && uporzadkowanych_ <= kDlugoscKopii / 2)
+        Kopiuj(lista);
+    else if (zdjetych_ >= kDlugoscKopii) {
+        kopia_.erase(kopia_.begin(), kopia_.begin() + static_cast<std::ptrdiff_t>(zdjetych_));
+        zdjetych_ = 0;
+    }
 }
 
 void TPorzadekKandydatow::OdNowa(TListaKandydatow& lista)
 {
     SortowanieBabelkoweHPol(lista, algorytm_, true);
-    wCzesci_.clear();
-    for (const THPole* p : lista)
-        wCzesci_.Dodaj(p);
-    uporzadkowanych_ = lista.size();
-    znany_ = true;
-    dziennik_.Oproznij();
+    if (lista.size() > kDlugoscKopii) {
+        wCzesci_.clear();
+        Licz(lista);
+    } else {
+        Kopiuj(lista);
+    }
+    Zapamietaj(lista);
 }
 
 void TPorzadekKandydatow::Uporzadkuj(TListaKandydatow& lista)
@@ -44,10 +125,9 @@ void TPorzadekKandydatow::Uporzadkuj(TListaKandydatow& lista)
         const auto miejsce = std::partition_point(lista.begin(), koniec,
                                                   [&](const THPole* p) { return !PrawyPierwszy(*p, *nowy); });
         std::rotate(miejsce, koniec, koniec + 1);
-        wCzesci_.Dodaj(nowy);
+        Dolicz(nowy);
     }
-    uporzadkowanych_ = lista.size();
-    dziennik_.Oproznij();
+    Zapamietaj(lista);
 }
 
 THPole* TPorzadekKandydatow::ZdejmijPierwszy(TListaKandydatow& lista)
@@ -55,7 +135,7 @@ THPole* TPorzadekKandydatow::ZdejmijPierwszy(TListaKandydatow& lista)
     THPole* pierwszy = lista.front();
     lista.erase(lista.begin());
     if (znany_ && uporzadkowanych_ > 0) {
-        wCzesci_.Odejmij(pierwszy);
+        Odlicz(pierwszy);
         --uporzadkowanych_;
     } else {
         znany_ = false;

@@ -6,6 +6,8 @@
 // start changed or the schedule let go of one, which the journal of field
 // changes tells. So each step puts only the appended fields in place, by
 // binary search, and sorts the whole list again only after such a change.
+// The fields of the ordered part are known, as a copy searched through
+// while the part is short, else counted in a table of addresses.
 // This gives the sort's very order as long as the algorithm's forward
 // comparison orders fields by their start and by facts of the fields that
 // a placement does not change (ties of the base rule keep their order, as
@@ -13,6 +15,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "generation/listykandydatow.h"
 #include "platform/licznikadresow.h"
@@ -23,6 +26,13 @@ class TAlgorytm;
 class TPorzadekKandydatow {
 public:
     explicit TPorzadekKandydatow(const TAlgorytm& algorytm);
+    ~TPorzadekKandydatow();
+    TPorzadekKandydatow(const TPorzadekKandydatow&) = delete;
+    TPorzadekKandydatow& operator=(const TPorzadekKandydatow&) = delete;
+
+    // The longest ordered part kept as a copy; one grown past it is counted
+    // until it is half as long again.
+    static constexpr std::size_t kDlugoscKopii = 32;
 
     // Puts the list in the order the sort gives it.
     void Uporzadkuj(TListaKandydatow& lista);
@@ -33,13 +43,28 @@ private:
     bool PrawyPierwszy(const THPole& lewy, const THPole& prawy) const;
     // Whether a field of the ordered part changed or was let go of.
     bool ZmienionaCzesc() const;
+    bool WCzesci(const THPole* p) const;
     void OdNowa(TListaKandydatow& lista);
+    // The ordered part counted afresh, or copied afresh.
+    void Licz(const TListaKandydatow& lista);
+    void Kopiuj(const TListaKandydatow& lista);
+    // A field that joins the ordered part, and one taken off it.
+    void Dolicz(const THPole* nowy);
+    void Odlicz(const THPole* pierwszy);
+    // Takes note of the list, all in order now; a part grown long is
+    // counted from then on, one grown short again copied.
+    void Zapamietaj(const TListaKandydatow& lista);
 
     const TAlgorytm& algorytm_;
     TDziennikZmianHPol dziennik_;
     // The list's first `uporzadkowanych_` fields are in order (while
-    // `znany_`), and each of them is counted here, as often as it is listed.
+    // `znany_`). While `liczone_` each of them is counted in `wCzesci_`, as
+    // often as it is listed; else they are `kopia_` from `zdjetych_` on, in
+    // any order (the fields before it were taken off since).
     TLicznikAdresow wCzesci_;
+    std::vector<const THPole*> kopia_;
+    std::size_t zdjetych_ = 0;
+    bool liczone_ = false;
     std::size_t uporzadkowanych_ = 0;
     bool znany_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
+#include "coverage/najblizszeograniczenie.h"
 #include "generation/reharmonogramowanieoperacji.h"
 #include "generation/talgorytm.h"
 #include "generation/wstawianiezlecen.h"
@@ -229,6 +230,7 @@ bool ReHarmonogramowanie(THarm_RS& wh, bool ZmianaWariantu)
 {
     // The driver pumps messages: nothing else may change the model meanwhile.
     const TBusyGuard zajety;
+    const TPamiecPojemnosciGrup pojemnosciGrup;
     ZapisywanieWynikowHarmonogramowania(wh, QStringLiteral("Zapis układania harmonogramu"));
     CzyscProblemy(wh);
     QString krok;

@@ -33,6 +33,14 @@ constexpr TRodzajProblemu kGrupaBrak{
     "pracowników tej grupy.",
     "Wygeneruj harmonogram od nowa (nie z kopii istniejącego harmonogramu)."};
 
+// A workstation's or worker's list is mostly current: asked as such, the
+// resource is not first told from a competence group.
+void ZapewnijListeZasobu(THZasob& whz)
+{
+    if (!ListaZajetosciAktualna(whz))
+        BudujListeZajetosci(whz);
+}
+
 } // namespace
 
 void LogujWstawianie(const QString& tekst)
@@ -148,7 +156,7 @@ void WybierzWszystkieWarianty(THarm_RS& wh, const TOperacjaTech& op)
     for (const auto& v : op.ListaWariantow) {
         wh.ListaWybranychWariantow.push_back(v.get());
         if (THStanowisko* whs = HStanowiskoWariantu(wh, v.get()))
-            BudujListeZajetosci(*whs);
+            ZapewnijListeZasobu(*whs);
     }
 }
 
@@ -167,7 +175,7 @@ void WybierzKompetencje(THarm_RS& wh, THPole* whpo, const TOperacjaTech& op)
         ProblemCzasuWlasnegoZero(wh, whpo, wk.get(), whgk);
         whgk->ListaWybranychHPracownikow.assign(whgk->ListaHPracownikow.begin(), whgk->ListaHPracownikow.end());
         for (THPracownik* whp : whgk->ListaHPracownikow)
-            BudujListeZajetosci(*whp);
+            ZapewnijListeZasobu(*whp);
         BudujListeZajetosci(*whgk);
     }
 }

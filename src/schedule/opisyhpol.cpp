@@ -59,7 +59,8 @@ bool JestOperacja(const THPole& whpo)
     return !whpo.JestPrzerwa() && whpo.wWariantu && whpo.wWariantu->wOpTech;
 }
 
-QString IdLubPusty(const TBazowa* obiekt)
+// Read for every field the build record takes: inlined where it is read.
+inline QString IdLubPusty(const TBazowa* obiekt)
 {
     return obiekt ? obiekt->Id : QString();
 }

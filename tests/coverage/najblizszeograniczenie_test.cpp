@@ -269,6 +269,27 @@ TEST_F(NajblizszeOgraniczenieTest, AGroupsCapacityIsRememberedOnlyWhileAPlacemen
     EXPECT_EQ(Naprzod(5), "none");
 }
 
+// A capacity is remembered by the workers the group lists: one put in
+// another's place is worked out again, though the list keeps its size and
+// its storage, and the worker put back gets the first answer again.
+TEST_F(NajblizszeOgraniczenieTest, AGroupsCapacityFollowsAWorkerPutInAnothersPlace)
+{
+    Zbuduj(10, 0, 1, 10);
+    THGrupaKompetencji* inna = Grupa(1);
+    inna->ListaHPracownikow.front()->wPracownika->Pojemnosc = 2;
+    Stanowisk("0-*");
+    Kompetencji("0-10 10-20:2 20-*");
+    Wymaganie().LiczbaLubPriorytetMin = 1;
+    std::vector<THPracownik*>& pracownicy = grupa_->ListaHPracownikow;
+    THPracownik* const pierwszy = pracownicy.front();
+    const TPamiecPojemnosciGrup generacja;
+    EXPECT_EQ(Naprzod(5), "10-20 nRes") << "two workers of capacity 1, two units taken";
+    pracownicy.front() = inna->ListaHPracownikow.front();
+    EXPECT_EQ(Naprzod(5), "none") << "capacities 2 and 1, two units taken";
+    pracownicy.front() = pierwszy;
+    EXPECT_EQ(Naprzod(5), "10-20 nRes");
+}
+
 TEST_F(NajblizszeOgraniczenieTest, TheFieldsOccupancyMapIsOnlyEmptied)
 {
     Zbuduj(10);

@@ -57,6 +57,7 @@ protected:
         SprawdzanieZajetych() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
+        SprawdzaniePojemnosciGrup() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
@@ -77,6 +78,7 @@ protected:
         SprawdzanieZajetych() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
+        SprawdzaniePojemnosciGrup() = {};
         SprawdzanieKopiiMapy() = {};
         SprawdzanieKopiiKoncowej() = {};
         SprawdzanieProb() = {};
@@ -311,6 +313,15 @@ TEST_F(LukiZaKrotkie, TheWorkstationsAPlacementRemembersAreThoseItWouldLookUp)
 {
     BezRoznicNaSklepach(SprawdzanieStanowiskWariantow(), {TSklep{7u, false}, TSklep{4242u, true}},
                         "placements resolve their variants' workstations");
+}
+
+// Every capacity of a worker group that a generation remembers is worked
+// out afresh too: none may differ, and the schedules come out as without
+// the check.
+TEST_F(LukiZaKrotkie, TheGroupCapacitiesAGenerationRemembersAreThoseItWouldWorkOut)
+{
+    BezRoznicNaSklepach(SprawdzaniePojemnosciGrup(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "searches ask for the capacities of worker groups", {true});
 }
 
 // Every completion a rating reads again is worked out afresh too: none may

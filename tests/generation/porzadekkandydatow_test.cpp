@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "generation/porzadekkandydatow.h"
@@ -39,16 +40,20 @@ protected:
     // listed twice) with starts set before or after they join, starts of
     // listed fields changed or set to what they were, fields the schedule
     // lets go of. After every sort the list is what the plain sort makes of
-    // the same list.
-    void PorownajZeZwyklymSortowaniem(const TAlgorytm& algorytm, int krokow)
+    // the same list. With `faza` the list grows for that many steps and
+    // shrinks for as many, in turns. The longest list met is returned.
+    std::size_t PorownajZeZwyklymSortowaniem(const TAlgorytm& algorytm, int krokow, int faza = 0)
     {
         TListaKandydatow lista;
         const TZgloszenieListyHPol zgloszenie(Harmonogram(), lista);
         TPorzadekKandydatow porzadek(algorytm);
+        std::size_t najdluzsza = 0;
         for (THPole* p : pola_)
             LosujStart(*p);
         for (int krok = 0; krok < krokow; ++krok) {
-            for (int32_t n = Random(4); n-- > 0;) {
+            const bool rosnie = faza > 0 && (krok / faza) % 2 == 0;
+            const bool maleje = faza > 0 && !rosnie;
+            for (int32_t n = Random(maleje ? 2 : rosnie ? 5 : 4); n-- > 0;) {
                 THPole* p = LosowePole();
                 if (Random(2) == 0)
                     LosujStart(*p);
@@ -67,11 +72,14 @@ protected:
             std::vector<THPole*> oczekiwana = lista;
             SortowanieBabelkoweHPol(oczekiwana, algorytm, true);
             porzadek.Uporzadkuj(lista);
-            ASSERT_EQ(lista, oczekiwana) << "step " << krok;
-            // Taken off more often than added, the list keeps emptying.
-            for (int32_t n = Random(3); n-- > 0 && !lista.empty();)
+            EXPECT_EQ(lista, oczekiwana) << "step " << krok;
+            if (lista != oczekiwana)
+                return najdluzsza;
+            najdluzsza = std::max(najdluzsza, lista.size());
+            for (int32_t n = Random(maleje ? 5 : rosnie ? 2 : 3); n-- > 0 && !lista.empty();)
                 porzadek.ZdejmijPierwszy(lista);
         }
+        return najdluzsza;
     }
 
     std::vector<THPole*> pola_;
@@ -85,6 +93,14 @@ TEST_F(PorzadekKandydatow, KeepsTheOrderOfThePlainSortThroughARandomWalk)
         SCOPED_TRACE(algorytm->Name.toStdString());
         PorownajZeZwyklymSortowaniem(*algorytm, 3000);
     }
+}
+
+// A list that grows long and empties again, in turns, is kept in order
+// both as a short copy and as counted addresses, and across the switches.
+TEST_F(PorzadekKandydatow, KeepsTheOrderWhileTheListGrowsLongAndShortAgain)
+{
+    const A_1_OP wgProgramu;
+    EXPECT_GT(PorownajZeZwyklymSortowaniem(wgProgramu, 3000, 150), 2 * TPorzadekKandydatow::kDlugoscKopii);
 }
 
 // Fields appended to an ordered list with starts equal to listed ones go
