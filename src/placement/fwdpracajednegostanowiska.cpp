@@ -11,7 +11,6 @@
 #include "model/toperacjatech.h"
 #include "placement/calkowite.h"
 #include "placement/przebiegipracy.h"
-#include "placement/rezerwujpojemnoscterminu.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
 
@@ -114,7 +113,6 @@ void TPracaJednegoStanowiska::Poloz()
 {
     Przygotuj();
     PolozWPierwszym(Kandydat().ListaPokryciaTerminow.front());
-    mapa_.UtrwalOdlozoneKopie();
     DodajBiezacaPrace();
     PracaWynikuBezWiodacej();
     TylkoZarezerwowany();
@@ -123,17 +121,22 @@ void TPracaJednegoStanowiska::Poloz()
 void TPracaJednegoStanowiska::Przygotuj()
 {
     TPTGrupy& g = Grupa();
-    L::KopiowanieListy(Kandydat().ListaPokryciaTerminow, g.ListaPokryciaTerminow);
-    mapa_.ListaPokryciaTerminow.clear();
+    TPTZasobu& c = Kandydat();
+    L::KopiowanieListy(c.ListaPokryciaTerminow, g.ListaPokryciaTerminow);
     SortujPTGrupyWgNadwyzki(mapa_, whs_, test_);
     Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
     PrzygotujGrupe(g);
-    PrzygotujGrupyNOK();
-    g.UtrwalKopieZasobow();
+    // As the preparation of the groups to lay, for the one group and its
+    // one candidate, whose copies are all that is taken: the group's lazily,
+    // as its list is built anew, the candidate's for real, as its slots
+    // are written on. The map's own list is only ever replaced.
+    PelnaPojemnoscWolna(g);
+    g.UtworzKopieWGrupie(true);
+    c.UtrwalKopie();
     PrzygotujKrokGrupy(g);
     g.KoniecOp = od_;
-    g.AktywujWszystkiePTZasoby();
-    g.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+    c.Aktywny = true;
+    c.ZnacznikTestowy = 0;
 }
 
 void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
@@ -155,12 +158,14 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
         if (reszta.Poj_Zajeta != 0)
             lista.insert(lista.begin() + 1, reszta);
     }
-    ZapiszPrace(g, c, lista.front(), czas_.tjZuzytyR, z_);
-    g.KoniecOp = std::max(g.KoniecOp, std::min(lista.front().Tzak, e));
-    TTermin suma = T;
-    int32_t pojMin = 0;
-    int32_t pojZarezerwowana = 0;
-    RezerwujPojemnoscTerminu(wh_, c, lista.front(), suma, s_.l.Lmin, pojMin, pojZarezerwowana);
+    TTermin& praca = lista.front();
+    ZapiszPrace(g, c, praca, czas_.tjZuzytyR, z_);
+    g.KoniecOp = std::max(g.KoniecOp, std::min(praca.Tzak, e));
+    // The reservation of the slot's unit: the slot lies apart from the
+    // others, so the list needs no cut and only this slot is taken.
+    const int32_t pojZarezerwowana = std::min(praca.Poj_Wolna, s_.l.Lmin);
+    praca.Poj_Wolna -= pojZarezerwowana;
+    praca.Poj_Zajeta += pojZarezerwowana;
     c.ZnacznikTestowy = 1;
     g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
     OdejmijWPrzedziale(g, s_, wPrzedziale_);
