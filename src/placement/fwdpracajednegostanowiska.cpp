@@ -6,8 +6,8 @@
 #include "coverage/jednostkizamiennemapy.h"
 #include "coverage/miarymapy.h"
 #include "coverage/scalanielist.h"
-#include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
+#include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "placement/calkowite.h"
 #include "placement/przebiegipracy.h"
@@ -99,12 +99,11 @@ bool TPracaJednegoStanowiska::Mozliwa()
         return false;
     CzasNaZasobie(g, c, z_, true, S.Trozp, S.Tzak, czas_);
     // The slot takes the whole: nothing is left to the group or the
-    // candidate.
+    // candidate. What one unit of factor 1 lays there counts whole for the
+    // group, its integer part the floor of its real one.
     const double w = czas_.tjZuzytyR;
-    TStanZasobuPracy z = z_;
-    z.zuzytyNaHZasobie.tjR = w;
-    z.zuzytyNaHZasobie.tj = Podloga(w);
-    DodajPraceZasobu(wPrzedziale_, z, false, 1.0);
+    wPrzedziale_.tjR = std::max(wPrzedziale_.tjR, w);
+    wPrzedziale_.tj = std::max(wPrzedziale_.tj, Podloga(w));
     return w > 0 && S.Trozp < czas_.koniec && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w
            && s_.doPrzydzielenia.tjR - wPrzedziale_.tjR <= 0;
 }
@@ -113,7 +112,10 @@ void TPracaJednegoStanowiska::Poloz()
 {
     Przygotuj();
     PolozWPierwszym(Kandydat().ListaPokryciaTerminow.front());
-    DodajBiezacaPrace();
+    // The group adds the work of this placement to the work it used.
+    TPTGrupy& g = Grupa();
+    g.tj_Zuzyty = SaturatingAdd(g.tj_Zuzyty, g.tj_BiezacyZuzyty);
+    g.tj_ZuzytyR += g.tj_BiezacyZuzytyR;
     PracaWynikuBezWiodacej();
     TylkoZarezerwowany();
 }
@@ -122,18 +124,29 @@ void TPracaJednegoStanowiska::Przygotuj()
 {
     TPTGrupy& g = Grupa();
     TPTZasobu& c = Kandydat();
+    // Wholly free, and the group's list is the candidate's.
+    for (TTermin& t : c.ListaPokryciaTerminow)
+        t.Poj_Wolna = t.Pojemnosc;
     L::KopiowanieListy(c.ListaPokryciaTerminow, g.ListaPokryciaTerminow);
-    SortujPTGrupyWgNadwyzki(mapa_, whs_, test_);
+    // The workstation group's order kept or taken, as the sort of one group
+    // leaves it.
+    if (test_)
+        whs_.indeksKolejnosciGrupy = 0;
+    else
+        g.indeksKolejnosciGrupy = whs_.indeksKolejnosciGrupy;
     Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
     PrzygotujGrupe(g);
     // As the preparation of the groups to lay, for the one group and its
     // one candidate, whose copies are all that is taken: the group's lazily,
     // as its list is built anew, the candidate's for real, as its slots
     // are written on. The map's own list is only ever replaced.
-    PelnaPojemnoscWolna(g);
     g.UtworzKopieWGrupie(true);
     c.UtrwalKopie();
-    PrzygotujKrokGrupy(g);
+    // The step of a group neither dependent nor leading.
+    g.tj_BiezacyZuzyty = 0;
+    g.tj_BiezacyZuzytyR = 0.0;
+    c.tj_ZuzytyTemp = 0;
+    c.tj_ZuzytyTempR = 0.0;
     g.KoniecOp = od_;
     c.Aktywny = true;
     c.ZnacznikTestowy = 0;
