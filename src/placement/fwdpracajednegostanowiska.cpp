@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "coverage/jednostkizamiennemapy.h"
-#include "coverage/miarymapy.h"
 #include "coverage/scalanielist.h"
 #include "coverage/tmapaterminow.h"
 #include "model/procedury.h"
@@ -134,7 +133,13 @@ void TPracaJednegoStanowiska::Przygotuj()
         whs_.indeksKolejnosciGrupy = 0;
     else
         g.indeksKolejnosciGrupy = whs_.indeksKolejnosciGrupy;
-    Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
+    // The maxima of the group, raised to its candidate's, are the map's.
+    g.maxT = std::max(g.maxT, c.t_doZrobienia);
+    g.maxTR = std::max(g.maxTR, c.t_doZrobieniaR);
+    g.maxTpz = std::max(g.maxTpz, c.tpz_doZrobienia);
+    mapa_.maxTj = std::max(0, g.maxT);
+    mapa_.maxTjR = std::max(0.0, g.maxTR);
+    mapa_.maxTpz = std::max(0, g.maxTpz);
     PrzygotujGrupe(g);
     // As the preparation of the groups to lay, for the one group and its
     // one candidate, whose copies are all that is taken: the group's lazily,
@@ -181,7 +186,10 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     praca.Poj_Zajeta += pojZarezerwowana;
     c.ZnacznikTestowy = 1;
     g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
-    OdejmijWPrzedziale(g, s_, wPrzedziale_);
+    // The slot's work joins the group's current work; nothing reads what
+    // the group still had to lay after it.
+    g.tj_BiezacyZuzyty = SaturatingAdd(g.tj_BiezacyZuzyty, wPrzedziale_.tj);
+    g.tj_BiezacyZuzytyR += wPrzedziale_.tjR;
     // The group's list is built anew below; its copy is the list it had.
     g.UtrwalKopiePrzedPrzebudowa();
     g.OK = true;
