@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "coverage/jednostkizamiennemapy.h"
 #include "coverage/scalanielist.h"
 #include "coverage/tmapaterminow.h"
 #include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "placement/calkowite.h"
 #include "placement/przebiegipracy.h"
+#include "schedule/jednostkizamienne.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/wyszukiwanie.h"
 
 namespace {
 
@@ -82,7 +83,10 @@ bool TPracaJednegoStanowiska::Mozliwa()
     const TPTGrupy& g = Grupa();
     const TPTZasobu& c = Kandydat();
     s_.l = LiczbyZasobowGrupy(g, wo_);
-    if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto || WspZamiennejPT(whpo_, &c) != 1.0)
+    // The field's operation counts no work in substitute units: the
+    // candidate's factor is 1, and the running sum is the group's own.
+    if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto
+        || ZamiennaWJednostkachOperacji(OperacjaTechHPola(whpo_)))
         return false;
     // The first slot, as the sum slot and as the candidate's slot. The
     // candidate's slots lie apart in the window: the group's list, the map's
@@ -177,7 +181,13 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
             lista.insert(lista.begin() + 1, reszta);
     }
     TTermin& praca = lista.front();
-    ZapiszPrace(g, c, praca, czas_.tjZuzytyR, z_);
+    const double w = czas_.tjZuzytyR;
+    praca.Typ = 1;
+    praca.tjZuzytyR = w;
+    // Taken while the running sum still leaves w out.
+    praca.tjZuzyty = TjCalkowiteZSumyR(static_cast<long double>(g.tj_ZuzytyRPrzedKawalkiem) + c.tj_ZuzytyTempR, w);
+    c.tj_ZuzytyTempR += w;
+    c.tj_ZuzytyTemp = Podloga(c.tj_ZuzytyTempR);
     g.KoniecOp = std::max(g.KoniecOp, std::min(praca.Tzak, e));
     // The reservation of the slot's unit: the slot lies apart from the
     // others, so the list needs no cut and only this slot is taken.
