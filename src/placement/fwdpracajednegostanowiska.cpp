@@ -186,8 +186,10 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     praca.tjZuzytyR = w;
     // Taken while the running sum still leaves w out.
     praca.tjZuzyty = TjCalkowiteZSumyR(static_cast<long double>(g.tj_ZuzytyRPrzedKawalkiem) + c.tj_ZuzytyTempR, w);
-    c.tj_ZuzytyTempR += w;
-    c.tj_ZuzytyTemp = Podloga(c.tj_ZuzytyTempR);
+    // The candidate started from nothing and takes w, more than 0, whose
+    // floor the group counts as well.
+    c.tj_ZuzytyTempR = w;
+    c.tj_ZuzytyTemp = wPrzedziale_.tj;
     g.KoniecOp = std::max(g.KoniecOp, std::min(praca.Tzak, e));
     // The reservation of the slot's unit: the slot lies apart from the
     // others, so the list needs no cut and only this slot is taken.
