@@ -49,7 +49,7 @@ private:
     // The consolidation and the start of the computation, up to the sum list.
     void Przygotuj();
     // The work on the first slot, reserved, and the group settled.
-    void PolozWPierwszym(const TTermin& T);
+    void PolozWPierwszym(const TTermin& pierwszy);
     // Only the reserved slot stays; the group and the map are rebuilt.
     void TylkoZarezerwowany();
 
@@ -167,18 +167,21 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     TPTZasobu& c = Kandydat();
     WariantKandydata(whpo_, wo_, c);
     TListaTerminow& lista = c.ListaPokryciaTerminow;
-    const TTermin T = pierwszy;
+    // Read before the list may move.
+    const int32_t koniecPierwszego = pierwszy.Tzak;
     const int32_t e = czas_.koniec;
     if (e < lista.front().Tzak) {
-        TTermin reszta = lista.front();
-        reszta.Trozp = e;
-        reszta.tjZuzyty = 0;
-        reszta.tjZuzytyR = 0.0;
-        lista.front().Tzak = e;
         // The rest of the slot after the work, where it takes nothing, goes
-        // with the other slots not reserved.
-        if (reszta.Poj_Zajeta != 0)
+        // with the other slots not reserved: kept only where it holds taken
+        // units.
+        if (lista.front().Poj_Zajeta != 0) {
+            TTermin reszta = lista.front();
+            reszta.Trozp = e;
+            reszta.tjZuzyty = 0;
+            reszta.tjZuzytyR = 0.0;
             lista.insert(lista.begin() + 1, reszta);
+        }
+        lista.front().Tzak = e;
     }
     TTermin& praca = lista.front();
     const double w = czas_.tjZuzytyR;
@@ -197,7 +200,7 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     praca.Poj_Wolna -= pojZarezerwowana;
     praca.Poj_Zajeta += pojZarezerwowana;
     c.ZnacznikTestowy = 1;
-    g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
+    g.KoniecOp = std::max(g.KoniecOp, std::min(koniecPierwszego, e));
     // The slot's work joins the group's current work; nothing reads what
     // the group still had to lay after it.
     g.tj_BiezacyZuzyty = SaturatingAdd(g.tj_BiezacyZuzyty, wPrzedziale_.tj);
