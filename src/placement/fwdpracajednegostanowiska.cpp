@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "coverage/jednostkizamiennemapy.h"
-#include "coverage/miarymapy.h"
 #include "coverage/scalanielist.h"
-#include "coverage/sortowaniamapy.h"
 #include "coverage/tmapaterminow.h"
+#include "model/procedury.h"
 #include "model/toperacjatech.h"
 #include "placement/calkowite.h"
 #include "placement/przebiegipracy.h"
-#include "placement/rezerwujpojemnoscterminu.h"
+#include "schedule/jednostkizamienne.h"
 #include "schedule/resultof_whpo_ttrwania.h"
 #include "schedule/tharm_rs.h"
+#include "schedule/wyszukiwanie.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ private:
     // The consolidation and the start of the computation, up to the sum list.
     void Przygotuj();
     // The work on the first slot, reserved, and the group settled.
-    void PolozWPierwszym(const TTermin& T);
+    void PolozWPierwszym(const TTermin& pierwszy);
     // Only the reserved slot stays; the group and the map are rebuilt.
     void TylkoZarezerwowany();
 
@@ -84,7 +83,10 @@ bool TPracaJednegoStanowiska::Mozliwa()
     const TPTGrupy& g = Grupa();
     const TPTZasobu& c = Kandydat();
     s_.l = LiczbyZasobowGrupy(g, wo_);
-    if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto || WspZamiennejPT(whpo_, &c) != 1.0)
+    // The field's operation counts no work in substitute units: the
+    // candidate's factor is 1, and the running sum is the group's own.
+    if (s_.l.Lmin != 1 || s_.l.Lmax != 1 || s_.l.WydajnoscAuto
+        || ZamiennaWJednostkachOperacji(OperacjaTechHPola(whpo_)))
         return false;
     // The first slot, as the sum slot and as the candidate's slot. The
     // candidate's slots lie apart in the window: the group's list, the map's
@@ -100,12 +102,11 @@ bool TPracaJednegoStanowiska::Mozliwa()
         return false;
     CzasNaZasobie(g, c, z_, true, S.Trozp, S.Tzak, czas_);
     // The slot takes the whole: nothing is left to the group or the
-    // candidate.
+    // candidate. What one unit of factor 1 lays there counts whole for the
+    // group, its integer part the floor of its real one.
     const double w = czas_.tjZuzytyR;
-    TStanZasobuPracy z = z_;
-    z.zuzytyNaHZasobie.tjR = w;
-    z.zuzytyNaHZasobie.tj = Podloga(w);
-    DodajPraceZasobu(wPrzedziale_, z, false, 1.0);
+    wPrzedziale_.tjR = std::max(wPrzedziale_.tjR, w);
+    wPrzedziale_.tj = std::max(wPrzedziale_.tj, Podloga(w));
     return w > 0 && S.Trozp < czas_.koniec && czas_.koniec <= S.Tzak && z_.doPrzydzielenia.tjR <= w
            && s_.doPrzydzielenia.tjR - wPrzedziale_.tjR <= 0;
 }
@@ -114,8 +115,10 @@ void TPracaJednegoStanowiska::Poloz()
 {
     Przygotuj();
     PolozWPierwszym(Kandydat().ListaPokryciaTerminow.front());
-    mapa_.UtrwalOdlozoneKopie();
-    DodajBiezacaPrace();
+    // The group adds the work of this placement to the work it used.
+    TPTGrupy& g = Grupa();
+    g.tj_Zuzyty = SaturatingAdd(g.tj_Zuzyty, g.tj_BiezacyZuzyty);
+    g.tj_ZuzytyR += g.tj_BiezacyZuzytyR;
     PracaWynikuBezWiodacej();
     TylkoZarezerwowany();
 }
@@ -123,17 +126,39 @@ void TPracaJednegoStanowiska::Poloz()
 void TPracaJednegoStanowiska::Przygotuj()
 {
     TPTGrupy& g = Grupa();
-    L::KopiowanieListy(Kandydat().ListaPokryciaTerminow, g.ListaPokryciaTerminow);
-    mapa_.ListaPokryciaTerminow.clear();
-    SortujPTGrupyWgNadwyzki(mapa_, whs_, test_);
-    Wyznacz_MaxT_i_MaxTpz_wPTGrupach(mapa_);
+    TPTZasobu& c = Kandydat();
+    // Wholly free, and the group's list is the candidate's.
+    for (TTermin& t : c.ListaPokryciaTerminow)
+        t.Poj_Wolna = t.Pojemnosc;
+    L::KopiowanieListy(c.ListaPokryciaTerminow, g.ListaPokryciaTerminow);
+    // The workstation group's order kept or taken, as the sort of one group
+    // leaves it.
+    if (test_)
+        whs_.indeksKolejnosciGrupy = 0;
+    else
+        g.indeksKolejnosciGrupy = whs_.indeksKolejnosciGrupy;
+    // The maxima of the group, raised to its candidate's, are the map's.
+    g.maxT = std::max(g.maxT, c.t_doZrobienia);
+    g.maxTR = std::max(g.maxTR, c.t_doZrobieniaR);
+    g.maxTpz = std::max(g.maxTpz, c.tpz_doZrobienia);
+    mapa_.maxTj = std::max(0, g.maxT);
+    mapa_.maxTjR = std::max(0.0, g.maxTR);
+    mapa_.maxTpz = std::max(0, g.maxTpz);
     PrzygotujGrupe(g);
-    PrzygotujGrupyNOK();
-    g.UtrwalKopieZasobow();
-    PrzygotujKrokGrupy(g);
+    // As the preparation of the groups to lay, for the one group and its
+    // one candidate, whose copies are all that is taken: the group's lazily,
+    // as its list is built anew, the candidate's for real, as its slots
+    // are written on. The map's own list is only ever replaced.
+    g.UtworzKopieWGrupie(true);
+    c.UtrwalKopie();
+    // The step of a group neither dependent nor leading.
+    g.tj_BiezacyZuzyty = 0;
+    g.tj_BiezacyZuzytyR = 0.0;
+    c.tj_ZuzytyTemp = 0;
+    c.tj_ZuzytyTempR = 0.0;
     g.KoniecOp = od_;
-    g.AktywujWszystkiePTZasoby();
-    g.ZnacznikiTestoweNa_0_WszystkiePTZasoby();
+    c.Aktywny = true;
+    c.ZnacznikTestowy = 0;
 }
 
 void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
@@ -142,28 +167,44 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     TPTZasobu& c = Kandydat();
     WariantKandydata(whpo_, wo_, c);
     TListaTerminow& lista = c.ListaPokryciaTerminow;
-    const TTermin T = pierwszy;
+    // Read before the list may move.
+    const int32_t koniecPierwszego = pierwszy.Tzak;
     const int32_t e = czas_.koniec;
     if (e < lista.front().Tzak) {
-        TTermin reszta = lista.front();
-        reszta.Trozp = e;
-        reszta.tjZuzyty = 0;
-        reszta.tjZuzytyR = 0.0;
-        lista.front().Tzak = e;
         // The rest of the slot after the work, where it takes nothing, goes
-        // with the other slots not reserved.
-        if (reszta.Poj_Zajeta != 0)
+        // with the other slots not reserved: kept only where it holds taken
+        // units.
+        if (lista.front().Poj_Zajeta != 0) {
+            TTermin reszta = lista.front();
+            reszta.Trozp = e;
+            reszta.tjZuzyty = 0;
+            reszta.tjZuzytyR = 0.0;
             lista.insert(lista.begin() + 1, reszta);
+        }
+        lista.front().Tzak = e;
     }
-    ZapiszPrace(g, c, lista.front(), czas_.tjZuzytyR, z_);
-    g.KoniecOp = std::max(g.KoniecOp, std::min(lista.front().Tzak, e));
-    TTermin suma = T;
-    int32_t pojMin = 0;
-    int32_t pojZarezerwowana = 0;
-    RezerwujPojemnoscTerminu(wh_, c, lista.front(), suma, s_.l.Lmin, pojMin, pojZarezerwowana);
+    TTermin& praca = lista.front();
+    const double w = czas_.tjZuzytyR;
+    praca.Typ = 1;
+    praca.tjZuzytyR = w;
+    // Taken while the running sum still leaves w out.
+    praca.tjZuzyty = TjCalkowiteZSumyR(static_cast<long double>(g.tj_ZuzytyRPrzedKawalkiem) + c.tj_ZuzytyTempR, w);
+    // The candidate started from nothing and takes w, more than 0, whose
+    // floor the group counts as well.
+    c.tj_ZuzytyTempR = w;
+    c.tj_ZuzytyTemp = wPrzedziale_.tj;
+    g.KoniecOp = std::max(g.KoniecOp, std::min(praca.Tzak, e));
+    // The reservation of the slot's unit: the slot lies apart from the
+    // others, so the list needs no cut and only this slot is taken.
+    const int32_t pojZarezerwowana = std::min(praca.Poj_Wolna, s_.l.Lmin);
+    praca.Poj_Wolna -= pojZarezerwowana;
+    praca.Poj_Zajeta += pojZarezerwowana;
     c.ZnacznikTestowy = 1;
-    g.KoniecOp = std::max(g.KoniecOp, std::min(T.Tzak, e));
-    OdejmijWPrzedziale(g, s_, wPrzedziale_);
+    g.KoniecOp = std::max(g.KoniecOp, std::min(koniecPierwszego, e));
+    // The slot's work joins the group's current work; nothing reads what
+    // the group still had to lay after it.
+    g.tj_BiezacyZuzyty = SaturatingAdd(g.tj_BiezacyZuzyty, wPrzedziale_.tj);
+    g.tj_BiezacyZuzytyR += wPrzedziale_.tjR;
     // The group's list is built anew below; its copy is the list it had.
     g.UtrwalKopiePrzedPrzebudowa();
     g.OK = true;

@@ -120,6 +120,9 @@ struct PrzypadekWprost {
     // The map is laid straight from the first slot.
     bool wprost;
     int32_t koniec;
+    // The operation counts its work in substitute units: another
+    // workstation takes half the time, the first one the longest.
+    bool zamienna = false;
 };
 
 class PracaWprost : public PrzydzialForward, public ::testing::WithParamInterface<PrzypadekWprost> {
@@ -132,8 +135,8 @@ protected:
 };
 
 // Work of 10 placed from 10: its map is laid straight from the first free
-// slot only where one workstation serves the field alone, without set-up,
-// and that slot takes the whole work. With the check on, each map laid so
+// slot only where one workstation serves the field alone, without set-up
+// and without substitute units, and that slot takes the whole work. With the check on, each map laid so
 // is also prepared the long way, and the two must agree.
 TEST_P(PracaWprost, OnlyAWholeFirstSlotOfALoneWorkstationIsLaidStraight)
 {
@@ -144,6 +147,10 @@ TEST_P(PracaWprost, OnlyAWholeFirstSlotOfALoneWorkstationIsLaidStraight)
     TOperacjaTech& op =
         Pole(10, 1, std::vector<TWymaganieWarsztatu>(static_cast<std::size_t>(p.wymaganGrupy), {gr, 1, 1}), p.tpz);
     op.Preemption = p.podzielna;
+    if (p.zamienna) {
+        op.ZamianaZasobow = true;
+        op.ListaWariantow[1]->t = 5;
+    }
     for (THStanowisko* ws : ws_)
         ws->ListaZajetosci = Zajetosc(p.zajetosc);
     if (p.wybranych > 0)
@@ -164,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekWprost{"PodzielnaWLukeZaKrotka", "0-12 12-20:1 20-*", 1, true, 0, 0, false, false, 28},
                       PrzypadekWprost{"TrzyStanowiska", "0-*", 0, false, 0, 0, false, false, 20},
                       PrzypadekWprost{"ZPrzezbrojeniem", "0-*", 1, false, 5, 0, false, false, 25},
-                      PrzypadekWprost{"ZPracownikami", "0-*", 1, false, 0, 1, false, false, 20}),
+                      PrzypadekWprost{"ZPracownikami", "0-*", 1, false, 0, 1, false, false, 20},
+                      PrzypadekWprost{"WJednostkachZamiennych", "0-*", 1, false, 0, 0, false, false, 20, true}),
     [](const auto& info) { return info.param.nazwa; });
 
 struct PrzypadekKolejnosci {
