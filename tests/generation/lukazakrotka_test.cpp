@@ -31,6 +31,7 @@
 #include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
+#include "schedule/tlistazajetosci.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -67,6 +68,7 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieCiecOdMiejsca() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
     }
 
@@ -87,6 +89,7 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieCiecOdMiejsca() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
@@ -275,6 +278,15 @@ TEST_F(LukiZaKrotkie, AKeptListingFollowsEachBookingAsAFreshWalkWouldKeepIt)
 {
     BezRoznicNaSklepach(SprawdzanieNaprawyListowan(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "kept listings follow bookings");
+}
+
+// A booking cuts a list at its end and walks the intervals it takes from
+// where it cut at its start; each such place is found by search too and
+// must be the same, and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, ABookingCutsAndWalksFromWhereItsStartIsAsASearchWould)
+{
+    BezRoznicNaSklepach(SprawdzanieCiecOdMiejsca(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "bookings cut from the place of their start");
 }
 
 // A workstation group whose sum is one workstation's own list is searched
