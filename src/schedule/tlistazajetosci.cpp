@@ -329,17 +329,8 @@ TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
     return {blok, i - poczatki_[blok]};
 }
 
-std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwili(int32_t chwila) const
-{
-    const std::size_t blok = Ostatni(pierwsze_, chwila);
-    const TBlok& b = bloki_[blok];
-    const std::size_t w = Ostatni(b.t, chwila);
-    if (!Trafiona({blok, w}, chwila))
-        return std::nullopt;
-    return TMiejsce{blok, w};
-}
-
-bool TListaZajetosci::Trafiona(TMiejsce m, int32_t chwila) const
+// Inlined: it is most of a search that finds its place at once.
+[[gnu::always_inline]] inline bool TListaZajetosci::Trafiona(TMiejsce m, int32_t chwila) const
 {
     const TBlok& b = bloki_[m.blok];
     const TMiara wpis = MiaraW(m);
@@ -351,6 +342,16 @@ bool TListaZajetosci::Trafiona(TMiejsce m, int32_t chwila) const
     const bool pierwszy = m.blok == 0 && m.w == 0;
     const bool ostatni = m.blok + 1 == bloki_.size() && m.w + 1 == b.w.size();
     return !((chwila < wpis.tRozp && !pierwszy) || (chwila >= wpis.tZak && !ostatni));
+}
+
+std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwili(int32_t chwila) const
+{
+    const std::size_t blok = Ostatni(pierwsze_, chwila);
+    const TBlok& b = bloki_[blok];
+    const std::size_t w = Ostatni(b.t, chwila);
+    if (!Trafiona({blok, w}, chwila))
+        return std::nullopt;
+    return TMiejsce{blok, w};
 }
 
 std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwiliOd(TMiejsce m, int32_t chwila) const
