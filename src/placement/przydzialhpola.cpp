@@ -687,7 +687,7 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
         // The resource's fields grow with the schedule: they are searched
         // for this one once, for the commit and for what it keeps current.
-        const bool naZasobie = doZapisu && JestHPole(*doZapisu, &whpo_);
+        const bool naZasobie = doZapisu && JestHPoleWHarmonogramie(wh_, *doZapisu, whpo_);
         const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_, naZasobie) : TZapisNaZasobie{};
         if (doZapisu)
             ZapiszNaZasobie(g, *c, *doZapisu, naZasobie, sup);
@@ -759,7 +759,7 @@ void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieH
                                        : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));
     if (!imiennik)
         return;
-    if (!JestHPole(*imiennik, &whpo_))
+    if (!JestHPoleWHarmonogramie(wh_, *imiennik, whpo_))
         imiennik->ListaHPol.push_back(&whpo_);
     if (TUzupelnienieHPola* sup2 = KopiujUzupelnienie(*imiennik, sup, false))
         Zajmij(*imiennik, *sup2);

@@ -32,6 +32,7 @@
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
 #include "schedule/tlistazajetosci.h"
+#include "schedule/zapytaniaharmonogramu.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -69,6 +70,7 @@ protected:
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         SprawdzanieCiecOdMiejsca() = {};
+        SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
     }
 
@@ -90,6 +92,7 @@ protected:
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
         SprawdzanieCiecOdMiejsca() = {};
+        SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
@@ -364,6 +367,17 @@ TEST_F(LukiZaKrotkie, ACommitTakingItsTrialsMapWouldHaveBuiltTheSameMap)
 TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
 {
     BezRoznicWGniazdach(SprawdzanieKorekty(), {7u, 1234u}, "fields go past every constraint");
+}
+
+// Booking a field on a resource asks whether the field is listed there
+// already, reading only the fields listed since the last sweep of unplaced
+// fields where no field was taken off its place since; the whole list is
+// read here too, with and without worker groups, and must give the same
+// answer.
+TEST_F(LukiZaKrotkie, AFieldIsOnlyEverListedAgainAmongTheFieldsListedSinceTheLastSweep)
+{
+    BezRoznicNaSklepach(SprawdzanieHPolaNaZasobie(), {TSklep{7u, false}, TSklep{1234u, true}},
+                        "fields booked on resources");
 }
 
 // There the commit takes over the correction trial's map from a later
