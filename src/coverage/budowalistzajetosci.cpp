@@ -388,6 +388,11 @@ void Zachowaj(const TListaZajetosci& lista, std::vector<TOdcinek>& zachowane, in
     thread_local std::vector<TOdcinek> nowe;
     thread_local std::vector<TOdcinek> scalone;
     Widok(lista, zachowane, od, do_, nowe);
+    // Past every interval saved, the union only appends.
+    if (zachowane.empty() || zachowane.back().tRozp < nowe.front().tRozp) {
+        zachowane.insert(zachowane.end(), nowe.begin(), nowe.end());
+        return;
+    }
     scalone.clear();
     std::set_union(zachowane.begin(), zachowane.end(), nowe.begin(), nowe.end(), std::back_inserter(scalone),
                    [](const TOdcinek& a, const TOdcinek& b) { return a.tRozp < b.tRozp; });

@@ -167,7 +167,7 @@ namespace {
 // The sum of CzasTrwaniaLacznieWykorzystanyNaHZasobach_2; zarezerwowane
 // tells whether any resource held a slot of the operation.
 int32_t SumaNaHZasobach(const THarm_RS& wh, const THGrupaKompetencji* whgk, const THPole& whpo, bool TpzNieTj,
-                        double& TjZuzytyR, bool& zarezerwowane)
+                        double& TjZuzytyR, bool& zarezerwowane, std::vector<THStanowisko*>* stanowiska = nullptr)
 {
     TjZuzytyR = 0.0;
     zarezerwowane = false;
@@ -194,9 +194,13 @@ int32_t SumaNaHZasobach(const THarm_RS& wh, const THGrupaKompetencji* whgk, cons
             if (whp)
                 dolacz({whp, nullptr, wk && wk->WydajnoscAuto});
     } else {
-        for (const TWariantOperacji* ww : wh.ListaWybranychWariantow)
-            if (const THStanowisko* whs = HStanowiskoWariantu(wh, ww))
+        for (const TWariantOperacji* ww : wh.ListaWybranychWariantow) {
+            THStanowisko* whs = HStanowiskoWariantu(wh, ww);
+            if (stanowiska)
+                stanowiska->push_back(whs);
+            if (whs)
                 dolacz({whs, ww, ww->wOpTech && ww->wOpTech->WydajnoscAuto});
+        }
     }
     int64_t wynik = 0;
     for (const TTermin& t : polaczone) {
@@ -227,11 +231,11 @@ int32_t CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(const THarm_RS& wh, const TH
 }
 
 TCzasyNaHZasobach CzasyLacznieWykorzystaneNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
-                                                       const THPole& whpo)
+                                                       const THPole& whpo, std::vector<THStanowisko*>* stanowiska)
 {
     TCzasyNaHZasobach c;
     bool zarezerwowane = false;
-    c.tj = SumaNaHZasobach(wh, whgk, whpo, false, c.tjR, zarezerwowane);
+    c.tj = SumaNaHZasobach(wh, whgk, whpo, false, c.tjR, zarezerwowane, stanowiska);
     // Both sums read the same slots: where none was found, no set-up is
     // booked either.
     if (zarezerwowane) {

@@ -10,10 +10,12 @@
 // complements of the field's process (found through the resource's index).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 class THarm_RS;
 class THGrupaKompetencji;
 class THPole;
+class THStanowisko;
 class THZasob;
 
 // The work booked for whpo's operation on whz through whgk (none for a
@@ -46,5 +48,10 @@ struct TCzasyNaHZasobach {
     double tjR = 0.0;
     int32_t tpz = 0;
 };
+// Over the workstations (whgk nil), stanowiska, when given, gets the
+// workstation of each chosen variant as the sums looked it up (nullptr for
+// none), in the order of ListaWybranychWariantow; it stays empty where the
+// field needs no look-up.
 TCzasyNaHZasobach CzasyLacznieWykorzystaneNaHZasobach_2(const THarm_RS& wh, const THGrupaKompetencji* whgk,
-                                                       const THPole& whpo);
+                                                       const THPole& whpo,
+                                                       std::vector<THStanowisko*>* stanowiska = nullptr);

@@ -34,11 +34,7 @@ void AktualizujListeZajetosci(const TListaZajetosci& ListaBazowa, TListaZajetosc
 
 void ZajmijOdcinek(TListaZajetosci& lista, int32_t a, int32_t b, int32_t IleZajac, bool zKalendarza)
 {
-    lista.Przetnij(a);
-    lista.Przetnij(b);
-    if (a >= b)
-        return;
-    lista.DlaWpisowWPrzedziale(a, b, [&](THPole_B& w) {
+    lista.PrzetnijIDlaWpisow(a, b, [&](THPole_B& w) {
         if (zKalendarza) {
             w.LiczbaZajPrzezKal += IleZajac;
         } else {

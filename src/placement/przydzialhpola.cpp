@@ -267,7 +267,11 @@ void TPrzydzialHPola::GrupaStanowisk()
 {
     TPTGrupy& g = *mapa_->DodajPTGrupy(nullptr, nullptr, &whpo_);
     Log(u"____PHPdHS_F - faza 1 ", u"____PHPdHS_B - faza 1 ");
-    ZuzyteWGrupie(g);
+    // The sums look up the workstation of each chosen variant; the
+    // candidates take them from there (kept from call to call).
+    thread_local std::vector<THStanowisko*> stanowiska;
+    stanowiska.clear();
+    ZuzyteWGrupie(g, &stanowiska);
     Log(u"____PHPdHS_F - faza 2 ", u"____PHPdHS_B - faza 2 ");
     g.maxT = 0;
     g.maxTR = 0.0;
@@ -276,7 +280,8 @@ void TPrzydzialHPola::GrupaStanowisk()
     if (zachowywana_)
         proba_.Wybrane(wybrane);
     for (std::size_t i = 0; i < wybrane.size(); ++i)
-        KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i));
+        KandydatStanowisko(g, wybrane[i], static_cast<int32_t>(i),
+                           stanowiska.empty() ? HStanowiskoWariantu(wh_, wybrane[i]) : stanowiska[i]);
     Log(u"____PHPdHS_F - faza 4 ", u"____PHPdHS_B - faza 4 ");
     ScalGrupeStanowisk(g);
     Log(u"____PHPdHS_F - /WyznaczZbiorczaListePokryciaTerminow ",
@@ -287,9 +292,9 @@ void TPrzydzialHPola::GrupaStanowisk()
     Log(u"PHPdHS_F - /wyznaczanie grupy stanowisk", u"PHPdHS_B - /wyznaczanie grupy stanowisk");
 }
 
-void TPrzydzialHPola::ZuzyteWGrupie(TPTGrupy& g) const
+void TPrzydzialHPola::ZuzyteWGrupie(TPTGrupy& g, std::vector<THStanowisko*>* stanowiska) const
 {
-    const TCzasyNaHZasobach c = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g.wHGrupyK, whpo_);
+    const TCzasyNaHZasobach c = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g.wHGrupyK, whpo_, stanowiska);
     g.tj_Zuzyty = c.tj;
     g.tj_ZuzytyR = c.tjR;
     g.tj_ZuzytyRPrzedKawalkiem = c.tjR;
@@ -301,12 +306,11 @@ void TPrzydzialHPola::ScalGrupeStanowisk(TPTGrupy& g)
     WyznaczZbiorczaListePokryciaTerminow(g, od_, ddo_);
 }
 
-void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i)
+void TPrzydzialHPola::KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i, THStanowisko* whs)
 {
     if (!v || !v->wStanowiska)
         return;
     whpo_.wWariantu = v;
-    THStanowisko* whs = HStanowiskoWariantu(wh_, v);
     if (!whs)
         return;
     if (zachowywana_)
@@ -683,7 +687,7 @@ bool TPrzydzialHPola::RezerwacjaGrupy(TPTGrupy& g, TRezerwacjaGrupy& r, int32_t&
         THZasob* doZapisu = test_ ? nullptr : ZasobKandydataDoZapisu(*c);
         // The resource's fields grow with the schedule: they are searched
         // for this one once, for the commit and for what it keeps current.
-        const bool naZasobie = doZapisu && JestHPole(*doZapisu, &whpo_);
+        const bool naZasobie = doZapisu && JestHPoleWHarmonogramie(wh_, *doZapisu, whpo_);
         const TZapisNaZasobie przed = doZapisu ? PrzedZapisem(*doZapisu, whpo_, naZasobie) : TZapisNaZasobie{};
         if (doZapisu)
             ZapiszNaZasobie(g, *c, *doZapisu, naZasobie, sup);
@@ -755,7 +759,7 @@ void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieH
                                        : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));
     if (!imiennik)
         return;
-    if (!JestHPole(*imiennik, &whpo_))
+    if (!JestHPoleWHarmonogramie(wh_, *imiennik, whpo_))
         imiennik->ListaHPol.push_back(&whpo_);
     if (TUzupelnienieHPola* sup2 = KopiujUzupelnienie(*imiennik, sup, false))
         Zajmij(*imiennik, *sup2);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "coverage/terminydostepnosci.h"
 #include "placement/krokiwstawiania.h"
@@ -30,6 +31,7 @@ class TTermin;
 class TUzupelnienieHPola;
 class TWariantOperacji;
 class THPracownik;
+class THStanowisko;
 class TOstatniaProba;
 struct ResultOf_whpo_tTrwania;
 struct TStanProby;
@@ -219,9 +221,11 @@ private:
     void Start();
     TOperacjaTech* OperacjaPola() const;
     void GrupaStanowisk();
-    // The work and set-up of the field the group's resources booked already.
-    void ZuzyteWGrupie(TPTGrupy& g) const;
-    void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i);
+    // The work and set-up of the field the group's resources booked already;
+    // stanowiska as CzasyLacznieWykorzystaneNaHZasobach_2 fills it.
+    void ZuzyteWGrupie(TPTGrupy& g, std::vector<THStanowisko*>* stanowiska = nullptr) const;
+    // whs: the workstation of v.
+    void KandydatStanowisko(TPTGrupy& g, TWariantOperacji* v, int32_t i, THStanowisko* whs);
     void GrupyDodatkowe();
     void GrupaDodatkowa(TPTGrupy& G);
     void KandydatPracownik(TPTGrupy& G, THPracownik* wybrany, int32_t j);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/sprawdzanie.h"
 #include "platform/zapaspamieci.h"
 #include "schedule/stempelzmian.h"
 
@@ -328,22 +329,67 @@ TListaZajetosci::TMiejsce TListaZajetosci::MiejscePozycji(std::size_t i) const
     return {blok, i - poczatki_[blok]};
 }
 
+// Inlined: it is most of a search that finds its place at once.
+[[gnu::always_inline]] inline bool TListaZajetosci::Trafiona(TMiejsce m, int32_t chwila) const
+{
+    const TBlok& b = bloki_[m.blok];
+    const TMiara wpis = MiaraW(m);
+    if (wpis.tRozp != b.t[m.w] || pierwsze_[m.blok] != b.t.front())
+        return false;
+    // In a list without gaps the interval found holds chwila, unless
+    // chwila lies before the first or after the last; anything else means
+    // a start changed from outside.
+    const bool pierwszy = m.blok == 0 && m.w == 0;
+    const bool ostatni = m.blok + 1 == bloki_.size() && m.w + 1 == b.w.size();
+    return !((chwila < wpis.tRozp && !pierwszy) || (chwila >= wpis.tZak && !ostatni));
+}
+
 std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwili(int32_t chwila) const
 {
     const std::size_t blok = Ostatni(pierwsze_, chwila);
     const TBlok& b = bloki_[blok];
     const std::size_t w = Ostatni(b.t, chwila);
-    const TMiara wpis = MiaraW({blok, w});
-    if (wpis.tRozp != b.t[w] || pierwsze_[blok] != b.t.front())
-        return std::nullopt;
-    // In a list without gaps the interval found holds chwila, unless
-    // chwila lies before the first or after the last; anything else means
-    // a start changed from outside.
-    const bool pierwszy = blok == 0 && w == 0;
-    const bool ostatni = blok + 1 == bloki_.size() && w + 1 == b.w.size();
-    if ((chwila < wpis.tRozp && !pierwszy) || (chwila >= wpis.tZak && !ostatni))
+    if (!Trafiona({blok, w}, chwila))
         return std::nullopt;
     return TMiejsce{blok, w};
+}
+
+std::optional<TListaZajetosci::TMiejsce> TListaZajetosci::SzukajChwiliOd(TMiejsce m, int32_t chwila) const
+{
+    // A booking spans a few intervals; a longer stretch is searched.
+    constexpr int kNajwiecejKrokow = 8;
+    for (int krok = 0;; ++krok) {
+        TMiejsce n{m.blok, m.w + 1};
+        if (n.w == bloki_[n.blok].t.size())
+            n = {m.blok + 1, 0};
+        // The kept starts are in time order: the last one at or before
+        // chwila is the one the binary search finds.
+        if (n.blok == bloki_.size() || (n.w == 0 ? pierwsze_[n.blok] : bloki_[n.blok].t[n.w]) > chwila)
+            break;
+        if (krok == kNajwiecejKrokow)
+            return std::nullopt;
+        m = n;
+    }
+    if (!Trafiona(m, chwila))
+        return std::nullopt;
+    return m;
+}
+
+void TListaZajetosci::SprawdzMiejsce(TMiejsce m, int32_t chwila) const
+{
+    TSprawdzanie& sprawdzanie = SprawdzanieCiecOdMiejsca();
+    if (!sprawdzanie.sprawdzaj)
+        return;
+    ++sprawdzanie.porownane;
+    const std::optional<TMiejsce> szukane = SzukajChwili(chwila);
+    if (!szukane || szukane->blok != m.blok || szukane->w != m.w)
+        ++sprawdzanie.bledne;
+}
+
+TSprawdzanie& SprawdzanieCiecOdMiejsca()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 void TListaZajetosci::OdczytajPoczatki()
@@ -552,10 +598,14 @@ void TListaZajetosci::Przetnij(int32_t chwila)
     ZmienianaW(chwila, chwila);
     if (empty())
         return;
-    const TMiejsce m = MiejsceChwili(chwila);
+    PrzetnijW(MiejsceChwili(chwila), chwila);
+}
+
+bool TListaZajetosci::PrzetnijW(TMiejsce m, int32_t chwila)
+{
     THPole_B& b = *bloki_[m.blok].w[m.w];
     if (!(b.tRozp < chwila && chwila < b.tZak))
-        return;
+        return false;
     Wpis reszta = Wez();
     Przepisz(*reszta, b);
     reszta->tRozp = chwila;
@@ -564,6 +614,7 @@ void TListaZajetosci::Przetnij(int32_t chwila)
     if (bloki_[m.blok].epoka == epoka_)
         bloki_[m.blok].miary[m.w].tZak = chwila;
     Wstaw({m.blok, m.w + 1}, std::move(reszta));
+    return true;
 }
 
 void TListaZajetosci::Usun(TMiejsce m)

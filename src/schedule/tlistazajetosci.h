@@ -53,6 +53,12 @@
 
 #include "schedule/thpole_b.h"
 
+struct TSprawdzanie;
+
+// With the check on, a booking whose cut at b and walk start from the place
+// of a also finds those places by search, and the two are compared.
+TSprawdzanie& SprawdzanieCiecOdMiejsca();
+
 class TListaZajetosci {
 public:
     using Wpis = std::unique_ptr<THPole_B>;
@@ -293,6 +299,11 @@ public:
     // order (they follow one another in a list without gaps).
     template <class F>
     void DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f);
+    // Przetnij(a), Przetnij(b), then, when a < b, DlaWpisowWPrzedziale(a,
+    // b, f): a booking of [a, b). The cut at b and the walk start from
+    // where the cut at a left the list instead of searching it twice more.
+    template <class F>
+    void PrzetnijIDlaWpisow(int32_t a, int32_t b, F&& f);
 
 private:
     // The place of an interval: its block and its position in the block.
@@ -404,6 +415,21 @@ private:
     // when the interval found does not start where they say (its start was
     // changed from outside).
     std::optional<TMiejsce> SzukajChwili(int32_t chwila) const;
+    // Whether the interval at m, found by its kept start, is the one that
+    // holds chwila, as SzukajChwili requires.
+    bool Trafiona(TMiejsce m, int32_t chwila) const;
+    // As SzukajChwili, for a chwila at or after the start kept at m: the
+    // starts that follow m are stepped through, a few at most (nothing
+    // when it lies further on, or fails SzukajChwili's checks).
+    std::optional<TMiejsce> SzukajChwiliOd(TMiejsce m, int32_t chwila) const;
+    // With the check on, m must be what SzukajChwili(chwila) finds.
+    void SprawdzMiejsce(TMiejsce m, int32_t chwila) const;
+    // Cuts the interval at m, which holds chwila, as Przetnij does; true
+    // when it was cut.
+    bool PrzetnijW(TMiejsce m, int32_t chwila);
+    // DlaWpisowWPrzedziale from m, the place of the interval holding a.
+    template <class F>
+    void DlaWpisowOd(TMiejsce m, int32_t a, int32_t b, F&& f);
     // The kept starts again from the intervals.
     void OdczytajPoczatki();
     TMiejsce MiejscePozycji(std::size_t i) const;
@@ -447,7 +473,44 @@ void TListaZajetosci::DlaWpisowWPrzedziale(int32_t a, int32_t b, F&& f)
     ZmienianaW(a, b);
     if (empty())
         return;
-    TMiejsce m = MiejsceChwili(a);
+    DlaWpisowOd(MiejsceChwili(a), a, b, f);
+}
+
+template <class F>
+void TListaZajetosci::PrzetnijIDlaWpisow(int32_t a, int32_t b, F&& f)
+{
+    ZmienianaW(std::min(a, b), std::max(a, b));
+    const std::optional<TMiejsce> ma = a < b && !empty() ? SzukajChwili(a) : std::nullopt;
+    if (!ma) {
+        Przetnij(a);
+        Przetnij(b);
+        if (a < b)
+            DlaWpisowWPrzedziale(a, b, f);
+        return;
+    }
+    // The interval holding a starts at a once it was cut there. A block
+    // cut in two moves the places: the rest goes the long way.
+    const std::size_t blokow = bloki_.size();
+    const TMiejsce m = PrzetnijW(*ma, a) ? TMiejsce{ma->blok, ma->w + 1} : *ma;
+    const std::optional<TMiejsce> mb = bloki_.size() == blokow ? SzukajChwiliOd(m, b) : std::nullopt;
+    if (!mb) {
+        Przetnij(b);
+        DlaWpisowWPrzedziale(a, b, f);
+        return;
+    }
+    SprawdzMiejsce(*mb, b);
+    PrzetnijW(*mb, b);
+    if (bloki_.size() != blokow) {
+        DlaWpisowWPrzedziale(a, b, f);
+        return;
+    }
+    SprawdzMiejsce(m, a);
+    DlaWpisowOd(m, a, b, f);
+}
+
+template <class F>
+void TListaZajetosci::DlaWpisowOd(TMiejsce m, int32_t a, int32_t b, F&& f)
+{
     if (bloki_[m.blok].t[m.w] < a)
         ++m.w;
     for (; m.blok < bloki_.size(); ++m.blok, m.w = 0) {

@@ -1,13 +1,16 @@
 #include "schedule/zapytaniaharmonogramu.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
 #include "model/tpracownik.h"
 #include "model/tstanowisko.h"
 #include "platform/rounding.h"
+#include "schedule/flagaustawienia.h"
 #include "schedule/sortowania.h"
+#include "schedule/tharm_rs.h"
 #include "schedule/thpracownik.h"
 #include "schedule/thproces.h"
 #include "schedule/thstanowisko.h"
@@ -102,6 +105,28 @@ bool JestObciazony(const THZasob& whz)
 bool JestHPole(const THZasob& whz, const THPole* CzyJestWhpo)
 {
     return std::find(whz.ListaHPol.begin(), whz.ListaHPol.end(), CzyJestWhpo) != whz.ListaHPol.end();
+}
+
+bool JestHPoleWHarmonogramie(const THarm_RS& wh, const THZasob& whz, const THPole& whpo)
+{
+    if (whpo.Ustawione || TFlagaUstawienia::StempelOstatniegoZdjecia() >= wh.StempelPrzegladuNieustawionych)
+        return JestHPole(whz, &whpo);
+    const TListaHPol& pola = whz.ListaHPol;
+    const auto od = pola.begin() + static_cast<std::ptrdiff_t>(std::min(pola.Przejrzanych(), pola.size()));
+    const bool jest = std::find(od, pola.end(), &whpo) != pola.end();
+    TSprawdzanie& sprawdzanie = SprawdzanieHPolaNaZasobie();
+    if (sprawdzanie.sprawdzaj) {
+        ++sprawdzanie.porownane;
+        if (jest != JestHPole(whz, &whpo))
+            ++sprawdzanie.bledne;
+    }
+    return jest;
+}
+
+TSprawdzanie& SprawdzanieHPolaNaZasobie()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
 }
 
 int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz)

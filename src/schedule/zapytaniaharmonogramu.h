@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/sprawdzanie.h"
+
+class THarm_RS;
 class THZasob;
 class THStanowisko;
 class THProces;
@@ -29,6 +32,13 @@ QString KodZasobu(const THZasob& whz);
 bool JestObciazony(const THZasob& whz);
 // Whether that very field is on the resource.
 bool JestHPole(const THZasob& whz, const THPole* CzyJestWhpo);
+// The same for a resource of wh. When whpo is unplaced and no field of the
+// run was taken off its place since wh's last sweep of unplaced fields,
+// whpo was on no list after that sweep: only the fields appended since are
+// read.
+bool JestHPoleWHarmonogramie(const THarm_RS& wh, const THZasob& whz, const THPole& whpo);
+// Its check mode: the whole list is read too and the answers compared.
+TSprawdzanie& SprawdzanieHPolaNaZasobie();
 // The real durations of the resource's operation fields, summed.
 int32_t SumaryczneObciazenie(const THZasob& whz, bool zTpz);
 // The time the resource works (and sets up, with zTpz) inside pocz..koniec,

@@ -11,6 +11,7 @@
 
 #include "coverage/listyzajetosci.h"
 #include "platform/random.h"
+#include "platform/sprawdzanie.h"
 #include "schedule/tlistazajetosci.h"
 
 namespace zorv::test {
@@ -319,6 +320,66 @@ TEST(SzukanieWListachZajetosci, AMovedListKeepsItsFiguresRight)
     PorownajZPrzejsciem(druga, 3);
     ZajmijOdcinek(druga, 500, 700, -1, false);
     PorownajZPrzejsciem(druga, 4);
+}
+
+// The same booking the long way: a cut at each end, each found by search,
+// then a search for the intervals inside.
+void ZajmijPoKolei(TListaZajetosci& lista, int32_t a, int32_t b, int32_t ile)
+{
+    lista.Przetnij(a);
+    lista.Przetnij(b);
+    if (a < b)
+        lista.DlaWpisowWPrzedziale(a, b, [ile](THPole_B& w) { w.LiczbaZajPrzezOp += ile; });
+}
+
+void PorownajListy(const TListaZajetosci& lista, const TListaZajetosci& wzor, int krok)
+{
+    ASSERT_EQ(lista.size(), wzor.size()) << "step " << krok;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const THPole_B& e = *lista[i];
+        const THPole_B& w = *wzor[i];
+        ASSERT_TRUE(e.tRozp == w.tRozp && e.tZak == w.tZak && e.LiczbaZajPrzezOp == w.LiczbaZajPrzezOp
+                    && e.LiczbaZajPrzezKal == w.LiczbaZajPrzezKal && e.OdKalendarza == w.OdKalendarza)
+            << "step " << krok << " at " << i;
+    }
+}
+
+// A booking cuts at b and walks from where it cut at a: bookings short and
+// long, empty and reversed, at the list's ends and past them, over lists
+// whose blocks split and whose kept starts went out of date, leave the
+// list as cuts and a walk each found by search do, and the places taken
+// from a are those a search finds.
+TEST(SzukanieWListachZajetosci, ABookingFromThePlaceOfItsStartLeavesTheListAsSearchesDo)
+{
+    RandSeed = 4242;
+    SprawdzanieCiecOdMiejsca() = {.sprawdzaj = true};
+    TListaZajetosci lista;
+    TListaZajetosci wzor;
+    for (TListaZajetosci* l : {&lista, &wzor}) {
+        CzyszczenieListyHPolB(*l, false);
+        l->Dopisz(10, 3000, 1, 0, 0, false, false);
+    }
+    for (int krok = 0; krok < 1500; ++krok) {
+        const int32_t a = Random(3100) - 20;
+        const int32_t dlugosc = Random(4) == 0 ? Random(400) - 20 : Random(15);
+        const int32_t ile = 1 + Random(2);
+        lista.PrzetnijIDlaWpisow(a, a + dlugosc, [ile](THPole_B& w) { w.LiczbaZajPrzezOp += ile; });
+        ZajmijPoKolei(wzor, a, a + dlugosc, ile);
+        if (Random(20) == 0) {
+            const std::size_t i = static_cast<std::size_t>(Random(static_cast<int32_t>(lista.size())));
+            PrzesunGranice(lista, i);
+            PrzesunGranice(wzor, i);
+        }
+        PorownajListy(lista, wzor, krok);
+        if (::testing::Test::HasFatalFailure())
+            break;
+    }
+    const TSprawdzanie sprawdzanie = SprawdzanieCiecOdMiejsca();
+    SprawdzanieCiecOdMiejsca() = {};
+    EXPECT_GT(sprawdzanie.porownane, 0u);
+    EXPECT_EQ(sprawdzanie.bledne, 0u);
+    // Blocks were cut in two on the way.
+    EXPECT_GT(lista.size(), 600u);
 }
 
 } // namespace

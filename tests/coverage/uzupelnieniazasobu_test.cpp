@@ -235,42 +235,52 @@ TEST_F(CzasWykorzystany, OverTheChosenWorkstations)
 
 // The work and set-up asked for at once are the two sums asked for apart,
 // over the chosen workstations and over a worker group, whatever is booked:
-// nothing, set-up alone, or work and set-up.
+// nothing, set-up alone, or work and set-up. Over the workstations the sums
+// also hand on the workstation of each chosen variant, which placement
+// takes instead of looking it up again; a worker group or a break hands on
+// none.
 TEST_F(CzasWykorzystany, BothSumsAtOnceAreTheSumsAskedForApart)
 {
     Wybierz();
     THPole* pole = pola_[0];
     THPracownik* pr = g_->ListaHPracownikow.front();
-    const auto porownaj = [&](const THGrupaKompetencji* g, const THPole& p, int32_t tj, int32_t tpz) {
+    const std::vector<THStanowisko*> wybrane{ws_[0], ws_[1]};
+    const std::vector<THStanowisko*> zadne;
+    const auto porownaj = [&](const THGrupaKompetencji* g, const THPole& p, int32_t tj, int32_t tpz,
+                              const std::vector<THStanowisko*>& stanowiskaOczekiwane) {
         double tjR = -1;
         double tpzR = -1;
         const int32_t osobnoTj = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, g, p, false, tjR);
         const int32_t osobnoTpz = CzasTrwaniaLacznieWykorzystanyNaHZasobach_2(wh_, g, p, true, tpzR);
-        const TCzasyNaHZasobach oba = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g, p);
-        EXPECT_EQ(oba.tj, osobnoTj);
-        EXPECT_EQ(std::bit_cast<uint64_t>(oba.tjR), std::bit_cast<uint64_t>(tjR));
-        EXPECT_EQ(oba.tpz, osobnoTpz);
-        EXPECT_EQ(oba.tj, tj);
-        EXPECT_EQ(oba.tpz, tpz);
+        std::vector<THStanowisko*> stanowiska;
+        for (std::vector<THStanowisko*>* zwracane : {static_cast<std::vector<THStanowisko*>*>(nullptr), &stanowiska}) {
+            const TCzasyNaHZasobach oba = CzasyLacznieWykorzystaneNaHZasobach_2(wh_, g, p, zwracane);
+            EXPECT_EQ(oba.tj, osobnoTj);
+            EXPECT_EQ(std::bit_cast<uint64_t>(oba.tjR), std::bit_cast<uint64_t>(tjR));
+            EXPECT_EQ(oba.tpz, osobnoTpz);
+            EXPECT_EQ(oba.tj, tj);
+            EXPECT_EQ(oba.tpz, tpz);
+        }
+        EXPECT_EQ(stanowiska, stanowiskaOczekiwane);
     };
     {
         SCOPED_TRACE("nothing booked");
-        porownaj(nullptr, *pole, 0, 0);
-        porownaj(g_, *pole, 0, 0);
+        porownaj(nullptr, *pole, 0, 0, wybrane);
+        porownaj(g_, *pole, 0, 0, zadne);
     }
     Umiesc(*pole, *ws_[1], {{40, 48, 2}});
     {
         SCOPED_TRACE("set-up alone");
-        porownaj(nullptr, *pole, 0, 8);
-        porownaj(nullptr, *pola_[1], 0, 0);
+        porownaj(nullptr, *pole, 0, 8, wybrane);
+        porownaj(nullptr, *pola_[1], 0, 0, wybrane);
     }
     Umiesc(*pole, *ws_[0], {{0, 5, 2}, {5, 25, 1, 10}});
     Umiesc(*pole, *pr, {{5, 25, 1, 8}}, g_);
     {
         SCOPED_TRACE("work and set-up");
-        porownaj(nullptr, *pole, 10, 13);
-        porownaj(g_, *pole, 8, 0);
-        porownaj(nullptr, *Przerwa(*ws_[0], 50, 60), 0, 0);
+        porownaj(nullptr, *pole, 10, 13, wybrane);
+        porownaj(g_, *pole, 8, 0, zadne);
+        porownaj(nullptr, *Przerwa(*ws_[0], 50, 60), 0, 0, zadne);
     }
 }
 

@@ -31,6 +31,8 @@
 #include "schedule/pamieczakonczenzlecen.h"
 #include "schedule/thistoriars.h"
 #include "schedule/thpole.h"
+#include "schedule/tlistazajetosci.h"
+#include "schedule/zapytaniaharmonogramu.h"
 #include "support/licznikigeneratora.h"
 #include "support/programfolder.h"
 #include "support/sprawdzeniaharmonogramu.h"
@@ -68,6 +70,8 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieCiecOdMiejsca() = {};
+        SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
     }
 
@@ -89,6 +93,8 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieCiecOdMiejsca() = {};
+        SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
         HistoriaRS()->ListaHarmonogramowTymczasowa2.clear();
         UsunReHarmonogramowanie();
@@ -279,6 +285,15 @@ TEST_F(LukiZaKrotkie, AKeptListingFollowsEachBookingAsAFreshWalkWouldKeepIt)
                         "kept listings follow bookings");
 }
 
+// A booking cuts a list at its end and walks the intervals it takes from
+// where it cut at its start; each such place is found by search too and
+// must be the same, and the schedules come out as without the check.
+TEST_F(LukiZaKrotkie, ABookingCutsAndWalksFromWhereItsStartIsAsASearchWould)
+{
+    BezRoznicNaSklepach(SprawdzanieCiecOdMiejsca(), {TSklep{7u, false}, TSklep{4242u, true}},
+                        "bookings cut from the place of their start");
+}
+
 // A workstation group whose sum is one workstation's own list is searched
 // in that list; every such search is made in the written sum too and must
 // find the same, and the schedules come out as without the check.
@@ -363,6 +378,17 @@ TEST_F(LukiZaKrotkie, ACommitTakingItsTrialsMapWouldHaveBuiltTheSameMap)
 TEST_F(LukiZaKrotkie, ATrialPastEveryConstraintComesToTheCorrectionTrialsResult)
 {
     BezRoznicWGniazdach(SprawdzanieKorekty(), {7u, 1234u}, "fields go past every constraint");
+}
+
+// Booking a field on a resource asks whether the field is listed there
+// already, reading only the fields listed since the last sweep of unplaced
+// fields where no field was taken off its place since; the whole list is
+// read here too, with and without worker groups, and must give the same
+// answer.
+TEST_F(LukiZaKrotkie, AFieldIsOnlyEverListedAgainAmongTheFieldsListedSinceTheLastSweep)
+{
+    BezRoznicNaSklepach(SprawdzanieHPolaNaZasobie(), {TSklep{7u, false}, TSklep{1234u, true}},
+                        "fields booked on resources");
 }
 
 // There the commit takes over the correction trial's map from a later
