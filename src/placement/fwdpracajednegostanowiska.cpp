@@ -21,8 +21,9 @@ using L = TElementListyPokrycia;
 class TPracaJednegoStanowiska : public TPrzebiegiPracy {
 public:
     TPracaJednegoStanowiska(THarm_RS& wh, THPole& whpo, ResultOf_whpo_tTrwania& wynik, const TOperacjaTech* wo,
-                            int32_t od, int32_t ddo, bool test)
-        : TPrzebiegiPracy(wh, whpo, wynik, wo, &TPTGrupy::KoniecOp, false, od, od, ddo), whs_(wh), test_(test)
+                            int32_t od, int32_t ddo, bool test, bool doRezerwacji)
+        : TPrzebiegiPracy(wh, whpo, wynik, wo, &TPTGrupy::KoniecOp, false, od, od, ddo), whs_(wh), test_(test),
+          doRezerwacji_(doRezerwacji)
     {
     }
 
@@ -55,6 +56,9 @@ private:
 
     THarm_RS& whs_;
     const bool test_;
+    // Only what the booking reads is laid: no list of the group or the map,
+    // no copy.
+    const bool doRezerwacji_;
     TStanGrupyPracy s_;
     TStanZasobuPracy z_;
     ResultOf_whpo_tTrwania czas_;
@@ -130,7 +134,8 @@ void TPracaJednegoStanowiska::Przygotuj()
     // Wholly free, and the group's list is the candidate's.
     for (TTermin& t : c.ListaPokryciaTerminow)
         t.Poj_Wolna = t.Pojemnosc;
-    L::KopiowanieListy(c.ListaPokryciaTerminow, g.ListaPokryciaTerminow);
+    if (!doRezerwacji_)
+        L::KopiowanieListy(c.ListaPokryciaTerminow, g.ListaPokryciaTerminow);
     // The workstation group's order kept or taken, as the sort of one group
     // leaves it.
     if (test_)
@@ -149,8 +154,10 @@ void TPracaJednegoStanowiska::Przygotuj()
     // one candidate, whose copies are all that is taken: the group's lazily,
     // as its list is built anew, the candidate's for real, as its slots
     // are written on. The map's own list is only ever replaced.
-    g.UtworzKopieWGrupie(true);
-    c.UtrwalKopie();
+    if (!doRezerwacji_) {
+        g.UtworzKopieWGrupie(true);
+        c.UtrwalKopie();
+    }
     // The step of a group neither dependent nor leading.
     g.tj_BiezacyZuzyty = 0;
     g.tj_BiezacyZuzytyR = 0.0;
@@ -206,7 +213,8 @@ void TPracaJednegoStanowiska::PolozWPierwszym(const TTermin& pierwszy)
     g.tj_BiezacyZuzyty = SaturatingAdd(g.tj_BiezacyZuzyty, wPrzedziale_.tj);
     g.tj_BiezacyZuzytyR += wPrzedziale_.tjR;
     // The group's list is built anew below; its copy is the list it had.
-    g.UtrwalKopiePrzedPrzebudowa();
+    if (!doRezerwacji_)
+        g.UtrwalKopiePrzedPrzebudowa();
     g.OK = true;
 }
 
@@ -215,6 +223,8 @@ void TPracaJednegoStanowiska::TylkoZarezerwowany()
     TPTGrupy& g = Grupa();
     TListaTerminow& lista = Kandydat().ListaPokryciaTerminow;
     std::erase_if(lista, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
+    if (doRezerwacji_)
+        return;
     L::KopiowanieListy(lista, g.ListaPokryciaTerminow);
     L::KopiowanieListy(lista, mapa_.ListaPokryciaTerminow);
 }
@@ -222,11 +232,11 @@ void TPracaJednegoStanowiska::TylkoZarezerwowany()
 } // namespace
 
 bool FWD_PracaJednegoStanowiska(THarm_RS& wh, THPole& whpo, const TOperacjaTech* wo, int32_t od, int32_t ddo,
-                                bool test, ResultOf_whpo_tTrwania& wynik)
+                                bool test, bool doRezerwacji, ResultOf_whpo_tTrwania& wynik)
 {
     if (!wh.MapaTerminow)
         return false;
-    TPracaJednegoStanowiska praca(wh, whpo, wynik, wo, od, ddo, test);
+    TPracaJednegoStanowiska praca(wh, whpo, wynik, wo, od, ddo, test, doRezerwacji);
     if (!praca.Mozliwa())
         return false;
     praca.Poloz();

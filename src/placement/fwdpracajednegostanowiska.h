@@ -24,9 +24,13 @@ struct ResultOf_whpo_tTrwania;
 // group's list begins. When the map is of the kind above, completes it as
 // the forward preparation would (test: a trial, which stores the group's
 // order) with the work in wynik, and returns true; otherwise changes
-// nothing and returns false.
+// nothing and returns false. doRezerwacji: a map that only bookings read
+// (its own, and that of a commit taking it over from its trial) gets only
+// what they read: the candidate's reserved slots, the group's end of work
+// and the counters; the merged lists of the group and the map, and the
+// copies, are left as they were.
 bool FWD_PracaJednegoStanowiska(THarm_RS& wh, THPole& whpo, const TOperacjaTech* wo, int32_t od, int32_t ddo,
-                                bool test, ResultOf_whpo_tTrwania& wynik);
+                                bool test, bool doRezerwacji, ResultOf_whpo_tTrwania& wynik);
 
 // For tests: while `sprawdzaj` is set, every map laid straight from its
 // slot is also prepared the long way from the same start, which goes on;

@@ -8,6 +8,7 @@
 #include "coverage/budowalistzajetosci.h"
 #include "coverage/czaswykorzystany.h"
 #include "coverage/jednostkizamiennemapy.h"
+#include "coverage/kopiaodlozona.h"
 #include "coverage/licznikisilnika.h"
 #include "coverage/listyzajetosci.h"
 #include "coverage/miarymapy.h"
@@ -239,6 +240,12 @@ void TPrzydzialHPola::PrzygotujDalej()
         u"PHPdHS_B - /usuwanie zasobów nadmiarowych dla Lmax ");
     TpzIPraca();
     TylkoZarezerwowane();
+}
+
+bool TPrzydzialHPola::MapaTylkoDoRezerwacji() const
+{
+    return !SprawdzanieProb().sprawdzaj && !SprawdzaniePracyJednegoStanowiska().sprawdzaj
+           && !SprawdzanieKopiiMapy().sprawdzaj;
 }
 
 QString TPrzydzialHPola::OpisOkna() const

@@ -156,6 +156,10 @@ protected:
     // where it does not.
     virtual bool PrzygotujWprost() { return false; }
 
+    // Nothing reads the map but its booking, and the booking of a commit
+    // that takes it over from this trial: no check compares it with
+    // another.
+    bool MapaTylkoDoRezerwacji() const;
     // "od: .., ddo: .., whpoB_ogr: , KorygujListeWybranychWariantow: tak|nie"
     // for the first run-log line.
     QString OpisOkna() const;

@@ -55,7 +55,7 @@ private:
     void WynikGrupy(const TRezerwacjaGrupy& r, int32_t S, bool wzieta) override;
     bool PrzygotujWprost() override
     {
-        return FWD_PracaJednegoStanowiska(wh_, whpo_, wo_, od_, ddo_, test_, wynik_);
+        return FWD_PracaJednegoStanowiska(wh_, whpo_, wo_, od_, ddo_, test_, MapaTylkoDoRezerwacji(), wynik_);
     }
 
     // Where the workstation group's merged list begins, taken before its

@@ -455,6 +455,8 @@ TEST_F(LukiZaKrotkie, AStandInForAGroupCutLaterMeetsAndWeighsAsItsJoinAndNeverRe
 // each such map is prepared the long way too and must be the same, with
 // what the call worked out, on classic job shops and on random shops
 // without workers, and the schedules come out as without the check.
+// Without the check such a map holds only what the bookings read, so the
+// same schedules also show that nothing reads the rest of it.
 TEST_F(LukiZaKrotkie, AMapLaidStraightFromTheFirstSlotIsTheOneThePreparationBuilds)
 {
     for (const auto& [ziarno, podzielne] : {std::pair{7u, false}, std::pair{1234u, false}, std::pair{7u, true}}) {
