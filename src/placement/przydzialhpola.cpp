@@ -245,7 +245,7 @@ void TPrzydzialHPola::PrzygotujDalej()
 bool TPrzydzialHPola::MapaTylkoDoRezerwacji() const
 {
     return !SprawdzanieProb().sprawdzaj && !SprawdzaniePracyJednegoStanowiska().sprawdzaj
-           && !SprawdzanieKopiiMapy().sprawdzaj;
+           && !SprawdzanieKopiiMapy().sprawdzaj && !SprawdzanieListZastepczych().sprawdzaj;
 }
 
 QString TPrzydzialHPola::OpisOkna() const
@@ -638,10 +638,18 @@ void TPrzydzialHPola::TylkoZarezerwowane()
     for (const auto& g : mapa_->ListaPTGrup)
         for (const auto& z : g->ListaPTZasobow)
             std::erase_if(z->ListaPokryciaTerminow, [](const TTermin& t) { return t.Poj_Zajeta == 0; });
-    for (const auto& g : mapa_->ListaPTGrup)
-        PorzucBezTerminow(*g);
+    // From here on only the bookings read the map, through its candidates'
+    // slots, unless a check compares it: the merged lists are then not
+    // built again.
+    const bool scalone = !MapaTylkoDoRezerwacji();
+    for (const auto& g : mapa_->ListaPTGrup) {
+        PorzucBezTerminowBezPrzebudowy(*g);
+        if (scalone)
+            Przebuduj(*g);
+    }
     ZaleznePoUsunieciach();
-    WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
+    if (scalone)
+        WyznaczZbiorczaMapePokryciaTerminow(*mapa_);
     Log(u"PHPdHS_F - /rezerwacja terminów do Lmax ", u"PHPdHS_B - rezerwacja terminów do Lmax");
 }
 
@@ -848,12 +856,6 @@ bool TPrzydzialHPola::PorzucBezTerminowBezPrzebudowy(TPTGrupy& g)
             porzucony = true;
         }
     return porzucony;
-}
-
-void TPrzydzialHPola::PorzucBezTerminow(TPTGrupy& g)
-{
-    PorzucBezTerminowBezPrzebudowy(g);
-    Przebuduj(g);
 }
 
 void TPrzydzialHPola::Przebuduj(TPTGrupy& g)

@@ -253,8 +253,6 @@ private:
     void UsunGrupe(std::size_t i);
     // Drops the group's candidates without slots; true when one went.
     bool PorzucBezTerminowBezPrzebudowy(TPTGrupy& g);
-    // The same, then the group rebuilt.
-    void PorzucBezTerminow(TPTGrupy& g);
     void ZaleznePoUsunieciach();
 
     // A trial whose map may be kept: it records the lists and the chosen
