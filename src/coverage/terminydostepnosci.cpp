@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "app/obslugaT.h"
 #include "coverage/licznikisilnika.h"
@@ -61,6 +62,58 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
     return 0;
 }
 
+// t, which starts where w ends, joins w.
+void Polacz(TTermin& w, const TTermin& t)
+{
+    w.Tzak = t.Tzak;
+    w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
+    // The joined slot offers only what is free all along it.
+    w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
+}
+
+// The runs of touching slots of a kept walk's first slots, worked out as
+// far as listings read them, and again from where the slots change. Where
+// each slot starts at or after the end of the one before and ends at or
+// after its own start, a run is slots each starting where the one before
+// ends, and the joining makes it one slot: a listing then takes the runs
+// whole, each joined already, and works out only the runs it takes a part
+// of.
+struct TBiegiPamieci {
+    // The slots worked out.
+    std::size_t gotowe = 0;
+    // The first of them that starts before the end of the one before it or
+    // ends before its own start, or none.
+    std::size_t pierwszyNierosnacy = kBrak;
+    // The lengths of the slots before each position.
+    std::vector<int64_t> sumy{0};
+    // The run of each slot.
+    std::vector<uint32_t> bieg;
+    // Of each run: where it ends, its length, and its slots joined. The
+    // last run may go on past the slots worked out.
+    std::vector<uint32_t> konce;
+    std::vector<int64_t> dlugosci;
+    std::vector<TTermin> polaczone;
+
+    static constexpr std::size_t kBrak = std::numeric_limits<std::size_t>::max();
+};
+
+// The kept slots from position `od` on change: what was worked out of them
+// goes, and so does the run that holds the slot before them.
+void ZmienioneOd(TBiegiPamieci& b, std::size_t od)
+{
+    if (od >= b.gotowe)
+        return;
+    const std::size_t biegi = od == 0 ? 0 : b.bieg[od - 1];
+    b.gotowe = biegi == 0 ? 0 : b.konce[biegi - 1];
+    b.konce.resize(biegi);
+    b.dlugosci.resize(biegi);
+    b.polaczone.resize(biegi);
+    b.sumy.resize(b.gotowe + 1);
+    b.bieg.resize(b.gotowe);
+    if (b.pierwszyNierosnacy >= b.gotowe)
+        b.pierwszyNierosnacy = TBiegiPamieci::kBrak;
+}
+
 // A forward walk over an open window, kept with the content stamp of the
 // list it read: a later try at the same content from a later start finds
 // the same intervals qualifying, minus those that end by the new start and
@@ -92,6 +145,7 @@ struct TPamiecListowania {
     int32_t zmianaOd = 1;
     int32_t zmianaDo = 0;
     TListaTerminow terminy;
+    TBiegiPamieci biegi;
 };
 
 // A list's walk is kept in one of the four places of the set its address
@@ -209,6 +263,7 @@ bool NaprawPamiec(TPamiecListowania& p, const TListaZajetosci& lista, int32_t od
                                                 [od](const TTermin& t) { return t.Tzak <= od; });
         const auto za = std::partition_point(przed, p.terminy.end(),
                                              [do_](const TTermin& t) { return t.Trozp <= do_; });
+        ZmienioneOd(p.biegi, static_cast<std::size_t>(przed - p.terminy.begin()));
         const auto wstaw = p.terminy.erase(przed, za);
         p.terminy.insert(wstaw, nowe.begin(), nowe.end());
     }
@@ -246,6 +301,31 @@ TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
     p->wersja = wersja;
     SprawdzNaprawe(*p, lista);
     return p;
+}
+
+// The runs of p's first `ile` slots.
+const TBiegiPamieci& Biegi(TPamiecListowania& p, std::size_t ile)
+{
+    TBiegiPamieci& b = p.biegi;
+    for (std::size_t k = b.gotowe; k < ile; ++k) {
+        const TTermin& t = p.terminy[k];
+        const int64_t dlugosc = int64_t{t.Tzak} - t.Trozp;
+        if ((dlugosc < 0 || (k > 0 && t.Trozp < p.terminy[k - 1].Tzak)) && b.pierwszyNierosnacy == TBiegiPamieci::kBrak)
+            b.pierwszyNierosnacy = k;
+        b.sumy.push_back(b.sumy.back() + dlugosc);
+        if (k > 0 && t.Trozp == p.terminy[k - 1].Tzak) {
+            Polacz(b.polaczone.back(), t);
+            b.dlugosci.back() += dlugosc;
+        } else {
+            b.polaczone.push_back(t);
+            b.dlugosci.push_back(dlugosc);
+            b.konce.push_back(0);
+        }
+        b.konce.back() = static_cast<uint32_t>(k + 1);
+        b.bieg.push_back(static_cast<uint32_t>(b.konce.size() - 1));
+    }
+    b.gotowe = std::max(b.gotowe, ile);
+    return b;
 }
 
 // Steps that need no look at the occupancy list. True when the listing
@@ -350,7 +430,7 @@ private:
     // The work that [poczatek, koniec) can take of TjDoZuzycia_.
     ResultOf_whpo_tTrwania Praca(bool w_przod, int32_t poczatek, int32_t koniec) const;
 
-    void OdliczNaprzod(const TTermin& t);
+    void OdliczNaprzod(int32_t poczatek, int32_t koniec);
     void OdliczWstecz(const TTermin& t);
     // Backward, an operation that may not be interrupted takes an interval
     // only where the rest of its work fits, or while slots are still
@@ -358,6 +438,9 @@ private:
     bool PrzyjmijWstecz(const TMiara& e) const;
 
     bool Oczekuja() const { return wynik_.size() > koniecPrzyjetych_; }
+    // After the walk: the runs left waiting decided, then the reduction or
+    // the joining of touching slots.
+    void Uporzadkuj(int32_t CzasDoliczany);
     // The waiting run joins the accepted slots when it is long enough for
     // the whole field, else it goes.
     void Rozstrzygnij(int32_t CzasDoliczany);
@@ -367,6 +450,7 @@ private:
     void PolaczStykajace();
     // Slot i joins the slots kept before it from poczatek_ up to zapis.
     void Dolacz(std::size_t i, std::size_t& zapis);
+
     // The forward walk itself, from k; false when it stopped at the set
     // number of slots, short of the list's end, and dalej is then the
     // position the walk would go on from.
@@ -386,12 +470,35 @@ private:
     // The same for a kept walk that started later than od_: the walk up to
     // the kept slots, then those.
     void PrzedPamiecia(TPamiecListowania& p);
-    // The kept slots from it on, then where the kept walk was cut short the
-    // walk on from there, which extends it.
-    void OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it);
-    // The kept slots [it, koniec) as the walk appends them; true when the
-    // listing stops among them.
-    bool Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec);
+    // The kept slots from position `od` on, then where the kept walk was cut
+    // short the walk on from there, which extends it. A listing that ends
+    // among the kept slots goes through the reduction and the joining here.
+    void OdtworzIDalej(TPamiecListowania& p, std::size_t od);
+    // Of kept slots taken from position `od` on: the end of those taken, the
+    // end of those whose start is cut to od_ (the ones counted one by one
+    // and the first taken at once), and whether the listing stops there.
+    struct TOdtworzenie {
+        std::size_t koniec;
+        std::size_t obciete;
+        bool stop;
+    };
+    // Counts the kept slots from position `od` on as a walk counts the slots
+    // it appends, appending nothing.
+    TOdtworzenie Odlicz(const TListaTerminow& terminy, std::size_t od);
+    // The slots counted, appended as the walk appends them.
+    void Wstaw(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
+    // The slots counted, as Uporzadkuj leaves them once appended, made from
+    // the kept runs: those that go are never copied, and a run taken whole
+    // is copied joined. For runs worked out up to o.koniec, without a slot
+    // that starts before the end of the one before, from a first slot that
+    // ends after od_.
+    void Uporzadkowane(const TPamiecListowania& p, std::size_t od, const TOdtworzenie& o);
+    // The slots [od, koniec) of p, all of one run, the first starting at
+    // Trozp: joined and appended when not shorter than najkrotszy.
+    void Kawalek(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp, int64_t najkrotszy);
+    // With the check on: Uporzadkowane left what appending and Uporzadkuj
+    // leave.
+    void SprawdzUporzadkowane(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
     // The slots from position `od` of the list on were walked on from the
     // kept walk, which they extend.
     void Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::size_t dalej) const;
@@ -421,6 +528,8 @@ private:
     // after this moment, which is where the kept slots begin.
     int64_t granica_ = std::numeric_limits<int64_t>::max();
     bool naGranicy_ = false;
+    // The slots are final: Uporzadkuj has nothing left to do.
+    bool uporzadkowane_ = false;
 };
 
 TTermin& TListowanie::Dodaj(const TMiara& e, THPole_B& wpis)
@@ -439,15 +548,15 @@ ResultOf_whpo_tTrwania TListowanie::Praca(bool w_przod, int32_t poczatek, int32_
     return r;
 }
 
-void TListowanie::OdliczNaprzod(const TTermin& t)
+void TListowanie::OdliczNaprzod(int32_t poczatek, int32_t koniec)
 {
-    const int32_t dlugosc = t.Tzak - t.Trozp;
+    const int32_t dlugosc = koniec - poczatek;
     const int32_t tpzNaWejsciu = std::max(TpzDoZuzycia_, 0);
     if (TpzDoZuzycia_ > 0)
         TpzDoZuzycia_ = std::max(TpzDoZuzycia_ - dlugosc, 0);
     // Set-up takes the front of the slot; work only what is left behind it.
     if (TjDoZuzycia_ > 0 && dlugosc > tpzNaWejsciu)
-        TjDoZuzycia_ -= Praca(true, t.Trozp + tpzNaWejsciu, t.Tzak).tjZuzyty;
+        TjDoZuzycia_ -= Praca(true, poczatek + tpzNaWejsciu, koniec).tjZuzyty;
     if (Pokryte())
         ++ix_;
 }
@@ -518,11 +627,7 @@ void TListowanie::Dolacz(std::size_t i, std::size_t& zapis)
 {
     const TTermin& t = wynik_[i];
     if (zapis > poczatek_ && wynik_[zapis - 1].Tzak == t.Trozp) {
-        TTermin& w = wynik_[zapis - 1];
-        w.Tzak = t.Tzak;
-        w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
-        // The joined slot offers only what is free all along it.
-        w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
+        Polacz(wynik_[zapis - 1], t);
         return;
     }
     if (zapis != i)
@@ -549,7 +654,7 @@ bool TListowanie::ZPamieci()
     // A walk cut short before the new start tells nothing of what follows.
     if (it == p.terminy.end() && !p.cala)
         return false;
-    OdtworzIDalej(p, it);
+    OdtworzIDalej(p, static_cast<std::size_t>(it - p.terminy.begin()));
     return true;
 }
 
@@ -569,6 +674,7 @@ void TListowanie::PrzedPamiecia(TPamiecListowania& p)
     const auto nowe = static_cast<std::ptrdiff_t>(wynik_.size() - poczatek_);
     const uint64_t wersja = p.wersja;
     p.wersja = 0;
+    ZmienioneOd(p.biegi, 0);
     p.terminy.insert(p.terminy.begin(), wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
     if (p.terminy.size() > static_cast<std::size_t>(nowe)) {
         TTermin& t = p.terminy[static_cast<std::size_t>(nowe)];
@@ -576,46 +682,118 @@ void TListowanie::PrzedPamiecia(TPamiecListowania& p)
     }
     p.od = od_;
     p.wersja = wersja;
-    OdtworzIDalej(p, p.terminy.begin() + nowe);
+    OdtworzIDalej(p, static_cast<std::size_t>(nowe));
 }
 
-void TListowanie::OdtworzIDalej(TPamiecListowania& p, TListaTerminow::const_iterator it)
+void TListowanie::OdtworzIDalej(TPamiecListowania& p, std::size_t od)
 {
-    if (Odtworz(it, p.terminy.end()) || p.cala)
+    const TOdtworzenie o = Odlicz(p.terminy, od);
+    const bool dalej = !o.stop && !p.cala;
+    if (!dalej && wynik_.size() == poczatek_ && Biegi(p, o.koniec).pierwszyNierosnacy >= o.koniec
+        && (od == o.koniec || p.terminy[od].Tzak > od_)) {
+        Uporzadkowane(p, od, o);
+        SprawdzUporzadkowane(p.terminy, od, o);
+        return;
+    }
+    Wstaw(p.terminy, od, o);
+    if (!dalej)
         return;
     // The intervals from p.dalej on end after the last slot taken, so after
     // od_: the walk on finds them as a walk from p.od would.
     const std::size_t przed = wynik_.size();
-    std::size_t dalej = 0;
-    const bool cala = Przejdz(TListaZajetosci::Kursor(zajetosci_, p.dalej), 0, dalej);
-    Dopisz(p, przed, cala, dalej);
+    std::size_t doKonca = 0;
+    const bool cala = Przejdz(TListaZajetosci::Kursor(zajetosci_, p.dalej), 0, doKonca);
+    Dopisz(p, przed, cala, doKonca);
 }
 
-bool TListowanie::Odtworz(TListaTerminow::const_iterator it, TListaTerminow::const_iterator koniec)
+TListowanie::TOdtworzenie TListowanie::Odlicz(const TListaTerminow& terminy, std::size_t od)
 {
-    for (; it != koniec && !Pokryte(); ++it) {
-        TTermin& t = wynik_.emplace_back(*it);
-        t.Trozp = std::max(t.Trozp, od_);
-        koniecPrzyjetych_ = wynik_.size();
-        OdliczNaprzod(t);
+    const std::size_t koniec = terminy.size();
+    std::size_t i = od;
+    for (; i < koniec && !Pokryte(); ++i) {
+        const TTermin& t = terminy[i];
+        OdliczNaprzod(std::max(t.Trozp, od_), t.Tzak);
         if (t.Tzak == ddo_ || Koniec())
-            return true;
+            return {i + 1, i + 1, true};
     }
-    if (it == koniec)
-        return false;
+    if (i == koniec)
+        return {koniec, koniec, false};
     // Once the work is covered a slot only counts towards the set number,
     // which is not reached yet: the slots up to it, or up to the one without
-    // end, go in at once.
-    auto ostatni = it + std::min<std::ptrdiff_t>(koniec - it, int64_t{N_} - ix_);
-    const auto bezKonca = std::find_if(it, ostatni, [this](const TTermin& t) { return t.Tzak == ddo_; });
+    // end, are taken at once.
+    auto ostatni = terminy.begin() + static_cast<std::ptrdiff_t>(i);
+    ostatni += std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(koniec - i), int64_t{N_} - ix_);
+    const auto pierwszy = terminy.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto bezKonca = std::find_if(pierwszy, ostatni, [this](const TTermin& t) { return t.Tzak == ddo_; });
     if (bezKonca != ostatni)
         ostatni = bezKonca + 1;
+    const auto za = static_cast<std::size_t>(ostatni - terminy.begin());
+    ix_ += static_cast<int32_t>(za - i);
+    return {za, std::min(i + 1, za), terminy[za - 1].Tzak == ddo_ || Koniec()};
+}
+
+void TListowanie::Wstaw(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o)
+{
     const std::size_t pierwszy = wynik_.size();
-    wynik_.insert(wynik_.end(), it, ostatni);
-    wynik_[pierwszy].Trozp = std::max(wynik_[pierwszy].Trozp, od_);
+    wynik_.insert(wynik_.end(), terminy.begin() + static_cast<std::ptrdiff_t>(od),
+                  terminy.begin() + static_cast<std::ptrdiff_t>(o.koniec));
+    for (std::size_t k = pierwszy; k < pierwszy + (o.obciete - od); ++k)
+        wynik_[k].Trozp = std::max(wynik_[k].Trozp, od_);
     koniecPrzyjetych_ = wynik_.size();
-    ix_ += static_cast<int32_t>(ostatni - it);
-    return wynik_.back().Tzak == ddo_ || Koniec();
+}
+
+void TListowanie::Uporzadkowane(const TPamiecListowania& p, std::size_t od, const TOdtworzenie& o)
+{
+    uporzadkowane_ = true;
+    if (o.koniec > od) {
+        const TBiegiPamieci& b = p.biegi;
+        // No run waits here; Uporzadkuj reduces or joins all it finds, and
+        // joining all is reducing with no run too short.
+        const int64_t najkrotszy = niepodzielna_ && tpz_ <= 0 ? int64_t{tj_} : std::numeric_limits<int64_t>::min();
+        const std::size_t pierwszy = b.bieg[od];
+        const std::size_t ostatni = b.bieg[o.koniec - 1];
+        // Only the first slot taken starts before od_: the next ones start
+        // where earlier ones end, after od_.
+        Kawalek(p, od, std::min<std::size_t>(b.konce[pierwszy], o.koniec), std::max(p.terminy[od].Trozp, od_),
+                najkrotszy);
+        if (ostatni > pierwszy) {
+            for (std::size_t r = pierwszy + 1; r < ostatni; ++r)
+                if (b.dlugosci[r] >= najkrotszy)
+                    wynik_.push_back(b.polaczone[r]);
+            const std::size_t poczatekOstatniego = b.konce[ostatni - 1];
+            Kawalek(p, poczatekOstatniego, o.koniec, p.terminy[poczatekOstatniego].Trozp, najkrotszy);
+        }
+    }
+    koniecPrzyjetych_ = wynik_.size();
+}
+
+void TListowanie::Kawalek(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp,
+                          int64_t najkrotszy)
+{
+    const TBiegiPamieci& b = p.biegi;
+    const int64_t dlugosc = b.sumy[koniec] - b.sumy[od] - (int64_t{Trozp} - p.terminy[od].Trozp);
+    if (dlugosc < najkrotszy)
+        return;
+    TTermin& w = wynik_.emplace_back(p.terminy[od]);
+    w.Trozp = Trozp;
+    for (std::size_t k = od + 1; k < koniec; ++k)
+        Polacz(w, p.terminy[k]);
+}
+
+void TListowanie::SprawdzUporzadkowane(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o)
+{
+    TSprawdzanie& sprawdzanie = SprawdzanieUporzadkowanychZPamieci();
+    if (!sprawdzanie.sprawdzaj)
+        return;
+    ++sprawdzanie.porownane;
+    const TListaTerminow szybkie(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    wynik_.resize(poczatek_);
+    Wstaw(terminy, od, o);
+    uporzadkowane_ = false;
+    Uporzadkuj(0);
+    if (!std::equal(szybkie.begin(), szybkie.end(), wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_),
+                    wynik_.end(), RowneTerminy))
+        ++sprawdzanie.bledne;
 }
 
 void TListowanie::Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::size_t dalej) const
@@ -623,6 +801,7 @@ void TListowanie::Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::s
     const uint64_t wersja = p.wersja;
     // Unusable until the copy is whole.
     p.wersja = 0;
+    ZmienioneOd(p.biegi, p.terminy.size());
     p.terminy.insert(p.terminy.end(), wynik_.begin() + static_cast<std::ptrdiff_t>(od), wynik_.end());
     p.cala = cala;
     p.dalej = dalej;
@@ -634,6 +813,7 @@ void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
     TPamiecListowania& p = MiejsceListowania(zajetosci_);
     // Unusable until the copy is whole.
     p.wersja = 0;
+    ZmienioneOd(p.biegi, 0);
     p.terminy.assign(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
     p.od = od_;
     p.pojemnosc = pojemnosc_;
@@ -668,7 +848,7 @@ bool TListowanie::Przejdz(TListaZajetosci::Kursor k, int32_t CzasDoliczany, std:
                 koniecPrzyjetych_ = wynik_.size();
             ostatniKoniec = t.Tzak;
             if (otwarte)
-                OdliczNaprzod(t);
+                OdliczNaprzod(t.Trozp, t.Tzak);
         } else if (relacja2_ && e.LiczbaZajPrzezOp > 0) {
             Rozstrzygnij(CzasDoliczany);
         }
@@ -699,6 +879,13 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
         if (powtarzalne && !pierwszy)
             Zapamietaj(cala, dalej);
     }
+    Uporzadkuj(CzasDoliczany);
+}
+
+void TListowanie::Uporzadkuj(int32_t CzasDoliczany)
+{
+    if (uporzadkowane_)
+        return;
     if (niepodzielna_ && koniecPrzyjetych_ > poczatek_ && tpz_ <= 0) {
         // A run left waiting is dropped with the reduction, which joins the
         // touching slots it keeps.
@@ -801,6 +988,12 @@ void ListaZajetosciZmienionaW(const TListaZajetosci& lista, uint64_t przed, int3
 }
 
 TSprawdzanie& SprawdzanieNaprawyListowan()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
+
+TSprawdzanie& SprawdzanieUporzadkowanychZPamieci()
 {
     static TSprawdzanie sprawdzanie;
     return sprawdzanie;

@@ -59,6 +59,10 @@ void ListaZajetosciZmienionaW(const TListaZajetosci& lista, uint64_t przed, int3
 // listing would keep of the list as it now is; the comparisons are
 // counted, and those that differ.
 TSprawdzanie& SprawdzanieNaprawyListowan();
+// For tests: while `sprawdzaj` is set, a listing that ends among the slots
+// of a kept walk and reduces or joins them as it reads them also appends
+// them and reduces or joins them in place; the two are compared.
+TSprawdzanie& SprawdzanieUporzadkowanychZPamieci();
 
 // Listings that stopped at the set number of slots beyond the work, since
 // the program started.

@@ -342,10 +342,13 @@ TEST_F(TerminyDostepnosciTest, AListReusedFromCallToCallKeepsItsStorage)
 // sometimes changes in place or takes a booking, against listings of a copy
 // made anew for each call: every slot, the interval it points at and the
 // listings cut short must be the same. A walk kept of the list follows each
-// booking, and must hold what a walk of the booked list keeps.
+// booking, and must hold what a walk of the booked list keeps; the slots
+// of a kept walk reduced or joined as they are read must be those appended
+// and then reduced or joined.
 TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
 {
     SprawdzanieNaprawyListowan() = {.sprawdzaj = true};
+    SprawdzanieUporzadkowanychZPamieci() = {.sprawdzaj = true};
     std::mt19937 los(20261215u);
     auto losowa = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(los); };
     const int32_t wydajnosci[] = {100, 50};
@@ -431,6 +434,9 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
     EXPECT_GT(SprawdzanieNaprawyListowan().porownane, 0u);
     EXPECT_EQ(SprawdzanieNaprawyListowan().bledne, 0u);
     SprawdzanieNaprawyListowan() = {};
+    EXPECT_GT(SprawdzanieUporzadkowanychZPamieci().porownane, 0u);
+    EXPECT_EQ(SprawdzanieUporzadkowanychZPamieci().bledne, 0u);
+    SprawdzanieUporzadkowanychZPamieci() = {};
 }
 
 // Forward, a field that may not be interrupted and has no set-up takes the

@@ -70,6 +70,7 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieUporzadkowanychZPamieci() = {};
         SprawdzanieCiecOdMiejsca() = {};
         SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -93,6 +94,7 @@ protected:
         SprawdzanieListZastepczych() = {};
         SprawdzaniePracyJednegoStanowiska() = {};
         SprawdzanieNaprawyListowan() = {};
+        SprawdzanieUporzadkowanychZPamieci() = {};
         SprawdzanieCiecOdMiejsca() = {};
         SprawdzanieHPolaNaZasobie() = {};
         THPole::SprawdzanieZywychUzupelnien() = {};
@@ -283,6 +285,17 @@ TEST_F(LukiZaKrotkie, AKeptListingFollowsEachBookingAsAFreshWalkWouldKeepIt)
 {
     BezRoznicNaSklepach(SprawdzanieNaprawyListowan(), {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "kept listings follow bookings");
+}
+
+// A listing that ends among the slots of a kept walk reduces or joins them
+// as it reads them; each is also appended and reduced or joined in place,
+// and must come out the same, and the schedules come out as without the
+// check.
+TEST_F(LukiZaKrotkie, KeptSlotsReducedAsTheyAreReadEqualThoseReducedInPlace)
+{
+    BezRoznicNaSklepach(SprawdzanieUporzadkowanychZPamieci(),
+                        {TSklep{7u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "kept slots reduced as read");
 }
 
 // A booking cuts a list at its end and walks the intervals it takes from
