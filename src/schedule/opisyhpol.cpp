@@ -459,7 +459,6 @@ TFaktyOpisuFull FaktyOperacji(const THPole& whpo)
             .tRozpoczeciaTpz = whpo.tRozpoczeciaTpz(),
             .tRozp = whpo.tRozp(),
             .tZak = whpo.tZak,
-            .tZakonczenia = whpo.tZakonczenia(),
             .tpz = p.ww->tpz,
             .t = p.ww->t,
             .tpzZuzyty = whpo.tpzZuzyty,
@@ -774,6 +773,14 @@ QString OpisShort(const THPole& whpo, const TUzupelnienieHPola* wuz)
 }
 
 TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo)
+{
+    TFaktyOpisuFull f = FaktyOpisuFullBezZakonczenia(whpo);
+    if (f.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
+        f.tZakonczenia = whpo.tZakonczenia();
+    return f;
+}
+
+TFaktyOpisuFull FaktyOpisuFullBezZakonczenia(const THPole& whpo)
 {
     if (JestOperacja(whpo))
         return FaktyOperacji(whpo);

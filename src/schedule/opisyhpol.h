@@ -104,6 +104,10 @@ struct TFaktyOpisuFull {
     double tjZuzytyR = 0.0;
 };
 TFaktyOpisuFull FaktyOpisuFull(const THPole& whpo);
+// The same facts but tZakonczenia, left 0: it is the latest end of the
+// slots of the field's complements, which a keeper of those slots reads
+// from them (see TZapisUkladania).
+TFaktyOpisuFull FaktyOpisuFullBezZakonczenia(const THPole& whpo);
 // OpisFull from the facts; opisyUzupelnien is "wuz:" and the Opis of each of
 // the field's complements, in their order (read for an operation only).
 QString OpisFullZFaktow(const TFaktyOpisuFull& f, QStringView opisyUzupelnien);

@@ -1,5 +1,6 @@
 #include "schedule/zapisukladania.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstring>
 #include <string>
@@ -20,7 +21,7 @@ namespace {
 // rather than made apart and moved there.
 struct TFaktyPola {
     const THPole& whpo;
-    operator TFaktyOpisuFull() const { return FaktyOpisuFull(whpo); }
+    operator TFaktyOpisuFull() const { return FaktyOpisuFullBezZakonczenia(whpo); }
 };
 
 } // namespace
@@ -380,13 +381,24 @@ QString TZapisUkladania::Tekst(const TWpis& wpis) const
     const auto i = static_cast<std::size_t>(wpis.fakty);
     switch (wpis.rodzaj) {
     case TRodzaj::Tekst: break;
-    case TRodzaj::Pole:
-        return wpis.tekst + QStringLiteral(" - whpo: ")
-               + OpisFullZFaktow(f_.pola[i].fakty, OpisUzupelnien(f_.pola[i]));
+    case TRodzaj::Pole: return wpis.tekst + QStringLiteral(" - whpo: ") + OpisPola(f_.pola[i]);
     case TRodzaj::Zlecenie: return wpis.tekst + OpisZFaktow(f_.zlecenia[i]);
     case TRodzaj::Proces: return wpis.tekst + OpisZFaktow(f_.procesy[i]);
     }
     return wpis.tekst;
+}
+
+QString TZapisUkladania::OpisPola(const TPole& pole) const
+{
+    if (pole.fakty.rodzaj != TFaktyOpisuFull::TRodzaj::Operacja)
+        return OpisFullZFaktow(pole.fakty, {});
+    // The field's end, as THPole::tZakonczenia gave it: the latest end of
+    // the slots kept with its complements.
+    TFaktyOpisuFull fakty = pole.fakty;
+    for (std::size_t u = pole.odUzupelnienia; u < pole.doUzupelnienia; ++u)
+        for (std::size_t t = f_.uzupelnienia[u].odTerminu; t < f_.uzupelnienia[u].doTerminu; ++t)
+            fakty.tZakonczenia = std::max(fakty.tZakonczenia, f_.terminy[t].Tzak);
+    return OpisFullZFaktow(fakty, OpisUzupelnien(pole));
 }
 
 QString TZapisUkladania::OpisUzupelnien(const TPole& pole) const

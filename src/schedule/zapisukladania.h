@@ -104,6 +104,7 @@ private:
     // Room for a line of every field, order and process of wh.
     void Rezerwuj(const THarm_RS& wh);
     QString Tekst(const TWpis& wpis) const;
+    QString OpisPola(const TPole& pole) const;
     QString OpisUzupelnien(const TPole& pole) const;
     // The facts as they were packed, the packed block let go.
     void Rozpakuj() const;
