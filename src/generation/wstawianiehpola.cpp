@@ -190,7 +190,9 @@ bool WstawHPole(THarm_RS& wh, THPole*& whpo, bool ZmianaWariantu, bool wprzod, c
     const bool ok = WstawDoHarmonogramu(wh, whpo, false, wprzod, ZmianaWariantu).CzasyOK;
     if (ok)
         ++LicznikiSilnika().Zatwierdzenia;
-    wh.ZapisUkladaniaHarmonogramu.DopiszHPole(ok ? QStringLiteral("      OK") : nok, *whpo);
+    // Both texts named, so that the line's start is no text made and dropped.
+    static const QString kOk = QStringLiteral("      OK");
+    wh.ZapisUkladaniaHarmonogramu.DopiszHPole(ok ? kOk : nok, *whpo);
     return ok;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "app/obslugaT.h"
@@ -77,21 +79,29 @@ bool KorektaListWybranych(const THPole& whpo)
 }
 
 // Written in place, so that a pass takes no memory for it: every pass
-// writes it, so its pieces are copied into the text's room at once.
+// writes it, so its pieces are copied into the text's room at once, the
+// fixed ones by their known length, and the room is sized again only when
+// the length changes (writing through data() still leaves a text another
+// holder shares as it was).
 void PokazPostepWstawiania(const TOperacjaTech& op, const TZlecenieProd* zlecenie)
 {
     if (!O_S)
         return;
-    const QStringView czesci[] = {u"Operacja Id:", op.Id.Tekst(), u", ",
-                                  zlecenie ? QStringView(zlecenie->Id.Tekst()) : QStringView()};
-    qsizetype dlugosc = 0;
-    for (const QStringView c : czesci)
-        dlugosc += c.size();
+    static constexpr char16_t kOperacja[] = u"Operacja Id:";
+    static constexpr char16_t kPrzecinek[] = u", ";
+    constexpr qsizetype nOperacja = std::size(kOperacja) - 1;
+    constexpr qsizetype nPrzecinek = std::size(kPrzecinek) - 1;
+    const QStringView id = op.Id.Tekst();
+    const QStringView idZlecenia = zlecenie ? QStringView(zlecenie->Id.Tekst()) : QStringView();
+    const qsizetype dlugosc = nOperacja + id.size() + nPrzecinek + idZlecenia.size();
     QString& tekst = O_S->CoJestTerazWykonywane_szczegoly;
-    tekst.resize(dlugosc);
+    if (tekst.size() != dlugosc)
+        tekst.resize(dlugosc);
     QChar* d = tekst.data();
-    for (const QStringView c : czesci)
-        d = std::copy(c.begin(), c.end(), d);
+    std::memcpy(d, kOperacja, sizeof kOperacja - sizeof(char16_t));
+    d = std::copy(id.begin(), id.end(), d + nOperacja);
+    std::memcpy(d, kPrzecinek, sizeof kPrzecinek - sizeof(char16_t));
+    std::copy(idZlecenia.begin(), idZlecenia.end(), d + nPrzecinek);
 }
 
 const THPole_B* OgraniczenieDoPrzydzialu(const TOgraniczenie* o)

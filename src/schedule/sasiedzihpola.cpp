@@ -27,6 +27,9 @@ int32_t Szukaj(const Lista& lista, const THPole& whpo, Wskazowka&& wskazowka)
 {
     const auto n = static_cast<int64_t>(lista.size());
     const int32_t h = wskazowka(whpo);
+    // Mostly the hint holds: then nothing is written.
+    if (h >= 0 && h < n && Wskaznik(lista[static_cast<size_t>(h)]) == &whpo)
+        return h;
     auto sprawdz = [&](int64_t i) {
         const THPole* pole = Wskaznik(lista[static_cast<size_t>(i)]);
         wskazowka(*pole) = static_cast<int32_t>(i);

@@ -291,7 +291,7 @@ void TZapisUkladania::Rozpakuj() const
 
 void TZapisUkladania::append(const QString& linia)
 {
-    Fakty().wpisy.push_back({linia, TRodzaj::Tekst, -1});
+    Fakty().wpisy.emplace_back(linia, TRodzaj::Tekst, -1);
     aktualne_ = false;
 }
 
@@ -302,7 +302,7 @@ void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
     TFakty& f = Fakty();
     if (f.pola.capacity() == 0 && whpo.wh)
         Rezerwuj(*whpo.wh);
-    f.wpisy.push_back({poczatek, TRodzaj::Pole, static_cast<int32_t>(f.pola.size())});
+    f.wpisy.emplace_back(poczatek, TRodzaj::Pole, static_cast<int32_t>(f.pola.size()));
     TPole& pole = f.pola.emplace_back(TFaktyPola{whpo}, f.uzupelnienia.size(), f.uzupelnienia.size());
     if (pole.fakty.rodzaj == TFaktyOpisuFull::TRodzaj::Operacja)
         for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien) {
@@ -337,7 +337,7 @@ void TZapisUkladania::DopiszHZlecenie(const QString& poczatek, const THZlecenie&
 {
     TFakty& f = Fakty();
     f.zlecenia.push_back(FaktyOpisu(whz));
-    f.wpisy.push_back({poczatek, TRodzaj::Zlecenie, static_cast<int32_t>(f.zlecenia.size() - 1)});
+    f.wpisy.emplace_back(poczatek, TRodzaj::Zlecenie, static_cast<int32_t>(f.zlecenia.size() - 1));
     aktualne_ = false;
 }
 
@@ -345,7 +345,7 @@ void TZapisUkladania::DopiszHProces(const QString& poczatek, const THProces& whp
 {
     TFakty& f = Fakty();
     f.procesy.push_back(FaktyOpisu(whp));
-    f.wpisy.push_back({poczatek, TRodzaj::Proces, static_cast<int32_t>(f.procesy.size() - 1)});
+    f.wpisy.emplace_back(poczatek, TRodzaj::Proces, static_cast<int32_t>(f.procesy.size() - 1));
     aktualne_ = false;
 }
 

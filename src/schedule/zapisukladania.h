@@ -73,6 +73,9 @@ private:
     // A ready text, or the start of a line whose facts are the fakty-th of
     // their kind.
     struct TWpis {
+        TWpis() = default;
+        // Made where the record keeps it.
+        TWpis(const QString& t, TRodzaj r, int32_t f) : tekst(t), rodzaj(r), fakty(f) {}
         QString tekst;
         TRodzaj rodzaj = TRodzaj::Tekst;
         int32_t fakty = -1;
@@ -111,7 +114,9 @@ private:
     // The facts, unpacked first when packed.
     TFakty& Fakty()
     {
-        Rozpakuj();
+        // Asked at every line written: the call only when there is work.
+        if (Spakowany())
+            Rozpakuj();
         return f_;
     }
 
