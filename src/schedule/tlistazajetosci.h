@@ -167,6 +167,11 @@ public:
         // On to the first interval from here on that NastepnyZajety would
         // find.
         void DoZajetego(int64_t ponadZajetych);
+        // On past the intervals that end by y and those that hold y with
+        // more than ponadZajetych units taken, y going on to the end of
+        // each, but not past granica (zaGranica is then set): to the first
+        // interval ending after y that does not take y on.
+        void PrzezZajete(int32_t& y, int64_t ponadZajetych, int64_t granica, bool& zaGranica);
 
     private:
         friend class TListaZajetosci;
