@@ -120,8 +120,8 @@ struct TGrupaSzukania {
 
     // From k, where every blocking interval before ends by y: y moves on
     // past the blocking intervals that hold it, one after another, but not
-    // past granica (zaGranica is then set); k stays at the first interval
-    // that ends after y. True when y moved.
+    // past granica (zaGranica is then set); k goes on to the first blocking
+    // interval that ends after y. True when y moved.
     bool PrzejdzBlokujace(TListaZajetosci::Kursor& k, int32_t& y, int64_t granica, bool& zaGranica) const
     {
         const int32_t przed = y;
@@ -447,12 +447,6 @@ void PoczatekWOknie(const std::optional<TListaZajetosci::Kursor>& przejscie, int
         najwczesniej = std::min<int64_t>(najwczesniej, poczatek);
 }
 
-void DoBlokujacegoWGrupie(std::optional<TListaZajetosci::Kursor>& przejscie, int64_t pojemnosc, int32_t minimum)
-{
-    if (przejscie)
-        przejscie->DoZajetego(pojemnosc - minimum);
-}
-
 } // namespace
 
 bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica)
@@ -485,11 +479,6 @@ void TSzukanieNaprzod::TStanowiska::NajblizszyPoczatek(int32_t y, int64_t& najwc
 {
     if (reszta_)
         PoczatekWOknie(przejscie_, y, *reszta_, najwczesniej);
-}
-
-void TSzukanieNaprzod::TStanowiska::DoBlokujacego()
-{
-    DoBlokujacegoWGrupie(przejscie_, pojemnosc_, minimum_);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -535,8 +524,6 @@ public:
     {
         PoczatekWOknie(przejscie_, y, reszta_, najwczesniej);
     }
-
-    void DoBlokujacego() { DoBlokujacegoWGrupie(przejscie_, pojemnosc_, minimum_); }
 
 private:
     TOstatniBlokujacy ostatni_;
@@ -663,12 +650,16 @@ bool TSzukanieNaprzod::ZacznijWszystkie(int32_t od, int64_t& granica, bool& jedn
 
 void TSzukanieNaprzod::PrzejdzZajete(int32_t& y, int64_t granica, bool& zaGranica)
 {
-    // Each group's walk goes on from where it stopped; the moment is free
-    // once none of them moves it.
-    for (bool dalej = true; dalej;) {
-        dalej = stanowiska_->Przejdz(y, granica, zaGranica);
-        for (TKompetencji& g : kompetencje_)
-            dalej = g.Przejdz(y, granica, zaGranica) || dalej;
+    // Each group's walk goes on from where it stopped, in turn; a group
+    // that moved the moment stands past its blocking intervals holding it,
+    // so the moment is free once every other group, asked after it, leaves
+    // it where it is.
+    const std::size_t grup = kompetencje_.size() + 1;
+    std::size_t bezRuchu = 0;
+    for (std::size_t i = 0; bezRuchu < grup; i = i + 1 == grup ? 0 : i + 1) {
+        const bool ruch = i == 0 ? stanowiska_->Przejdz(y, granica, zaGranica)
+                                 : kompetencje_[i - 1].Przejdz(y, granica, zaGranica);
+        bezRuchu = ruch ? 1 : bezRuchu + 1;
     }
 }
 
@@ -729,9 +720,6 @@ int32_t TSzukanieNaprzod::DoLuki(int32_t od, int64_t najkrotsza, uint64_t& pomin
             return x;
         ++pominiete;
         x = y;
-        stanowiska_->DoBlokujacego();
-        for (TKompetencji& g : kompetencje_)
-            g.DoBlokujacego();
     }
     if (x != od)
         Przeszedl(x);

@@ -169,7 +169,8 @@ public:
         // false when the last search cannot tell where the walk goes.
         bool Zacznij(const THarm_RS& wh, int64_t& granica);
         // y moves on past this group's blocking intervals holding it, but
-        // not past granica (zaGranica is then set); true when it moved.
+        // not past granica (zaGranica is then set); true when it moved. The
+        // walk stands at the first blocking interval ending after y.
         bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica);
         // The walk came to y: the search from y is answered from where it
         // stands.
@@ -178,9 +179,6 @@ public:
         // ending after y: najwczesniej comes down to its start when a
         // search from y would find it.
         void NajblizszyPoczatek(int32_t y, int64_t& najwczesniej) const;
-        // The walk goes on to the first blocking interval from where it
-        // stands.
-        void DoBlokujacego();
 
     private:
         TOstatniBlokujacy ostatni_;

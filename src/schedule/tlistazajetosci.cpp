@@ -548,12 +548,15 @@ void TListaZajetosci::Kursor::DoZajetego(int64_t ponadZajetych)
 
 void TListaZajetosci::Kursor::PrzezZajete(int32_t& y, int64_t ponadZajetych, int64_t granica, bool& zaGranica)
 {
-    // A block whose last interval ends by y is passed whole: the ends rise.
-    Do([&](const TBlok& b) { return b.miary.empty() || b.miary.back().tZak > y; },
+    // A block whose last interval ends by y, or with none taken enough, is
+    // passed whole: the ends rise.
+    Do([&](const TBlok& b) {
+        return b.najwiecejZajetych > ponadZajetych && (b.miary.empty() || b.miary.back().tZak > y);
+    },
        [&](const TMiara& m) {
-           if (m.tZak <= y)
+           if (m.tZak <= y || m.Zajete() <= ponadZajetych)
                return false;
-           if (m.tRozp > y || m.Zajete() <= ponadZajetych)
+           if (m.tRozp > y)
                return true;
            if (m.tZak > granica) {
                zaGranica = true;
