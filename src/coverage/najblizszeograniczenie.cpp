@@ -120,23 +120,12 @@ struct TGrupaSzukania {
 
     // From k, where every blocking interval before ends by y: y moves on
     // past the blocking intervals that hold it, one after another, but not
-    // past granica (zaGranica is then set); k stays at the first interval
-    // that ends after y. True when y moved.
+    // past granica (zaGranica is then set); k goes on to the first blocking
+    // interval that ends after y. True when y moved.
     bool PrzejdzBlokujace(TListaZajetosci::Kursor& k, int32_t& y, int64_t granica, bool& zaGranica) const
     {
         const int32_t przed = y;
-        for (; !k.Koniec(); k.Dalej()) {
-            const TMiara& e = k.Miara();
-            if (e.tZak <= y)
-                continue;
-            if (e.tRozp > y || !Blokuje(e))
-                break;
-            if (e.tZak > granica) {
-                zaGranica = true;
-                break;
-            }
-            y = e.tZak;
-        }
+        k.PrzezZajete(y, pojemnosc - minimum, granica, zaGranica);
         return y != przed;
     }
 
@@ -445,6 +434,19 @@ bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minim
     return g.PrzejdzBlokujace(*przejscie, y, granica, zaGranica);
 }
 
+// DoLuki's walk of a group stands at the first blocking interval ending
+// after y: its start comes into najwczesniej when it lies inside the
+// window a search from y reads, reszta on.
+void PoczatekWOknie(const std::optional<TListaZajetosci::Kursor>& przejscie, int32_t y, int64_t reszta,
+                    int64_t& najwczesniej)
+{
+    if (!przejscie || przejscie->Koniec())
+        return;
+    const int32_t poczatek = przejscie->Miara().tRozp;
+    if (poczatek < int64_t{y} + reszta)
+        najwczesniej = std::min<int64_t>(najwczesniej, poczatek);
+}
+
 } // namespace
 
 bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica)
@@ -471,6 +473,12 @@ bool TSzukanieNaprzod::TStanowiska::Przejdz(int32_t& y, int64_t granica, bool& z
 void TSzukanieNaprzod::TStanowiska::Przeszedl(int32_t y)
 {
     PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_);
+}
+
+void TSzukanieNaprzod::TStanowiska::NajblizszyPoczatek(int32_t y, int64_t& najwczesniej) const
+{
+    if (reszta_)
+        PoczatekWOknie(przejscie_, y, *reszta_, najwczesniej);
 }
 
 // One competence group's search for one requirement, likewise.
@@ -511,6 +519,11 @@ public:
     }
 
     void Przeszedl(int32_t y) { PoPrzejsciu(lista_, pojemnosc_, minimum_, przejscie_, y, ostatni_); }
+
+    void NajblizszyPoczatek(int32_t y, int64_t& najwczesniej) const
+    {
+        PoczatekWOknie(przejscie_, y, reszta_, najwczesniej);
+    }
 
 private:
     TOstatniBlokujacy ostatni_;
@@ -619,28 +632,53 @@ std::optional<TOgraniczenie> TSzukanieNaprzod::Najblizsze(int32_t od)
     return wynik;
 }
 
-int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
+bool TSzukanieNaprzod::ZacznijWszystkie(int32_t od, int64_t& granica, bool& jednaGrupa)
 {
-    if (!wh_ || ostatnieOd_ != od || (poza_ && *poza_ == wh_->GrupaHStanowiskDo))
-        return od;
-    int64_t granica = std::numeric_limits<int64_t>::max();
+    if (!wh_ || ostatnieOd_ != od)
+        return false;
+    granica = std::numeric_limits<int64_t>::max();
     if (!stanowiska_->Zacznij(*wh_, granica))
-        return od;
-    bool jednaGrupa = true;
+        return false;
+    jednaGrupa = true;
     for (TKompetencji& g : kompetencje_) {
         if (!g.Zacznij())
-            return od;
+            return false;
         jednaGrupa = jednaGrupa && !g.Czynna();
     }
-    // Each group's walk goes on from where it stopped; the moment is free
-    // once none of them moves it.
+    return true;
+}
+
+void TSzukanieNaprzod::PrzejdzZajete(int32_t& y, int64_t granica, bool& zaGranica)
+{
+    // Each group's walk goes on from where it stopped, in turn; a group
+    // that moved the moment stands past its blocking intervals holding it,
+    // so the moment is free once every other group, asked after it, leaves
+    // it where it is.
+    const std::size_t grup = kompetencje_.size() + 1;
+    std::size_t bezRuchu = 0;
+    for (std::size_t i = 0; bezRuchu < grup; i = i + 1 == grup ? 0 : i + 1) {
+        const bool ruch = i == 0 ? stanowiska_->Przejdz(y, granica, zaGranica)
+                                 : kompetencje_[i - 1].Przejdz(y, granica, zaGranica);
+        bezRuchu = ruch ? 1 : bezRuchu + 1;
+    }
+}
+
+void TSzukanieNaprzod::Przeszedl(int32_t y)
+{
+    stanowiska_->Przeszedl(y);
+    for (TKompetencji& g : kompetencje_)
+        g.Przeszedl(y);
+}
+
+int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
+{
+    int64_t granica = 0;
+    bool jednaGrupa = true;
+    if ((poza_ && wh_ && *poza_ == wh_->GrupaHStanowiskDo) || !ZacznijWszystkie(od, granica, jednaGrupa))
+        return od;
     int32_t y = od;
     bool zaGranica = false;
-    for (bool dalej = true; dalej;) {
-        dalej = stanowiska_->Przejdz(y, granica, zaGranica);
-        for (TKompetencji& g : kompetencje_)
-            dalej = g.Przejdz(y, granica, zaGranica) || dalej;
-    }
+    PrzejdzZajete(y, granica, zaGranica);
     // With the workstation group alone, the walk from constraint to
     // constraint passes the end of each blocking interval, so it also
     // comes to the last one before the bound. With more groups a
@@ -651,12 +689,41 @@ int32_t TSzukanieNaprzod::ZaZajetymi(int32_t od)
         poza_ = wh_->GrupaHStanowiskDo;
         return od;
     }
-    if (y != od) {
-        stanowiska_->Przeszedl(y);
-        for (TKompetencji& g : kompetencje_)
-            g.Przeszedl(y);
-    }
+    if (y != od)
+        Przeszedl(y);
     return y;
+}
+
+int32_t TSzukanieNaprzod::DoLuki(int32_t od, int64_t najkrotsza, uint64_t& pominiete)
+{
+    int64_t granica = 0;
+    bool jednaGrupa = true;
+    if (!ZacznijWszystkie(od, granica, jednaGrupa))
+        return od;
+    // Every moment the walk comes to is free: the groups' walks stand at
+    // their first blocking intervals after it, whose earliest start inside
+    // its window is where the constraint found from it starts.
+    int32_t x = od;
+    for (;;) {
+        int64_t poczatek = std::numeric_limits<int64_t>::max();
+        stanowiska_->NajblizszyPoczatek(x, poczatek);
+        for (const TKompetencji& g : kompetencje_)
+            g.NajblizszyPoczatek(x, poczatek);
+        if (poczatek == std::numeric_limits<int64_t>::max() || poczatek - x >= najkrotsza)
+            break;
+        // The constraint, and those the walk finds holding the moment where
+        // it ends, take it to the first moment no blocking interval holds.
+        auto y = static_cast<int32_t>(poczatek);
+        bool zaGranica = false;
+        PrzejdzZajete(y, granica, zaGranica);
+        if (zaGranica)
+            return x;
+        ++pominiete;
+        x = y;
+    }
+    if (x != od)
+        Przeszedl(x);
+    return x;
 }
 
 std::optional<TOgraniczenie> WyznaczNajblizszeOgraniczenieDlaHPolaBackward(const THPole& whpo,

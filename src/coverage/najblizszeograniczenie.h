@@ -128,6 +128,18 @@ public:
     int32_t ZaZajetymi(int32_t od);
     // Competence groups are searched too.
     bool WieleGrup() const { return !kompetencje_.empty(); }
+    // Asked right after Najblizsze(od) found a constraint starting after
+    // od, nothing booked since: where a walk comes to that passes every gap
+    // shorter than `najkrotsza`, going on from the end of the constraint
+    // after it: the first moment it meets whose gap is not that short, or
+    // that has no constraint ahead. The walk passes a gap to the first
+    // moment from its constraint's start on that no blocking interval of
+    // the groups searched holds (see ZaZajetymi); `pominiete` counts the
+    // gaps passed. It stops earlier, at a moment the walk comes to, where a
+    // search on the way would widen the workstation group's window; od when
+    // it cannot tell. A search from the moment returned then starts where
+    // the walk stopped.
+    int32_t DoLuki(int32_t od, int64_t najkrotsza, uint64_t& pominiete);
 
     class TKompetencji;
 
@@ -157,11 +169,16 @@ public:
         // false when the last search cannot tell where the walk goes.
         bool Zacznij(const THarm_RS& wh, int64_t& granica);
         // y moves on past this group's blocking intervals holding it, but
-        // not past granica (zaGranica is then set); true when it moved.
+        // not past granica (zaGranica is then set); true when it moved. The
+        // walk stands at the first blocking interval ending after y.
         bool Przejdz(int32_t& y, int64_t granica, bool& zaGranica);
         // The walk came to y: the search from y is answered from where it
         // stands.
         void Przeszedl(int32_t y);
+        // For DoLuki, the walk standing at the first blocking interval
+        // ending after y: najwczesniej comes down to its start when a
+        // search from y would find it.
+        void NajblizszyPoczatek(int32_t y, int64_t& najwczesniej) const;
 
     private:
         TOstatniBlokujacy ostatni_;
@@ -175,6 +192,18 @@ public:
     };
 
 private:
+    // The walks of ZaZajetymi and DoLuki from od, just searched from: each
+    // group's starts where its search stopped; granica is the furthest
+    // moment a search may start from and leave the workstation group's
+    // window as it is; jednaGrupa: no competence group is searched. False
+    // when the last search cannot tell where a walk goes.
+    bool ZacznijWszystkie(int32_t od, int64_t& granica, bool& jednaGrupa);
+    // y moves on past the blocking intervals of every group holding it, but
+    // not past granica (zaGranica is then set).
+    void PrzejdzZajete(int32_t& y, int64_t granica, bool& zaGranica);
+    // The walk came to y.
+    void Przeszedl(int32_t y);
+
     THarm_RS* wh_;
     std::optional<TStanowiska> stanowiska_;
     std::vector<TKompetencji> kompetencje_;

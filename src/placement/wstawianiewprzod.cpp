@@ -97,6 +97,18 @@ private:
     // without running it, with what it would have left behind. miara holds
     // what the answer reads, taken at the pass's first gap.
     void ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara);
+    // miara, taken anew when the field's variant is no longer the one it
+    // was taken with.
+    const TMiaraLuk& Miara(std::optional<TMiaraLuk>& miara) const;
+    // A gap found too short, answered without its trial.
+    void Pomin(TWariantOperacji* wariant);
+    // While the gap before the constraint found is too short for the field
+    // and passing it would leave the field's variant as it is, phase 1.2's
+    // walk goes at once to the first gap it would try, or to the first
+    // moment with no constraint ahead, and searches only there.
+    void DoLuki(std::optional<TMiaraLuk>& miara);
+    // The same walked gap by gap, for the check: it should come to za.
+    void DoLukiKrokami(int32_t za, const TMiaraLuk& miara, TSprawdzanie& sprawdzanie);
     void Zatwierdz(THPole& pole, int32_t od, const TOgraniczenie* ogr) { Przydziel(pole, false, false, od, ogr); }
     // The commit from od with nothing ahead that takes over the correction
     // trial's map, as WynikKorekty found just before.
@@ -339,26 +351,80 @@ void TWstawianieWPrzod::KorygujListyWybranych()
     LogujWstawianie(u"WHPo_FWD /2 WyznaczNajblizszeOgraniczenia DlaHPolaForward");
 }
 
-void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara)
+const TMiaraLuk& TWstawianieWPrzod::Miara(std::optional<TMiaraLuk>& miara) const
 {
     if (!miara || miara->wariantPola != whpo_->wWariantu)
         miara = MiaraLuk(wh_, *whpo_);
-    if (!miara->ZaKrotka(lokalneOd_, ogr.tRozp)) {
+    return *miara;
+}
+
+void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMiaraLuk>& miara)
+{
+    const TMiaraLuk& m = Miara(miara);
+    if (!m.ZaKrotka(lokalneOd_, ogr.tRozp)) {
         Probuj(lokalneOd_, &ogr);
         return;
     }
     TSprawdzanieLuk& sprawdzanie = SprawdzanieLuk();
     ++sprawdzanie.pominiete;
-    TWariantOperacji* const wariant = miara->wariant ? miara->wariant : whpo_->wWariantu;
+    TWariantOperacji* const wariant = m.wariant ? m.wariant : whpo_->wWariantu;
     if (sprawdzanie.sprawdzaj) {
         Probuj(lokalneOd_, &ogr);
         if (r_.OK || whpo_->wWariantu != wariant)
             ++sprawdzanie.bledne;
         return;
     }
+    Pomin(wariant);
+}
+
+void TWstawianieWPrzod::Pomin(TWariantOperacji* wariant)
+{
     r_ = ResultOf_whpo_tTrwania{};
     r_.OK = false;
     whpo_->wWariantu = wariant;
+}
+
+void TWstawianieWPrzod::DoLuki(std::optional<TMiaraLuk>& miara)
+{
+    // The checks of the gaps and of the busy stretches see every step.
+    if (!marsz_ || marszWariant_ != whpo_->wWariantu || marszStanowisko_ != whpo_->wHStanowiska
+        || SprawdzanieLuk().sprawdzaj || SprawdzanieZajetych().sprawdzaj)
+        return;
+    const TMiaraLuk& m = Miara(miara);
+    if (!m.ZaKrotka(lokalneOd_, ogr_->tRozp) || (m.wariant && m.wariant != whpo_->wWariantu))
+        return;
+    uint64_t pominiete = 0;
+    const int32_t za = marsz_->DoLuki(lokalneOd_, m.najkrotszaPraca, pominiete);
+    if (za == lokalneOd_)
+        return;
+    TSprawdzanie& sprawdzanie = SprawdzanieDrogiDoLuki();
+    if (sprawdzanie.sprawdzaj) {
+        DoLukiKrokami(za, m, sprawdzanie);
+        return;
+    }
+    SprawdzanieLuk().pominiete += pominiete;
+    Pomin(whpo_->wWariantu);
+    lokalneOd_ = za;
+    ogr_ = SzukajWMarszu(za);
+}
+
+void TWstawianieWPrzod::DoLukiKrokami(int32_t za, const TMiaraLuk& miara, TSprawdzanie& sprawdzanie)
+{
+    const int32_t oknoOd = wh_.GrupaHStanowiskOd;
+    const int32_t oknoDo = wh_.GrupaHStanowiskDo;
+    const auto probowana = [&] { return lokalneOd_ < ogr_->tRozp && !miara.ZaKrotka(lokalneOd_, ogr_->tRozp); };
+    while (ogr_ && lokalneOd_ < za && !probowana()) {
+        if (lokalneOd_ < ogr_->tRozp) {
+            ++SprawdzanieLuk().pominiete;
+            Pomin(whpo_->wWariantu);
+        }
+        lokalneOd_ = ogr_->tZak;
+        ogr_ = SzukajWMarszu(lokalneOd_);
+        PrzezZajete();
+    }
+    ++sprawdzanie.porownane;
+    if (lokalneOd_ != za || wh_.GrupaHStanowiskOd != oknoOd || wh_.GrupaHStanowiskDo != oknoDo)
+        ++sprawdzanie.bledne;
 }
 
 std::optional<TOgraniczenie> TWstawianieWPrzod::Szukaj(int32_t od) const
@@ -476,6 +542,10 @@ void TWstawianieWPrzod::Faza12()
     static const TNapis k12(QStringLiteral("1.2. przed ograniczeniem, niepodzielna"));
     std::optional<TMiaraLuk> miara;
     do {
+        if (lokalneOd_ < Ogr()->tRozp)
+            DoLuki(miara);
+        if (!Ogr())
+            break;
         const TOgraniczenie& ogr = *Ogr();
         if (lokalneOd_ < ogr.tRozp) {
             ProbujWLuce(ogr, miara);
@@ -683,6 +753,12 @@ void TWstawianieWPrzod::PoNieudanym()
 } // namespace
 
 TSprawdzanie& SprawdzanieKorekty()
+{
+    static TSprawdzanie sprawdzanie;
+    return sprawdzanie;
+}
+
+TSprawdzanie& SprawdzanieDrogiDoLuki()
 {
     static TSprawdzanie sprawdzanie;
     return sprawdzanie;

@@ -37,3 +37,9 @@ DWIE_LICZBY WstawHPoleWPrzodDoGrupyZasobow(THarm_RS& wh, THPole*& whpo, bool tes
 // the correction trial's result would stand for runs all the same, and
 // goes on; the results compared and those that differ are counted.
 TSprawdzanie& SprawdzanieKorekty();
+
+// For tests: while `sprawdzaj` is set, phase 1.2's walk, where it would go
+// at once past the gaps too short for the field, walks there gap by gap,
+// searching at each; the walks compared and those that came elsewhere or
+// moved the workstation group's window are counted.
+TSprawdzanie& SprawdzanieDrogiDoLuki();

@@ -546,6 +546,27 @@ void TListaZajetosci::Kursor::DoZajetego(int64_t ponadZajetych)
        [&](const TMiara& m) { return m.Zajete() > ponadZajetych; });
 }
 
+void TListaZajetosci::Kursor::PrzezZajete(int32_t& y, int64_t ponadZajetych, int64_t granica, bool& zaGranica)
+{
+    // A block whose last interval ends by y, or with none taken enough, is
+    // passed whole: the ends rise.
+    Do([&](const TBlok& b) {
+        return b.najwiecejZajetych > ponadZajetych && (b.miary.empty() || b.miary.back().tZak > y);
+    },
+       [&](const TMiara& m) {
+           if (m.tZak <= y || m.Zajete() <= ponadZajetych)
+               return false;
+           if (m.tRozp > y)
+               return true;
+           if (m.tZak > granica) {
+               zaGranica = true;
+               return true;
+           }
+           y = m.tZak;
+           return false;
+       });
+}
+
 std::size_t TListaZajetosci::NastepnyZMiejscem(std::size_t i, int64_t najwiecejZajetych, int64_t najkrotszy) const
 {
     Kursor k(*this, i);

@@ -167,6 +167,11 @@ public:
         // On to the first interval from here on that NastepnyZajety would
         // find.
         void DoZajetego(int64_t ponadZajetych);
+        // On to the first interval ending after y with more than
+        // ponadZajetych units taken that does not hold y: y goes on to the
+        // end of each such interval holding it, but not past granica
+        // (zaGranica is then set, the cursor standing at that interval).
+        void PrzezZajete(int32_t& y, int64_t ponadZajetych, int64_t granica, bool& zaGranica);
 
     private:
         friend class TListaZajetosci;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
 #include "model/tkompetencja.h"
@@ -49,6 +52,31 @@ protected:
         for (const auto& w : op.ListaWariantow)
             wh_.ListaWybranychWariantow.push_back(w.get());
         wh_.ListaWybranychKompetencji.push_back(op.ListaKompetencji.front().get());
+    }
+
+    // A random field on the three workstations, `rezerwacji` random
+    // bookings on them up to `najdluzsza` long (their lists rebuilt), and
+    // the competence group's list of random stretches up to `najdluzszyOdcinek`
+    // long over [0, 3000).
+    void ZbudujLosowo(int32_t rezerwacji, int32_t najdluzsza, int32_t najdluzszyOdcinek)
+    {
+        wh_.ListaWybranychWariantow.clear();
+        wh_.ListaWybranychKompetencji.clear();
+        Zbuduj(5 + Random(50), Random(6), 1 + Random(3), Random(3) == 0 ? 1 + Random(40) : -1);
+        for (int32_t i = 0; i < rezerwacji; ++i) {
+            THStanowisko* s = st_[static_cast<std::size_t>(Random(3))];
+            const int32_t a = Random(3000);
+            Umiesc(*Zlecenie(1, {{{{s, 1, 0}}}}).front(), *s, {{a, a + 1 + Random(najdluzsza)}});
+        }
+        for (THStanowisko* s : st_)
+            BudujListeZajetosci(*s);
+        QString grupa;
+        for (int32_t t = 0; t < 3000;) {
+            const int32_t koniec = t + 1 + Random(najdluzszyOdcinek);
+            grupa += QStringLiteral("%1-%2:%3 ").arg(t).arg(koniec).arg(Random(3));
+            t = koniec;
+        }
+        Kompetencji(qPrintable(grupa + QStringLiteral("3000-*")));
     }
 
     void Stanowisk(const char* zajetosc) { wh_.ListaZajetosciGrupyHStanowisk = Zajetosc(QString::fromLatin1(zajetosc)); }
@@ -310,23 +338,7 @@ TEST_F(NajblizszeOgraniczenieTest, AKeptSearcherAnswersAsAFreshSearchAlongAWalk)
     RandSeed = 11;
     for (int32_t proba = 0; proba < 40; ++proba) {
         SCOPED_TRACE(proba);
-        wh_.ListaWybranychWariantow.clear();
-        wh_.ListaWybranychKompetencji.clear();
-        Zbuduj(5 + Random(50), Random(6), 1 + Random(3), Random(3) == 0 ? 1 + Random(40) : -1);
-        for (int32_t i = 0; i < 60; ++i) {
-            THStanowisko* s = st_[static_cast<std::size_t>(Random(3))];
-            const int32_t a = Random(3000);
-            Umiesc(*Zlecenie(1, {{{{s, 1, 0}}}}).front(), *s, {{a, a + 1 + Random(90)}});
-        }
-        for (THStanowisko* s : st_)
-            BudujListeZajetosci(*s);
-        QString grupa;
-        for (int32_t t = 0; t < 3000;) {
-            const int32_t koniec = t + 1 + Random(120);
-            grupa += QStringLiteral("%1-%2:%3 ").arg(t).arg(koniec).arg(Random(3));
-            t = koniec;
-        }
-        Kompetencji(qPrintable(grupa + QStringLiteral("3000-*")));
+        ZbudujLosowo(60, 90, 120);
         std::vector<int32_t> chwile;
         std::vector<std::optional<TOgraniczenie>> oczekiwane;
         BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
@@ -343,6 +355,54 @@ TEST_F(NajblizszeOgraniczenieTest, AKeptSearcherAnswersAsAFreshSearchAlongAWalk)
         TSzukanieNaprzod szukanie(*pole_, *st_[0]);
         for (std::size_t i = 0; i < chwile.size(); ++i)
             ASSERT_EQ(szukanie.Najblizsze(chwile[i]), oczekiwane[i]) << chwile[i] << " " << qPrintable(Opis(oczekiwane[i]));
+    }
+}
+
+// Where a walk that tries no gap shorter than the field's least work comes
+// to, asked of a searcher at once, on random workstations and worker
+// groups: the walk from a moment with a gap ahead searches afresh at every
+// step, going on from the end of each constraint found, until the gap
+// before the constraint is long enough or no constraint is ahead. With the
+// workstation group's list rebuilt whole the searcher comes to the walk's
+// end, counting the gaps it passed; with the list summed on demand it may
+// stop at a moment the walk comes to before, where the window would grow.
+TEST_F(NajblizszeOgraniczenieTest, AWalkPastGapsTooShortComesWhereSearchBySearchItWould)
+{
+    RandSeed = 29;
+    for (int32_t proba = 0; proba < 40; ++proba) {
+        SCOPED_TRACE(proba);
+        ZbudujLosowo(80, 60, 80);
+        const int64_t najkrotsza = Random(4) == 0 ? 1 + Random(5) : 10 + Random(60);
+        for (const bool naZadanie : {false, true}) {
+            SCOPED_TRACE(naZadanie ? "summed on demand" : "rebuilt whole");
+            for (int32_t od = 0; od < 3000; od += 1 + Random(400)) {
+                BudujListeZajetosci_GrupyStanowisk(wh_, nullptr);
+                std::optional<TOgraniczenie> o = WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], od);
+                if (!o || o->tRozp <= od)
+                    continue;
+                std::vector<int32_t> droga{od};
+                std::vector<uint64_t> luk{0};
+                for (int32_t x = od; o && !(x < o->tRozp && o->tRozp - x >= najkrotsza);) {
+                    const bool luka = x < o->tRozp;
+                    x = o->tZak;
+                    o = WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], x);
+                    droga.push_back(x);
+                    luk.push_back(luk.back() + (luka ? 1 : 0));
+                }
+                if (naZadanie)
+                    SumujListeZajetosci_GrupyStanowiskNaZadanie(wh_);
+                TSzukanieNaprzod szukanie(*pole_, *st_[0]);
+                ASSERT_TRUE(szukanie.Najblizsze(od).has_value());
+                uint64_t pominiete = 0;
+                const int32_t za = szukanie.DoLuki(od, najkrotsza, pominiete);
+                const auto i = static_cast<std::size_t>(std::find(droga.begin(), droga.end(), za) - droga.begin());
+                ASSERT_LT(i, droga.size()) << od << " came to " << za;
+                if (!naZadanie)
+                    EXPECT_EQ(za, droga.back()) << od;
+                EXPECT_EQ(pominiete, luk[i]) << od;
+                EXPECT_EQ(szukanie.Najblizsze(za), WyznaczNajblizszeOgraniczenieDlaHPolaForward(*pole_, *st_[0], za));
+            }
+        }
     }
 }
 

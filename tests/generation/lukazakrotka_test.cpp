@@ -57,6 +57,7 @@ protected:
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
         SprawdzanieZajetych() = {};
+        SprawdzanieDrogiDoLuki() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzaniePojemnosciGrup() = {};
@@ -81,6 +82,7 @@ protected:
         SprawdzanieLuk() = {};
         SprawdzanieSzukania() = {};
         SprawdzanieZajetych() = {};
+        SprawdzanieDrogiDoLuki() = {};
         SprawdzanieStanowiskWariantow() = {};
         SprawdzanieGrupyStanowisk() = {};
         SprawdzaniePojemnosciGrup() = {};
@@ -275,6 +277,20 @@ TEST_F(LukiZaKrotkie, TheWalkGoesPastABusyStretchWhereConstraintByConstraintItWo
     BezRoznicNaSklepach(SprawdzanieZajetych(),
                         {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
                         "fields walk past busy stretches", {true});
+}
+
+// Where the gaps before the constraints ahead are too short for the field,
+// the walk goes at once to the first gap it would try; here it also walks
+// there gap by gap, searching at each, on shops with and without worker
+// groups and on classic job shops, and must come to the same moment without
+// moving the workstation group's window, and the schedules come out as
+// without the check.
+TEST_F(LukiZaKrotkie, TheWalkGoesToTheFirstGapItWouldTryWhereGapByGapItWould)
+{
+    BezRoznicNaSklepach(SprawdzanieDrogiDoLuki(),
+                        {TSklep{7u, false}, TSklep{1234u, false}, TSklep{20261214u, false}, TSklep{4242u, true}},
+                        "fields pass gaps too short");
+    BezRoznicWGniazdach(SprawdzanieDrogiDoLuki(), {3u, 17u}, "fields pass gaps too short in a job shop");
 }
 
 // A walk a listing kept of a workstation's or worker's list follows each
