@@ -25,10 +25,18 @@ bool TPorzadekKandydatow::PrawyPierwszy(const THPole& lewy, const THPole& prawy)
     return klucze.w1 > klucze.w2;
 }
 
+std::size_t TPorzadekKandydatow::Podobne(const THPole* p)
+{
+    const auto adres = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    return static_cast<std::size_t>((adres * 0x9E3779B97F4A7C15ULL) >> 56);
+}
+
 bool TPorzadekKandydatow::WCzesci(const THPole* p) const
 {
     if (liczone_)
         return wCzesci_.Zawiera(p);
+    if (podobne_[Podobne(p)] == 0)
+        return false;
     return std::find(kopia_.begin() + static_cast<std::ptrdiff_t>(zdjetych_), kopia_.end(), p) != kopia_.end();
 }
 
@@ -58,14 +66,20 @@ void TPorzadekKandydatow::Kopiuj(const TListaKandydatow& lista)
     kopia_.assign(lista.begin(), lista.end());
     zdjetych_ = 0;
     liczone_ = false;
+    podobne_.fill(0);
+    for (const THPole* p : kopia_)
+        ++podobne_[Podobne(p)];
 }
 
-void TPorzadekKandydatow::Dolicz(const THPole* nowy)
+void TPorzadekKandydatow::Dolicz(const THPole* nowy, std::size_t pozycja)
 {
-    if (liczone_)
+    if (liczone_) {
         wCzesci_.Dodaj(nowy);
-    else
-        kopia_.push_back(nowy);
+        return;
+    }
+    const std::size_t miejsce = std::min(zdjetych_ + pozycja, kopia_.size());
+    kopia_.insert(kopia_.begin() + static_cast<std::ptrdiff_t>(miejsce), nowy);
+    ++podobne_[Podobne(nowy)];
 }
 
 void TPorzadekKandydatow::Odlicz(const THPole* pierwszy)
@@ -74,14 +88,15 @@ void TPorzadekKandydatow::Odlicz(const THPole* pierwszy)
         wCzesci_.Odejmij(pierwszy);
         return;
     }
-    // The copy is in no order past the fields taken: the field taken is put
-    // in front of the rest and passed over.
+    // The field taken is put in front of the rest and passed over; it is
+    // there already while the copy keeps the part's order.
     const auto zostale = kopia_.begin() + static_cast<std::ptrdiff_t>(zdjetych_);
     const auto p = std::find(zostale, kopia_.end(), pierwszy);
     if (p == kopia_.end())
         return;
     std::iter_swap(zostale, p);
     ++zdjetych_;
+    --podobne_[Podobne(pierwszy)];
 }
 
 void TPorzadekKandydatow::Zapamietaj(const TListaKandydatow& lista)
@@ -125,7 +140,7 @@ void TPorzadekKandydatow::Uporzadkuj(TListaKandydatow& lista)
         const auto miejsce = std::partition_point(lista.begin(), koniec,
                                                   [&](const THPole* p) { return !PrawyPierwszy(*p, *nowy); });
         std::rotate(miejsce, koniec, koniec + 1);
-        Dolicz(nowy);
+        Dolicz(nowy, static_cast<std::size_t>(miejsce - lista.begin()));
     }
     Zapamietaj(lista);
 }

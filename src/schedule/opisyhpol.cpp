@@ -528,6 +528,21 @@ inline bool TenSamTekst(QString& zapamietany, const QString& tekst)
 
 } // namespace
 
+namespace {
+
+// Compared number by number, with no call: asked for every field of every
+// schedule fingerprinted.
+template <std::size_t N>
+bool TeSameLiczby(const std::array<int32_t, N>& a, const std::array<int32_t, N>& b)
+{
+    uint32_t rozne = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        rozne |= static_cast<uint32_t>(a[i] ^ b[i]);
+    return rozne == 0;
+}
+
+} // namespace
+
 struct TPamiecOpisowCp1250::TStale {
     // Whose parts these are: the order, the variant and the batch.
     const void* zlecenie = nullptr;
@@ -579,7 +594,7 @@ struct TPamiecOpisowCp1250::TStale {
 
     bool Aktualna0(const TPowiazaniaHPola& p)
     {
-        return gotowe[0] && liczby0 == Liczby0(p) && TenSamTekst(idZlecenia, p.zp->Id)
+        return gotowe[0] && TeSameLiczby(liczby0, Liczby0(p)) && TenSamTekst(idZlecenia, p.zp->Id)
                && TenSamTekst(proces, p.pt->Id) && TenSamTekst(operacja, p.ot->Id)
                && TenSamTekst(stanowisko, p.ws->Id);
     }
@@ -598,7 +613,7 @@ struct TPamiecOpisowCp1250::TStale {
             gotowe[k] = false;
         } else if (czesc == 1) {
             const std::array<int32_t, 14> liczby = Liczby1(whpo, p);
-            if (liczby != liczby1) {
+            if (!TeSameLiczby(liczby, liczby1)) {
                 liczby1 = liczby;
                 gotowe[k] = false;
             }
@@ -637,7 +652,60 @@ public:
     {
     }
 
+    // Every line has the same literal between its kept parts: its hash is
+    // kept beside its characters and joined whole.
     void append(QStringView tekst)
+    {
+        if (tekst.size() > kDlugoscLiteralu) {
+            Dopisz(tekst);
+            return;
+        }
+        TLiteral& literal = OstatniLiteral();
+        if (literal.n != tekst.size() || !std::equal(tekst.begin(), tekst.end(), literal.znaki.begin()))
+            literal.Zapamietaj(tekst);
+        Dolacz(literal.skrot);
+    }
+    void DopiszLiczbe(int64_t v)
+    {
+        constexpr qsizetype kNajdluzsza = 20;
+        if (kRozmiar - n_ < kNajdluzsza)
+            Wyslij();
+        n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data();
+    }
+    // The bytes so far, then those of a kept part.
+    void Dolacz(const TSkrotTekstu& czesc)
+    {
+        Wyslij();
+        skrot_.Dolacz(czesc);
+    }
+
+private:
+    static constexpr qsizetype kDlugoscLiteralu = 16;
+    struct TLiteral {
+        std::array<QChar, kDlugoscLiteralu> znaki{};
+        qsizetype n = -1;
+        TSkrotTekstu skrot;
+
+        void Zapamietaj(QStringView tekst)
+        {
+            std::array<char, kDlugoscLiteralu> bajty{};
+            for (qsizetype i = 0; i < tekst.size(); ++i) {
+                ZORV_NIEZMIENNIK(tekst[i].unicode() < 0x80, "only plain characters stand between the kept parts");
+                znaki[static_cast<std::size_t>(i)] = tekst[i];
+                bajty[static_cast<std::size_t>(i)] = static_cast<char>(tekst[i].unicode());
+            }
+            n = tekst.size();
+            skrot = {};
+            skrot.Dodaj(QByteArrayView(bajty.data(), n));
+        }
+    };
+    static TLiteral& OstatniLiteral()
+    {
+        thread_local TLiteral literal;
+        return literal;
+    }
+
+    void Dopisz(QStringView tekst)
     {
         // Room is made once for a literal that fits, as each one between
         // the parts does; the count stays local while the bytes go in.
@@ -655,21 +723,6 @@ public:
         }
         n_ = n;
     }
-    void DopiszLiczbe(int64_t v)
-    {
-        constexpr qsizetype kNajdluzsza = 20;
-        if (kRozmiar - n_ < kNajdluzsza)
-            Wyslij();
-        n_ = Cyfry(v, bajty_.data() + n_) - bajty_.data();
-    }
-    // The bytes so far, then those of a kept part.
-    void Dolacz(const TSkrotTekstu& czesc)
-    {
-        Wyslij();
-        skrot_.Dolacz(czesc);
-    }
-
-private:
     // The hash is the same however its text is cut.
     void Wyslij()
     {
@@ -680,7 +733,8 @@ private:
     // Room for two numbers and a literal, the most that stands between.
     static constexpr qsizetype kRozmiar = 64;
     TSkrotTekstu& skrot_;
-    std::array<char, kRozmiar> bajty_{};
+    // Only the first n_ are read.
+    std::array<char, kRozmiar> bajty_;
     qsizetype n_ = 0;
 };
 

@@ -6,16 +6,19 @@
 // uses it to tell schedules apart without their digests.
 #pragma once
 #include <QByteArrayView>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class TSkrotTekstu {
 public:
     void Dodaj(QByteArrayView bajty)
     {
-        for (const char b : bajty) {
-            wartosc_ = wartosc_ * kPodstawa + static_cast<uint8_t>(b);
-            potega_ *= kPodstawa;
-        }
+        uint64_t wartosc = wartosc_;
+        for (const char b : bajty)
+            wartosc = wartosc * kPodstawa + static_cast<uint8_t>(b);
+        wartosc_ = wartosc;
+        potega_ *= Potega(static_cast<uint64_t>(bajty.size()));
         dlugosc_ += static_cast<uint64_t>(bajty.size());
     }
     // The text of czesc follows.
@@ -35,6 +38,26 @@ public:
 
 private:
     static constexpr uint64_t kPodstawa = 0x100000001B3ULL;
+    static constexpr std::size_t kPotegi = 64;
+    // kPodstawa to the powers below kPotegi: the power of a text is taken
+    // whole, not byte by byte beside its value.
+    static constexpr std::array<uint64_t, kPotegi> kPotega = [] {
+        std::array<uint64_t, kPotegi> potegi{};
+        uint64_t p = 1;
+        for (uint64_t& potega : potegi) {
+            potega = p;
+            p *= kPodstawa;
+        }
+        return potegi;
+    }();
+    // kPodstawa to the power of n.
+    static uint64_t Potega(uint64_t n)
+    {
+        uint64_t p = 1;
+        for (; n >= kPotegi; n -= kPotegi)
+            p *= kPotega[kPotegi - 1] * kPodstawa;
+        return p * kPotega[n];
+    }
     uint64_t wartosc_ = 0;
     // kPodstawa to the power of the length.
     uint64_t potega_ = 1;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "model/tzlecenieprod.h"
 #include "platform/cp1250codec.h"
 #include "schedule/budowaharmonogramu.h"
 #include "schedule/odciskharmonogramu.h"
 #include "schedule/opisyhpol.h"
+#include "schedule/skrottekstu.h"
 #include "support/harmonogramfixture.h"
 
 using namespace zorv::test;
@@ -51,6 +54,43 @@ protected:
 
     std::unique_ptr<THarm_RS> wh_;
 };
+
+// The quick hash of a text is the same however the text is cut into pieces
+// added one after another or hashed apart and joined, pieces longer than
+// the table of powers included; a byte changed or added changes it.
+TEST(SkrotTekstu, IsTheSameHoweverTheTextIsCut)
+{
+    QByteArray tekst;
+    for (int i = 0; i < 300; ++i)
+        tekst.append(static_cast<char>((i * 37 + 11) % 256));
+    const auto caly = [](QByteArrayView bajty) {
+        TSkrotTekstu skrot;
+        skrot.Dodaj(bajty);
+        return skrot.Wynik();
+    };
+    const uint64_t oczekiwany = caly(tekst);
+    const std::vector<int> ciecia[] = {{1}, {7}, {63}, {64}, {65}, {128}, {129, 1}, {0, 200}};
+    for (const std::vector<int>& dlugosci : ciecia) {
+        SCOPED_TRACE(::testing::PrintToString(dlugosci));
+        TSkrotTekstu dodawany;
+        TSkrotTekstu laczony;
+        for (qsizetype od = 0, k = 0; od < tekst.size(); ++k) {
+            const qsizetype n = std::min<qsizetype>(dlugosci[static_cast<std::size_t>(k) % dlugosci.size()], tekst.size() - od);
+            const QByteArrayView kawalek = QByteArrayView(tekst).sliced(od, n);
+            dodawany.Dodaj(kawalek);
+            TSkrotTekstu czesc;
+            czesc.Dodaj(kawalek);
+            laczony.Dolacz(czesc);
+            od += n;
+        }
+        EXPECT_EQ(dodawany.Wynik(), oczekiwany);
+        EXPECT_EQ(laczony.Wynik(), oczekiwany);
+    }
+    QByteArray inny = tekst;
+    inny[150] = static_cast<char>(inny[150] + 1);
+    EXPECT_NE(caly(inny), oczekiwany);
+    EXPECT_NE(caly(tekst + '\0'), oczekiwany);
+}
 
 TEST(OdciskPustegoHarmonogramu, IsTheDigestOfNoBytes)
 {
