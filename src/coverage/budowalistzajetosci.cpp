@@ -308,11 +308,11 @@ TOdcinek Odcinek(const THPole_B& e)
 // hold a moment of [od, do_) (at least the one holding od): the saved ones
 // where a booking has changed the list since, its own elsewhere. A booking
 // cuts and counts only inside intervals saved before it, so the list keeps
-// every bound it had and its other intervals are as they were.
-void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_,
-           std::vector<TOdcinek>& wynik)
+// every bound it had and its other intervals are as they were. They are
+// appended to wynik, which is not zachowane.
+void DopiszWidok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_,
+                 std::vector<TOdcinek>& wynik)
 {
-    wynik.clear();
     auto j = std::upper_bound(zachowane.begin(), zachowane.end(), od,
                               [](int32_t t, const TOdcinek& o) { return t < o.tZak; });
     TListaZajetosci::Kursor k = lista.KursorChwili(od);
@@ -330,6 +330,13 @@ void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane,
             t = e.tZak;
         }
     } while (t < do_);
+}
+
+void Widok(const TListaZajetosci& lista, const std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_,
+           std::vector<TOdcinek>& wynik)
+{
+    wynik.clear();
+    DopiszWidok(lista, zachowane, od, do_, wynik);
 }
 
 using TZachowane = std::vector<std::vector<TOdcinek>>;
@@ -385,6 +392,14 @@ void SumujListyStanowisk(const std::vector<const THStanowisko*>& stanowiska, con
 // of [od, do_) into zachowane, its saved intervals.
 void Zachowaj(const TListaZajetosci& lista, std::vector<TOdcinek>& zachowane, int32_t od, int32_t do_)
 {
+    // Where every interval saved ends by od, the view reads the list alone
+    // and begins at or after the last saved end, a bound the list kept: it
+    // is appended in place.
+    if (zachowane.empty() || zachowane.back().tZak <= od) {
+        static const std::vector<TOdcinek> kZadnych;
+        DopiszWidok(lista, kZadnych, od, do_, zachowane);
+        return;
+    }
     thread_local std::vector<TOdcinek> nowe;
     thread_local std::vector<TOdcinek> scalone;
     Widok(lista, zachowane, od, do_, nowe);
