@@ -399,14 +399,24 @@ TWynik TSzukanieNaprzod::TStanowiska::Najblizsze(THarm_RS& wh, int32_t od)
 
 namespace {
 
+using TPrzejscie = TSzukanieNaprzod::TPrzejscie;
+
+// The start of the interval the walk stands at, none at the end.
+void UstalPoczatek(TPrzejscie& przejscie)
+{
+    przejscie.poczatek = przejscie.kursor->Koniec() ? std::numeric_limits<int64_t>::max()
+                                                    : int64_t{przejscie.kursor->Miara().tRozp};
+}
+
 // ZaZajetymi's walk of a group starts where its last search stopped: false
 // when that search read another content of the list.
 bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& lista,
-                      std::optional<TListaZajetosci::Kursor>& przejscie)
+                      TPrzejscie& przejscie)
 {
     if (!ostatni.kursor || ostatni.wersja != lista.Wersja())
         return false;
-    przejscie = ostatni.kursor;
+    przejscie.kursor = ostatni.kursor;
+    UstalPoczatek(przejscie);
     return true;
 }
 
@@ -415,43 +425,42 @@ bool ZacznijPrzejscie(const TOstatniBlokujacy& ostatni, const TListaZajetosci& l
 // would go to: the search's answer is found from there at once, as that
 // search would remember it.
 void PoPrzejsciu(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
-                 const std::optional<TListaZajetosci::Kursor>& przejscie, int32_t y, TOstatniBlokujacy& ostatni)
+                 const TPrzejscie& przejscie, int32_t y, TOstatniBlokujacy& ostatni)
 {
-    if (!przejscie)
+    if (!przejscie.kursor)
         return;
     TMiara e;
-    TGrupaSzukania{*lista, pojemnosc, minimum}.BlokujacyOd(*przejscie, y, lista->Wersja(), &ostatni, e);
+    TGrupaSzukania{*lista, pojemnosc, minimum}.BlokujacyOd(*przejscie.kursor, y, lista->Wersja(), &ostatni, e);
 }
 
 // One round of ZaZajetymi's walk in a group's list, on from where it
-// stands; nothing when the walk did not start there.
-bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum,
-                  std::optional<TListaZajetosci::Kursor>& przejscie, int32_t& y, int64_t granica, bool& zaGranica)
+// stands; nothing when the walk did not start there or the moment has not
+// reached the blocking interval it stands at.
+bool PrzejdzGrupe(const TListaZajetosci* lista, int64_t pojemnosc, int32_t minimum, TPrzejscie& przejscie,
+                  int32_t& y, int64_t granica, bool& zaGranica)
 {
-    if (!przejscie)
+    if (!przejscie.kursor || przejscie.poczatek > y)
         return false;
     const TGrupaSzukania g{*lista, pojemnosc, minimum};
-    return g.PrzejdzBlokujace(*przejscie, y, granica, zaGranica);
+    const bool ruch = g.PrzejdzBlokujace(*przejscie.kursor, y, granica, zaGranica);
+    UstalPoczatek(przejscie);
+    return ruch;
 }
 
 // DoLuki's walk of a group stands at the first blocking interval ending
 // after y: its start comes into najwczesniej when it lies inside the
 // window a search from y reads, reszta on.
-void PoczatekWOknie(const std::optional<TListaZajetosci::Kursor>& przejscie, int32_t y, int64_t reszta,
-                    int64_t& najwczesniej)
+void PoczatekWOknie(const TPrzejscie& przejscie, int32_t y, int64_t reszta, int64_t& najwczesniej)
 {
-    if (!przejscie || przejscie->Koniec())
-        return;
-    const int32_t poczatek = przejscie->Miara().tRozp;
-    if (poczatek < int64_t{y} + reszta)
-        najwczesniej = std::min<int64_t>(najwczesniej, poczatek);
+    if (przejscie.poczatek < int64_t{y} + reszta)
+        najwczesniej = std::min(najwczesniej, przejscie.poczatek);
 }
 
 } // namespace
 
 bool TSzukanieNaprzod::TStanowiska::Zacznij(const THarm_RS& wh, int64_t& granica)
 {
-    przejscie_.reset();
+    przejscie_ = {};
     if (!reszta_)
         return true;
     // A blocking interval holding a moment lies inside the search's window
@@ -509,7 +518,7 @@ public:
     // As TStanowiska's, without a window to keep.
     bool Zacznij()
     {
-        przejscie_.reset();
+        przejscie_ = {};
         return reszta_ <= 0 || ZacznijPrzejscie(ostatni_, *lista_, przejscie_);
     }
 
@@ -527,7 +536,7 @@ public:
 
 private:
     TOstatniBlokujacy ostatni_;
-    std::optional<TListaZajetosci::Kursor> przejscie_;
+    TPrzejscie przejscie_;
     const TListaZajetosci* lista_;
     int64_t reszta_ = 0;
     int64_t pojemnosc_ = 0;

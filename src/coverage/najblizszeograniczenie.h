@@ -18,6 +18,7 @@
 // window round.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,15 @@ public:
         TListaZajetosci::TMiara miara;
     };
 
+    // Where a walk of ZaZajetymi or DoLuki stands in a group's list (none:
+    // the group is not walked), with the start of the interval there: a
+    // group whose interval the moment has not reached cannot move it, and
+    // is passed by without reading its list.
+    struct TPrzejscie {
+        std::optional<TListaZajetosci::Kursor> kursor;
+        int64_t poczatek = std::numeric_limits<int64_t>::max();
+    };
+
     // The workstation group's search with what it works out from the
     // schedule taken once: the work still to place, the group's capacity
     // and the fewest free units the operation needs. Held in place: a
@@ -184,7 +194,7 @@ public:
         TOstatniBlokujacy ostatni_;
         // The list the last search read, and the walk of ZaZajetymi.
         const TListaZajetosci* lista_ = nullptr;
-        std::optional<TListaZajetosci::Kursor> przejscie_;
+        TPrzejscie przejscie_;
         // Set up and work still to place; none: nothing is.
         std::optional<int64_t> reszta_;
         int32_t pojemnosc_ = 0;
