@@ -221,11 +221,18 @@ void PrzesunOUzyte(ResultOf_whpo_tTrwania& R, bool w_przod, int64_t uzyte)
         R.poczatekTj = ClampToInt32(std::max<int64_t>(int64_t{R.poczatekTj} - uzyte, 0));
 }
 
+// Apart from Zakoncz, which every duration ends with: the report is rare,
+// and its texts would make each call save and restore what the report needs.
+[[gnu::noinline, gnu::cold]] void Raportuj(const ResultOf_whpo_tTrwania& R, const char* nazwa)
+{
+    O_S->tslG << QString::fromLatin1(nazwa) + QStringLiteral(": ") + R.RottDoString();
+}
+
 void Zakoncz(ResultOf_whpo_tTrwania& R, bool RaportWyjatkowy, const char* nazwa)
 {
     R.czasTrwania = ClampToInt32(int64_t{R.koniec} - R.poczatekTj);
     if (RaportWyjatkowy && O_S)
-        O_S->tslG << QString::fromLatin1(nazwa) + QStringLiteral(": ") + R.RottDoString();
+        Raportuj(R, nazwa);
 }
 
 // The integer computation: each span performs its share rounded to the
