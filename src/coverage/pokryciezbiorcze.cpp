@@ -267,49 +267,111 @@ void Pokryj(TListaTerminow& pokryte, int32_t od, int32_t ddo)
     pokryte.back().Tzak = ddo;
 }
 
+// The least next bound of the lists in a walk, the list whose bound it is,
+// and the least next bound of the others; the end of the time axis where
+// there is none.
+struct TNajblizszeWolne {
+    int64_t pierwsza = kMaxInt;
+    int64_t druga = kMaxInt;
+    TKursorWolnych* lista = nullptr;
+
+    void Uwzglednij(TKursorWolnych& k)
+    {
+        if (k.granica < pierwsza) {
+            druga = pierwsza;
+            pierwsza = k.granica;
+            lista = &k;
+        } else if (k.granica < druga) {
+            druga = k.granica;
+        }
+    }
+};
+
 // The pieces the join of the members' lists makes, in order, with their
 // lengths and free capacities alone: a piece for each stretch between two
 // bounds in a row that some member covers, the free capacities of the
 // members covering it added (counts of 0 or more added in any order stick
 // at the maximum once past it, as the join adds them). pokryte gets the
 // stretches the pieces cover, touching ones as one.
-void ZlaczWolne(const std::vector<const TListaTerminow*>& listy, std::vector<TOdcinekWolny>& odcinki,
-                TListaTerminow& pokryte)
-{
-    thread_local std::vector<TKursorWolnych> wszystkie;
-    wszystkie.resize(listy.size());
-    TKursorWolnych* const pierwszy = wszystkie.data();
-    TKursorWolnych* ostatni = pierwszy + listy.size();
-    int64_t punkt = TKursorWolnych::kKoniec;
-    for (std::size_t i = 0; i < listy.size(); ++i) {
-        pierwszy[i] = {listy[i]->data(), listy[i]->data() + listy[i]->size(), listy[i]->front().Trozp, false};
-        punkt = std::min(punkt, pierwszy[i].granica);
+class TZlaczenieWolnych {
+public:
+    TZlaczenieWolnych(const std::vector<const TListaTerminow*>& listy, std::vector<TOdcinekWolny>& odcinki,
+                      TListaTerminow& pokryte)
+        : odcinki_(odcinki), pokryte_(pokryte)
+    {
+        thread_local std::vector<TKursorWolnych> wszystkie;
+        wszystkie.resize(listy.size());
+        pierwszy_ = wszystkie.data();
+        ostatni_ = pierwszy_ + listy.size();
+        for (std::size_t i = 0; i < listy.size(); ++i)
+            pierwszy_[i] = {listy[i]->data(), listy[i]->data() + listy[i]->size(), listy[i]->front().Trozp, false};
     }
-    int64_t wolna = 0;
-    int32_t pokrycie = 0;
-    while (punkt != TKursorWolnych::kKoniec) {
-        // Every list at the point moves past it; the next point is the
-        // least bound left. A list done leaves the walk: the order of the
-        // lists does not count.
-        int64_t nastepny = TKursorWolnych::kKoniec;
-        for (TKursorWolnych* k = pierwszy; k != ostatni;) {
+
+    // No slot starts at the end of the time axis: no piece starts there,
+    // and a list whose slot ends there moves no more before it. Such a list
+    // leaves the walk with its slot's capacity still counted (most members'
+    // last slots are open to the end), as does a list done.
+    void Wykonaj()
+    {
+        // No list is at a bound before the first one.
+        TNajblizszeWolne n = Najblizsze(std::numeric_limits<int64_t>::min());
+        for (;;) {
+            // While one list's bounds come before every other list's, only
+            // that list moves: the others are not looked at.
+            while (n.pierwsza < n.druga) {
+                Odcinek(n.pierwsza);
+                TKursorWolnych& k = *n.lista;
+                Przesun(k, n.pierwsza, wolna_, pokrycie_);
+                n.pierwsza = k.granica;
+                if (k.granica >= kMaxInt)
+                    k = *--ostatni_;
+            }
+            const int64_t punkt = std::min(n.pierwsza, n.druga);
+            Odcinek(punkt);
+            if (punkt >= kMaxInt)
+                return;
+            n = Najblizsze(punkt);
+        }
+    }
+
+private:
+    // The stretch from the last bound to punkt, when some list covers it.
+    void Odcinek(int64_t punkt)
+    {
+        if (pokrycie_ > 0) {
+            odcinki_.push_back({punkt - od_, static_cast<int32_t>(std::min<int64_t>(wolna_, kMaxInt))});
+            Pokryj(pokryte_, static_cast<int32_t>(od_), static_cast<int32_t>(punkt));
+        }
+        od_ = punkt;
+    }
+
+    // Every list at punkt moves past it (the order does not count); then
+    // where the lists' next bounds lie.
+    TNajblizszeWolne Najblizsze(int64_t punkt)
+    {
+        TNajblizszeWolne n;
+        for (TKursorWolnych* k = pierwszy_; k != ostatni_;) {
             if (k->granica == punkt) {
-                Przesun(*k, punkt, wolna, pokrycie);
-                if (k->granica == TKursorWolnych::kKoniec) {
-                    *k = *--ostatni;
+                Przesun(*k, punkt, wolna_, pokrycie_);
+                if (k->granica >= kMaxInt) {
+                    *k = *--ostatni_;
                     continue;
                 }
             }
-            nastepny = std::min(nastepny, k->granica);
+            n.Uwzglednij(*k);
             ++k;
         }
-        if (pokrycie > 0) {
-            odcinki.push_back({nastepny - punkt, static_cast<int32_t>(std::min<int64_t>(wolna, kMaxInt))});
-            Pokryj(pokryte, static_cast<int32_t>(punkt), static_cast<int32_t>(nastepny));
-        }
-        punkt = nastepny;
+        return n;
     }
-}
+
+    std::vector<TOdcinekWolny>& odcinki_;
+    TListaTerminow& pokryte_;
+    TKursorWolnych* pierwszy_ = nullptr;
+    TKursorWolnych* ostatni_ = nullptr;
+    int64_t wolna_ = 0;
+    int32_t pokrycie_ = 0;
+    int64_t od_ = 0;
+};
 
 bool UjemnaWolna(const std::vector<const TListaTerminow*>& listy)
 {
@@ -357,7 +419,7 @@ bool ZbudujListeZastepcza(TPTGrupy& wptg, int32_t od, int32_t ddo)
     thread_local TListaTerminow zastepcza;
     odcinki.clear();
     zastepcza.clear();
-    ZlaczWolne(listy, odcinki, zastepcza);
+    TZlaczenieWolnych(listy, odcinki, zastepcza).Wykonaj();
     wptg.NadwyzkaZastepcza = NadwyzkaOdcinkow(
         odcinki, [](const TOdcinekWolny& o) { return o.dlugosc; }, [](const TOdcinekWolny& o) { return o.wolna; });
     TSprawdzanie& sprawdzanie = SprawdzanieListZastepczych();

@@ -161,6 +161,56 @@ TEST(PokrycieZbiorcze, MembersMovingAloneAndTogetherJoinAsMemberByMember)
     RandSeed = poprzednie;
 }
 
+// A member for the stand-in: slots on a grid of even moments, short and
+// packed or long, some touching the one before, the last one at times open
+// to the end of the time axis; free capacities of 0 or more, near the top
+// of the range in every fourth try.
+TListaTerminow CzlonekNaSiatce(int proba)
+{
+    TListaTerminow lista;
+    const int32_t dlugosc = Random(2) == 0 ? 2 + 2 * Random(2) : 6 + 2 * Random(20);
+    int32_t t = 2 * Random(6);
+    for (int32_t k = Random(30); k > 0; --k) {
+        TTermin wt;
+        wt.Trozp = t;
+        wt.Tzak = t + dlugosc + 2 * Random(2);
+        wt.Pojemnosc = Pojemnosc(proba);
+        wt.Poj_Wolna = proba % 4 == 3 ? wt.Pojemnosc : Random(4);
+        lista.push_back(wt);
+        t = wt.Tzak + 2 * Random(3);
+    }
+    if (!lista.empty() && Random(2) == 0)
+        lista.back().Tzak = kMax;
+    return lista;
+}
+
+// A group cut later gets a stand-in for its merged list: it must cover the
+// stretches the join covers and weigh as the join does, whether the members
+// move one at a time, several at one moment or all at once, with few or
+// many members, over the whole time axis or a window that cuts.
+TEST(PokrycieZbiorcze, AStandInCoversAndWeighsAsTheJoin)
+{
+    const uint32_t ziarno = RandSeed;
+    RandSeed = 20261218;
+    TSprawdzanie& sprawdzanie = SprawdzanieListZastepczych();
+    sprawdzanie = {.sprawdzaj = true};
+    for (const int32_t czlonkow : {3, 7, 40}) {
+        for (int proba = 0; proba < 80 && !HasFatalFailure(); ++proba) {
+            TPTGrupy g;
+            for (int32_t n = 0; n < czlonkow; ++n)
+                g.DodajPTZasobu(nullptr, nullptr)->ListaPokryciaTerminow = CzlonekNaSiatce(proba);
+            const int32_t od = Random(2) == 0 ? 0 : 2 * Random(20);
+            const int32_t ddo = Random(2) == 0 ? kMax : od + 1 + Random(300);
+            ZbudujListeZastepcza(g, od, ddo);
+            ASSERT_EQ(sprawdzanie.bledne, 0u) << czlonkow << " members, try " << proba;
+        }
+    }
+    const TSprawdzanie wynik = sprawdzanie;
+    sprawdzanie = {};
+    RandSeed = ziarno;
+    EXPECT_GT(wynik.porownane, 0u);
+}
+
 // Where the merged list begins, found without building it, is where the
 // merged list built begins: for disjoint members, members listed from
 // either end, overlapping ones, members without slots, and windows that cut.
