@@ -15,6 +15,12 @@ T* Rzutuj(B* p)
     if (!p)
         return nullptr;
     const std::type_info& typ = typeid(*p);
+    // A class's one type record is found by its address first: telling two
+    // records apart by their names costs a string comparison per class.
+    if (&typ == &typeid(Cel))
+        return static_cast<T*>(p);
+    if ((... || (&typ == &typeid(Inne))))
+        return nullptr;
     if (typ == typeid(Cel))
         return static_cast<T*>(p);
     if ((... || (typ == typeid(Inne))))
