@@ -57,8 +57,10 @@ struct TGrupaSzukania {
     // The first interval that blocks and overlaps [od, koniecOkna): the
     // first that blocks from the window's start on, if it starts in time.
     // ostatni, when given, holds the interval found so on an earlier search
-    // of the same list from an earlier moment.
-    TWynik Naprzod(int32_t od, int64_t koniecOkna, TOstatniBlokujacy* ostatni = nullptr) const
+    // of the same list from an earlier moment. Inlined: a walk searches a
+    // short list many times, and the call and the answer's copy out of it
+    // were much of each search.
+    [[gnu::always_inline]] TWynik Naprzod(int32_t od, int64_t koniecOkna, TOstatniBlokujacy* ostatni = nullptr) const
     {
         TMiara e;
         if (!PierwszyBlokujacy(od, ostatni, e) || e.tRozp >= koniecOkna)

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -47,6 +49,16 @@ constexpr TRodzajProblemu kRel2{
 constexpr TRodzajProblemu kOkno{"OKNO", kWagaOstrzezenie, "Operacja poza zadanym przedziałem rozpoczęcia",
                                 "zadany przedział rozpoczęcia %s - %s, ustalone rozpoczęcie %s.",
                                 "Sprawdź zadane terminy rozpoczęcia operacji i kalendarz stanowisk."};
+
+// A trial's result copied whole, padding and all: copied member by member,
+// its odd length went byte by byte, at every commit of a field.
+void Przepisz(ResultOf_whpo_tTrwania& cel, const ResultOf_whpo_tTrwania& zrodlo)
+{
+    static_assert(std::is_trivially_copyable_v<ResultOf_whpo_tTrwania>);
+    std::memcpy(&cel, &zrodlo, sizeof cel);
+}
+
+constexpr ResultOf_whpo_tTrwania kBrakWyniku{};
 
 // One insertion: the state of its passes.
 class TWstawianieWPrzod {
@@ -114,7 +126,7 @@ private:
     // trial's map, as WynikKorekty found just before.
     void ZatwierdzZKorekty(int32_t od)
     {
-        r_ = ResultOf_whpo_tTrwania{};
+        Przepisz(r_, kBrakWyniku);
         ZatwierdzWPrzodZProby(wh_, *whpo_, od, r_);
     }
     // The result of a trial from od with nothing ahead, when it is the
@@ -379,7 +391,7 @@ void TWstawianieWPrzod::ProbujWLuce(const TOgraniczenie& ogr, std::optional<TMia
 
 void TWstawianieWPrzod::Pomin(TWariantOperacji* wariant)
 {
-    r_ = ResultOf_whpo_tTrwania{};
+    Przepisz(r_, kBrakWyniku);
     r_.OK = false;
     whpo_->wWariantu = wariant;
 }
@@ -494,7 +506,7 @@ void TWstawianieWPrzod::PrzezZajeteKrokami(int32_t za, TSprawdzanie& sprawdzanie
 
 void TWstawianieWPrzod::Przydziel(THPole& pole, bool test, bool koryguj, int32_t od, const TOgraniczenie* ogr)
 {
-    r_ = ResultOf_whpo_tTrwania{};
+    Przepisz(r_, kBrakWyniku);
     PrzydzielHPoleDoHStanowiskForward(wh_, pole, test, koryguj, od, OgraniczenieDoPrzydzialu(ogr), r_);
 }
 
@@ -512,7 +524,7 @@ bool TWstawianieWPrzod::WynikKorekty(int32_t od, bool& zMapa)
             ++sprawdzanie.bledne;
         return true;
     }
-    r_ = *korekta_;
+    Przepisz(r_, *korekta_);
     zMapa = true;
     return true;
 }
@@ -646,7 +658,7 @@ void TWstawianieWPrzod::Faza16()
 {
     static const TNapis k16(QStringLiteral("1.6. przed ograniczeniem, w całości lub końcówka"));
     const TOgraniczenie& ogr = *Ogr();
-    r_ = ResultOf_whpo_tTrwania{};
+    Przepisz(r_, kBrakWyniku);
     CzasTrwaniaWydajnosc_wGrupie(*whpo_, false, true, lokalneOd_, ogr.tRozp, 0, c_, r_);
     wynik_.TEnd = r_.koniec;
     wynik_.opis = k16;

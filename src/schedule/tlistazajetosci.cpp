@@ -43,6 +43,9 @@ void Pomiesc(std::vector<T>& v, std::size_t ile)
 // The last position of v whose value is at or before x; 0 when none is.
 std::size_t Ostatni(const std::vector<int32_t>& v, int32_t x)
 {
+    // Most lists are one block: its first start needs no search.
+    if (v.size() < 2)
+        return 0;
     const auto za = std::upper_bound(v.begin(), v.end(), x);
     return za == v.begin() ? 0 : static_cast<std::size_t>(za - v.begin()) - 1;
 }
