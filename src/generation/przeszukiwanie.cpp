@@ -87,11 +87,13 @@ void TPrzeszukiwanie::Rozwiazanie(const THarm_RS& wh, int32_t x)
     ProcessMessages();
     // Every solution is placed anew and fingerprinted by the final procedure
     // once complete: the copy's own fingerprint would never be read.
-    std::unique_ptr<THarm_RS> kopia = UtworzKopieHarmonogramu(wh, false);
-    kopia->Algorytm = this;
+    std::unique_ptr<THarm_RS> kopia;
     {
-        // Every placement of the copy resolves the same workstations.
+        // The copy and every placement of it resolve the same workstations:
+        // what the copy finds serves the placements too.
         const TPamiecStanowiskWariantow stanowiskaWariantow;
+        kopia = UtworzKopieHarmonogramu(wh, false);
+        kopia->Algorytm = this;
         Kolejnosc(*kopia);
         HPolaNieUstawione(*kopia, CzasTablicyZdarzen());
         Ulozenie(*kopia);

@@ -28,6 +28,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "schedule/odciskharmonogramu.h"
+#include "schedule/pamiecstanowiskwariantow.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thistoriars.h"
 #include "support/gniazdofixture.h"
@@ -190,7 +191,28 @@ protected:
     std::vector<std::unique_ptr<TListaHarmonogramow>> wyniki_;
 };
 
-class KazdePrzeszukiwanie : public Przeszukiwania, public testing::WithParamInterface<TPrzeszukiwanieTestu> {};
+class KazdePrzeszukiwanie : public Przeszukiwania, public testing::WithParamInterface<TPrzeszukiwanieTestu> {
+protected:
+    // A seeded search with the check on, then again without it: the check
+    // compares something and finds no difference, and both runs keep the
+    // same schedules.
+    void BezRoznic(TSprawdzanie& sprawdzanie)
+    {
+        GetParam().iteracji(12);
+        O_S->RozmiarListyH = 3;
+        RandSeed = 7;
+        sprawdzanie = {.sprawdzaj = true};
+        auto a = GetParam().utworz();
+        const QStringList sprawdzone = Odciski(Uruchom(*a));
+        const TSprawdzanie wynik = sprawdzanie;
+        sprawdzanie = {};
+        EXPECT_GT(wynik.porownane, 0u);
+        EXPECT_EQ(wynik.bledne, 0u);
+        RandSeed = 7;
+        auto b = GetParam().utworz();
+        EXPECT_EQ(Odciski(Uruchom(*b)), sprawdzone);
+    }
+};
 
 TEST_P(KazdePrzeszukiwanie, AnIterationCountOfFiveBuildsFiveSchedules)
 {
@@ -316,19 +338,16 @@ TEST_P(KazdePrzeszukiwanie, OwedDigestsAndQuickHashesAnswerAsTheDigestsWould)
 // as without the check.
 TEST_P(KazdePrzeszukiwanie, ADroppedSchedulesComplementsNameOnlyItsOwnFields)
 {
-    GetParam().iteracji(12);
-    O_S->RozmiarListyH = 3;
-    RandSeed = 7;
-    THarm_RS::SprawdzanieRozbiorki() = {.sprawdzaj = true};
-    auto a = GetParam().utworz();
-    const QStringList sprawdzone = Odciski(Uruchom(*a));
-    const TSprawdzanie sprawdzanie = THarm_RS::SprawdzanieRozbiorki();
-    THarm_RS::SprawdzanieRozbiorki() = {};
-    EXPECT_GT(sprawdzanie.porownane, 0u);
-    EXPECT_EQ(sprawdzanie.bledne, 0u);
-    RandSeed = 7;
-    auto b = GetParam().utworz();
-    EXPECT_EQ(Odciski(Uruchom(*b)), sprawdzone);
+    BezRoznic(THarm_RS::SprawdzanieRozbiorki());
+}
+
+// A solution's copy and all its placements share what they remember of the
+// workstations: every workstation resolved from it is looked up plainly
+// too, none may differ, and the kept schedules come out as without the
+// check.
+TEST_P(KazdePrzeszukiwanie, TheWorkstationsASolutionRemembersAreThoseItWouldLookUp)
+{
+    BezRoznic(SprawdzanieStanowiskWariantow());
 }
 
 TEST_P(KazdePrzeszukiwanie, TheTimeLimitEndsAnUnlimitedSearchWithoutAnEventLoop)
