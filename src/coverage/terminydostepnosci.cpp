@@ -84,8 +84,10 @@ struct TBiegiPamieci {
     // The first of them that starts before the end of the one before it or
     // ends before its own start, or none.
     std::size_t pierwszyNierosnacy = kBrak;
-    // The lengths of the slots before each position.
-    std::vector<int64_t> sumy{0};
+    // The lengths of the slots before each position, once a slot is worked
+    // out. Empty until then: the places of the set are all made at once, and
+    // an empty vector takes no allocation.
+    std::vector<int64_t> sumy;
     // The run of each slot.
     std::vector<uint32_t> bieg;
     // Of each run: where it ends, and its length. The last run may go on
@@ -305,6 +307,8 @@ TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
 const TBiegiPamieci& Biegi(TPamiecListowania& p, std::size_t ile)
 {
     TBiegiPamieci& b = p.biegi;
+    if (b.sumy.empty())
+        b.sumy.push_back(0);
     for (std::size_t k = b.gotowe; k < ile; ++k) {
         const TTermin& t = p.terminy[k];
         const int64_t dlugosc = int64_t{t.Tzak} - t.Trozp;
@@ -891,7 +895,8 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
     Uporzadkuj(CzasDoliczany);
 }
 
-void TListowanie::Uporzadkuj(int32_t CzasDoliczany)
+// Inlined: called once per listing, a call of its own costs more than it does.
+[[gnu::always_inline]] inline void TListowanie::Uporzadkuj(int32_t CzasDoliczany)
 {
     if (uporzadkowane_)
         return;
