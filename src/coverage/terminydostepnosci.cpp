@@ -75,24 +75,25 @@ void Polacz(TTermin& w, const TTermin& t)
 // far as listings read them, and again from where the slots change. Where
 // each slot starts at or after the end of the one before and ends at or
 // after its own start, a run is slots each starting where the one before
-// ends, and the joining makes it one slot: a listing then takes the runs
-// whole, each joined already, and works out only the runs it takes a part
-// of.
+// ends, and the joining makes it one slot: a listing then judges the runs
+// by their lengths worked out here, and copies only the slots of those it
+// takes.
 struct TBiegiPamieci {
     // The slots worked out.
     std::size_t gotowe = 0;
     // The first of them that starts before the end of the one before it or
     // ends before its own start, or none.
     std::size_t pierwszyNierosnacy = kBrak;
-    // The lengths of the slots before each position.
-    std::vector<int64_t> sumy{0};
+    // The lengths of the slots before each position, once a slot is worked
+    // out. Empty until then: the places of the set are all made at once, and
+    // an empty vector takes no allocation.
+    std::vector<int64_t> sumy;
     // The run of each slot.
     std::vector<uint32_t> bieg;
-    // Of each run: where it ends, its length, and its slots joined. The
-    // last run may go on past the slots worked out.
+    // Of each run: where it ends, and its length. The last run may go on
+    // past the slots worked out.
     std::vector<uint32_t> konce;
     std::vector<int64_t> dlugosci;
-    std::vector<TTermin> polaczone;
 
     static constexpr std::size_t kBrak = std::numeric_limits<std::size_t>::max();
 };
@@ -107,7 +108,6 @@ void ZmienioneOd(TBiegiPamieci& b, std::size_t od)
     b.gotowe = biegi == 0 ? 0 : b.konce[biegi - 1];
     b.konce.resize(biegi);
     b.dlugosci.resize(biegi);
-    b.polaczone.resize(biegi);
     b.sumy.resize(b.gotowe + 1);
     b.bieg.resize(b.gotowe);
     if (b.pierwszyNierosnacy >= b.gotowe)
@@ -307,6 +307,8 @@ TPamiecListowania* PamiecListowania(const TListaZajetosci& lista)
 const TBiegiPamieci& Biegi(TPamiecListowania& p, std::size_t ile)
 {
     TBiegiPamieci& b = p.biegi;
+    if (b.sumy.empty())
+        b.sumy.push_back(0);
     for (std::size_t k = b.gotowe; k < ile; ++k) {
         const TTermin& t = p.terminy[k];
         const int64_t dlugosc = int64_t{t.Tzak} - t.Trozp;
@@ -314,10 +316,8 @@ const TBiegiPamieci& Biegi(TPamiecListowania& p, std::size_t ile)
             b.pierwszyNierosnacy = k;
         b.sumy.push_back(b.sumy.back() + dlugosc);
         if (k > 0 && t.Trozp == p.terminy[k - 1].Tzak) {
-            Polacz(b.polaczone.back(), t);
             b.dlugosci.back() += dlugosc;
         } else {
-            b.polaczone.push_back(t);
             b.dlugosci.push_back(dlugosc);
             b.konce.push_back(0);
         }
@@ -488,14 +488,16 @@ private:
     // The slots counted, appended as the walk appends them.
     void Wstaw(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
     // The slots counted, as Uporzadkuj leaves them once appended, made from
-    // the kept runs: those that go are never copied, and a run taken whole
-    // is copied joined. For runs worked out up to o.koniec, without a slot
-    // that starts before the end of the one before, from a first slot that
-    // ends after od_.
+    // the kept runs: those that go are never copied. For runs worked out up
+    // to o.koniec, without a slot that starts before the end of the one
+    // before, from a first slot that ends after od_.
     void Uporzadkowane(const TPamiecListowania& p, std::size_t od, const TOdtworzenie& o);
     // The slots [od, koniec) of p, all of one run, the first starting at
     // Trozp: joined and appended when not shorter than najkrotszy.
     void Kawalek(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp, int64_t najkrotszy);
+    // The slots [od, koniec) of p, all of one run, the first starting at
+    // Trozp, joined and appended.
+    void Polaczone(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp);
     // With the check on: Uporzadkowane left what appending and Uporzadkuj
     // leave.
     void SprawdzUporzadkowane(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
@@ -757,9 +759,16 @@ void TListowanie::Uporzadkowane(const TPamiecListowania& p, std::size_t od, cons
         Kawalek(p, od, std::min<std::size_t>(b.konce[pierwszy], o.koniec), std::max(p.terminy[od].Trozp, od_),
                 najkrotszy);
         if (ostatni > pierwszy) {
-            for (std::size_t r = pierwszy + 1; r < ostatni; ++r)
-                if (b.dlugosci[r] >= najkrotszy)
-                    wynik_.push_back(b.polaczone[r]);
+            for (std::size_t r = pierwszy + 1; r < ostatni; ++r) {
+                if (b.dlugosci[r] < najkrotszy)
+                    continue;
+                // Most runs are one slot, which is taken as it is.
+                const std::size_t poczatekBiegu = b.konce[r - 1];
+                if (b.konce[r] == poczatekBiegu + 1)
+                    wynik_.push_back(p.terminy[poczatekBiegu]);
+                else
+                    Polaczone(p, poczatekBiegu, b.konce[r], p.terminy[poczatekBiegu].Trozp);
+            }
             const std::size_t poczatekOstatniego = b.konce[ostatni - 1];
             Kawalek(p, poczatekOstatniego, o.koniec, p.terminy[poczatekOstatniego].Trozp, najkrotszy);
         }
@@ -772,8 +781,12 @@ void TListowanie::Kawalek(const TPamiecListowania& p, std::size_t od, std::size_
 {
     const TBiegiPamieci& b = p.biegi;
     const int64_t dlugosc = b.sumy[koniec] - b.sumy[od] - (int64_t{Trozp} - p.terminy[od].Trozp);
-    if (dlugosc < najkrotszy)
-        return;
+    if (dlugosc >= najkrotszy)
+        Polaczone(p, od, koniec, Trozp);
+}
+
+void TListowanie::Polaczone(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp)
+{
     TTermin& w = wynik_.emplace_back(p.terminy[od]);
     w.Trozp = Trozp;
     for (std::size_t k = od + 1; k < koniec; ++k)
@@ -882,7 +895,8 @@ void TListowanie::Naprzod(int32_t CzasDoliczany)
     Uporzadkuj(CzasDoliczany);
 }
 
-void TListowanie::Uporzadkuj(int32_t CzasDoliczany)
+// Inlined: called once per listing, a call of its own costs more than it does.
+[[gnu::always_inline]] inline void TListowanie::Uporzadkuj(int32_t CzasDoliczany)
 {
     if (uporzadkowane_)
         return;
