@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "coverage/dwiegranice.h"
 #include "coverage/miarymapy.h"
 #include "coverage/scalanielist.h"
 #include "coverage/tmapaterminow.h"
@@ -267,25 +268,8 @@ void Pokryj(TListaTerminow& pokryte, int32_t od, int32_t ddo)
     pokryte.back().Tzak = ddo;
 }
 
-// The least next bound of the lists in a walk, the list whose bound it is,
-// and the least next bound of the others; the end of the time axis where
-// there is none.
-struct TNajblizszeWolne {
-    int64_t pierwsza = kMaxInt;
-    int64_t druga = kMaxInt;
-    TKursorWolnych* lista = nullptr;
-
-    void Uwzglednij(TKursorWolnych& k)
-    {
-        if (k.granica < pierwsza) {
-            druga = pierwsza;
-            pierwsza = k.granica;
-            lista = &k;
-        } else if (k.granica < druga) {
-            druga = k.granica;
-        }
-    }
-};
+// A list with no bound left stands at the end of the time axis.
+using TNajblizszeWolne = TDwieGranice<TKursorWolnych*>;
 
 // The pieces the join of the members' lists makes, in order, with their
 // lengths and free capacities alone: a piece for each stretch between two
@@ -349,7 +333,7 @@ private:
     // where the lists' next bounds lie.
     TNajblizszeWolne Najblizsze(int64_t punkt)
     {
-        TNajblizszeWolne n;
+        TNajblizszeWolne n(kMaxInt);
         for (TKursorWolnych* k = pierwszy_; k != ostatni_;) {
             if (k->granica == punkt) {
                 Przesun(*k, punkt, wolna_, pokrycie_);
@@ -358,7 +342,7 @@ private:
                     continue;
                 }
             }
-            n.Uwzglednij(*k);
+            n.Uwzglednij(k->granica, k);
             ++k;
         }
         return n;

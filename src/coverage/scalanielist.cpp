@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "coverage/dwiegranice.h"
 #include "model/procedury.h"
 #include "platform/rounding.h"
 
@@ -403,24 +404,7 @@ private:
     int64_t sumy_[3] = {0, 0, 0};
 };
 
-// The least next bound of all lists, the list whose bound it is (the first
-// of them), and the least next bound of the other lists.
-struct TNajblizsze {
-    int64_t pierwsza = TStanListy::kKoniec;
-    int64_t druga = TStanListy::kKoniec;
-    std::size_t lista = 0;
-
-    void Uwzglednij(int64_t granica, std::size_t i)
-    {
-        if (granica < pierwsza) {
-            druga = pierwsza;
-            pierwsza = granica;
-            lista = i;
-        } else if (granica < druga) {
-            druga = granica;
-        }
-    }
-};
+using TNajblizsze = TDwieGranice<std::size_t>;
 
 // The sweep over all lists: a piece for each covered stretch between two
 // bounds in a row.
@@ -485,7 +469,7 @@ private:
     // Every list at punkt moves; then where the lists' next bounds lie.
     TNajblizsze Najblizsze(int64_t punkt)
     {
-        TNajblizsze n;
+        TNajblizsze n(TStanListy::kKoniec);
         for (std::size_t i = 0; i < stany_.size(); ++i) {
             if (stany_[i].granica == punkt)
                 Przesun(i, punkt);
