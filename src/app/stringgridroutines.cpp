@@ -88,8 +88,12 @@ void FitColumns(TStringGrid& sg, int32_t margin)
 {
     for (int32_t c = 0; c < sg.ColCount(); ++c) {
         int32_t w = 0;
-        for (int32_t r = 0; r < sg.RowCount(); ++r)
-            w = std::max(w, GridTextWidth(sg.Cells(c, r)));
+        for (int32_t r = 0; r < sg.RowCount(); ++r) {
+            // Measuring shapes the text: long listings are mostly empty cells.
+            const QString tekst = sg.Cells(c, r);
+            if (!tekst.isEmpty())
+                w = std::max(w, GridTextWidth(tekst));
+        }
         sg.SetColWidths(c, static_cast<uint16_t>(w + margin));
     }
 }

@@ -225,12 +225,17 @@ void TStringGrid::Resize(int32_t colCount, int32_t rowCount)
 {
     if (colCount == colCount_ && rowCount == rowCount_)
         return;
-    std::vector<QString> cells(static_cast<size_t>(colCount * rowCount));
-    for (int32_t row = 0; row < std::min(rowCount, rowCount_); ++row)
-        for (int32_t col = 0; col < std::min(colCount, colCount_); ++col)
-            cells[static_cast<size_t>(row * colCount + col)] =
-                std::move(cells_[static_cast<size_t>(Index(col, row))]);
-    cells_ = std::move(cells);
+    if (colCount == colCount_) {
+        // Rows come and go at the end of the row-major cells.
+        cells_.resize(static_cast<size_t>(colCount) * static_cast<size_t>(rowCount));
+    } else {
+        std::vector<QString> cells(static_cast<size_t>(colCount * rowCount));
+        for (int32_t row = 0; row < std::min(rowCount, rowCount_); ++row)
+            for (int32_t col = 0; col < std::min(colCount, colCount_); ++col)
+                cells[static_cast<size_t>(row * colCount + col)] =
+                    std::move(cells_[static_cast<size_t>(Index(col, row))]);
+        cells_ = std::move(cells);
+    }
     colWidths_.resize(static_cast<size_t>(colCount), defaultColWidth_);
     rowHeights_.resize(static_cast<size_t>(rowCount), defaultRowHeight_);
     colCount_ = colCount;

@@ -57,12 +57,19 @@ void HarmonogramDoSGByOrders(const THarm_RS& wh, TStringGrid& sg)
                    QStringLiteral("Operacja id"), QStringLiteral("Id"), QStringLiteral("Operacja nazwa"),
                    QStringLiteral("Stanowisko "), QStringLiteral("bgn"), QStringLiteral("end"),
                    QStringLiteral("Tj zuzyty"), QStringLiteral("bgn DT"), QStringLiteral("end DT")});
+    // Sized once: a grid shown in a window is laid out anew at every change
+    // of its size.
+    int32_t pol = 0;
+    for (const auto& whz : wh.ListaHZlecen)
+        for (const auto& whp : whz->ListaHProcesow)
+            pol += static_cast<int32_t>(whp->ListaHPol.size());
+    if (pol >= sg.RowCount())
+        sg.SetRowCount(pol + 1);
     int32_t nr = 0;
     for (const auto& whz : wh.ListaHZlecen)
         for (const auto& whp : whz->ListaHProcesow)
             for (const auto& pole : whp->ListaHPol) {
-                if (++nr >= sg.RowCount())
-                    sg.SetRowCount(nr + 1);
+                ++nr;
                 sg.SetRows(nr, WierszPola(*pole, nr));
             }
 }

@@ -1,6 +1,7 @@
 #include "views/modeldotabeli.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <exception>
 
 #include "app/obslugaT.h"
@@ -20,15 +21,18 @@ QString Liczba(int64_t wartosc)
     return QString::number(wartosc);
 }
 
-// Writes rows one after another, growing the grid.
+// Writes rows one after another, growing the grid. A grid shown in a
+// window is laid out anew at every change of its size, so it grows by
+// doubling and is cut back to the rows written at the end: a calendar of
+// many weeks lists hundreds of thousands of periods.
 class TListing {
 public:
-    explicit TListing(TStringGrid& sg) : sg_(sg) {}
+    explicit TListing(TStringGrid& sg) : sg_(sg), wierszeNaPoczatku_(sg.RowCount()) {}
 
     void Wiersz(int32_t kolumna, const QStringList& komorki)
     {
         if (wiersz_ >= sg_.RowCount())
-            sg_.SetRowCount(wiersz_ + 1);
+            sg_.SetRowCount(std::max(wiersz_ + 1, 2 * sg_.RowCount()));
         for (qsizetype i = 0; i < komorki.size(); ++i) {
             const int32_t k = kolumna + static_cast<int32_t>(i);
             if (k < sg_.ColCount())
@@ -42,8 +46,12 @@ public:
         Wiersz(kolumna, QStringList{tytul} + kolumny);
     }
 
+    // The grid keeps its own rows past the listing, and no more.
+    void Zakoncz() { sg_.SetRowCount(std::max(wiersz_, wierszeNaPoczatku_)); }
+
 private:
     TStringGrid& sg_;
+    int32_t wierszeNaPoczatku_;
     int32_t wiersz_ = 0;
 };
 
@@ -245,5 +253,6 @@ void ModelToGrid(TStringGrid& sg)
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("błąd w zapisie danych do tabeli"));
     }
+    l.Zakoncz();
     AutoFitGridColumns(sg);
 }

@@ -58,9 +58,14 @@ TEST_F(ListingiWOknach, TheGridByOrdersHasARowPerField)
     drugie.indeksGlobalny = 4;
     drugie.tjZuzyty = 3;
     TStringGrid sg;
+    int zmianyRozmiaru = 0;
+    sg.SetChangeHook([&zmianyRozmiaru](TGridChange zmiana, int32_t, int32_t) {
+        zmianyRozmiaru += zmiana == TGridChange::Size ? 1 : 0;
+    });
 
     HarmonogramDoSGByOrders(wh_, sg);
 
+    EXPECT_LE(zmianyRozmiaru, 3) << "sized for all its fields at once, not row by row";
     ASSERT_EQ(sg.RowCount(), 6);
     EXPECT_EQ(sg.ColCount(), 12);
     EXPECT_EQ(sg.Rows(0), QStringList({"Lp.", "Zlecenie ", "Proces", "Operacja id", "Id", "Operacja nazwa",

@@ -68,5 +68,36 @@ TEST_F(ModelDoTabeli, FixtureRowLayout)
     }
 }
 
+// A calendar of many weeks lists thousands of periods: the grid, which a
+// window lays out anew at every change of its size, grows by doubling, not
+// row by row, and ends with the rows written or the rows it had before.
+TEST_F(ModelDoTabeli, ALongListingResizesTheGridAFewTimesAndKeepsRowsPastIt)
+{
+    BazaKalendarzy()->LiczbaTygodni = 2000;
+    ASSERT_TRUE(BazaKalendarzy()->TworzenieListyPrzerw());
+    QStringList listing;
+    for (const int32_t wierszeNaPoczatku : {1, 50000}) {
+        TStringGrid sg;
+        sg.SetColCount(16);
+        sg.SetRowCount(wierszeNaPoczatku);
+        sg.SetCells(0, wierszeNaPoczatku - 1, QStringLiteral("stare"));
+        int zmianyRozmiaru = 0;
+        sg.SetChangeHook([&zmianyRozmiaru](TGridChange zmiana, int32_t, int32_t) {
+            zmianyRozmiaru += zmiana == TGridChange::Size ? 1 : 0;
+        });
+        ModelToGrid(sg);
+        EXPECT_LE(zmianyRozmiaru, 20) << "the grid grew row by row";
+        if (listing.isEmpty()) {
+            listing = Wiersze(sg);
+            ASSERT_GT(listing.size(), 2000) << "the periods of 2000 weeks are listed";
+            EXPECT_FALSE(listing.last().isEmpty()) << "no empty rows past the listing";
+            continue;
+        }
+        ASSERT_EQ(sg.RowCount(), wierszeNaPoczatku);
+        EXPECT_EQ(Wiersze(sg).mid(0, listing.size()), listing);
+        EXPECT_EQ(sg.Cells(0, wierszeNaPoczatku - 1), QStringLiteral("stare"));
+    }
+}
+
 } // namespace
 } // namespace zorv::test

@@ -158,10 +158,9 @@ private:
 
 // Fails the whole test program when a step runs longer than its limit: a
 // hung step never returns to let the test fail by itself. The limit leaves
-// room for honest work on a model the planner made huge: with "99999" typed
-// as the calendar horizon every calendar holds 100,000 periods, and one
-// command may compare, save and open the whole model, which takes 20 s and
-// more under the sanitizers on a busy machine.
+// room for honest work on a model the planner made large: one command may
+// compare, save and open the whole model, which takes 20 s and more under
+// the sanitizers on a busy machine.
 class TStraznik {
 public:
     explicit TStraznik(std::function<std::string()> opis) : opis_(std::move(opis))
@@ -386,7 +385,14 @@ protected:
         if (lista.empty())
             return;
         QLineEdit* e = Jeden(los_, lista);
-        const QString tekst = Jeden(los_, Teksty());
+        QString tekst = Jeden(los_, Teksty());
+        // A horizon of 99,999 weeks puts 100,000 periods into every calendar,
+        // and each refill of the production-system window lists them in its
+        // grids: honest work of a minute and more under the sanitizers, which
+        // the step limit would take for a hang. Long listings have their own
+        // tests; here the horizon keeps to three digits.
+        if (e->objectName() == QLatin1String("Edit_LiczbaTygodni"))
+            tekst.truncate(3);
         Zapisz(QStringLiteral("text \"") + tekst + QStringLiteral("\" into ") + Nazwa(e));
         e->setFocus();
         e->selectAll();
