@@ -2,6 +2,7 @@
 
 #include "app/obslugaT.h"
 #include "lines/UnitModeleZewnetrzne.h"
+#include "model/numeracjaseryjna.h"
 #include "model/tbazakalendarzy.h"
 #include "model/tkalendarz.h"
 #include "model/tkompetencja.h"
@@ -127,6 +128,9 @@ const TWersjaSystemuMM& WersjaSystemuMM(int32_t wersja)
 
 void DodajZasobyWersjiMM(const TWersjaSystemuMM& w, int32_t LiczbaMaszyn)
 {
+    // The machine count is the planner's: numbering by a scan of the list
+    // per machine would make a large line take time n squared.
+    const TNumeracjaSeryjna numeracja;
     const auto& kalendarze = BazaKalendarzy()->ListaKalendarzy;
     TKalendarz* kalendarz = kalendarze.empty() ? nullptr : kalendarze.front().get();
     for (const TWierszStanowiskMM& wiersz : w.Stanowiska) {

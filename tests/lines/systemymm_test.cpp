@@ -160,7 +160,8 @@ TEST_F(SystemyMM, VersionOneNamesTheModelAndTheMainWindowFollows)
 
 TEST_F(SystemyMM, TheMachineCountOfVersionFourComesFromItsEdit)
 {
-    const std::pair<const char*, int> przypadki[] = {{"x", 12}, {"0", 0}, {"-3", 0}, {"3", 3}};
+    // A large count is numbered as the scan of the list would number it.
+    const std::pair<const char*, int> przypadki[] = {{"x", 12}, {"0", 0}, {"-3", 0}, {"3", 3}, {"20000", 20000}};
     for (const auto& [tekst, maszyn] : przypadki) {
         SCOPED_TRACE(tekst);
         ObslugaMM().Okno.Edit23 = QString::fromLatin1(tekst);
@@ -170,7 +171,9 @@ TEST_F(SystemyMM, TheMachineCountOfVersionFourComesFromItsEdit)
         EXPECT_EQ(lista[static_cast<std::size_t>(maszyn)]->Id, QStringLiteral("L1"));
         if (maszyn > 0) {
             EXPECT_EQ(lista[static_cast<std::size_t>(maszyn - 1)]->Id, QStringLiteral("M%1").arg(maszyn));
+            EXPECT_EQ(lista[static_cast<std::size_t>(maszyn - 1)]->NrInstancji, maszyn);
         }
+        EXPECT_EQ(lista.back()->NrInstancji, maszyn + 6);
     }
 }
 

@@ -387,11 +387,12 @@ protected:
         QLineEdit* e = Jeden(los_, lista);
         QString tekst = Jeden(los_, Teksty());
         // A horizon of 99,999 weeks puts 100,000 periods into every calendar,
-        // and each refill of the production-system window lists them in its
-        // grids: honest work of a minute and more under the sanitizers, which
-        // the step limit would take for a hang. Long listings have their own
-        // tests; here the horizon keeps to three digits.
-        if (e->objectName() == QLatin1String("Edit_LiczbaTygodni"))
+        // a line of 99,999 machines as many workstations into the model; each
+        // refill of a window then lists them all: honest work of a minute and
+        // more under the sanitizers, which the step limit would take for a
+        // hang. Long listings and large lines have their own tests; here such
+        // counts keep to three digits.
+        if (e->objectName() == QLatin1String("Edit_LiczbaTygodni") || e->objectName() == QLatin1String("Edit23"))
             tekst.truncate(3);
         Zapisz(QStringLiteral("text \"") + tekst + QStringLiteral("\" into ") + Nazwa(e));
         e->setFocus();
