@@ -85,9 +85,14 @@ void UmiescOkno(QWidget* okno, const QRect& ramka, const QRect& obszar)
     const QSize klient = r.size() - brzeg;
     if (klient != okno->size())
         okno->resize(klient);
-    // A window's position is its frame's.
-    if (r.topLeft() != okno->pos())
-        okno->move(r.topLeft());
+    // A window's position is its frame's. A shown window whose frame the
+    // window manager has not reported yet is moved by its client area: the
+    // platform would take the frame's position for the client's, and the
+    // title bar would end above the screen.
+    const bool ramkaNieznana = okno->testAttribute(Qt::WA_WState_Created) && RozniceRamki(okno).isNull();
+    const QPoint pozycja = ramkaNieznana ? r.topLeft() + QPoint(m.left(), m.top()) : r.topLeft();
+    if (pozycja != okno->pos())
+        okno->move(pozycja);
 }
 
 void ZmiescNaEkranie(QWidget* okno)
