@@ -170,26 +170,29 @@ void ZmienioneOd(TBiegiPamieci& b, std::size_t od)
 // slots walks on from there, and what it finds is added. One of the same
 // content from an earlier start walks up to the kept slots and puts what it
 // found in front of them.
-struct TPamiecListowania {
-    // The list whose walk the place holds, and when it was last read or
-    // written (a count of uses).
+//
+// What a listing reads of a place to find and take its walk comes first, in
+// the place's first cache line: a lookup reads up to four places.
+struct alignas(64) TPamiecListowania {
+    // The list whose walk the place holds, the stamp of the content the walk
+    // read, and when the place was last read or written (a count of uses).
     const TListaZajetosci* lista = nullptr;
-    uint64_t uzycie = 0;
     uint64_t wersja = 0;
-    int32_t od = 0;
-    int32_t pojemnosc = 0;
-    int32_t doZajecia = 0;
-    // The walk reached the end of the list or an interval without end.
-    bool cala = false;
-    std::size_t dalej = 0;
-    // The length of the list the walk read.
-    std::size_t rozmiar = 0;
+    uint64_t uzycie = 0;
     // The moments [zmianaOd, zmianaDo] of changes to the list that the
     // walk has still to follow (none while zmianaOd > zmianaDo); the stamp
     // kept is already that of the changed list.
     int32_t zmianaOd = 1;
     int32_t zmianaDo = 0;
+    int32_t od = 0;
+    int32_t pojemnosc = 0;
+    int32_t doZajecia = 0;
+    // The walk reached the end of the list or an interval without end.
+    bool cala = false;
     TTerminyPamieci terminy;
+    std::size_t dalej = 0;
+    // The length of the list the walk read.
+    std::size_t rozmiar = 0;
     TBiegiPamieci biegi;
 };
 
