@@ -62,13 +62,58 @@ int32_t Pojemnosc(const THStanowisko* whs, const THPracownik* whp)
     return 0;
 }
 
-// t, which starts where w ends, joins w.
+// A slot that starts where w ends joins w.
+void Polacz(TTermin& w, int32_t Tzak, int32_t Pojemnosc, int32_t Poj_Wolna)
+{
+    w.Tzak = Tzak;
+    w.Pojemnosc = std::min(w.Pojemnosc, Pojemnosc);
+    // The joined slot offers only what is free all along it.
+    w.Poj_Wolna = std::min(w.Poj_Wolna, Poj_Wolna);
+}
+
 void Polacz(TTermin& w, const TTermin& t)
 {
-    w.Tzak = t.Tzak;
-    w.Pojemnosc = std::min(w.Pojemnosc, t.Pojemnosc);
-    // The joined slot offers only what is free all along it.
-    w.Poj_Wolna = std::min(w.Poj_Wolna, t.Poj_Wolna);
+    Polacz(w, t.Tzak, t.Pojemnosc, t.Poj_Wolna);
+}
+
+// A slot of a kept walk: a walk's slot holds nothing else, its capacity,
+// free capacity and tag being its interval's free units. A third of the
+// size of a slot, so that a restore, which reads the kept slots by the
+// hundred, reads few cache lines.
+struct TTerminPamieci {
+    int32_t Trozp = 0;
+    int32_t Tzak = 0;
+    int32_t wolne = 0;
+    THPole_B* wpis = nullptr;
+
+    bool operator==(const TTerminPamieci&) const = default;
+};
+
+TTerminPamieci Pamietany(const TTermin& t)
+{
+    return {t.Trozp, t.Tzak, t.Poj_Wolna, t.HPoleB_ZListyZaj};
+}
+
+// The kept slot k as the walk appended it.
+TTermin Termin(const TTerminPamieci& k)
+{
+    TTermin t;
+    t.Trozp = k.Trozp;
+    t.Tzak = k.Tzak;
+    t.Pojemnosc = k.wolne;
+    t.Poj_Wolna = k.wolne;
+    t.IdNaGancie = k.wolne;
+    t.HPoleB_ZListyZaj = k.wpis;
+    return t;
+}
+
+using TTerminyPamieci = std::vector<TTerminPamieci>;
+
+// The slots [od, koniec) of a walk, appended to the kept ones.
+void DopiszPamietane(TTerminyPamieci& pamiec, const TListaTerminow& terminy, std::size_t od, std::size_t koniec)
+{
+    for (std::size_t k = od; k < koniec; ++k)
+        pamiec.push_back(Pamietany(terminy[k]));
 }
 
 // The runs of touching slots of a kept walk's first slots, worked out as
@@ -125,26 +170,29 @@ void ZmienioneOd(TBiegiPamieci& b, std::size_t od)
 // slots walks on from there, and what it finds is added. One of the same
 // content from an earlier start walks up to the kept slots and puts what it
 // found in front of them.
-struct TPamiecListowania {
-    // The list whose walk the place holds, and when it was last read or
-    // written (a count of uses).
+//
+// What a listing reads of a place to find and take its walk comes first, in
+// the place's first cache line: a lookup reads up to four places.
+struct alignas(64) TPamiecListowania {
+    // The list whose walk the place holds, the stamp of the content the walk
+    // read, and when the place was last read or written (a count of uses).
     const TListaZajetosci* lista = nullptr;
-    uint64_t uzycie = 0;
     uint64_t wersja = 0;
-    int32_t od = 0;
-    int32_t pojemnosc = 0;
-    int32_t doZajecia = 0;
-    // The walk reached the end of the list or an interval without end.
-    bool cala = false;
-    std::size_t dalej = 0;
-    // The length of the list the walk read.
-    std::size_t rozmiar = 0;
+    uint64_t uzycie = 0;
     // The moments [zmianaOd, zmianaDo] of changes to the list that the
     // walk has still to follow (none while zmianaOd > zmianaDo); the stamp
     // kept is already that of the changed list.
     int32_t zmianaOd = 1;
     int32_t zmianaDo = 0;
-    TListaTerminow terminy;
+    int32_t od = 0;
+    int32_t pojemnosc = 0;
+    int32_t doZajecia = 0;
+    // The walk reached the end of the list or an interval without end.
+    bool cala = false;
+    TTerminyPamieci terminy;
+    std::size_t dalej = 0;
+    // The length of the list the walk read.
+    std::size_t rozmiar = 0;
     TBiegiPamieci biegi;
 };
 
@@ -221,13 +269,15 @@ void UstawTermin(TTermin& t, const TMiara& e, THPole_B& wpis, int32_t od, int32_
 // [i, j) of the list, appended to wynik: those with room, up to one
 // without end.
 void KwalifikujaceWPamieci(const TListaZajetosci& lista, std::size_t i, std::size_t j,
-                           const TPamiecListowania& p, TListaTerminow& wynik)
+                           const TPamiecListowania& p, TTerminyPamieci& wynik)
 {
     for (TListaZajetosci::Kursor k(lista, i); !k.Koniec() && k.Pozycja() < j; k.Dalej()) {
         const TMiara& e = k.Miara();
         if (!Miesci(e, p.od, kMaxInt, p.pojemnosc, p.doZajecia))
             continue;
-        UstawTermin(wynik.emplace_back(), e, *k, p.od, kMaxInt, p.pojemnosc);
+        TTermin t;
+        UstawTermin(t, e, *k, p.od, kMaxInt, p.pojemnosc);
+        wynik.push_back(Pamietany(t));
         if (e.tZak == kMaxInt)
             return;
     }
@@ -256,13 +306,13 @@ bool NaprawPamiec(TPamiecListowania& p, const TListaZajetosci& lista, int32_t od
         p.dalej += dodane;
     }
     if (p.cala || p.dalej > i) {
-        thread_local TListaTerminow nowe;
+        thread_local TTerminyPamieci nowe;
         nowe.clear();
         KwalifikujaceWPamieci(lista, i, j, p, nowe);
         const auto przed = std::partition_point(p.terminy.begin(), p.terminy.end(),
-                                                [od](const TTermin& t) { return t.Tzak <= od; });
+                                                [od](const TTerminPamieci& t) { return t.Tzak <= od; });
         const auto za = std::partition_point(przed, p.terminy.end(),
-                                             [do_](const TTermin& t) { return t.Trozp <= do_; });
+                                             [do_](const TTerminPamieci& t) { return t.Trozp <= do_; });
         ZmienioneOd(p.biegi, static_cast<std::size_t>(przed - p.terminy.begin()));
         const auto wstaw = p.terminy.erase(przed, za);
         p.terminy.insert(wstaw, nowe.begin(), nowe.end());
@@ -279,9 +329,9 @@ void SprawdzNaprawe(const TPamiecListowania& p, const TListaZajetosci& lista)
     if (!sprawdzanie.sprawdzaj)
         return;
     ++sprawdzanie.porownane;
-    TListaTerminow swieze;
+    TTerminyPamieci swieze;
     KwalifikujaceWPamieci(lista, lista.KonczacySiePo(p.od).Pozycja(), p.cala ? lista.size() : p.dalej, p, swieze);
-    if (!std::equal(swieze.begin(), swieze.end(), p.terminy.begin(), p.terminy.end(), RowneTerminy))
+    if (swieze != p.terminy)
         ++sprawdzanie.bledne;
 }
 
@@ -310,7 +360,7 @@ const TBiegiPamieci& Biegi(TPamiecListowania& p, std::size_t ile)
     if (b.sumy.empty())
         b.sumy.push_back(0);
     for (std::size_t k = b.gotowe; k < ile; ++k) {
-        const TTermin& t = p.terminy[k];
+        const TTerminPamieci& t = p.terminy[k];
         const int64_t dlugosc = int64_t{t.Tzak} - t.Trozp;
         if ((dlugosc < 0 || (k > 0 && t.Trozp < p.terminy[k - 1].Tzak)) && b.pierwszyNierosnacy == TBiegiPamieci::kBrak)
             b.pierwszyNierosnacy = k;
@@ -484,9 +534,9 @@ private:
     };
     // Counts the kept slots from position `od` on as a walk counts the slots
     // it appends, appending nothing.
-    TOdtworzenie Odlicz(const TListaTerminow& terminy, std::size_t od);
+    TOdtworzenie Odlicz(const TTerminyPamieci& terminy, std::size_t od);
     // The slots counted, appended as the walk appends them.
-    void Wstaw(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
+    void Wstaw(const TTerminyPamieci& terminy, std::size_t od, const TOdtworzenie& o);
     // The slots counted, as Uporzadkuj leaves them once appended, made from
     // the kept runs: those that go are never copied. For runs worked out up
     // to o.koniec, without a slot that starts before the end of the one
@@ -500,7 +550,7 @@ private:
     void Polaczone(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp);
     // With the check on: Uporzadkowane left what appending and Uporzadkuj
     // leave.
-    void SprawdzUporzadkowane(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o);
+    void SprawdzUporzadkowane(const TTerminyPamieci& terminy, std::size_t od, const TOdtworzenie& o);
     // The slots from position `od` of the list on were walked on from the
     // kept walk, which they extend.
     void Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::size_t dalej) const;
@@ -652,7 +702,7 @@ bool TListowanie::ZPamieci()
         return true;
     }
     const auto it = std::upper_bound(p.terminy.begin(), p.terminy.end(), od_,
-                                     [](int32_t chwila, const TTermin& t) { return chwila < t.Tzak; });
+                                     [](int32_t chwila, const TTerminPamieci& t) { return chwila < t.Tzak; });
     // A walk cut short before the new start tells nothing of what follows.
     if (it == p.terminy.end() && !p.cala)
         return false;
@@ -677,10 +727,12 @@ void TListowanie::PrzedPamiecia(TPamiecListowania& p)
     const uint64_t wersja = p.wersja;
     p.wersja = 0;
     ZmienioneOd(p.biegi, 0);
-    p.terminy.insert(p.terminy.begin(), wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    TTerminyPamieci przod;
+    DopiszPamietane(przod, wynik_, poczatek_, wynik_.size());
+    p.terminy.insert(p.terminy.begin(), przod.begin(), przod.end());
     if (p.terminy.size() > static_cast<std::size_t>(nowe)) {
-        TTermin& t = p.terminy[static_cast<std::size_t>(nowe)];
-        t.Trozp = std::max(t.HPoleB_ZListyZaj->tRozp, od_);
+        TTerminPamieci& t = p.terminy[static_cast<std::size_t>(nowe)];
+        t.Trozp = std::max(t.wpis->tRozp, od_);
     }
     p.od = od_;
     p.wersja = wersja;
@@ -708,12 +760,12 @@ void TListowanie::OdtworzIDalej(TPamiecListowania& p, std::size_t od)
     Dopisz(p, przed, cala, doKonca);
 }
 
-TListowanie::TOdtworzenie TListowanie::Odlicz(const TListaTerminow& terminy, std::size_t od)
+TListowanie::TOdtworzenie TListowanie::Odlicz(const TTerminyPamieci& terminy, std::size_t od)
 {
     const std::size_t koniec = terminy.size();
     std::size_t i = od;
     for (; i < koniec && !Pokryte(); ++i) {
-        const TTermin& t = terminy[i];
+        const TTerminPamieci& t = terminy[i];
         OdliczNaprzod(std::max(t.Trozp, od_), t.Tzak);
         if (t.Tzak == ddo_ || Koniec())
             return {i + 1, i + 1, true};
@@ -721,24 +773,20 @@ TListowanie::TOdtworzenie TListowanie::Odlicz(const TListaTerminow& terminy, std
     if (i == koniec)
         return {koniec, koniec, false};
     // Once the work is covered a slot only counts towards the set number,
-    // which is not reached yet: the slots up to it, or up to the one without
-    // end, are taken at once.
-    auto ostatni = terminy.begin() + static_cast<std::ptrdiff_t>(i);
-    ostatni += std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(koniec - i), int64_t{N_} - ix_);
-    const auto pierwszy = terminy.begin() + static_cast<std::ptrdiff_t>(i);
-    const auto bezKonca = std::find_if(pierwszy, ostatni, [this](const TTermin& t) { return t.Tzak == ddo_; });
-    if (bezKonca != ostatni)
-        ostatni = bezKonca + 1;
-    const auto za = static_cast<std::size_t>(ostatni - terminy.begin());
+    // which is not reached yet: the slots up to it are taken at once. A slot
+    // without end can only be the last kept, the walk having stopped there,
+    // so it ends the slots taken only where the set number reaches it.
+    const auto za = i + static_cast<std::size_t>(
+                            std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(koniec - i), int64_t{N_} - ix_));
     ix_ += static_cast<int32_t>(za - i);
     return {za, std::min(i + 1, za), terminy[za - 1].Tzak == ddo_ || Koniec()};
 }
 
-void TListowanie::Wstaw(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o)
+void TListowanie::Wstaw(const TTerminyPamieci& terminy, std::size_t od, const TOdtworzenie& o)
 {
     const std::size_t pierwszy = wynik_.size();
-    wynik_.insert(wynik_.end(), terminy.begin() + static_cast<std::ptrdiff_t>(od),
-                  terminy.begin() + static_cast<std::ptrdiff_t>(o.koniec));
+    for (std::size_t k = od; k < o.koniec; ++k)
+        wynik_.push_back(Termin(terminy[k]));
     for (std::size_t k = pierwszy; k < pierwszy + (o.obciete - od); ++k)
         wynik_[k].Trozp = std::max(wynik_[k].Trozp, od_);
     koniecPrzyjetych_ = wynik_.size();
@@ -765,7 +813,7 @@ void TListowanie::Uporzadkowane(const TPamiecListowania& p, std::size_t od, cons
                 // Most runs are one slot, which is taken as it is.
                 const std::size_t poczatekBiegu = b.konce[r - 1];
                 if (b.konce[r] == poczatekBiegu + 1)
-                    wynik_.push_back(p.terminy[poczatekBiegu]);
+                    wynik_.push_back(Termin(p.terminy[poczatekBiegu]));
                 else
                     Polaczone(p, poczatekBiegu, b.konce[r], p.terminy[poczatekBiegu].Trozp);
             }
@@ -787,13 +835,13 @@ void TListowanie::Kawalek(const TPamiecListowania& p, std::size_t od, std::size_
 
 void TListowanie::Polaczone(const TPamiecListowania& p, std::size_t od, std::size_t koniec, int32_t Trozp)
 {
-    TTermin& w = wynik_.emplace_back(p.terminy[od]);
+    TTermin& w = wynik_.emplace_back(Termin(p.terminy[od]));
     w.Trozp = Trozp;
     for (std::size_t k = od + 1; k < koniec; ++k)
-        Polacz(w, p.terminy[k]);
+        Polacz(w, p.terminy[k].Tzak, p.terminy[k].wolne, p.terminy[k].wolne);
 }
 
-void TListowanie::SprawdzUporzadkowane(const TListaTerminow& terminy, std::size_t od, const TOdtworzenie& o)
+void TListowanie::SprawdzUporzadkowane(const TTerminyPamieci& terminy, std::size_t od, const TOdtworzenie& o)
 {
     TSprawdzanie& sprawdzanie = SprawdzanieUporzadkowanychZPamieci();
     if (!sprawdzanie.sprawdzaj)
@@ -815,7 +863,7 @@ void TListowanie::Dopisz(TPamiecListowania& p, std::size_t od, bool cala, std::s
     // Unusable until the copy is whole.
     p.wersja = 0;
     ZmienioneOd(p.biegi, p.terminy.size());
-    p.terminy.insert(p.terminy.end(), wynik_.begin() + static_cast<std::ptrdiff_t>(od), wynik_.end());
+    DopiszPamietane(p.terminy, wynik_, od, wynik_.size());
     p.cala = cala;
     p.dalej = dalej;
     p.wersja = wersja;
@@ -827,7 +875,8 @@ void TListowanie::Zapamietaj(bool cala, std::size_t dalej) const
     // Unusable until the copy is whole.
     p.wersja = 0;
     ZmienioneOd(p.biegi, 0);
-    p.terminy.assign(wynik_.begin() + static_cast<std::ptrdiff_t>(poczatek_), wynik_.end());
+    p.terminy.clear();
+    DopiszPamietane(p.terminy, wynik_, poczatek_, wynik_.size());
     p.od = od_;
     p.pojemnosc = pojemnosc_;
     p.doZajecia = doZajecia_;

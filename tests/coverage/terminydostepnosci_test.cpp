@@ -12,6 +12,7 @@
 #include "coverage/licznikisilnika.h"
 #include "coverage/listyzajetosci.h"
 #include "model/toperacjatech.h"
+#include "model/ttermin.h"
 #include "model/twariantoperacji.h"
 
 #include "support/mapafixture.h"
@@ -416,6 +417,10 @@ TEST_F(TerminyDostepnosciTest, RepeatedListingsEqualFreshOnes)
             ASSERT_EQ(OpisTerminow(powtorne), OpisTerminow(swieze)) << opis.toStdString() << " from " << od;
             for (std::size_t i = 0; i < swieze.size(); ++i) {
                 EXPECT_EQ(powtorne[i].IdNaGancie, swieze[i].IdNaGancie);
+                // Every other field alike too: the interval is compared below.
+                TTermin bezWpisu = powtorne[i];
+                bezWpisu.HPoleB_ZListyZaj = swieze[i].HPoleB_ZListyZaj;
+                EXPECT_TRUE(RowneTerminy(bezWpisu, swieze[i]));
                 const auto pozycja = [](const TListaZajetosci& l, const THPole_B* e) {
                     std::size_t p = 0;
                     while (p < l.size() && l[p].get() != e)
