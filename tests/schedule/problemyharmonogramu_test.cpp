@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -9,6 +12,7 @@
 #include "model/tzlecenieprod.h"
 #include "schedule/problemyharmonogramu.h"
 #include "platform/regionalsettings.h"
+#include "platform/sprawdzanie.h"
 #include "support/harmonogramfixture.h"
 #include "support/programfolder.h"
 
@@ -172,6 +176,98 @@ TEST_F(ListaProblemow, CountsByWeightClearsAndCopies)
     CzyscProblemy(wh_);
     EXPECT_EQ(LiczbaProblemow(wh_, 0), 0);
     EXPECT_EQ(kopia.ListaProblemow.size(), 4u);
+}
+
+// The check of the look-up by operation and order, on while it lives; the
+// counts it made.
+class TSprawdzanieWpisow {
+public:
+    TSprawdzanieWpisow()
+        : przed_(SprawdzanieProblemow())
+    {
+        SprawdzanieProblemow().sprawdzaj = true;
+    }
+    ~TSprawdzanieWpisow() { SprawdzanieProblemow().sprawdzaj = przed_.sprawdzaj; }
+    uint64_t Porownane() const { return SprawdzanieProblemow().porownane - przed_.porownane; }
+    uint64_t Bledne() const { return SprawdzanieProblemow().bledne - przed_.bledne; }
+
+private:
+    TSprawdzanie przed_;
+};
+
+// Orders of nothing but their Id, apart from the fixture's.
+QString IdZ(int i)
+{
+    return QStringLiteral("X%1").arg(i);
+}
+
+void Termin(THarm_RS& wh, const QString& IdZlecenia, const char* opis)
+{
+    DodajProblem(wh, 3, QStringLiteral("TERMIN"), nullptr, nullptr, IdZlecenia, QString::fromUtf8(opis), {}, {});
+}
+
+// Past a few entries a new problem looks only at the entries of its own
+// operation and order, and finds there what reading every entry finds.
+TEST_F(ListaProblemow, InALongListRepeatsAndMergesAreFoundAsByReadingEveryEntry)
+{
+    const TSprawdzanieWpisow sprawdzanie;
+    Niepodz(Pole(partia1_, 0));
+    for (int i = 0; i < 40; ++i)
+        Termin(wh_, IdZ(i), "po terminie");
+    Skutek("ERR3", Pole(partia2_, 0), 1);
+    Skutek("ERR3", Pole(partia1_, 1), 1);
+    for (int i = 0; i < 40; i += 3) {
+        Termin(wh_, IdZ(i), "po terminie");
+        Termin(wh_, IdZ(i), "inny tytuł");
+    }
+    BezOperacji("TERMIN", "po terminie");
+    BezOperacji("TERMIN", "po terminie");
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u + 40u + 1u + 14u + 1u);
+    EXPECT_EQ(wh_.ListaProblemow[0]->Kod, "NIEPODZ, ERR3") << "the effect 41 entries later still joins its cause";
+    EXPECT_EQ(wh_.ListaProblemow[41]->Kod, "ERR3") << "another operation of the order";
+    for (std::size_t i = 42; i < 56; ++i) {
+        EXPECT_EQ(wh_.ListaProblemow[i]->Opis, "inny tytuł") << i;
+        EXPECT_EQ(wh_.ListaProblemow[i]->IdZlecenia, IdZ(static_cast<int>(i - 42) * 3)) << i;
+    }
+    EXPECT_EQ(wh_.ListaProblemow.back()->IdZlecenia, z_->Id);
+    EXPECT_GT(sprawdzanie.Porownane(), 0u);
+    EXPECT_EQ(sprawdzanie.Bledne(), 0u);
+}
+
+// A list emptied, or a schedule freed and another made (most likely where
+// it stood), starts afresh: the problems of before neither repeat nor hide
+// the new ones.
+TEST_F(ListaProblemow, AListEmptiedOrTakenOverStartsAfresh)
+{
+    using TOproznienie = std::function<void(std::unique_ptr<THarm_RS>&)>;
+    const std::vector<std::pair<const char*, TOproznienie>> sposoby = {
+        {"cleared", [](auto& wh) { CzyscProblemy(*wh); }},
+        {"emptied in place", [](auto& wh) { wh->ListaProblemow.clear(); }},
+        {"copied over", [](auto& wh) { KopiujProblemy(*wh, THarm_RS()); }},
+        {"schedule freed",
+         [](auto& wh) {
+             wh.reset();
+             wh = std::make_unique<THarm_RS>();
+         }},
+    };
+    for (const auto& [jak, oproznij] : sposoby) {
+        const TSprawdzanieWpisow sprawdzanie;
+        auto wh = std::make_unique<THarm_RS>();
+        for (int i = 0; i < 30; ++i)
+            Termin(*wh, IdZ(i), "przed");
+        oproznij(wh);
+        for (int i = 0; i < 30; ++i)
+            Termin(*wh, IdZ(i + 15), "po");
+        for (int i = 0; i < 30; ++i)
+            Termin(*wh, IdZ(i), "po");
+
+        ASSERT_EQ(wh->ListaProblemow.size(), 45u) << jak;
+        EXPECT_EQ(wh->ListaProblemow[30]->IdZlecenia, IdZ(0)) << jak;
+        EXPECT_EQ(wh->ListaProblemow[44]->IdZlecenia, IdZ(14)) << jak;
+        EXPECT_GT(sprawdzanie.Porownane(), 0u) << jak;
+        EXPECT_EQ(sprawdzanie.Bledne(), 0u) << jak;
+    }
 }
 
 // A schedule kept beside another takes the other's storage for each text
