@@ -17,7 +17,7 @@
 #include "model/tstanowisko.h"
 #include "model/twariantoperacji.h"
 #include "model/tzlecenieprod.h"
-#include "platform/formatdatetime.h"
+#include "platform/tdatetime.h"
 #include "platform/sprawdzanie.h"
 #include "schedule/tharm_rs.h"
 
@@ -352,6 +352,41 @@ int32_t LiczbaProblemow(const THarm_RS& wh, int32_t Waga)
                                               [Waga](const auto& p) { return p->Waga == Waga; }));
 }
 
+namespace {
+
+// The text of a moment, written as FormatDateTime writes numbers: each
+// with at least its width in digits, zeros in front.
+class TTekstChwili {
+public:
+    TTekstChwili& Liczba(uint16_t wartosc, int szerokosc)
+    {
+        char16_t cyfry[8];
+        int n = 0;
+        do {
+            cyfry[n++] = static_cast<char16_t>(u'0' + wartosc % 10);
+            wartosc /= 10;
+        } while (wartosc != 0);
+        while (n < szerokosc)
+            cyfry[n++] = u'0';
+        while (n > 0)
+            znaki_[dlugosc_++] = cyfry[--n];
+        return *this;
+    }
+    TTekstChwili& Znak(char16_t znak)
+    {
+        znaki_[dlugosc_++] = znak;
+        return *this;
+    }
+    QString Tekst() const { return QString(reinterpret_cast<const QChar*>(znaki_), dlugosc_); }
+
+private:
+    // Five numbers of at most five digits and four separators.
+    char16_t znaki_[32] = {};
+    int dlugosc_ = 0;
+};
+
+} // namespace
+
 QString TimeUnitsToDateText(int32_t Liczba)
 {
     if (Liczba < 0)
@@ -359,7 +394,15 @@ QString TimeUnitsToDateText(int32_t Liczba)
     if (!O_S)
         return QString::number(Liczba);
     try {
-        return FormatDateTime(QStringLiteral("dd.mm.yyyy hh':'nn"), O_S->IncJednostkeCzasu(O_S->CzasZero(), Liczba));
+        // FormatDateTime(u"dd.mm.yyyy hh':'nn") written directly: the checks
+        // of a finished schedule date two moments of every late order.
+        uint16_t rok = 0, miesiac = 0, dzien = 0, godzina = 0, minuta = 0, sekunda = 0, ms = 0;
+        DecodeDateTime(O_S->IncJednostkeCzasu(O_S->CzasZero(), Liczba), rok, miesiac, dzien, godzina, minuta,
+                       sekunda, ms);
+        TTekstChwili tekst;
+        tekst.Liczba(dzien, 2).Znak(u'.').Liczba(miesiac, 2).Znak(u'.').Liczba(rok, 4);
+        tekst.Znak(u' ').Liczba(godzina, 2).Znak(u':').Liczba(minuta, 2);
+        return tekst.Tekst();
     } catch (const std::exception&) {
         return QString::number(Liczba);
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/problemyharmonogramu.h"
+#include "platform/formatdatetime.h"
 #include "platform/regionalsettings.h"
 #include "platform/sprawdzanie.h"
 #include "support/harmonogramfixture.h"
@@ -342,6 +345,36 @@ TEST_F(TekstDaty, AMomentIsWrittenWithFixedSeparatorsUnderAnyRegionalSettings)
     }
     EXPECT_EQ(TimeUnitsToDateText(-1), "");
     EXPECT_EQ(TimeUnitsToDateText(-500), "");
+}
+
+// The pattern written out by the general formatter, as moments were once
+// written.
+QString JakFormatDateTime(int32_t Liczba)
+{
+    try {
+        return FormatDateTime(QStringLiteral("dd.mm.yyyy hh':'nn"), O_S->IncJednostkeCzasu(O_S->CzasZero(), Liczba));
+    } catch (const std::exception&) {
+        return QString::number(Liczba);
+    }
+}
+
+TEST_F(TekstDaty, AMomentReadsAsTheGeneralFormatterWritesItsPattern)
+{
+    const std::vector<TDateTime> zera = {EncodeDateTime(2024, 3, 5, 7, 0, 0, 0),
+                                         EncodeDateTime(1999, 12, 31, 23, 59, 45, 0)};
+    const std::vector<J_C> jednostki = {{TModelCzasu::kSekunda, 1}, {TModelCzasu::kMinuta, 1},
+                                        {TModelCzasu::kMinuta, 15}, {TModelCzasu::kGodzina, 1},
+                                        {TModelCzasu::kDzien, 1},   {TModelCzasu::kMiesiac, 1}};
+    const std::vector<int32_t> liczby = {0, 1, 14, 15, 59, 60, 1439, 1440, 43200, 525600, 1000000, 99999999,
+                                         std::numeric_limits<int32_t>::max()};
+    for (const TDateTime zero : zera)
+        for (const J_C& jednostka : jednostki) {
+            O_S->SetCzasZero(zero);
+            O_S->SetJednostkaCzasu(jednostka);
+            for (const int32_t liczba : liczby)
+                EXPECT_EQ(TimeUnitsToDateText(liczba), JakFormatDateTime(liczba))
+                    << liczba << " of unit " << jednostka.Podstawowa;
+        }
 }
 
 } // namespace
