@@ -199,12 +199,12 @@ private:
 };
 
 // Orders of nothing but their Id, apart from the fixture's.
-QString IdZ(int i)
+QString IdZleceniaNr(int i)
 {
     return QStringLiteral("X%1").arg(i);
 }
 
-void Termin(THarm_RS& wh, const QString& IdZlecenia, const char* opis)
+void ProblemTerminu(THarm_RS& wh, const QString& IdZlecenia, const char* opis)
 {
     DodajProblem(wh, 3, QStringLiteral("TERMIN"), nullptr, nullptr, IdZlecenia, QString::fromUtf8(opis), {}, {});
 }
@@ -216,12 +216,12 @@ TEST_F(ListaProblemow, InALongListRepeatsAndMergesAreFoundAsByReadingEveryEntry)
     const TSprawdzanieWpisow sprawdzanie;
     Niepodz(Pole(partia1_, 0));
     for (int i = 0; i < 40; ++i)
-        Termin(wh_, IdZ(i), "po terminie");
+        ProblemTerminu(wh_, IdZleceniaNr(i), "po terminie");
     Skutek("ERR3", Pole(partia2_, 0), 1);
     Skutek("ERR3", Pole(partia1_, 1), 1);
     for (int i = 0; i < 40; i += 3) {
-        Termin(wh_, IdZ(i), "po terminie");
-        Termin(wh_, IdZ(i), "inny tytuł");
+        ProblemTerminu(wh_, IdZleceniaNr(i), "po terminie");
+        ProblemTerminu(wh_, IdZleceniaNr(i), "inny tytuł");
     }
     BezOperacji("TERMIN", "po terminie");
     BezOperacji("TERMIN", "po terminie");
@@ -231,7 +231,7 @@ TEST_F(ListaProblemow, InALongListRepeatsAndMergesAreFoundAsByReadingEveryEntry)
     EXPECT_EQ(wh_.ListaProblemow[41]->Kod, "ERR3") << "another operation of the order";
     for (std::size_t i = 42; i < 56; ++i) {
         EXPECT_EQ(wh_.ListaProblemow[i]->Opis, "inny tytuł") << i;
-        EXPECT_EQ(wh_.ListaProblemow[i]->IdZlecenia, IdZ(static_cast<int>(i - 42) * 3)) << i;
+        EXPECT_EQ(wh_.ListaProblemow[i]->IdZlecenia, IdZleceniaNr(static_cast<int>(i - 42) * 3)) << i;
     }
     EXPECT_EQ(wh_.ListaProblemow.back()->IdZlecenia, z_->Id);
     EXPECT_GT(sprawdzanie.Porownane(), 0u);
@@ -258,16 +258,16 @@ TEST_F(ListaProblemow, AListEmptiedOrTakenOverStartsAfresh)
         const TSprawdzanieWpisow sprawdzanie;
         auto wh = std::make_unique<THarm_RS>();
         for (int i = 0; i < 30; ++i)
-            Termin(*wh, IdZ(i), "przed");
+            ProblemTerminu(*wh, IdZleceniaNr(i), "przed");
         oproznij(wh);
         for (int i = 0; i < 30; ++i)
-            Termin(*wh, IdZ(i + 15), "po");
+            ProblemTerminu(*wh, IdZleceniaNr(i + 15), "po");
         for (int i = 0; i < 30; ++i)
-            Termin(*wh, IdZ(i), "po");
+            ProblemTerminu(*wh, IdZleceniaNr(i), "po");
 
         ASSERT_EQ(wh->ListaProblemow.size(), 45u) << jak;
-        EXPECT_EQ(wh->ListaProblemow[30]->IdZlecenia, IdZ(0)) << jak;
-        EXPECT_EQ(wh->ListaProblemow[44]->IdZlecenia, IdZ(14)) << jak;
+        EXPECT_EQ(wh->ListaProblemow[30]->IdZlecenia, IdZleceniaNr(0)) << jak;
+        EXPECT_EQ(wh->ListaProblemow[44]->IdZlecenia, IdZleceniaNr(14)) << jak;
         EXPECT_GT(sprawdzanie.Porownane(), 0u) << jak;
         EXPECT_EQ(sprawdzanie.Bledne(), 0u) << jak;
     }
