@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <tuple>
 
 #include "coverage/miarymapy.h"
@@ -11,17 +12,28 @@
 
 namespace {
 
+// Moves the entry at `it` back after every entry ahead of it that it is
+// not strictly before. Rare in a list sorted again, so kept out of line:
+// the sorts stay small where they are inlined.
+template <class Lista, class Przed>
+[[gnu::noinline]] void CofnijNaMiejsce(Lista& lista, typename Lista::iterator it, Przed przed)
+{
+    const auto miejsce = std::upper_bound(lista.begin(), std::prev(it), *it,
+                                          [&](const auto& a, const auto& b) { return przed(*a, *b); });
+    std::rotate(miejsce, it, std::next(it));
+}
+
 // Stable insertion sort by a strict order: each entry goes after every
 // entry it is not strictly before, so equal keys keep their order, and the
-// entries move within the list's own storage.
+// entries move within the list's own storage. The entries ahead are in
+// order, so an entry not before the last of them stays where it is: a list
+// sorted again mostly is in order already.
 template <class Lista, class Przed>
 void SortujStabilnie(Lista& lista, Przed przed)
 {
-    for (auto it = lista.begin(); it != lista.end(); ++it) {
-        const auto miejsce = std::upper_bound(lista.begin(), it, *it,
-                                              [&](const auto& a, const auto& b) { return przed(*a, *b); });
-        std::rotate(miejsce, it, std::next(it));
-    }
+    for (auto it = lista.begin(); it != lista.end(); ++it)
+        if (it != lista.begin() && przed(**it, **std::prev(it)))
+            CofnijNaMiejsce(lista, it, przed);
 }
 
 int32_t& IndeksZapamietany(const TPTGrupy& g, THarm_RS& wh)

@@ -28,6 +28,7 @@
 #include "model/twariantoperacji.h"
 #include "placement/calkowite.h"
 #include "placement/fwdpracajednegostanowiska.h"
+#include "placement/imiennicy.h"
 #include "placement/liczbyzasobowgrupy.h"
 #include "placement/ostatniaproba.h"
 #include "placement/przedobcieciem.h"
@@ -769,6 +770,8 @@ void TPrzydzialHPola::ZapiszNaImienniku(const TPTZasobu& c, const TUzupelnienieH
 {
     // A schedule without workers, as most are, has no worker to look up.
     if (c.wHStanowiska && wh_.ListaHPracownikow.empty())
+        return;
+    if (!MozeMiecImiennika(wh_, c.wHStanowiska != nullptr, c.IdZasobu))
         return;
     THZasob* imiennik = c.wHStanowiska ? static_cast<THZasob*>(HPracownikByIDPracownika(wh_, c.IdZasobu))
                                        : static_cast<THZasob*>(HStanowiskoByIDStanowiska(wh_, c.IdZasobu));

@@ -158,3 +158,8 @@ TSprawdzanie& SprawdzanieStanowiskWariantow()
 {
     return sprawdzanie_;
 }
+
+uint64_t ZakresPamieciStanowisk()
+{
+    return pamiec_.zakres;
+}

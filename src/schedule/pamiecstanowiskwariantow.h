@@ -31,3 +31,7 @@ THStanowisko* HStanowiskoStanowiska(const THarm_RS& wh, const TStanowisko& ws);
 // looked up plainly; the answers compared and those that differ are
 // counted.
 TSprawdzanie& SprawdzanieStanowiskWariantow();
+
+// The number of the outermost scope open, 0 when none: what a build
+// settles under one number stands until that scope closes.
+uint64_t ZakresPamieciStanowisk();

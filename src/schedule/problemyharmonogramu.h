@@ -15,6 +15,7 @@
 class THarm_RS;
 class THPole;
 class TOperacjaZlec;
+struct TSprawdzanie;
 
 // Weights of a problem.
 inline constexpr int32_t kWagaBlad = 1;
@@ -45,6 +46,10 @@ struct TRodzajProblemu {
 // DodajProblem with the kind's texts, its cause filled with argumenty.
 void DodajProblem(THarm_RS& wh, const TRodzajProblemu& rodzaj, THPole* whpo, TOperacjaZlec* wOpZ,
                   const QString& IdZlecenia, std::initializer_list<TVarRec> argumenty);
+
+// The check of DodajProblem's look-up of a long list by operation and
+// order against reading every entry.
+TSprawdzanie& SprawdzanieProblemow();
 
 // Frees every problem, the last first.
 void CzyscProblemy(THarm_RS& wh);

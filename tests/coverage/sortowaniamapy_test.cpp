@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "schedule/thgrupakompetencji.h"
 #include "support/mapafixture.h"
@@ -47,6 +50,36 @@ TEST_F(SortowaniaMapy, CandidatesByCriteriaThenSourcePositionThenCurrentOrder)
     }
     SortowanieBabelkowePTZasobow(g);
     EXPECT_EQ(Kolejnosc(g), (QStringList{"M3", "M5", "M2", "M4", "M1"}));
+}
+
+// Every list of up to six candidates over three criteria values, ties and
+// runs already in order included, ends as a stable sort leaves it.
+TEST_F(SortowaniaMapy, CandidatesEndInTheOrderOfAStableSortByTheirCriteria)
+{
+    for (std::size_t n = 1; n <= 6; ++n) {
+        std::vector<KandydatMapy> kandydaci;
+        for (std::size_t i = 1; i <= n; ++i)
+            kandydaci.push_back({QStringLiteral("M%1").arg(i), QString()});
+        TPTGrupy& g = *Mapa({{"", kandydaci}}).ListaPTGrup[0];
+        std::size_t wszystkie = 1;
+        for (std::size_t i = 0; i < n; ++i)
+            wszystkie *= 3;
+        for (std::size_t numer = 0; numer < wszystkie; ++numer) {
+            std::vector<std::pair<double, QString>> oczekiwane;
+            for (std::size_t i = 0, reszta = numer; i < n; ++i, reszta /= 3) {
+                TPTZasobu& z = *g.ListaPTZasobow[i];
+                z.Kr1 = static_cast<double>(reszta % 3);
+                oczekiwane.emplace_back(z.Kr1, z.IdZasobu);
+            }
+            std::stable_sort(oczekiwane.begin(), oczekiwane.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            QStringList ids;
+            for (const auto& para : oczekiwane)
+                ids << para.second;
+            SortowanieBabelkowePTZasobow(g);
+            EXPECT_EQ(Kolejnosc(g), ids) << n << " candidates, keys " << numer;
+        }
+    }
 }
 
 TEST_F(SortowaniaMapy, CandidatesByDuplicatesAndByWorkTaken)

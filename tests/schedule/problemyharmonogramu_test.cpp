@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/obslugaT.h"
@@ -8,7 +13,9 @@
 #include "model/tstanowisko.h"
 #include "model/tzlecenieprod.h"
 #include "schedule/problemyharmonogramu.h"
+#include "platform/formatdatetime.h"
 #include "platform/regionalsettings.h"
+#include "platform/sprawdzanie.h"
 #include "support/harmonogramfixture.h"
 #include "support/programfolder.h"
 
@@ -174,6 +181,98 @@ TEST_F(ListaProblemow, CountsByWeightClearsAndCopies)
     EXPECT_EQ(kopia.ListaProblemow.size(), 4u);
 }
 
+// The check of the look-up by operation and order, on while it lives; the
+// counts it made.
+class TSprawdzanieWpisow {
+public:
+    TSprawdzanieWpisow()
+        : przed_(SprawdzanieProblemow())
+    {
+        SprawdzanieProblemow().sprawdzaj = true;
+    }
+    ~TSprawdzanieWpisow() { SprawdzanieProblemow().sprawdzaj = przed_.sprawdzaj; }
+    uint64_t Porownane() const { return SprawdzanieProblemow().porownane - przed_.porownane; }
+    uint64_t Bledne() const { return SprawdzanieProblemow().bledne - przed_.bledne; }
+
+private:
+    TSprawdzanie przed_;
+};
+
+// Orders of nothing but their Id, apart from the fixture's.
+QString IdZleceniaNr(int i)
+{
+    return QStringLiteral("X%1").arg(i);
+}
+
+void ProblemTerminu(THarm_RS& wh, const QString& IdZlecenia, const char* opis)
+{
+    DodajProblem(wh, 3, QStringLiteral("TERMIN"), nullptr, nullptr, IdZlecenia, QString::fromUtf8(opis), {}, {});
+}
+
+// Past a few entries a new problem looks only at the entries of its own
+// operation and order, and finds there what reading every entry finds.
+TEST_F(ListaProblemow, InALongListRepeatsAndMergesAreFoundAsByReadingEveryEntry)
+{
+    const TSprawdzanieWpisow sprawdzanie;
+    Niepodz(Pole(partia1_, 0));
+    for (int i = 0; i < 40; ++i)
+        ProblemTerminu(wh_, IdZleceniaNr(i), "po terminie");
+    Skutek("ERR3", Pole(partia2_, 0), 1);
+    Skutek("ERR3", Pole(partia1_, 1), 1);
+    for (int i = 0; i < 40; i += 3) {
+        ProblemTerminu(wh_, IdZleceniaNr(i), "po terminie");
+        ProblemTerminu(wh_, IdZleceniaNr(i), "inny tytuł");
+    }
+    BezOperacji("TERMIN", "po terminie");
+    BezOperacji("TERMIN", "po terminie");
+
+    ASSERT_EQ(wh_.ListaProblemow.size(), 1u + 40u + 1u + 14u + 1u);
+    EXPECT_EQ(wh_.ListaProblemow[0]->Kod, "NIEPODZ, ERR3") << "the effect 41 entries later still joins its cause";
+    EXPECT_EQ(wh_.ListaProblemow[41]->Kod, "ERR3") << "another operation of the order";
+    for (std::size_t i = 42; i < 56; ++i) {
+        EXPECT_EQ(wh_.ListaProblemow[i]->Opis, "inny tytuł") << i;
+        EXPECT_EQ(wh_.ListaProblemow[i]->IdZlecenia, IdZleceniaNr(static_cast<int>(i - 42) * 3)) << i;
+    }
+    EXPECT_EQ(wh_.ListaProblemow.back()->IdZlecenia, z_->Id);
+    EXPECT_GT(sprawdzanie.Porownane(), 0u);
+    EXPECT_EQ(sprawdzanie.Bledne(), 0u);
+}
+
+// A list emptied, or a schedule freed and another made (most likely where
+// it stood), starts afresh: the problems of before neither repeat nor hide
+// the new ones.
+TEST_F(ListaProblemow, AListEmptiedOrTakenOverStartsAfresh)
+{
+    using TOproznienie = std::function<void(std::unique_ptr<THarm_RS>&)>;
+    const std::vector<std::pair<const char*, TOproznienie>> sposoby = {
+        {"cleared", [](auto& wh) { CzyscProblemy(*wh); }},
+        {"emptied in place", [](auto& wh) { wh->ListaProblemow.clear(); }},
+        {"copied over", [](auto& wh) { KopiujProblemy(*wh, THarm_RS()); }},
+        {"schedule freed",
+         [](auto& wh) {
+             wh.reset();
+             wh = std::make_unique<THarm_RS>();
+         }},
+    };
+    for (const auto& [jak, oproznij] : sposoby) {
+        const TSprawdzanieWpisow sprawdzanie;
+        auto wh = std::make_unique<THarm_RS>();
+        for (int i = 0; i < 30; ++i)
+            ProblemTerminu(*wh, IdZleceniaNr(i), "przed");
+        oproznij(wh);
+        for (int i = 0; i < 30; ++i)
+            ProblemTerminu(*wh, IdZleceniaNr(i + 15), "po");
+        for (int i = 0; i < 30; ++i)
+            ProblemTerminu(*wh, IdZleceniaNr(i), "po");
+
+        ASSERT_EQ(wh->ListaProblemow.size(), 45u) << jak;
+        EXPECT_EQ(wh->ListaProblemow[30]->IdZlecenia, IdZleceniaNr(0)) << jak;
+        EXPECT_EQ(wh->ListaProblemow[44]->IdZlecenia, IdZleceniaNr(14)) << jak;
+        EXPECT_GT(sprawdzanie.Porownane(), 0u) << jak;
+        EXPECT_EQ(sprawdzanie.Bledne(), 0u) << jak;
+    }
+}
+
 // A schedule kept beside another takes the other's storage for each text
 // of its problems that reads the same, wherever it stands there; every
 // text still reads as it did.
@@ -246,6 +345,36 @@ TEST_F(TekstDaty, AMomentIsWrittenWithFixedSeparatorsUnderAnyRegionalSettings)
     }
     EXPECT_EQ(TimeUnitsToDateText(-1), "");
     EXPECT_EQ(TimeUnitsToDateText(-500), "");
+}
+
+// The pattern written out by the general formatter, as moments were once
+// written.
+QString JakFormatDateTime(int32_t Liczba)
+{
+    try {
+        return FormatDateTime(QStringLiteral("dd.mm.yyyy hh':'nn"), O_S->IncJednostkeCzasu(O_S->CzasZero(), Liczba));
+    } catch (const std::exception&) {
+        return QString::number(Liczba);
+    }
+}
+
+TEST_F(TekstDaty, AMomentReadsAsTheGeneralFormatterWritesItsPattern)
+{
+    const std::vector<TDateTime> zera = {EncodeDateTime(2024, 3, 5, 7, 0, 0, 0),
+                                         EncodeDateTime(1999, 12, 31, 23, 59, 45, 0)};
+    const std::vector<J_C> jednostki = {{TModelCzasu::kSekunda, 1}, {TModelCzasu::kMinuta, 1},
+                                        {TModelCzasu::kMinuta, 15}, {TModelCzasu::kGodzina, 1},
+                                        {TModelCzasu::kDzien, 1},   {TModelCzasu::kMiesiac, 1}};
+    const std::vector<int32_t> liczby = {0, 1, 14, 15, 59, 60, 1439, 1440, 43200, 525600, 1000000, 99999999,
+                                         std::numeric_limits<int32_t>::max()};
+    for (const TDateTime zero : zera)
+        for (const J_C& jednostka : jednostki) {
+            O_S->SetCzasZero(zero);
+            O_S->SetJednostkaCzasu(jednostka);
+            for (const int32_t liczba : liczby)
+                EXPECT_EQ(TimeUnitsToDateText(liczba), JakFormatDateTime(liczba))
+                    << liczba << " of unit " << jednostka.Podstawowa;
+        }
 }
 
 } // namespace
