@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
@@ -184,21 +183,32 @@ bool ProbaPrzejmowalna()
 
 void TPrzydzialHPola::Przygotuj()
 {
-    // Where the call starts is read again only by the check.
-    std::optional<TStanProby> poczatek;
     if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
-        poczatek = Stan();
+        PrzygotujISprawdz();
+    else
+        PrzygotujOdStartu();
+}
+
+bool TPrzydzialHPola::PrzygotujOdStartu()
+{
     Start();
     GrupaStanowisk();
     // No competence group may join the workstation group in a map laid in
     // one step.
     if (!ProbaPrzejmowalna() || !BezGrupDodatkowych() || !PrzygotujWprost()) {
         PrzygotujDalej();
-        return;
+        return false;
     }
     innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
-    if (poczatek)
-        PorownajZPelnym(*poczatek);
+    return true;
+}
+
+[[gnu::noinline]] void TPrzydzialHPola::PrzygotujISprawdz()
+{
+    // Where the call starts is read again only by the check.
+    const TStanProby poczatek = Stan();
+    if (PrzygotujOdStartu())
+        PorownajZPelnym(poczatek);
 }
 
 void TPrzydzialHPola::PorownajZPelnym(const TStanProby& poczatek)

@@ -201,6 +201,12 @@ private:
     // the trial started from.
     TStanProby PrzygotujLubPrzejmij(const TWejscieProby& wejscie);
     void Przygotuj();
+    // Prepares the map from the call's start; true when it was laid in one
+    // step.
+    bool PrzygotujOdStartu();
+    // With the check on, a map laid in one step is compared with the one
+    // the long way gives; kept out of the common way.
+    void PrzygotujISprawdz();
     // What follows the workstation group in the preparation.
     void PrzygotujDalej();
     // A map laid in one step, with the check on: the map is prepared anew
