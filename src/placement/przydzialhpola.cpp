@@ -68,7 +68,7 @@ TStrazMapy::~TStrazMapy()
 TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, int32_t ddo,
                                  ResultOf_whpo_tTrwania& wynik, bool wstecz)
     : wh_(wh), whpo_(whpo), test_(test), koryguj_(koryguj), od_(od), ddo_(ddo), wynik_(wynik), wstecz_(wstecz),
-      LS_(LiczbaSztukHPola(whpo)), proba_(OstatniaProba())
+      log_(LogWstawiania()), LS_(LiczbaSztukHPola(whpo)), proba_(OstatniaProba())
 {
 }
 
