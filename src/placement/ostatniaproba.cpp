@@ -115,7 +115,7 @@ void TOstatniaProba::Zachowaj(THarm_RS& wh, const TWejscieProby& wejscie, const 
         stan_ = stan;
         warianty_.swap(wybrane_);
         listy_.swap(czytane_);
-        std::swap(wybor_, wyborCzytany_);
+        wybor_.Zamien(wyborCzytany_);
     }
     czytane_.clear();
     wybrane_.clear();

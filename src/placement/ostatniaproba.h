@@ -142,6 +142,13 @@ private:
             kompetencje.clear();
             pracownicy.clear();
         }
+        // Exchanges the buffers list by list, with no whole choice moved
+        // through a temporary on every kept trial.
+        void Zamien(TWybor& inny)
+        {
+            kompetencje.swap(inny.kompetencje);
+            pracownicy.swap(inny.pracownicy);
+        }
     };
 
     bool przebieg_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "app/obslugaT.h"
 #include "coverage/budowalistzajetosci.h"
@@ -70,7 +69,7 @@ TStrazMapy::~TStrazMapy()
 TPrzydzialHPola::TPrzydzialHPola(THarm_RS& wh, THPole& whpo, bool test, bool koryguj, int32_t od, int32_t ddo,
                                  ResultOf_whpo_tTrwania& wynik, bool wstecz)
     : wh_(wh), whpo_(whpo), test_(test), koryguj_(koryguj), od_(od), ddo_(ddo), wynik_(wynik), wstecz_(wstecz),
-      LS_(LiczbaSztukHPola(whpo)), proba_(OstatniaProba())
+      log_(LogWstawiania()), LS_(LiczbaSztukHPola(whpo)), proba_(OstatniaProba())
 {
 }
 
@@ -185,21 +184,32 @@ bool ProbaPrzejmowalna()
 
 void TPrzydzialHPola::Przygotuj()
 {
-    // Where the call starts is read again only by the check.
-    std::optional<TStanProby> poczatek;
     if (SprawdzaniePracyJednegoStanowiska().sprawdzaj)
-        poczatek = Stan();
+        PrzygotujISprawdz();
+    else
+        PrzygotujOdStartu();
+}
+
+bool TPrzydzialHPola::PrzygotujOdStartu()
+{
     Start();
     GrupaStanowisk();
     // No competence group may join the workstation group in a map laid in
     // one step.
     if (!ProbaPrzejmowalna() || !BezGrupDodatkowych() || !PrzygotujWprost()) {
         PrzygotujDalej();
-        return;
+        return false;
     }
     innaKolejnosc_ = test_ && !KolejnoscGrupPowtarzalna(*mapa_, wh_);
-    if (poczatek)
-        PorownajZPelnym(*poczatek);
+    return true;
+}
+
+[[gnu::noinline]] void TPrzydzialHPola::PrzygotujISprawdz()
+{
+    // Where the call starts is read again only by the check.
+    const TStanProby poczatek = Stan();
+    if (PrzygotujOdStartu())
+        PorownajZPelnym(poczatek);
 }
 
 void TPrzydzialHPola::PorownajZPelnym(const TStanProby& poczatek)

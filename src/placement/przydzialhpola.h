@@ -180,6 +180,9 @@ protected:
     int32_t ddo_;
     ResultOf_whpo_tTrwania& wynik_;
     const bool wstecz_;
+    // Whether the run log is kept, read once: the log is neither begun nor
+    // ended while a field is placed.
+    const bool log_;
     const int32_t LS_;
     TMapaTerminow* mapa_ = nullptr;
     TOperacjaTech* wo_ = nullptr;
@@ -195,12 +198,22 @@ private:
     // (nullptr: none), made into a string only for a log that is kept: a
     // search passes every one of them for every field it tries, so the
     // check is made in place.
-    void Log(const char16_t* fwd, const char16_t* bwd) const { LogujWstawianie(wstecz_ ? bwd : fwd); }
+    void Log(const char16_t* fwd, const char16_t* bwd) const
+    {
+        if (log_)
+            DopiszDoLoguWstawiania(wstecz_ ? bwd : fwd);
+    }
     // The map and the result as the booking finds them: worked out, or
     // taken over from the trial before when this commit starts from what
     // the trial started from.
     TStanProby PrzygotujLubPrzejmij(const TWejscieProby& wejscie);
     void Przygotuj();
+    // Prepares the map from the call's start; true when it was laid in one
+    // step.
+    bool PrzygotujOdStartu();
+    // With the check on, a map laid in one step is compared with the one
+    // the long way gives; kept out of the common way.
+    void PrzygotujISprawdz();
     // What follows the workstation group in the preparation.
     void PrzygotujDalej();
     // A map laid in one step, with the check on: the map is prepared anew

@@ -32,6 +32,16 @@ std::chrono::steady_clock::time_point& NextPump()
     return next;
 }
 
+// Long work calls the pump at every step and seldom finds anything to run:
+// the call of the hook is kept out of the way, so that the common step
+// keeps no frame.
+[[gnu::noinline]] void WywolajHook()
+{
+    // A copy, so a hook that replaces itself does not destroy the running call.
+    const TPumpHook hook = Hook();
+    hook();
+}
+
 } // namespace
 
 void ProcessMessages()
@@ -41,9 +51,7 @@ void ProcessMessages()
     ZORV_NIEZMIENNIK(Depth<TPaintKind>() == 0, "no event pump starts inside a paint");
     if (Depth<TPaintKind>() > 0 || !Hook())
         return;
-    // A copy, so a hook that replaces itself does not destroy the running call.
-    const TPumpHook hook = Hook();
-    hook();
+    WywolajHook();
 }
 
 TPumpHook SetPumpHook(TPumpHook hook)

@@ -6,8 +6,8 @@
 // again. T is what a part leaves behind (its emptied tables, moved out); a
 // new part takes the last one left.
 //
-// Each thread keeps its own store of at most kNajwiecej items, so no lock
-// is taken; what does not fit is freed as usual. The store is emptied when
+// Each thread keeps its own store of at most kNajwiecej (N) items, so no
+// lock is taken; what does not fit is freed as usual. The store is emptied when
 // its thread ends, and an item handed in after that is refused, so that a
 // part dropped late in a thread's end still frees its storage.
 #pragma once
@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-template <class T>
+template <class T, std::size_t N = 256>
 class TZapasPamieci {
 public:
-    static constexpr std::size_t kNajwiecej = 256;
+    static constexpr std::size_t kNajwiecej = N;
 
     // Keeps the storage moved out of `co`; false (and `co` left as it was)
     // when the store is full, closed or memory runs out.

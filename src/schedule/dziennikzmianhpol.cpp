@@ -1,5 +1,6 @@
 #include "schedule/dziennikzmianhpol.h"
 
+#include "platform/dopisaniedowektora.h"
 #include "platform/zapaspamieci.h"
 
 namespace {
@@ -28,5 +29,5 @@ TDziennikZmianHPol::~TDziennikZmianHPol()
 void TDziennikZmianHPol::Zanotuj(const THPole* pole)
 {
     for (TDziennikZmianHPol* d = otwarty; d != nullptr; d = d->poprzedni_)
-        d->zmienione_.push_back(pole);
+        DopiszDoWektora(d->zmienione_, pole);
 }

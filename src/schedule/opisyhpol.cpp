@@ -751,6 +751,7 @@ TPamiecOpisowCp1250::~TPamiecOpisowCp1250() = default;
 void TPamiecOpisowCp1250::Obchod(std::size_t pol)
 {
     pol_ = pol;
+    nastepne_ = 0;
 }
 
 TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, const void* wariant, int32_t partia)
@@ -758,8 +759,12 @@ TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, co
     // Open addressing over indices into the kept parts, at most half full.
     // When full, everything starts again empty, the table grown only while
     // it is small for the walk, so the parts of fields no longer described
-    // do not pile up.
-    if (2 * (stale_.size() + 1) > indeksy_.size()) {
+    // do not pile up. The parts expected next are taken without a look-up,
+    // unless the table is due to start again.
+    const bool pelna = 2 * (stale_.size() + 1) > indeksy_.size();
+    if (!pelna && nastepne_ < stale_.size() && stale_[nastepne_].Czyje(zlecenie, wariant, partia))
+        return stale_[nastepne_++];
+    if (pelna) {
         const std::size_t rozmiar =
             std::max<std::size_t>({64, indeksy_.size(), std::bit_ceil(4 * std::max(pol_, stale_.size() + 1))});
         indeksy_.assign(rozmiar, 0);
@@ -779,6 +784,7 @@ TPamiecOpisowCp1250::TStale& TPamiecOpisowCp1250::Stale(const void* zlecenie, co
         nowe.partia = partia;
         indeksy_[i] = static_cast<uint32_t>(stale_.size());
     }
+    nastepne_ = indeksy_[i];
     return stale_[indeksy_[i] - 1];
 }
 

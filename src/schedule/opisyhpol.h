@@ -61,6 +61,9 @@ private:
     std::vector<TStale> stale_;
     std::vector<uint32_t> indeksy_;
     std::size_t pol_ = 0;
+    // Where the next field's parts are expected: a walk meets the fields in
+    // the order of the walk before, which laid the parts down in that order.
+    std::size_t nastepne_ = 0;
 };
 
 // The whole record of an operation field, or "<workstation>(start,end) -

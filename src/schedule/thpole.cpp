@@ -137,26 +137,44 @@ TSprawdzanie& THPole::SprawdzanieZywychUzupelnien()
     return sprawdzanieZywychUzupelnien_;
 }
 
-int32_t THPole::tZakonczenia() const
+namespace {
+
+// The end with each complement asked of the registry first: a freed one
+// would be read as garbage, so it is skipped (the end still covers every
+// complement that is there) and leaves a trace. In check mode a field that
+// lists only its own complements is asked whether they all live.
+[[gnu::noinline]] int32_t KoniecZywychTerminow(const THPole& whpo, bool sprawdzaj)
 {
-    const bool sprawdzaj = sprawdzanieZywychUzupelnien_.sprawdzaj;
-    if (!ListujeCudzeUzupelnienia && sprawdzaj) {
+    if (!whpo.ListujeCudzeUzupelnienia && sprawdzaj) {
         ++sprawdzanieZywychUzupelnien_.porownane;
-        if (!WszystkieZywe(*this))
+        if (!WszystkieZywe(whpo))
             ++sprawdzanieZywychUzupelnien_.bledne;
     }
     int32_t koniec = 0;
-    for (const TUzupelnienieHPola* wuz : ListaUzupelnien) {
-        // A freed complement would be read as garbage: skip it, so the end
-        // still covers every complement that is there, and leave a trace.
-        if ((ListujeCudzeUzupelnienia || sprawdzaj) && !LiveAs<TUzupelnienieHPola>(wuz)) {
+    for (const TUzupelnienieHPola* wuz : whpo.ListaUzupelnien) {
+        if (!LiveAs<TUzupelnienieHPola>(wuz)) {
             if (O_S)
                 O_S->tslG << QStringLiteral("---------- THPole.TZakonczenia błąd ----------")
-                          << QStringLiteral("idw: ") + QString::number(idw);
+                          << QStringLiteral("idw: ") + QString::number(whpo.idw);
             continue;
         }
         koniec = std::max(koniec, KoniecTerminow(*wuz));
     }
+    return koniec;
+}
+
+} // namespace
+
+int32_t THPole::tZakonczenia() const
+{
+    // The common case, nothing to ask of the registry, makes no call, so it
+    // saves no registers either.
+    const bool sprawdzaj = sprawdzanieZywychUzupelnien_.sprawdzaj;
+    if (ListujeCudzeUzupelnienia || sprawdzaj)
+        return KoniecZywychTerminow(*this, sprawdzaj);
+    int32_t koniec = 0;
+    for (const TUzupelnienieHPola* wuz : ListaUzupelnien)
+        koniec = std::max(koniec, KoniecTerminow(*wuz));
     return koniec;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/dopisaniedowektora.h"
+
 void TListaHPol::push_back(THPole* pole)
 {
-    pola_.push_back(pole);
+    DopiszDoWektora(pola_, pole);
     Oznacz();
 }
 

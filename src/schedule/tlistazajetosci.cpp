@@ -426,26 +426,35 @@ TListaZajetosci::Kursor TListaZajetosci::KursorChwili(int32_t chwila) const
 TListaZajetosci::Kursor TListaZajetosci::KonczacySiePo(int32_t chwila) const
 {
     const auto konczySie = [chwila](const Wpis& e) { return e->tZak <= chwila; };
-    // On a long list most often the interval holding chwila, found by the
-    // starts the list keeps; else the ends searched by position.
-    if (rozmiar_ > kNajwiekszyBlok) {
-        if (const auto m = SzukajChwili(chwila)) {
-            const bool pierwszy = m->blok == 0 && m->w == 0;
-            if (MiaraW(*m).tZak > chwila && (pierwszy || MiaraW(Poprzednie(*m)).tZak <= chwila))
-                return KursorW(*m);
-        } else {
-            const std::size_t j = IndeksChwili(chwila);
-            if ((*this)[j]->tZak > chwila && (j == 0 || (*this)[j - 1]->tZak <= chwila))
-                return {*this, j};
-        }
-    }
-    if (bloki_.size() == 1) {
-        // One block: the same search without finding the block at each step.
+    // One block: the search by position without finding the block at each
+    // step.
+    const auto wBloku = [&] {
         const std::vector<Wpis>& w = bloki_.front().w;
         const auto za = std::partition_point(w.begin(), w.end(), konczySie);
         return KursorW({0, static_cast<std::size_t>(za - w.begin())});
-    }
-    return {*this, static_cast<std::size_t>(std::partition_point(begin(), end(), konczySie) - begin())};
+    };
+    // A short list of one block, the most common, is searched here with no
+    // frame kept for the longer ways.
+    if (rozmiar_ <= kNajwiekszyBlok && bloki_.size() == 1)
+        return wBloku();
+    return [&]() __attribute__((noinline)) -> Kursor {
+        // On a long list most often the interval holding chwila, found by
+        // the starts the list keeps; else the ends searched by position.
+        if (rozmiar_ > kNajwiekszyBlok) {
+            if (const auto m = SzukajChwili(chwila)) {
+                const bool pierwszy = m->blok == 0 && m->w == 0;
+                if (MiaraW(*m).tZak > chwila && (pierwszy || MiaraW(Poprzednie(*m)).tZak <= chwila))
+                    return KursorW(*m);
+            } else {
+                const std::size_t j = IndeksChwili(chwila);
+                if ((*this)[j]->tZak > chwila && (j == 0 || (*this)[j - 1]->tZak <= chwila))
+                    return {*this, j};
+            }
+        }
+        if (bloki_.size() == 1)
+            return wBloku();
+        return {*this, static_cast<std::size_t>(std::partition_point(begin(), end(), konczySie) - begin())};
+    }();
 }
 
 std::size_t TListaZajetosci::IndeksChwili(int32_t chwila) const

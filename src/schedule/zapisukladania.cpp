@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <concepts>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/zapaspamieci.h"
 #include "schedule/opisyharmonogramu.h"
 #include "schedule/tharm_rs.h"
 #include "schedule/thpole.h"
@@ -253,11 +255,17 @@ struct TPakowanieZapisu {
           x.stan, x.maMiaryLuzu, x.Ustawiony);
     }
 
+    // The vectors of a record's facts, each of its own kind of item.
+    template <class Fakty>
+    static auto Krotka(Fakty& x)
+    {
+        return std::tie(x.wpisy, x.pola, x.uzupelnienia, x.terminy, x.zlecenia, x.procesy);
+    }
+
     template <class F, class Fakty>
     static void Wektory(F& f, Fakty& x)
     {
-        std::apply([&f](auto&... v) { (f.Wektor(v), ...); },
-                   std::tie(x.wpisy, x.pola, x.uzupelnienia, x.terminy, x.zlecenia, x.procesy));
+        std::apply([&f](auto&... v) { (f.Wektor(v), ...); }, Krotka(x));
     }
 };
 
@@ -315,8 +323,54 @@ void TZapisUkladania::DopiszHPole(const QString& poczatek, const THPole& whpo)
     aktualne_ = false;
 }
 
+namespace {
+
+// Every fact let go, the room kept.
+struct TOproznianie {
+    template <class T>
+    void Wektor(std::vector<T>& v)
+    {
+        v.clear();
+    }
+};
+
+// The room of each vector of a dropped record, emptied, goes over to the
+// vector of the same facts of cel where it has more; the facts cel holds
+// already are moved there first.
+template <class Fakty>
+struct TPrzejecie {
+    Fakty& cel;
+
+    template <class T>
+    void Wektor(std::vector<T>& zapas)
+    {
+        std::vector<T>& v = std::get<std::vector<T>&>(TPakowanieZapisu::Krotka(cel));
+        if (zapas.capacity() <= v.capacity())
+            return;
+        zapas.assign(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
+        v.swap(zapas);
+    }
+};
+
+} // namespace
+
+// A search drops a schedule for every one it builds, and the next record is
+// about as long: one room kept is enough.
+TZapisUkladania::~TZapisUkladania()
+{
+    if (f_.pola.capacity() == 0)
+        return;
+    TOproznianie oproznianie;
+    TPakowanieZapisu::Wektory(oproznianie, f_);
+    TZapasPamieci<TFakty, 1>::Oddaj(f_);
+}
+
 void TZapisUkladania::Rezerwuj(const THarm_RS& wh)
 {
+    if (TFakty zapas; TZapasPamieci<TFakty, 1>::Wez(zapas)) {
+        TPrzejecie<TFakty> przejecie{Fakty()};
+        TPakowanieZapisu::Wektory(przejecie, zapas);
+    }
     std::size_t pol = 0;
     std::size_t procesow = 0;
     for (const auto& hz : wh.ListaHZlecen) {
@@ -353,12 +407,8 @@ void TZapisUkladania::clear()
 {
     spakowane_ = QByteArray();
     wpisowSpakowanych_ = 0;
-    f_.wpisy.clear();
-    f_.pola.clear();
-    f_.uzupelnienia.clear();
-    f_.terminy.clear();
-    f_.zlecenia.clear();
-    f_.procesy.clear();
+    TOproznianie oproznianie;
+    TPakowanieZapisu::Wektory(oproznianie, f_);
     teksty_.clear();
     aktualne_ = true;
 }

@@ -29,6 +29,14 @@ class THZlecenie;
 
 class TZapisUkladania {
 public:
+    TZapisUkladania() = default;
+    TZapisUkladania(const TZapisUkladania&) = default;
+    TZapisUkladania(TZapisUkladania&&) = default;
+    TZapisUkladania& operator=(const TZapisUkladania&) = default;
+    TZapisUkladania& operator=(TZapisUkladania&&) = default;
+    // The room of the facts, emptied, waits for the next record.
+    ~TZapisUkladania();
+
     void append(const QString& linia);
     TZapisUkladania& operator<<(const QString& linia)
     {
@@ -104,7 +112,8 @@ private:
         std::vector<TFaktyOpisuHProcesu> procesy;
     };
 
-    // Room for a line of every field, order and process of wh.
+    // Room for a line of every field, order and process of wh, taken over
+    // from a record dropped before where one left its room.
     void Rezerwuj(const THarm_RS& wh);
     QString Tekst(const TWpis& wpis) const;
     QString OpisPola(const TPole& pole) const;

@@ -70,6 +70,26 @@ struct TPozny {
     }
 };
 
+// A store sized for one item (a part left behind is as large as the next
+// needs) refuses a second and leaves it as it was.
+TEST(ZapasPamieci, AStoreOfOneKeepsOneItemAndRefusesTheNext)
+{
+    using Z = TZapasPamieci<TTabela<4>, 1>;
+    TTabela<4> a = Tabela<4>(1);
+    TTabela<4> b = Tabela<4>(2);
+    const int* pamiecA = a.v.data();
+    ASSERT_TRUE(Z::Oddaj(a));
+    EXPECT_FALSE(Z::Oddaj(b));
+    EXPECT_EQ(b.v, std::vector<int>(16, 2)) << "a refused item stays whole";
+    EXPECT_EQ(Z::Ile(), 1u);
+    TTabela<4> cel;
+    ASSERT_TRUE(Z::Wez(cel));
+    EXPECT_EQ(cel.v.data(), pamiecA);
+    EXPECT_TRUE(Z::Oddaj(b)) << "taken out, the place is free again";
+    ASSERT_TRUE(Z::Wez(cel));
+    EXPECT_EQ(cel.v, std::vector<int>(16, 2));
+}
+
 TEST(ZapasPamieci, EachThreadKeepsItsOwnStoreAndEmptiesItAtItsEnd)
 {
     using Z = TZapasPamieci<TTabela<3>>;

@@ -314,6 +314,33 @@ TEST_F(OpisyZlecenIProcesow, APackedBuildRecordReadsAndGrowsAsItDidUnpacked)
     EXPECT_EQ(zapis, QStringList{});
 }
 
+// A dropped record leaves its room to the next one written: that one reads
+// only its own lines, those written before its first field included.
+TEST_F(OpisyZlecenIProcesow, ARecordWrittenAfterOneWasDroppedReadsOnlyItsOwnLines)
+{
+    ASSERT_EQ(hp_->ListaHPol.front()->wh, &wh_) << "the room is taken at the first field of a schedule";
+    {
+        TZapisUkladania porzucony;
+        porzucony << QStringLiteral("stary");
+        for (int i = 0; i < 3; ++i)
+            for (const auto& whpo : hp_->ListaHPol)
+                porzucony.DopiszHPole(QStringLiteral("Stare"), *whpo);
+        porzucony.DopiszHZlecenie(QStringLiteral("Z"), *hz_);
+        porzucony.DopiszHProces(QStringLiteral("P"), *hp_);
+    }
+    TZapisUkladania zapis;
+    zapis << QStringLiteral("tekst");
+    zapis.DopiszHZlecenie(QStringLiteral("Zlecenie"), *hz_);
+    zapis.DopiszHProces(QStringLiteral("P "), *hp_);
+    for (const auto& whpo : hp_->ListaHPol)
+        zapis.DopiszHPole(QStringLiteral("Pole"), *whpo);
+    QStringList oczekiwane{QStringLiteral("tekst"), QStringLiteral("Zlecenie") + Opis(*hz_),
+                           QStringLiteral("P ") + Opis(*hp_)};
+    for (const auto& whpo : hp_->ListaHPol)
+        oczekiwane << QStringLiteral("Pole - whpo: ") + OpisFull(*whpo);
+    EXPECT_EQ(zapis, oczekiwane);
+}
+
 // The look-ups name the order in their messages through the central object.
 TEST_F(OpisyZlecenIProcesow, MessagesAboutAnOrderCarryItsDescription)
 {

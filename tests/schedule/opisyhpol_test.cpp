@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iterator>
@@ -311,7 +312,8 @@ TEST_F(OpisyPola, TheShortDescriptionsBytesAreItsEncodedText)
 // other data, or over raw data changed underneath; a number of the batch,
 // operation, variant or field; the field's flags or state. Two batches of one order share what is kept
 // while their numbers agree, and many batch numbers fill the table until
-// it starts again. Every walk must still give the encoded texts.
+// it starts again. A walk may meet the fields in another order than the
+// walk before. Every walk must still give the encoded texts.
 TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
 {
     THZlecenie* hz2 = DodajHZlecenie(wh_, zp_, 3);
@@ -371,7 +373,10 @@ TEST_F(OpisyPola, KeptBytesOfAFieldFollowEveryChangeBetweenWalks)
         pamiec.Obchod(3);
         QByteArray bajty;
         QString tekst;
-        for (const THPole* pole : {pole_, przerwa.get(), pole2}) {
+        std::array<const THPole*, 3> pola{pole_, przerwa.get(), pole2};
+        if (los() % 4 == 0)
+            std::shuffle(pola.begin(), pola.end(), los);
+        for (const THPole* pole : pola) {
             pamiec.Dopisz(bajty, *pole);
             tekst += OpisShort(*pole, nullptr);
         }
