@@ -62,7 +62,8 @@ bool WsrodIdow(const THarm_RS& wh, bool stanowisko, const QString& id, uint64_t 
 
 } // namespace
 
-bool MozeMiecImiennika(const THarm_RS& wh, bool stanowisko, const QString& id)
+// Out of line: the booking loop that asks keeps its registers.
+[[gnu::noinline]] bool MozeMiecImiennika(const THarm_RS& wh, bool stanowisko, const QString& id)
 {
     const uint64_t zakres = ZakresPamieciStanowisk();
     const std::size_t dlugosc = stanowisko ? wh.ListaHPracownikow.size() : wh.ListaHStanowisk.size();
