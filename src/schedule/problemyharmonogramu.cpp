@@ -1,5 +1,6 @@
 #include "schedule/problemyharmonogramu.h"
 
+#include <QHashFunctions>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -119,10 +120,7 @@ TDecyzjaProblemu PrzejrzyjWszystkie(const TListaProblemow& lista, const QString&
 // Only an entry of the same operation and order is ever more than Inny.
 std::size_t KluczProblemu(const TOperacjaZlec* wOpZ, const QString& IdZlecenia)
 {
-    std::size_t h = 14695981039346656037ULL ^ reinterpret_cast<std::uintptr_t>(wOpZ);
-    for (const QChar c : IdZlecenia)
-        h = (h ^ c.unicode()) * 1099511628211ULL;
-    return h;
+    return qHashMulti(0, wOpZ, IdZlecenia);
 }
 
 constexpr uint32_t kKoniecLancucha = UINT32_MAX;
